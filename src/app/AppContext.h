@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/Module1.h"
+#include "kit/Form.h"
+#include "platform/Services.h"
+
+#include <QLatin1String>
+
+namespace ui {
+class MainWindow;
+}
+
+namespace app {
+
+// What every handler reaches: the window's controls, the outside world and the shared state.
+// Handlers are bound before the window exists, so they look the form up when they run.
+struct AppContext
+{
+    platform::Services services;
+    ui::MainWindow* window = nullptr;
+    kit::Form* form = nullptr;
+    Module1 m;
+
+    template <class T> T& get(const char* name) const { return form->get<T>(QLatin1String(name)); }
+    template <class T> T& get(const QString& name) const { return form->get<T>(name); }
+};
+
+} // namespace app

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "kit/DesignRecord.h"
+#include "kit/Handler.h"
+#include "kit/Kind.h"
+
+#include <QHash>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+class QEvent;
+class QObject;
+class QWidget;
+
+namespace kit {
+
+class Form;
+
+// A named object of the window. Visual controls wrap one Qt widget laid out in window
+// coordinates; timers and the serial port have none.
+class Control
+{
+public:
+    Control(Form& form, const QString& name, Kind kind);
+    virtual ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    Form& form() const { return form_; }
+    const QString& name() const { return name_; }
+    Kind kind() const { return kind_; }
+    virtual QWidget* widget() const { return widget_; }
+
+    // Container and page, as designed.
+    const QString& parentName() const { return parentName_; }
+    int page() const { return page_; }
+    void place(const QString& parentName, int page);
+
+    QRect bounds() const { return bounds_; }
+    void setBounds(const QRect& r);
+    int left() const { return bounds_.left(); }
+    int top() const { return bounds_.top(); }
+    int width() const { return bounds_.width(); }
+    int height() const { return bounds_.height(); }
+    void setLeft(int v) { setBounds(QRect(v, top(), width(), height())); }
+    void setTop(int v) { setBounds(QRect(left(), v, width(), height())); }
+    void setWidth(int v) { setBounds(QRect(left(), top(), v, height())); }
+    void setHeight(int v) { setBounds(QRect(left(), top(), width(), v)); }
+
+    // The control's own visible flag; whether it is on screen also depends on its page and
+    // its container (isShown).
+    bool visible() const { return visible_; }
+    void setVisible(bool v);
+    bool isShown() const;
+    void updateShown();
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool v);
+
+    // Text style, for the kinds that show text.
+    unsigned textColor() const { return textColor_; } // 0xRRGGBB
+    void setTextColor(unsigned rgb);
+    unsigned backColor() const { return backColor_; }
+    void setBackColor(unsigned rgb);
+    bool bold() const { return bold_; }
+    void setBold(bool v);
+    bool italic() const { return italic_; }
+    void setItalic(bool v);
+    bool underline() const { return underline_; }
+    void setUnderline(bool v);
+    int textSize() const { return textSize_; } // points; 0 = the system size
+    void setTextSize(int points);
+
+    int tabIndex() const { return tabIndex_; }
+    void setTabIndex(int v) { tabIndex_ = v; }
+    QString helpTag() const { return helpTag_; }
+
+    // Events.
+    void bind(const QString& event, Handler handler);
+    bool hasHandler(const QString& event) const { return handlers_.contains(event); }
+    QStringList boundEvents() const { return boundOrder_; }
+    // The events the design binds, whether or not their handlers exist yet.
+    QStringList designEvents() const { return designEvents_; }
+    void setDesignEvents(const QStringList& events) { designEvents_ = events; }
+    bool fire(const QString& event, const EventArgs& args = {});
+
+    // Design values. applyProp returns false for a key this kind does not know.
+    virtual void setDesignText(const QString& text);
+    virtual bool applyProp(const QString& key, const QString& value);
+    QString designProp(const QString& key) const { return designProps_.value(key); }
+    bool hasDesignProp(const QString& key) const { return designProps_.contains(key); }
+    void rememberDesignProp(const QString& key, const QString& value) { designProps_.insert(key, value); }
+
+    // Widget events routed here by the form before the widget sees them.
+    virtual bool filterEvent(QObject* watched, QEvent* event);
+
+    static bool toBool(const QString& value);
+    static int toInt(const QString& value);
+
+protected:
+    void setWidget(QWidget* w);
+    virtual void applyEnabled();
+    virtual void placeWidget();
+    virtual void applyTextStyle();
+
+private:
+    Form& form_;
+    QString name_;
+    Kind kind_;
+    QWidget* widget_ = nullptr;
+    QString parentName_;
+    int page_ = 0;
+    QRect bounds_;
+    bool visible_ = true;
+    bool enabled_ = true;
+    int tabIndex_ = -1;
+    unsigned textColor_ = 0x000000;
+    unsigned backColor_ = 0xFFFFFF;
+    bool backColorSet_ = false;
+    bool bold_ = false;
+    bool italic_ = false;
+    bool underline_ = false;
+    int textSize_ = 0;
+    QString helpTag_;
+    QHash<QString, Handler> handlers_;
+    QStringList boundOrder_;
+    QStringList designEvents_;
+    QHash<QString, QString> designProps_;
+};
+
+} // namespace kit

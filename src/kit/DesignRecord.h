@@ -1,0 +1,43 @@
+#pragma once
+
+#include "kit/Kind.h"
+
+#include <string>
+
+namespace kit {
+
+// One control's design data: one row of a page's table.
+//
+// `text` is the caption or text; for a popup its items separated by '\n' (a final '\n' adds no
+// item); for a list box its column headings separated by '\t'; for the tab panel its page captions
+// and for a segmented control its segment titles, each separated by '\n'.
+//
+// `props` lists what differs from the kind defaults as blank-separated Key=value pairs, using the
+// design vocabulary's property names: "Enabled=false Bold=true TextColor=0xFF0000
+// ColumnWidths=\"60,50\"". A key the kit does not know fails the build.
+//
+// `events` names the bound events, blank-separated ("Action", "KeyDown", "Up Down"); each binds
+// the handler <name>_<event>.
+struct DesignRecord
+{
+    std::string name;
+    Kind kind = Kind::Label;
+    std::string parent; // "" = the window, "TabPanel1", or a group box's name
+    int page = 0;       // page of TabPanel1 counted from 1; 0 = not on the tab panel
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    std::string text;
+    std::string props;
+    std::string events;
+    int tabIndex = -1;
+};
+
+// The two halves of the window were designed with different kind defaults.
+enum class Defaults {
+    FirstHalf,  // TextField disabled and right-aligned, Label centred, PopupMenu and UpDownArrows disabled
+    SecondHalf, // every control enabled, text left-aligned
+};
+
+} // namespace kit

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class QKeyEvent;
+
+namespace kit {
+
+// The key of a key press as the KeyDown handlers see it: one character, with Return as 13, Tab as 9,
+// Backspace 8, Escape 27, Delete 127 and the arrows 28-31. Empty for keys that type nothing
+// (modifiers alone).
+QString keyText(const QKeyEvent& event);
+
+} // namespace kit

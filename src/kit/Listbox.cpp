@@ -1,0 +1,290 @@
+#include "kit/Listbox.h"
+
+#include "kit/Form.h"
+#include "kit/ListboxModel.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+#include <QTableView>
+
+namespace kit {
+
+Listbox::Listbox(Form& form, const QString& name) : Control(form, name, Kind::Listbox)
+{
+    view_ = new QTableView(form.canvas());
+    model_ = new ListboxModel(view_);
+    view_->setModel(model_);
+    view_->setSortingEnabled(false);
+    view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view_->setSelectionMode(QAbstractItemView::SingleSelection);
+    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view_->setWordWrap(false);
+    view_->verticalHeader()->hide();
+    // Fixed row heights keep inserting and scrolling independent of the row count.
+    view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view_->verticalHeader()->setDefaultSectionSize(18);
+    view_->horizontalHeader()->setSectionsClickable(false);
+    view_->horizontalHeader()->setHighlightSections(false);
+    view_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setWidget(view_);
+    viewport_ = view_->viewport();
+    form.watch(viewport_, this);
+    QObject::connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, view_,
+                     [this](const QModelIndex& current, const QModelIndex&) {
+                         if (!selecting_)
+                             setListIndex(current.isValid() ? current.row() : -1);
+                     });
+}
+
+Listbox::~Listbox() { form().unwatch(viewport_); }
+
+int Listbox::columnCount() const { return model_->columns(); }
+
+void Listbox::setColumnCount(int count)
+{
+    model_->setColumns(count);
+    applyWidths();
+}
+
+void Listbox::setColumnWidths(const QString& widths)
+{
+    widths_.clear();
+    for (const QString& w : widths.split(QLatin1Char(','), Qt::KeepEmptyParts)) {
+        bool ok = false;
+        const int n = w.trimmed().toInt(&ok);
+        widths_.append(ok ? n : -1);
+    }
+    if (widths.trimmed().isEmpty())
+        widths_.clear();
+    applyWidths();
+}
+
+void Listbox::applyWidths()
+{
+    for (int c = 0; c < columnCount(); ++c) {
+        const int w = widths_.value(c, -1);
+        view_->setColumnHidden(c, w == 0);
+        if (w > 0)
+            view_->setColumnWidth(c, w);
+    }
+}
+
+int Listbox::columnWidth(int column) const { return widths_.value(column, -1); }
+
+bool Listbox::columnHidden(int column) const { return view_->isColumnHidden(column); }
+
+QString Listbox::heading(int column) const { return model_->heading(column); }
+
+void Listbox::setHeading(int column, const QString& text) { model_->setHeading(column, text); }
+
+int Listbox::listCount() const { return model_->rowCount(); }
+
+namespace {
+
+// The view moves its current row when rows come and go; only the list's own rules may move the
+// selection, so the view's reaction is ignored while the rows change.
+struct Quiet
+{
+    explicit Quiet(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+    ~Quiet() { flag_ = was_; }
+    bool& flag_;
+    bool was_;
+};
+
+} // namespace
+
+void Listbox::addRow(const QStringList& cells)
+{
+    Quiet q(selecting_);
+    model_->insertRow(listCount(), cells);
+}
+
+void Listbox::addEmptyRows(int count)
+{
+    Quiet q(selecting_);
+    model_->appendEmptyRows(count);
+}
+
+void Listbox::insertRow(int row, const QStringList& cells)
+{
+    row = qBound(0, row, listCount());
+    {
+        Quiet q(selecting_);
+        model_->insertRow(row, cells);
+    }
+    if (index_ >= row)
+        ++index_;
+    showSelection();
+}
+
+void Listbox::removeRow(int row)
+{
+    if (row < 0 || row >= listCount())
+        return;
+    {
+        Quiet q(selecting_);
+        model_->removeRow(row);
+    }
+    if (index_ == row)
+        setListIndex(-1);
+    else if (index_ > row)
+        --index_;
+    showSelection();
+}
+
+void Listbox::deleteAllRows()
+{
+    {
+        Quiet q(selecting_);
+        model_->clear();
+    }
+    setListIndex(-1);
+}
+
+void Listbox::moveRow(int from, int to)
+{
+    const bool wasSelected = from == index_;
+    {
+        Quiet q(selecting_);
+        model_->moveRow(from, to);
+    }
+    if (wasSelected) {
+        index_ = to > from ? to - 1 : to;
+        showSelection();
+    }
+}
+
+QString Listbox::cell(int row, int column) const { return model_->cell(row, column); }
+
+void Listbox::setCell(int row, int column, const QString& text) { model_->setCell(row, column, text); }
+
+QStringList Listbox::rowCells(int row) const { return model_->rowCells(row); }
+
+void Listbox::setListIndex(int row, Fire fire)
+{
+    if (row < -1 || row >= listCount())
+        row = -1;
+    const bool changed = row != index_;
+    index_ = row;
+    showSelection();
+    if (fire == Fire::Always || (fire == Fire::IfChanged && changed))
+        this->fire(QStringLiteral("Change"));
+}
+
+void Listbox::showSelection()
+{
+    Quiet q(selecting_);
+    if (index_ < 0)
+        view_->selectionModel()->clear();
+    else
+        view_->selectionModel()->setCurrentIndex(model_->index(index_, 0),
+                                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void Listbox::scrollToRow(int row)
+{
+    if (row >= 0 && row < listCount())
+        view_->scrollTo(model_->index(row, 0));
+}
+
+void Listbox::clickCell(int row, int column)
+{
+    if (row < 0 || row >= listCount())
+        return;
+    if (fire(QStringLiteral("CellClick"), EventArgs::ofCell(row, column)))
+        return;
+    setListIndex(row);
+}
+
+void Listbox::doubleClick() { fire(QStringLiteral("DoubleClick")); }
+
+void Listbox::dragRow(int from, int to)
+{
+    if (from < 0 || from >= listCount())
+        return;
+    if (fire(QStringLiteral("DragReorderRows"), EventArgs::ofCell(to, -1)))
+        return;
+    moveRow(from, to);
+}
+
+void Listbox::setDesignText(const QString& text)
+{
+    const QString firstLine = text.section(QLatin1Char('\n'), 0, 0);
+    const QStringList headings = firstLine.split(QLatin1Char('\t'));
+    for (int c = 0; c < headings.size(); ++c)
+        setHeading(c, headings[c]);
+}
+
+bool Listbox::applyProp(const QString& key, const QString& value)
+{
+    if (key == QLatin1String("ColumnCount"))
+        setColumnCount(toInt(value));
+    else if (key == QLatin1String("ColumnWidths"))
+        setColumnWidths(value);
+    else if (key == QLatin1String("HasHeading"))
+        view_->horizontalHeader()->setVisible(toBool(value));
+    else if (key == QLatin1String("EnableDragReorder"))
+        setDragReorder(toBool(value));
+    else if (key == QLatin1String("SelectionType"))
+        view_->setSelectionMode(toInt(value) == 1 ? QAbstractItemView::ExtendedSelection
+                                                   : QAbstractItemView::SingleSelection);
+    else if (key == QLatin1String("DefaultRowHeight")) {
+        if (const int h = toInt(value); h > 0)
+            view_->verticalHeader()->setDefaultSectionSize(h);
+    } else if (key == QLatin1String("HeadingIndex") || key == QLatin1String("EnableDrag") ||
+               key == QLatin1String("RequiresSelection") || key == QLatin1String("ColumnsResizable"))
+        rememberDesignProp(key, value);
+    else
+        return Control::applyProp(key, value);
+    return true;
+}
+
+bool Listbox::filterEvent(QObject* watched, QEvent* event)
+{
+    if (watched != viewport_)
+        return Control::filterEvent(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* me = static_cast<QMouseEvent*>(event);
+        const QModelIndex at = view_->indexAt(me->position().toPoint());
+        pressRow_ = at.isValid() ? at.row() : -1;
+        dragging_ = false;
+        if (at.isValid() && me->button() == Qt::LeftButton) {
+            const QPoint p = me->position().toPoint();
+            return fire(QStringLiteral("CellClick"),
+                        EventArgs::ofCell(at.row(), at.column(), p.x(), p.y()));
+        }
+        return false;
+    }
+    case QEvent::MouseMove: {
+        auto* me = static_cast<QMouseEvent*>(event);
+        if (!dragReorder_ || pressRow_ < 0 || !(me->buttons() & Qt::LeftButton))
+            return false;
+        dragging_ = true;
+        return true; // no drag-selecting while rows are being moved
+    }
+    case QEvent::MouseButtonRelease: {
+        if (!dragging_)
+            return false;
+        auto* me = static_cast<QMouseEvent*>(event);
+        const QModelIndex at = view_->indexAt(me->position().toPoint());
+        int to = at.isValid() ? at.row() : listCount();
+        if (to > pressRow_ && at.isValid())
+            ++to;
+        const int from = pressRow_;
+        pressRow_ = -1;
+        dragging_ = false;
+        dragRow(from, to);
+        return true;
+    }
+    case QEvent::MouseButtonDblClick:
+        doubleClick();
+        return false;
+    default:
+        return false;
+    }
+}
+
+} // namespace kit

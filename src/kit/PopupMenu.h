@@ -1,0 +1,48 @@
+#pragma once
+
+#include "kit/Control.h"
+
+#include <QStringList>
+
+class QComboBox;
+
+namespace kit {
+
+// A drop-down choice. Item indexes are data (scripts store them), so dash and blank items are
+// ordinary items.
+class PopupMenu : public Control
+{
+public:
+    PopupMenu(Form& form, const QString& name);
+
+    int listIndex() const { return index_; }
+    // Change runs when the index really changes (also to -1), as for a user's choice.
+    void setListIndex(int index, Fire fire = Fire::IfChanged);
+    QString text() const; // the shown item, empty when none is
+
+    int listCount() const { return int(items_.size()); }
+    QString list(int index) const { return items_.value(index); }
+    QStringList items() const { return items_; }
+    void addRow(const QString& item);
+    void insertRow(int index, const QString& item);
+    void removeRow(int index);
+    void deleteAllRows(Fire fire = Fire::IfChanged);
+
+    // The Open event, raised once when the window that holds the popup opens.
+    void open() { fire(QStringLiteral("Open")); }
+
+    // Item list from design text: one item per line; a final line break adds no item.
+    static QStringList splitItems(const QString& text);
+
+    void setDesignText(const QString& text) override;
+    bool applyProp(const QString& key, const QString& value) override;
+
+private:
+    void rebuild();
+
+    QComboBox* combo_;
+    QStringList items_;
+    int index_ = -1;
+};
+
+} // namespace kit

@@ -1,0 +1,41 @@
+#include "kit/ProgressBar.h"
+
+#include "kit/Form.h"
+
+#include <QProgressBar>
+
+namespace kit {
+
+ProgressBar::ProgressBar(Form& form, const QString& name) : Control(form, name, Kind::ProgressBar)
+{
+    bar_ = new QProgressBar(form.canvas());
+    bar_->setTextVisible(false);
+    bar_->setRange(0, maximum_);
+    setWidget(bar_);
+}
+
+void ProgressBar::setValue(int v)
+{
+    value_ = v;
+    bar_->setValue(qBound(0, v, qMax(0, maximum_)));
+}
+
+void ProgressBar::setMaximum(int v)
+{
+    maximum_ = v;
+    bar_->setRange(0, qMax(0, v));
+    bar_->setValue(qBound(0, value_, qMax(0, v)));
+}
+
+bool ProgressBar::applyProp(const QString& key, const QString& value)
+{
+    if (key == QLatin1String("Maximum"))
+        setMaximum(toInt(value));
+    else if (key == QLatin1String("Value"))
+        setValue(toInt(value));
+    else
+        return Control::applyProp(key, value);
+    return true;
+}
+
+} // namespace kit

@@ -1,0 +1,89 @@
+#include "kit/TextField.h"
+
+#include "kit/Form.h"
+#include "kit/KeyText.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace kit {
+
+TextField::TextField(Form& form, const QString& name) : Control(form, name, Kind::TextField)
+{
+    edit_ = new QLineEdit(form.canvas());
+    setWidget(edit_);
+}
+
+QString TextField::text() const { return edit_->text(); }
+
+void TextField::setText(const QString& text) { edit_->setText(text); }
+
+void TextField::appendText(const QString& text) { edit_->setText(edit_->text() + text); }
+
+void TextField::setReadOnly(bool v)
+{
+    readOnly_ = v;
+    edit_->setReadOnly(v);
+}
+
+void TextField::setAlignment(int alignment)
+{
+    alignment_ = alignment;
+    const Qt::Alignment h = alignment == 2 ? Qt::AlignHCenter : alignment == 3 ? Qt::AlignRight : Qt::AlignLeft;
+    edit_->setAlignment(h | Qt::AlignVCenter);
+}
+
+int TextField::selStart() const
+{
+    return edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
+}
+
+void TextField::setSelStart(int pos) { edit_->setCursorPosition(pos); }
+
+int TextField::selLength() const { return int(edit_->selectedText().size()); }
+
+void TextField::setSelLength(int length) { edit_->setSelection(edit_->cursorPosition(), length); }
+
+void TextField::setFocus() { edit_->setFocus(Qt::OtherFocusReason); }
+
+bool TextField::typeKey(const QString& key)
+{
+    if (fire(QStringLiteral("KeyDown"), EventArgs::ofKey(key)))
+        return true;
+    if (!key.isEmpty() && key.at(0).unicode() >= 32 && key.at(0).unicode() != 127 && !readOnly_)
+        edit_->insert(key);
+    return false;
+}
+
+bool TextField::applyProp(const QString& key, const QString& value)
+{
+    if (key == QLatin1String("ReadOnly"))
+        setReadOnly(toBool(value));
+    else if (key == QLatin1String("Alignment"))
+        setAlignment(toInt(value));
+    else if (key == QLatin1String("LimitText")) {
+        const int n = toInt(value);
+        edit_->setMaxLength(n > 0 ? n : 32767);
+    } else if (key == QLatin1String("Password"))
+        edit_->setEchoMode(toBool(value) ? QLineEdit::Password : QLineEdit::Normal);
+    else if (key == QLatin1String("CueText"))
+        edit_->setPlaceholderText(value);
+    else if (key == QLatin1String("AcceptTabs"))
+        rememberDesignProp(key, value);
+    else
+        return Control::applyProp(key, value);
+    return true;
+}
+
+bool TextField::filterEvent(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const QString key = keyText(*static_cast<QKeyEvent*>(event));
+        if (!key.isEmpty() && fire(QStringLiteral("KeyDown"), EventArgs::ofKey(key)))
+            return true;
+        return false;
+    }
+    return Control::filterEvent(watched, event);
+}
+
+} // namespace kit

@@ -1,0 +1,153 @@
+#include "platform/QtSerialLink.h"
+
+#include <QDeadlineTimer>
+
+namespace platform {
+
+namespace {
+constexpr qint32 boardBaudRate = 57600;
+}
+
+QtSerialLink::QtSerialLink()
+{
+    QObject::connect(&port_, &QSerialPort::readyRead, &port_, [this] { notifyDataAvailable(); });
+    // An unplugged adapter leaves a descriptor that only ever reports errors; closing it keeps
+    // isOpen() truthful so the program can tell the user and offer to reopen.
+    QObject::connect(&port_, &QSerialPort::errorOccurred, &port_, [this](QSerialPort::SerialPortError error) {
+        if (error == QSerialPort::ResourceError && port_.isOpen()) {
+            lastError_ = error;
+            port_.close();
+        }
+    });
+}
+
+QtSerialLink::~QtSerialLink() { close(); }
+
+void QtSerialLink::enumerate()
+{
+    ports_ = QSerialPortInfo::availablePorts();
+    enumerated_ = true;
+}
+
+int QtSerialLink::portCount()
+{
+    enumerate();
+    return int(ports_.size());
+}
+
+QString QtSerialLink::portName(int index)
+{
+    if (!enumerated_)
+        enumerate();
+    if (index < 0 || index >= ports_.size())
+        return {};
+    return ports_.at(index).portName();
+}
+
+bool QtSerialLink::open(int index)
+{
+    close();
+    if (!enumerated_)
+        enumerate();
+    if (index < 0 || index >= ports_.size()) {
+        lastError_ = QSerialPort::DeviceNotFoundError;
+        return false;
+    }
+    port_.setPort(ports_.at(index));
+    return openConfigured();
+}
+
+bool QtSerialLink::openByName(const QString& systemPathOrName)
+{
+    close();
+    port_.setPortName(systemPathOrName);
+    return openConfigured();
+}
+
+bool QtSerialLink::openConfigured()
+{
+    port_.setBaudRate(boardBaudRate);
+    port_.setDataBits(QSerialPort::Data8);
+    port_.setParity(QSerialPort::NoParity);
+    port_.setStopBits(QSerialPort::OneStop);
+    // Software flow control stays off for good: the board's replies are binary, and with XON/XOFF
+    // on, the tty driver would take the data bytes 0x11 and 0x13 as flow commands and swallow them.
+    // RTS/CTS is switched on only once the device is open: a device that refuses it would otherwise
+    // make the whole open fail, and such a device is better used without it than not at all.
+    port_.setFlowControl(QSerialPort::NoFlowControl);
+
+    if (!port_.open(QIODevice::ReadWrite)) {
+        lastError_ = port_.error() == QSerialPort::NoError ? int(QSerialPort::UnknownError) : int(port_.error());
+        port_.clearError();
+        return false;
+    }
+
+    // A pseudo-terminal accepts RTS/CTS and simply has no modem lines to act on, so data keeps
+    // flowing; only a driver that rejects the setting outright drops us back to no flow control.
+    if (!port_.setFlowControl(QSerialPort::HardwareControl)) {
+        port_.clearError();
+        port_.setFlowControl(QSerialPort::NoFlowControl);
+        port_.clearError();
+    }
+
+    // Pseudo-terminals and some adapters have no DTR line and refuse the request; the board talks
+    // just the same, so that refusal is no reason to fail the open.
+    if (!port_.setDataTerminalReady(true))
+        port_.clearError();
+
+    lastError_ = 0;
+    return true;
+}
+
+void QtSerialLink::close()
+{
+    if (port_.isOpen())
+        port_.close();
+    port_.clearError();
+}
+
+bool QtSerialLink::isOpen() const { return port_.isOpen(); }
+
+int QtSerialLink::lastError() const { return lastError_; }
+
+bool QtSerialLink::hardwareFlowControl() const
+{
+    return port_.isOpen() && port_.flowControl() == QSerialPort::HardwareControl;
+}
+
+qint64 QtSerialLink::write(const QByteArray& bytes)
+{
+    if (!port_.isOpen())
+        return -1;
+    return port_.write(bytes);
+}
+
+void QtSerialLink::flush()
+{
+    if (port_.isOpen())
+        port_.flush();
+}
+
+bool QtSerialLink::waitUntilSent(int timeoutMs)
+{
+    if (!port_.isOpen())
+        return port_.bytesToWrite() == 0;
+    const QDeadlineTimer deadline(timeoutMs);
+    // One call may return after only part of the buffer went out, so keep going until it is empty.
+    while (port_.bytesToWrite() > 0) {
+        const qint64 remaining = deadline.remainingTime();
+        if (remaining == 0)
+            break;
+        if (!port_.waitForBytesWritten(int(remaining))) {
+            port_.clearError();
+            break;
+        }
+    }
+    return port_.bytesToWrite() == 0;
+}
+
+qint64 QtSerialLink::bytesAvailable() const { return port_.isOpen() ? port_.bytesAvailable() : 0; }
+
+QByteArray QtSerialLink::readAll() { return port_.isOpen() ? port_.readAll() : QByteArray(); }
+
+} // namespace platform

@@ -1,0 +1,10 @@
+#include "ui/main_window/PendingHandlers.h"
+
+namespace ui {
+
+QStringList pendingHandlers()
+{
+    return pendingFirstHalfHandlers() + pendingSecondHalfPanelsHandlers() + pendingSecondHalfScriptHandlers();
+}
+
+} // namespace ui

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QStringList>
+
+namespace ui {
+
+// Handlers the design binds that are not written yet. The list only shrinks; a test keeps it honest
+// in both directions.
+QStringList pendingHandlers();
+
+QStringList pendingFirstHalfHandlers();
+QStringList pendingSecondHalfPanelsHandlers();
+QStringList pendingSecondHalfScriptHandlers();
+
+} // namespace ui

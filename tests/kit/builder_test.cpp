@@ -1,0 +1,131 @@
+#include "KitFixture.h"
+
+#include "kit/CheckBox.h"
+#include "kit/Label.h"
+#include "kit/Listbox.h"
+#include "kit/PopupMenu.h"
+#include "kit/PushButton.h"
+#include "kit/RadioButton.h"
+#include "kit/Slider.h"
+#include "kit/TabPanel.h"
+#include "kit/TextField.h"
+#include "kit/Timer.h"
+
+using kit::DesignRecord;
+using kit::Kind;
+
+namespace {
+
+std::vector<DesignRecord> sampleDesign()
+{
+    return {
+        {"TabPanel1", Kind::TabPanel, "", 0, 9, 115, 684, 376, "MCU\nBinary\nREGs", "", "Change"},
+        {"CheckBox1", Kind::CheckBox, "TabPanel1", 1, 20, 150, 100, 20, "Auto", "Value=true", "Action"},
+        {"PopupMenu1", Kind::PopupMenu, "TabPanel1", 1, 20, 180, 100, 20, "a\nb\n-\n \nc\n", "ListIndex=1", "Change"},
+        {"RadioButton1", Kind::RadioButton, "TabPanel1", 1, 20, 210, 100, 20, "One", "", "Action"},
+        {"RadioButton2", Kind::RadioButton, "TabPanel1", 1, 20, 230, 100, 20, "Two", "Value=true", "Action"},
+        {"Slider1", Kind::Slider, "TabPanel1", 2, 20, 260, 100, 20, "", "Minimum=0 Maximum=255 Value=100",
+         "ValueChanged"},
+        {"TextField1", Kind::TextField, "", 0, 10, 10, 80, 22, "31F0FF", "TextColor=0xFF0000 Bold=true", "KeyDown"},
+        {"Label1", Kind::Label, "", 0, 10, 40, 80, 22, "Status", "", ""},
+        {"Timer1", Kind::Timer, "", 0, 0, 0, 0, 0, "", "Mode=0 Period=4000", "Action"},
+    };
+}
+
+} // namespace
+
+TEST_F(KitFixture, DesignValuesRunNoHandler)
+{
+    for (const char* h : {"TabPanel1_Change", "CheckBox1_Action", "PopupMenu1_Change", "RadioButton1_Action",
+                          "RadioButton2_Action", "Slider1_ValueChanged", "TextField1_KeyDown", "Timer1_Action"})
+        logHandler(QString::fromLatin1(h));
+    build(sampleDesign());
+
+    EXPECT_TRUE(log.isEmpty()) << log.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(form->get<kit::CheckBox>(QStringLiteral("CheckBox1")).value());
+    EXPECT_EQ(form->get<kit::PopupMenu>(QStringLiteral("PopupMenu1")).listIndex(), 1);
+    EXPECT_TRUE(form->get<kit::RadioButton>(QStringLiteral("RadioButton2")).value());
+    EXPECT_EQ(form->get<kit::Slider>(QStringLiteral("Slider1")).value(), 100);
+    EXPECT_FALSE(form->get<kit::Timer>(QStringLiteral("Timer1")).isRunning());
+    EXPECT_EQ(form->get<kit::Timer>(QStringLiteral("Timer1")).period(), 4000);
+    EXPECT_EQ(form->get<kit::TextField>(QStringLiteral("TextField1")).textColor(), 0xFF0000u);
+    EXPECT_TRUE(form->get<kit::TextField>(QStringLiteral("TextField1")).bold());
+}
+
+TEST_F(KitFixture, RegistryKeepsDesignOrderAndFailsLoudly)
+{
+    build(sampleDesign());
+    ASSERT_EQ(form->count(), 9);
+    EXPECT_EQ(form->controls().front()->name(), QStringLiteral("TabPanel1"));
+    EXPECT_EQ(form->controls().back()->name(), QStringLiteral("Timer1"));
+    EXPECT_THROW(form->get<kit::PushButton>(QStringLiteral("NoSuchControl")), kit::FormError);
+    EXPECT_THROW(form->get<kit::PushButton>(QStringLiteral("Label1")), kit::FormError);
+    EXPECT_NO_THROW(form->get<kit::Control>(QStringLiteral("Label1")));
+}
+
+TEST_F(KitFixture, BadDesignStopsTheBuildAtThatRecord)
+{
+    const std::vector<std::vector<DesignRecord>> bad = {
+        {{"A", Kind::Label, "", 0, 0, 0, 1, 1, "", "NoSuchProperty=1", ""}},
+        {{"A", Kind::Label, "", 0, 0, 0, 1, 1, "", "Enabled=maybe", ""}},
+        {{"A", Kind::Label, "", 0, 0, 0, 1, 1, "", "", ""}, {"A", Kind::Label, "", 0, 0, 0, 1, 1, "", "", ""}},
+        {{"A", Kind::Label, "GroupBox9", 0, 0, 0, 1, 1, "", "", ""}},
+        {{"A", Kind::Label, "", 0, 0, 0, 1, 1, "", "HelpTag=\"unterminated", ""}},
+    };
+    for (const auto& records : bad) {
+        TearDown();
+        SetUp();
+        EXPECT_THROW(build(records), kit::FormError);
+    }
+    TearDown();
+    SetUp();
+    EXPECT_THROW(build({{"L1", Kind::Label, "", 0, 0, 0, 1, 1, "", "", ""},
+                        {"L2", Kind::Label, "", 0, 0, 0, 1, 1, "", "Bogus=1", ""},
+                        {"L3", Kind::Label, "", 0, 0, 0, 1, 1, "", "", ""}}),
+                 kit::FormError);
+    EXPECT_NE(form->find(QStringLiteral("L1")), nullptr);
+    EXPECT_EQ(form->find(QStringLiteral("L3")), nullptr);
+}
+
+TEST_F(KitFixture, PropsParseQuotedValues)
+{
+    const auto props = kit::Builder::parseProps("ColumnWidths=\"60,50, 220\" Enabled=false  HelpTag=\"a \\\"b\\\"\"");
+    ASSERT_EQ(props.size(), 3);
+    EXPECT_EQ(props[0].first, QStringLiteral("ColumnWidths"));
+    EXPECT_EQ(props[0].second, QStringLiteral("60,50, 220"));
+    EXPECT_EQ(props[1].second, QStringLiteral("false"));
+    EXPECT_EQ(props[2].second, QStringLiteral("a \"b\""));
+}
+
+TEST_F(KitFixture, UnimplementedHandlersAreNotedNotBound)
+{
+    logHandler(QStringLiteral("CheckBox1_Action"));
+    build(sampleDesign());
+    const QStringList unbound = form->unboundHandlers();
+    EXPECT_TRUE(unbound.contains(QStringLiteral("PopupMenu1_Change")));
+    EXPECT_FALSE(unbound.contains(QStringLiteral("CheckBox1_Action")));
+    EXPECT_EQ(form->get<kit::Control>(QStringLiteral("PopupMenu1")).designEvents(),
+              QStringList{QStringLiteral("Change")});
+}
+
+TEST_F(KitFixture, KindDefaultsDifferByHalf)
+{
+    const std::vector<DesignRecord> one = {
+        {"TextField1", Kind::TextField, "", 0, 0, 0, 10, 10, "", "", ""},
+        {"Label1", Kind::Label, "", 0, 0, 0, 10, 10, "", "", ""},
+        {"PopupMenu1", Kind::PopupMenu, "", 0, 0, 0, 10, 10, "a", "", ""},
+    };
+    build(one, kit::Defaults::FirstHalf);
+    EXPECT_FALSE(form->get<kit::TextField>(QStringLiteral("TextField1")).enabled());
+    EXPECT_EQ(form->get<kit::TextField>(QStringLiteral("TextField1")).alignment(), 3);
+    EXPECT_EQ(form->get<kit::Label>(QStringLiteral("Label1")).textAlign(), 1);
+    EXPECT_FALSE(form->get<kit::PopupMenu>(QStringLiteral("PopupMenu1")).enabled());
+
+    TearDown();
+    SetUp();
+    build(one, kit::Defaults::SecondHalf);
+    EXPECT_TRUE(form->get<kit::TextField>(QStringLiteral("TextField1")).enabled());
+    EXPECT_EQ(form->get<kit::TextField>(QStringLiteral("TextField1")).alignment(), 0);
+    EXPECT_EQ(form->get<kit::Label>(QStringLiteral("Label1")).textAlign(), 0);
+    EXPECT_TRUE(form->get<kit::PopupMenu>(QStringLiteral("PopupMenu1")).enabled());
+}

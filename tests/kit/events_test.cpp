@@ -1,0 +1,302 @@
+#include "KitFixture.h"
+
+#include "kit/CheckBox.h"
+#include "kit/DisclosureTriangle.h"
+#include "kit/GroupBox.h"
+#include "kit/Label.h"
+#include "kit/PopupMenu.h"
+#include "kit/PushButton.h"
+#include "kit/RadioButton.h"
+#include "kit/SegmentedControl.h"
+#include "kit/Slider.h"
+#include "kit/TabPanel.h"
+#include "kit/TextField.h"
+#include "kit/UpDownArrows.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLineEdit>
+#include <QTest>
+
+#include <functional>
+
+using kit::DesignRecord;
+using kit::Fire;
+using kit::Kind;
+
+namespace {
+
+std::vector<DesignRecord> panel()
+{
+    return {
+        {"TabPanel1", Kind::TabPanel, "", 0, 9, 115, 684, 376, "MCU\nBinary\nREGs", "", "Change"},
+        {"GroupBox1", Kind::GroupBox, "", 0, 700, 10, 300, 200, "  Manual control", "", ""},
+        {"PushButton1", Kind::PushButton, "GroupBox1", 0, 710, 30, 80, 22, "Send", "", "Action"},
+        {"PushButton2", Kind::PushButton, "GroupBox1", 0, 710, 60, 80, 22, "CLR log", "", "Action"},
+        {"CheckBox1", Kind::CheckBox, "TabPanel1", 1, 20, 150, 100, 20, "Auto", "", "Action"},
+        {"PopupMenu1", Kind::PopupMenu, "TabPanel1", 1, 20, 180, 100, 20, "a\nb\nc", "", "Change"},
+        {"Slider1", Kind::Slider, "TabPanel1", 2, 20, 260, 100, 20, "", "Maximum=255", "ValueChanged"},
+        // Radio groups: two on page 1 directly on the panel, one on page 2, two in a group box.
+        {"RadioButton1", Kind::RadioButton, "TabPanel1", 1, 20, 210, 100, 20, "One", "Value=true", "Action"},
+        {"RadioButton2", Kind::RadioButton, "TabPanel1", 1, 20, 230, 100, 20, "Two", "", "Action"},
+        {"RadioButton3", Kind::RadioButton, "TabPanel1", 2, 20, 210, 100, 20, "Three", "Value=true", "Action"},
+        {"RadioButton4", Kind::RadioButton, "GroupBox1", 0, 710, 90, 100, 20, "Four", "Value=true", "Action"},
+        {"RadioButton5", Kind::RadioButton, "GroupBox1", 0, 710, 110, 100, 20, "Five", "", "Action"},
+        {"SegmentedControl1", Kind::SegmentedControl, "", 0, 700, 300, 120, 24, "A\nB\nC",
+         "Widths=40,40,40 Selected=2", "Action"},
+        {"TextField1", Kind::TextField, "", 0, 10, 10, 80, 22, "", "", "KeyDown"},
+        {"TextField2", Kind::TextField, "", 0, 10, 40, 80, 22, "", "", "KeyDown"},
+        {"PopupMenu2", Kind::PopupMenu, "", 0, 10, 70, 80, 22, "x\ny", "Enabled=false", "MouseEnter MouseExit"},
+        {"UpDownArrows1", Kind::UpDownArrows, "", 0, 100, 70, 13, 23, "", "", "Up Down"},
+        {"DisclosureTriangle1", Kind::DisclosureTriangle, "", 0, 100, 100, 18, 18, "", "Value=true", "Action"},
+    };
+}
+
+} // namespace
+
+class Events : public KitFixture
+{
+protected:
+    void SetUp() override
+    {
+        KitFixture::SetUp();
+        for (const auto& r : panel())
+            for (const QString& e : QString::fromStdString(r.events).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                if (QString::fromStdString(r.name) != QLatin1String("PushButton1") &&
+                    QString::fromStdString(r.name) != QLatin1String("TextField2"))
+                    logHandler(QString::fromStdString(r.name) + QLatin1Char('_') + e);
+        // Send pushes CLR log in the middle of its own work: the nested handler must finish first.
+        handlers.add(QStringLiteral("PushButton1_Action"), [this](kit::Control&, const kit::EventArgs&) {
+            log << QStringLiteral("send:begin");
+            form->get<kit::PushButton>(QStringLiteral("PushButton2")).push();
+            log << QStringLiteral("send:end");
+            return false;
+        });
+        // Swallows digits, lets everything else through.
+        handlers.add(QStringLiteral("TextField2_KeyDown"), [this](kit::Control& c, const kit::EventArgs& a) {
+            log << QStringLiteral("before:") + static_cast<kit::TextField&>(c).text();
+            return a.key.at(0).isDigit();
+        });
+        build(panel());
+    }
+    template <class T> T& get(const char* name) { return form->get<T>(QString::fromLatin1(name)); }
+};
+
+TEST_F(Events, PushRunsActionNestedEvenWhenDisabledOrHidden)
+{
+    auto& send = get<kit::PushButton>("PushButton1");
+    for (auto [enabled, visible] : {std::pair{true, true}, {false, true}, {true, false}, {false, false}}) {
+        log.clear();
+        send.setEnabled(enabled);
+        send.setVisible(visible);
+        send.push();
+        EXPECT_EQ(log, (QStringList{"send:begin", "PushButton2_Action", "send:end"}))
+            << "enabled=" << enabled << " visible=" << visible;
+    }
+}
+
+TEST_F(Events, UserClickOnAButtonRunsItsAction)
+{
+    canvas->show();
+    QTest::mouseClick(get<kit::PushButton>("PushButton2").widget(), Qt::LeftButton);
+    EXPECT_EQ(log, QStringList{"PushButton2_Action"});
+}
+
+// A change made by program runs the control's handler exactly when the value changes, or always
+// when forced, or never when silenced.
+TEST_F(Events, ProgramChangesFireOnlyOnRealChange)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(Fire)> same;
+        std::function<void(Fire)> other;
+        const char* handler;
+    };
+    const std::vector<Case> cases = {
+        {"checkbox", [&](Fire f) { get<kit::CheckBox>("CheckBox1").setValue(false, f); },
+         [&](Fire f) { get<kit::CheckBox>("CheckBox1").setValue(true, f); }, "CheckBox1_Action"},
+        {"popup", [&](Fire f) { get<kit::PopupMenu>("PopupMenu1").setListIndex(0, f); },
+         [&](Fire f) { get<kit::PopupMenu>("PopupMenu1").setListIndex(2, f); }, "PopupMenu1_Change"},
+        {"popup to -1", [&](Fire f) { get<kit::PopupMenu>("PopupMenu1").setListIndex(2, f); },
+         [&](Fire f) { get<kit::PopupMenu>("PopupMenu1").setListIndex(-1, f); }, "PopupMenu1_Change"},
+        {"radio", [&](Fire f) { get<kit::RadioButton>("RadioButton1").setValue(true, f); },
+         [&](Fire f) { get<kit::RadioButton>("RadioButton2").setValue(true, f); }, "RadioButton2_Action"},
+        {"tab", [&](Fire f) { get<kit::TabPanel>("TabPanel1").setValue(0, f); },
+         [&](Fire f) { get<kit::TabPanel>("TabPanel1").setValue(2, f); }, "TabPanel1_Change"},
+        {"slider", [&](Fire f) { get<kit::Slider>("Slider1").setValue(0, f); },
+         [&](Fire f) { get<kit::Slider>("Slider1").setValue(77, f); }, "Slider1_ValueChanged"},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        c.same(Fire::IfChanged);
+        EXPECT_TRUE(log.isEmpty()) << c.what << ": no change, no handler";
+        c.other(Fire::Never);
+        EXPECT_TRUE(log.isEmpty()) << c.what << ": silenced";
+        c.same(Fire::IfChanged);
+        log.clear();
+        c.other(Fire::IfChanged);
+        EXPECT_EQ(log, QStringList{QString::fromLatin1(c.handler)}) << c.what << ": real change";
+        log.clear();
+        c.other(Fire::IfChanged);
+        EXPECT_TRUE(log.isEmpty()) << c.what << ": repeated value";
+        c.other(Fire::Always);
+        EXPECT_EQ(log, QStringList{QString::fromLatin1(c.handler)}) << c.what << ": forced";
+    }
+}
+
+TEST_F(Events, RadioGroupsArePerContainerAndPage)
+{
+    auto& one = get<kit::RadioButton>("RadioButton1");
+    auto& two = get<kit::RadioButton>("RadioButton2");
+    auto& three = get<kit::RadioButton>("RadioButton3");
+    auto& four = get<kit::RadioButton>("RadioButton4");
+
+    two.setValue(true);
+    // Only the button that becomes selected runs its Action.
+    EXPECT_EQ(log, QStringList{"RadioButton2_Action"});
+    EXPECT_FALSE(one.value());
+    EXPECT_TRUE(three.value()) << "another page of the panel is another group";
+    EXPECT_TRUE(four.value()) << "a group box is another group";
+
+    log.clear();
+    get<kit::RadioButton>("RadioButton5").setValue(true);
+    EXPECT_FALSE(four.value());
+    EXPECT_TRUE(two.value());
+    EXPECT_EQ(log, QStringList{"RadioButton5_Action"});
+}
+
+TEST_F(Events, UserClickOnSelectedRadioRunsNothingAndKeepsIt)
+{
+    canvas->show();
+    get<kit::TabPanel>("TabPanel1").setValue(0, Fire::Never);
+    auto& one = get<kit::RadioButton>("RadioButton1");
+    QTest::mouseClick(one.widget(), Qt::LeftButton, {}, QPoint(5, 10));
+    EXPECT_TRUE(one.value());
+    EXPECT_TRUE(log.isEmpty());
+    QTest::mouseClick(get<kit::RadioButton>("RadioButton2").widget(), Qt::LeftButton, {}, QPoint(5, 10));
+    EXPECT_EQ(log, QStringList{"RadioButton2_Action"});
+    EXPECT_FALSE(one.value());
+}
+
+TEST_F(Events, SegmentedControlRunsOnlyOnUserClicks)
+{
+    auto& seg = get<kit::SegmentedControl>("SegmentedControl1");
+    ASSERT_EQ(seg.segmentCount(), 3);
+    EXPECT_EQ(seg.selectedIndex(), 2);
+    EXPECT_EQ(seg.width(), 120);
+    seg.setSelected(0);
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_EQ(seg.selectedIndex(), 0);
+    seg.click(1);
+    seg.click(1);
+    EXPECT_EQ(log, (QStringList{"SegmentedControl1_Action:1", "SegmentedControl1_Action:1"}));
+    EXPECT_EQ(seg.selectedIndex(), 1);
+}
+
+TEST_F(Events, KeyDownSeesTheKeyBeforeTheField)
+{
+    canvas->show();
+    auto& field = get<kit::TextField>("TextField2");
+    auto* edit = static_cast<QLineEdit*>(field.widget());
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("a1b"));
+    EXPECT_EQ(field.text(), QStringLiteral("ab")) << "the handler swallowed the digit";
+    EXPECT_EQ(log, (QStringList{"before:", "before:a", "before:a"}));
+
+    log.clear();
+    auto& plain = get<kit::TextField>("TextField1");
+    static_cast<QLineEdit*>(plain.widget())->setFocus();
+    QTest::keyClick(plain.widget(), Qt::Key_Return);
+    QTest::keyClick(plain.widget(), Qt::Key_Enter);
+    QTest::keyClick(plain.widget(), Qt::Key_Tab);
+    QTest::keyClick(plain.widget(), Qt::Key_A);
+    EXPECT_EQ(log, (QStringList{"TextField1_KeyDown:13", "TextField1_KeyDown:13", "TextField1_KeyDown:9",
+                                "TextField1_KeyDown:97"}));
+}
+
+TEST_F(Events, TypeKeyDeliversLikeTheKeyboard)
+{
+    auto& field = get<kit::TextField>("TextField2");
+    EXPECT_FALSE(field.typeKey(QStringLiteral("x")));
+    EXPECT_TRUE(field.typeKey(QStringLiteral("7")));
+    EXPECT_FALSE(field.typeKey(QString(QChar(13))));
+    EXPECT_EQ(field.text(), QStringLiteral("x"));
+}
+
+TEST_F(Events, PopupItemsKeepDashesAndBlanks)
+{
+    EXPECT_EQ(kit::PopupMenu::splitItems(QStringLiteral("a\n-\n \n\nb\n")),
+              (QStringList{"a", "-", " ", "", "b"}));
+    EXPECT_EQ(kit::PopupMenu::splitItems(QStringLiteral("a\nb")), (QStringList{"a", "b"}));
+    EXPECT_TRUE(kit::PopupMenu::splitItems(QString()).isEmpty());
+    auto& popup = get<kit::PopupMenu>("PopupMenu1");
+    popup.setListIndex(7);
+    EXPECT_EQ(popup.listIndex(), -1) << "an index past the items selects nothing";
+    popup.setListIndex(1, Fire::Never);
+    popup.removeRow(0);
+    EXPECT_EQ(popup.listIndex(), 0);
+    EXPECT_EQ(popup.text(), QStringLiteral("b"));
+}
+
+TEST_F(Events, PageVisibilityIsSeparateFromTheVisibleFlag)
+{
+    auto& tabs = get<kit::TabPanel>("TabPanel1");
+    auto& onPage1 = get<kit::CheckBox>("CheckBox1");
+    auto& onPage2 = get<kit::Slider>("Slider1");
+    EXPECT_TRUE(onPage1.isShown());
+    EXPECT_FALSE(onPage2.isShown());
+    EXPECT_TRUE(onPage2.visible());
+
+    tabs.setValue(1);
+    EXPECT_FALSE(onPage1.isShown());
+    EXPECT_TRUE(onPage2.isShown());
+    EXPECT_TRUE(onPage1.visible());
+
+    onPage2.setVisible(false);
+    tabs.setValue(0);
+    tabs.setValue(1);
+    EXPECT_FALSE(onPage2.isShown()) << "a hidden control stays hidden on its own page";
+    EXPECT_FALSE(onPage2.visible());
+
+    auto& box = get<kit::GroupBox>("GroupBox1");
+    box.setVisible(false);
+    EXPECT_FALSE(get<kit::PushButton>("PushButton1").isShown());
+    EXPECT_TRUE(get<kit::PushButton>("PushButton1").visible());
+}
+
+TEST_F(Events, PointerEventsReachADisabledControl)
+{
+    auto& popup = get<kit::PopupMenu>("PopupMenu2");
+    ASSERT_FALSE(popup.enabled());
+    QEvent enter(QEvent::Enter);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(popup.widget(), &enter);
+    QCoreApplication::sendEvent(popup.widget(), &leave);
+    EXPECT_EQ(log, (QStringList{"PopupMenu2_MouseEnter", "PopupMenu2_MouseExit"}));
+}
+
+TEST_F(Events, ArrowsAndTriangle)
+{
+    auto& arrows = get<kit::UpDownArrows>("UpDownArrows1");
+    arrows.pushUp();
+    arrows.pushDown();
+    auto& triangle = get<kit::DisclosureTriangle>("DisclosureTriangle1");
+    EXPECT_TRUE(triangle.value());
+    triangle.click();
+    EXPECT_FALSE(triangle.value());
+    EXPECT_EQ(log, (QStringList{"UpDownArrows1_Up", "UpDownArrows1_Down", "DisclosureTriangle1_Action"}));
+}
+
+TEST_F(Events, GroupBoxesNeverCoverTheirMembers)
+{
+    // A control laid on the box after the fact, as the design order sometimes has it.
+    build({{"Label9", Kind::Label, "GroupBox1", 0, 720, 150, 60, 20, "late", "", ""}});
+    form->finishBuild();
+    const QObjectList children = canvas->children();
+    const auto pos = [&](const char* n) { return children.indexOf(form->control(QString::fromLatin1(n)).widget()); };
+    EXPECT_LT(pos("GroupBox1"), pos("PushButton1"));
+    EXPECT_LT(pos("GroupBox1"), pos("Label9"));
+    EXPECT_LT(pos("TabPanel1"), pos("GroupBox1"));
+    EXPECT_TRUE(form->control(QStringLiteral("GroupBox1")).widget()->testAttribute(Qt::WA_TransparentForMouseEvents));
+}

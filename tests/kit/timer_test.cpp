@@ -1,0 +1,76 @@
+#include "KitFixture.h"
+
+#include "kit/Timer.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+using kit::Kind;
+
+class Timers : public KitFixture
+{
+protected:
+    kit::Timer& makeTimer()
+    {
+        build({{"Timer1", Kind::Timer, "", 0, 0, 0, 0, 0, "", "Mode=0 Period=4000", "Action"}});
+        return form->get<kit::Timer>(QStringLiteral("Timer1"));
+    }
+};
+
+TEST_F(Timers, FiresOnceAndCanRearmInsideItsOwnAction)
+{
+    form->setManualTimers(true);
+    int fired = 0;
+    handlers.add(QStringLiteral("Timer1_Action"), [&](kit::Control& c, const kit::EventArgs&) {
+        auto& t = static_cast<kit::Timer&>(c);
+        EXPECT_FALSE(t.isRunning()) << "a single-shot timer has stopped when its Action runs";
+        if (++fired == 1) {
+            t.setPeriod(10000);
+            t.start();
+        }
+        return false;
+    });
+    auto& t = makeTimer();
+    EXPECT_FALSE(t.isRunning()) << "the design period does not start it";
+    t.fire();
+    EXPECT_EQ(fired, 0) << "a stopped timer does not fire";
+
+    t.setPeriod(1000);
+    t.setMode(1);
+    t.start();
+    t.fire();
+    EXPECT_EQ(fired, 1);
+    EXPECT_TRUE(t.isRunning());
+    EXPECT_EQ(t.period(), 10000);
+    t.fire();
+    EXPECT_EQ(fired, 2);
+    EXPECT_FALSE(t.isRunning());
+
+    t.start();
+    t.stop();
+    t.fire();
+    EXPECT_EQ(fired, 2);
+}
+
+TEST_F(Timers, RealTimerFiresFromTheEventLoop)
+{
+    int fired = 0;
+    handlers.add(QStringLiteral("Timer1_Action"), [&](kit::Control& c, const kit::EventArgs&) {
+        // Re-armed inside its own Action with a new period: it must fire again.
+        if (++fired == 1) {
+            static_cast<kit::Timer&>(c).setPeriod(5);
+            static_cast<kit::Timer&>(c).start();
+        }
+        return false;
+    });
+    auto& t = makeTimer();
+    t.setPeriod(5);
+    t.setMode(1);
+    t.start();
+    QElapsedTimer deadline;
+    deadline.start();
+    while (fired < 2 && deadline.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(fired, 2);
+    EXPECT_FALSE(t.isRunning());
+}
