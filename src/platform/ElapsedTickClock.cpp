@@ -2,8 +2,14 @@
 
 namespace platform {
 
-ElapsedTickClock::ElapsedTickClock() { timer_.start(); }
+ElapsedTickClock::ElapsedTickClock()
+{
+    timer_.start();
+}
 
-qint64 ElapsedTickClock::ticks() const { return ticksForMilliseconds(timer_.elapsed()); }
+qint64 ElapsedTickClock::ticks() const
+{
+    return ticksForMilliseconds(timer_.elapsed());
+}
 
 } // namespace platform

@@ -8,8 +8,14 @@ FixedProgramFolder::FixedProgramFolder() : path_(QCoreApplication::applicationDi
 
 FixedProgramFolder::FixedProgramFolder(QString path) : path_(std::move(path)) {}
 
-QString FixedProgramFolder::path() const { return path_; }
+QString FixedProgramFolder::path() const
+{
+    return path_;
+}
 
-void FixedProgramFolder::setPath(const QString& path) { path_ = path; }
+void FixedProgramFolder::setPath(const QString& path)
+{
+    path_ = path;
+}
 
 } // namespace platform

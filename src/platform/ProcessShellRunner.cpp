@@ -16,7 +16,10 @@ namespace {
 constexpr int startLimitMs = 30000;
 constexpr int reapLimitMs = 5000;
 
-QStringList shellArguments(const QString& commandLine) { return {QStringLiteral("-c"), commandLine}; }
+QStringList shellArguments(const QString& commandLine)
+{
+    return {QStringLiteral("-c"), commandLine};
+}
 
 } // namespace
 
@@ -37,8 +40,8 @@ void ProcessShellRunner::run(const QString& commandLine)
 ShellResult ProcessShellRunner::capture(const QString& commandLine, int timeoutMs)
 {
     ShellResult result;
-    const QDeadlineTimer deadline = timeoutMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever)
-                                                  : QDeadlineTimer(timeoutMs);
+    const QDeadlineTimer deadline =
+        timeoutMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(timeoutMs);
 
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);

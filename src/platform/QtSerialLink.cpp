@@ -11,17 +11,22 @@ constexpr qint32 boardBaudRate = 57600;
 QtSerialLink::QtSerialLink()
 {
     QObject::connect(&port_, &QSerialPort::readyRead, &port_, [this] { notifyDataAvailable(); });
-    // An unplugged adapter leaves a descriptor that only ever reports errors; closing it keeps
-    // isOpen() truthful so the program can tell the user and offer to reopen.
+    // A device that went away (adapter unplugged, terminal hung up) is reported as a resource
+    // error or, when the line only hangs up, as a read error that repeats for as long as the
+    // descriptor stays open, spinning the event loop. Either way the port is useless: close it so
+    // isOpen() tells the truth and the program can offer to reopen.
     QObject::connect(&port_, &QSerialPort::errorOccurred, &port_, [this](QSerialPort::SerialPortError error) {
-        if (error == QSerialPort::ResourceError && port_.isOpen()) {
+        if ((error == QSerialPort::ResourceError || error == QSerialPort::ReadError) && port_.isOpen()) {
             lastError_ = error;
             port_.close();
         }
     });
 }
 
-QtSerialLink::~QtSerialLink() { close(); }
+QtSerialLink::~QtSerialLink()
+{
+    close();
+}
 
 void QtSerialLink::enumerate()
 {
@@ -77,7 +82,8 @@ bool QtSerialLink::openConfigured()
     port_.setFlowControl(QSerialPort::NoFlowControl);
 
     if (!port_.open(QIODevice::ReadWrite)) {
-        lastError_ = port_.error() == QSerialPort::NoError ? int(QSerialPort::UnknownError) : int(port_.error());
+        lastError_ =
+            port_.error() == QSerialPort::NoError ? int(QSerialPort::UnknownError) : int(port_.error());
         port_.clearError();
         return false;
     }
@@ -106,9 +112,15 @@ void QtSerialLink::close()
     port_.clearError();
 }
 
-bool QtSerialLink::isOpen() const { return port_.isOpen(); }
+bool QtSerialLink::isOpen() const
+{
+    return port_.isOpen();
+}
 
-int QtSerialLink::lastError() const { return lastError_; }
+int QtSerialLink::lastError() const
+{
+    return lastError_;
+}
 
 bool QtSerialLink::hardwareFlowControl() const
 {
@@ -146,8 +158,14 @@ bool QtSerialLink::waitUntilSent(int timeoutMs)
     return port_.bytesToWrite() == 0;
 }
 
-qint64 QtSerialLink::bytesAvailable() const { return port_.isOpen() ? port_.bytesAvailable() : 0; }
+qint64 QtSerialLink::bytesAvailable() const
+{
+    return port_.isOpen() ? port_.bytesAvailable() : 0;
+}
 
-QByteArray QtSerialLink::readAll() { return port_.isOpen() ? port_.readAll() : QByteArray(); }
+QByteArray QtSerialLink::readAll()
+{
+    return port_.isOpen() ? port_.readAll() : QByteArray();
+}
 
 } // namespace platform

@@ -14,7 +14,10 @@ struct TickCase
     qint64 ticks;
 };
 
-void PrintTo(const TickCase& c, std::ostream* os) { *os << c.ms << " ms"; }
+void PrintTo(const TickCase& c, std::ostream* os)
+{
+    *os << c.ms << " ms";
+}
 
 class ElapsedTickClockConversionTest : public ::testing::TestWithParam<TickCase>
 {

@@ -15,7 +15,10 @@ namespace {
 using testsupport::FakeSerialLink;
 using testsupport::SimBoard;
 
-QByteArray hex(const char* text) { return QByteArray::fromHex(text); }
+QByteArray hex(const char* text)
+{
+    return QByteArray::fromHex(text);
+}
 
 class FakeSerialLinkTest : public ::testing::Test
 {
@@ -165,13 +168,14 @@ struct OpenCase
     int lastError;
 };
 
-void PrintTo(const OpenCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const OpenCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const OpenCase openCases[] = {
-    {"FirstPort", 0, 0, true, 0},
-    {"SecondPort", 0, 1, true, 0},
-    {"ConfiguredFailure", 2, 0, false, 2},
-    {"IndexPastTheEnd", 0, 2, false, 1},
+    {"FirstPort", 0, 0, true, 0},          {"SecondPort", 0, 1, true, 0},
+    {"ConfiguredFailure", 2, 0, false, 2}, {"IndexPastTheEnd", 0, 2, false, 1},
     {"NegativeIndex", 0, -1, false, 1},
 };
 

@@ -70,7 +70,8 @@ TEST(RecordingDialogsTest, ChoosersAnswerFromTheirQueuesThenCancel)
               QStringLiteral("/x/in.txt"));
     EXPECT_TRUE(fakes.dialogs.openFile(QStringLiteral("Open again"), QString()).isEmpty());
     EXPECT_TRUE(fakes.dialogs.saveFile(QStringLiteral("Save"), QStringLiteral("a.txt")).isEmpty());
-    EXPECT_EQ(fakes.dialogs.saveFile(QStringLiteral("Save"), QStringLiteral("b.txt")), QStringLiteral("/x/out.txt"));
+    EXPECT_EQ(fakes.dialogs.saveFile(QStringLiteral("Save"), QStringLiteral("b.txt")),
+              QStringLiteral("/x/out.txt"));
 
     EXPECT_EQ(fakes.dialogs.openTitles(), (QStringList{"Open script", "Open again"}));
     EXPECT_EQ(fakes.dialogs.saveSuggestions(), (QStringList{"a.txt", "b.txt"}));

@@ -16,7 +16,8 @@ TEST(FixedProgramFolderTest, DefaultsToTheExecutablesFolder)
 TEST(FixedProgramFolderTest, FilePathJoinsBelowTheFolder)
 {
     platform::FixedProgramFolder folder(QStringLiteral("/opt/tindral"));
-    EXPECT_EQ(folder.filePath(QStringLiteral("scripts/blink.txt")), QStringLiteral("/opt/tindral/scripts/blink.txt"));
+    EXPECT_EQ(folder.filePath(QStringLiteral("scripts/blink.txt")),
+              QStringLiteral("/opt/tindral/scripts/blink.txt"));
     folder.setPath(QStringLiteral("/home/pi/boards"));
     EXPECT_EQ(folder.path(), QStringLiteral("/home/pi/boards"));
     EXPECT_EQ(folder.filePath(QStringLiteral("chars.txt")), QStringLiteral("/home/pi/boards/chars.txt"));

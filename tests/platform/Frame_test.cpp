@@ -13,16 +13,19 @@ struct TrailerCase
     quint8 trailer;
 };
 
-void PrintTo(const TrailerCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TrailerCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 // Worked out by hand from the digit rule, so the helper is checked against the rule and not
 // against itself.
 const TrailerCase trailerCases[] = {
-    {"VersionRead", QByteArray::fromHex("31F0FF"), 0x1D},          // 3+1+15+0+15+15 = 49 -> 1
-    {"SingleWrite", QByteArray::fromHex("30000511"), 0xAD},        // 3+0+0+0+0+5+1+1 = 10
-    {"SumPast16", QByteArray::fromHex("3100F0"), 0x3D},            // 3+1+0+0+15+0 = 19 -> 3
-    {"SumExactly16", QByteArray::fromHex("31000C"), 0x0D},         // 3+1+0+0+0+12 = 16 -> 0
-    {"LargeSum", QByteArray::fromHex("31F3FFFFFFFF"), 0xED},       // 3+1+15+3+4*30 = 142 -> 14
+    {"VersionRead", QByteArray::fromHex("31F0FF"), 0x1D},    // 3+1+15+0+15+15 = 49 -> 1
+    {"SingleWrite", QByteArray::fromHex("30000511"), 0xAD},  // 3+0+0+0+0+5+1+1 = 10
+    {"SumPast16", QByteArray::fromHex("3100F0"), 0x3D},      // 3+1+0+0+15+0 = 19 -> 3
+    {"SumExactly16", QByteArray::fromHex("31000C"), 0x0D},   // 3+1+0+0+0+12 = 16 -> 0
+    {"LargeSum", QByteArray::fromHex("31F3FFFFFFFF"), 0xED}, // 3+1+15+3+4*30 = 142 -> 14
     {"EmptyBody", QByteArray(), 0x0D},
 };
 

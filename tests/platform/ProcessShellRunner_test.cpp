@@ -20,7 +20,10 @@ struct CaptureCase
     int exitCode;
 };
 
-void PrintTo(const CaptureCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CaptureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const CaptureCase captureCases[] = {
     {"Success", "exit 0", "", 0},
@@ -79,9 +82,10 @@ TEST(ProcessShellRunnerTest, TimeLimitKillsTheCommandAndWhatItStarted)
     const QString childPid = dir.filePath(QStringLiteral("child.pid"));
     platform::ProcessShellRunner shell;
 
-    const platform::ShellResult r = shell.capture(
-        QStringLiteral("echo started; echo $$ > '%1'; sleep 30 & echo $! > '%2'; wait").arg(shellPid, childPid),
-        500);
+    const platform::ShellResult r =
+        shell.capture(QStringLiteral("echo started; echo $$ > '%1'; sleep 30 & echo $! > '%2'; wait")
+                          .arg(shellPid, childPid),
+                      500);
 
     EXPECT_TRUE(r.started);
     EXPECT_TRUE(r.timedOut);

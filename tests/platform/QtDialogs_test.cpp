@@ -18,7 +18,10 @@ struct DisplayCase
     QString shown;
 };
 
-void PrintTo(const DisplayCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DisplayCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const DisplayCase displayCases[] = {
     {"SingleLine", QStringLiteral("Board found"), QStringLiteral("Board found")},

@@ -4,13 +4,19 @@
 
 #include <QTest>
 
+#include <memory>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 namespace {
 
 using testsupport::PtyBoard;
 
-QByteArray hex(const char* text) { return QByteArray::fromHex(text); }
+QByteArray hex(const char* text)
+{
+    return QByteArray::fromHex(text);
+}
 
 // A generous limit for bytes to cross the pseudo-terminal; only a broken link gets near it.
 constexpr int arrivalLimitMs = 5000;
@@ -87,7 +93,7 @@ TEST_F(QtSerialLinkPtyTest, EveryByteValuePassesUnchangedBothWays)
     EXPECT_EQ(receive(256).toHex(' '), all.toHex(' '));
 }
 
-TEST_F(QtSerialLinkPtyTest, ReplySplitIntoPiecesIsReassembled)
+TEST_F(QtSerialLinkPtyTest, ReplySplitIntoChunksIsReassembled)
 {
     board.board().setRegister(0x01, 0x13);
     board.board().injectOnce(testsupport::SimBoard::Fault::chunked(1));
@@ -128,6 +134,21 @@ TEST(QtSerialLinkTest, IndexOutsideTheEnumerationFailsWithACode)
     EXPECT_FALSE(link.open(count));
     EXPECT_FALSE(link.isOpen());
     EXPECT_NE(link.lastError(), 0);
+}
+
+TEST(QtSerialLinkTest, VanishedDeviceClosesTheLink)
+{
+    auto board = std::make_unique<PtyBoard>();
+    ASSERT_TRUE(board->isValid()) << board->errorString().toStdString();
+    platform::QtSerialLink link;
+    ASSERT_TRUE(link.openByName(board->slavePath()));
+
+    // Like pulling the adapter: the far end of the terminal goes away under the open port.
+    board.reset();
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !link.isOpen(); }, arrivalLimitMs));
+    EXPECT_NE(link.lastError(), 0);
+    EXPECT_EQ(link.write(hex("31F0FF1D")), -1);
 }
 
 TEST(QtSerialLinkTest, SuccessfulOpenClearsTheEarlierError)

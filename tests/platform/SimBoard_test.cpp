@@ -9,7 +9,10 @@ namespace {
 
 using testsupport::SimBoard;
 
-QByteArray hex(const char* text) { return QByteArray::fromHex(text); }
+QByteArray hex(const char* text)
+{
+    return QByteArray::fromHex(text);
+}
 
 QByteArray allAnswers(SimBoard& board)
 {
@@ -34,12 +37,15 @@ struct ExchangeCase
     QByteArray answer;
 };
 
-void PrintTo(const ExchangeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ExchangeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 // Inputs and answers are literal bytes, trailers worked out by hand.
 const ExchangeCase exchangeCases[] = {
     {"ReadVersion", hex("31F0FF1D"), hex("202E")},
-    {"ReadVersionAlternate", hex("B1F0FF9D"), hex("202E")}, // B+1+F+0+F+F = 57 -> 9
+    {"ReadVersionAlternate", hex("B1F0FF9D"), hex("202E")},       // B+1+F+0+F+F = 57 -> 9
     {"ReadThreeRegisters", hex("3102010203CD"), hex("1113A55E")}, // 3+1+0+2+0+1+0+2+0+3 = 12
     {"WriteOnePair", hex("30000511AD"), hex("FF")},
     {"CharacterStream", testsupport::frame(hex("400141424344")), hex("FF")},
@@ -155,7 +161,10 @@ struct FaultCase
     int delayMs;
 };
 
-void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FaultCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const FaultCase faultCases[] = {
     {"NoAnswer", SimBoard::Fault::noAnswer(), {}, 0},

@@ -13,7 +13,10 @@ constexpr int deviceNotFound = 1;
 
 FakeSerialLink::FakeSerialLink() : queue_([this](const QByteArray& bytes) { receive(bytes); }) {}
 
-FakeSerialLink::~FakeSerialLink() { attach(nullptr); }
+FakeSerialLink::~FakeSerialLink()
+{
+    attach(nullptr);
+}
 
 void FakeSerialLink::attach(SimBoard* board)
 {
@@ -39,7 +42,10 @@ QByteArray FakeSerialLink::written() const
     return all;
 }
 
-void FakeSerialLink::injectReceived(const QByteArray& bytes, int delayMs) { queue_.enqueue({bytes}, delayMs); }
+void FakeSerialLink::injectReceived(const QByteArray& bytes, int delayMs)
+{
+    queue_.enqueue({bytes}, delayMs);
+}
 
 QString FakeSerialLink::portName(int index)
 {
@@ -80,7 +86,10 @@ bool FakeSerialLink::waitUntilSent(int)
     return waitUntilSentResult_;
 }
 
-QByteArray FakeSerialLink::readAll() { return std::exchange(received_, {}); }
+QByteArray FakeSerialLink::readAll()
+{
+    return std::exchange(received_, {});
+}
 
 void FakeSerialLink::receive(const QByteArray& bytes)
 {

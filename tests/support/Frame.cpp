@@ -17,13 +17,19 @@ quint8 frameTrailer(const QByteArray& withoutTrailer)
     return quint8(((hexDigitSum(withoutTrailer) & 0x0F) << 4) | 0x0D);
 }
 
-quint8 replyTrailer(const QByteArray& data) { return quint8(((hexDigitSum(data) & 0x0F) << 4) | 0x0E); }
+quint8 replyTrailer(const QByteArray& data)
+{
+    return quint8(((hexDigitSum(data) & 0x0F) << 4) | 0x0E);
+}
 
 QByteArray frame(const QByteArray& withoutTrailer)
 {
     return withoutTrailer + char(frameTrailer(withoutTrailer));
 }
 
-QByteArray reply(const QByteArray& data) { return data + char(replyTrailer(data)); }
+QByteArray reply(const QByteArray& data)
+{
+    return data + char(replyTrailer(data));
+}
 
 } // namespace testsupport

@@ -13,7 +13,10 @@ namespace testsupport {
 
 namespace {
 
-QString systemError(const char* what) { return QString::fromLocal8Bit(what) + ": " + QString::fromLocal8Bit(std::strerror(errno)); }
+QString systemError(const char* what)
+{
+    return QString::fromLocal8Bit(what) + ": " + QString::fromLocal8Bit(std::strerror(errno));
+}
 
 } // namespace
 
@@ -69,7 +72,10 @@ PtyBoard::~PtyBoard()
         ::close(slave_);
 }
 
-void PtyBoard::sendToHost(const QByteArray& bytes, int delayMs) { queue_.enqueue({bytes}, delayMs); }
+void PtyBoard::sendToHost(const QByteArray& bytes, int delayMs)
+{
+    queue_.enqueue({bytes}, delayMs);
+}
 
 bool PtyBoard::hardwareFlowControl() const
 {

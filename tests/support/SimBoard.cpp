@@ -28,7 +28,10 @@ SimBoard::Fault SimBoard::Fault::wrongAnswer(const QByteArray& bytes)
     return f;
 }
 
-SimBoard::Fault SimBoard::Fault::wrongByte(quint8 byte) { return wrongAnswer(QByteArray(1, char(byte))); }
+SimBoard::Fault SimBoard::Fault::wrongByte(quint8 byte)
+{
+    return wrongAnswer(QByteArray(1, char(byte)));
+}
 
 SimBoard::Fault SimBoard::Fault::chunked(int size)
 {
@@ -64,7 +67,10 @@ void SimBoard::setAnswerSink(std::function<void(const Answer&)> sink)
         sink_(a);
 }
 
-QList<SimBoard::Answer> SimBoard::takeAnswers() { return std::exchange(unsent_, {}); }
+QList<SimBoard::Answer> SimBoard::takeAnswers()
+{
+    return std::exchange(unsent_, {});
+}
 
 quint8 SimBoard::reg(quint8 address) const
 {

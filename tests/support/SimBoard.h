@@ -15,11 +15,12 @@ namespace testsupport {
 class SimBoard
 {
 public:
-    enum Command : quint8 {
+    enum Command : quint8
+    {
         WriteRegisters = 0x30,
         ReadRegisters = 0x31,
         Characters = 0x40,
-        // The same commands with the top bit set, as the host alternates them.
+        // The same commands with the top bit set; the board treats them alike.
         WriteRegistersAlt = 0xB0,
         ReadRegistersAlt = 0xB1,
         CharactersAlt = 0xC0,
@@ -36,10 +37,10 @@ public:
     // What goes wrong with a reply. Fields combine; a default-made fault changes nothing.
     struct Fault
     {
-        bool silent = false;                  // no answer at all
+        bool silent = false;                   // no answer at all
         std::optional<QByteArray> replacement; // these bytes instead of the right answer
-        int chunkSize = 0;                    // > 0: the answer arrives in pieces of this size
-        bool badReplyTrailer = false;         // read replies carry a wrong trailer
+        int chunkSize = 0;                     // > 0: the answer arrives in chunks of this size
+        bool badReplyTrailer = false;          // read replies carry a wrong trailer
         int delayMs = 0;
 
         static Fault noAnswer();
@@ -65,13 +66,14 @@ public:
     void setAnswerSink(std::function<void(const Answer&)> sink);
     QList<Answer> takeAnswers();
 
-    // Bytes as they arrive from the host, in whatever pieces.
+    // Bytes as they arrive from the host, however the line splits them.
     void feed(const QByteArray& bytes);
     // Bytes received that do not yet make up a whole frame.
     QByteArray pendingInput() const { return input_; }
 
     quint8 version() const { return version_; }
     void setVersion(quint8 version) { version_ = version; }
+    // Register 0xFF reads as the firmware version whatever was written to it.
     quint8 reg(quint8 address) const;
     void setRegister(quint8 address, quint8 value) { registers_[address] = value; }
 

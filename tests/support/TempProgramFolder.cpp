@@ -27,6 +27,9 @@ QByteArray TempProgramFolder::readFile(const QString& relative) const
     return file.readAll();
 }
 
-bool TempProgramFolder::exists(const QString& relative) const { return QFileInfo::exists(filePath(relative)); }
+bool TempProgramFolder::exists(const QString& relative) const
+{
+    return QFileInfo::exists(filePath(relative));
+}
 
 } // namespace testsupport

@@ -2,6 +2,108 @@
 
 namespace ui {
 
-QStringList pendingFirstHalfHandlers() { return {}; }
+namespace {
+
+// "<prefix><first>_<event>" ... "<prefix><last>_<event>".
+QStringList numbered(const char* prefix, int first, int last, const char* event)
+{
+    QStringList names;
+    for (int n = first; n <= last; ++n)
+        names << QStringLiteral("%1%2_%3").arg(QLatin1String(prefix)).arg(n).arg(QLatin1String(event));
+    return names;
+}
+
+} // namespace
+
+QStringList pendingFirstHalfHandlers()
+{
+    QStringList names = {
+        // Packet area, serial port, transaction timer and tab panel.
+        QStringLiteral("PopupMenu1_Change"),
+        QStringLiteral("PopupMenu1_Open"),
+        QStringLiteral("Serial1_DataAvailable"),
+        QStringLiteral("Timer1_Action"),
+        QStringLiteral("PushButton2_Action"),
+        QStringLiteral("PushButton1_Action"),
+        QStringLiteral("TabPanel1_Change"),
+        // PWM / Motor.
+        QStringLiteral("RadioButton3_Action"),
+        QStringLiteral("TextField5_KeyDown"),
+        QStringLiteral("RadioButton4_Action"),
+        QStringLiteral("PopupMenu4_Change"),
+        QStringLiteral("PopupMenu3_Change"),
+        QStringLiteral("PushButton3_Action"),
+        QStringLiteral("CheckBox1_Action"),
+        QStringLiteral("CheckBox2_Action"),
+        QStringLiteral("RadioButton2_Action"),
+        QStringLiteral("RadioButton1_Action"),
+        QStringLiteral("PushButton5_Action"),
+        QStringLiteral("TextField4_KeyDown"),
+        QStringLiteral("Slider1_ValueChanged"),
+        QStringLiteral("PopupMenu2_Change"),
+        QStringLiteral("Slider3_ValueChanged"),
+        QStringLiteral("TextField81_KeyDown"),
+        // Analog.
+        QStringLiteral("RadioButton5_Action"),
+        QStringLiteral("RadioButton6_Action"),
+        QStringLiteral("TextField6_KeyDown"),
+        QStringLiteral("RadioButton9_Action"),
+        QStringLiteral("RadioButton7_Action"),
+        QStringLiteral("RadioButton8_Action"),
+        QStringLiteral("TextField8_KeyDown"),
+        QStringLiteral("PushButton6_Action"),
+        QStringLiteral("TextField7_KeyDown"),
+        QStringLiteral("Slider2_ValueChanged"),
+        QStringLiteral("PopupMenu7_Change"),
+        QStringLiteral("PushButton4_Action"),
+        QStringLiteral("PopupMenu8_Change"),
+        // MCU.
+        QStringLiteral("RadioButton10_Action"),
+        QStringLiteral("RadioButton11_Action"),
+        QStringLiteral("RadioButton12_Action"),
+        QStringLiteral("RadioButton15_Action"),
+        QStringLiteral("PushButton7_Action"),
+        QStringLiteral("PushButton13_Action"),
+        QStringLiteral("PopupMenu60_Change"),
+        QStringLiteral("PopupMenu61_Change"),
+        // Binary.
+        QStringLiteral("Listbox2_CellClick"),
+        QStringLiteral("PushButton20_Action"),
+        QStringLiteral("PushButton27_Action"),
+        QStringLiteral("PushButton28_Action"),
+        QStringLiteral("PushButton29_Action"),
+        QStringLiteral("PushButton31_Action"),
+        // REGs, below the rows.
+        QStringLiteral("PushButton9_Action"),
+        QStringLiteral("PopupMenu12_Change"),
+        QStringLiteral("PushButton10_Action"),
+        QStringLiteral("PushButton12_Action"),
+        QStringLiteral("PopupMenu45_Change"),
+        // PIO buttons and clear-port choice.
+        QStringLiteral("PushButton14_Action"),
+        QStringLiteral("PopupMenu13_Change"),
+        QStringLiteral("PushButton11_Action"),
+        QStringLiteral("PushButton15_Action"),
+        // REGs adr. bulk buttons.
+        QStringLiteral("PushButton21_Action"),
+        QStringLiteral("PushButton22_Action"),
+        QStringLiteral("PushButton23_Action"),
+    };
+    // MCU slave boxes.
+    names += numbered("CheckBox", 7, 14, "Action");
+    names += numbered("CheckBox", 7, 14, "MouseEnter");
+    // REGs rows; row 0x05's value field (TextField14) is bound by the second half.
+    names += numbered("TextField", 9, 13, "KeyDown");
+    names += numbered("TextField", 15, 40, "KeyDown");
+    names += numbered("CheckBox", 15, 46, "Action");
+    // PIO: edit-enable boxes, direction popups, interrupt-enable boxes of PB7..PB0 and PC7.
+    names += numbered("CheckBox", 47, 70, "Action");
+    names += numbered("PopupMenu", 14, 37, "Change");
+    names += numbered("CheckBox", 108, 116, "Action");
+    // REGs adr. rows.
+    names += numbered("TextField", 44, 75, "KeyDown");
+    names += numbered("CheckBox", 73, 104, "Action");
+    return names;
+}
 
 } // namespace ui

@@ -2,6 +2,96 @@
 
 namespace ui {
 
-QStringList pendingSecondHalfPanelsHandlers() { return {}; }
+// Bound by the page panels' design (LCD, SPI / I2C, port interrupts, analog and PWM extras, MCU
+// extras, Firm. page), in build order.
+QStringList pendingSecondHalfPanelsHandlers()
+{
+    return {
+        // Port interrupt enable boxes.
+        QStringLiteral("CheckBox117_Action"),
+        QStringLiteral("CheckBox118_Action"),
+        QStringLiteral("CheckBox119_Action"),
+        QStringLiteral("CheckBox120_Action"),
+        QStringLiteral("CheckBox121_Action"),
+        QStringLiteral("CheckBox122_Action"),
+        QStringLiteral("CheckBox123_Action"),
+        QStringLiteral("CheckBox124_Action"),
+        QStringLiteral("CheckBox125_Action"),
+        QStringLiteral("CheckBox126_Action"),
+        QStringLiteral("CheckBox127_Action"),
+        QStringLiteral("CheckBox128_Action"),
+        QStringLiteral("CheckBox129_Action"),
+        QStringLiteral("CheckBox130_Action"),
+        QStringLiteral("CheckBox131_Action"),
+        // LCD page.
+        QStringLiteral("TextField82_KeyDown"),
+        QStringLiteral("PushButton34_Action"),
+        QStringLiteral("PopupMenu49_Change"),
+        QStringLiteral("Listbox4_CellClick"),
+        QStringLiteral("PushButton35_Action"),
+        QStringLiteral("PushButton36_Action"),
+        QStringLiteral("PushButton37_Action"),
+        QStringLiteral("PushButton38_Action"),
+        QStringLiteral("PushButton39_Action"),
+        QStringLiteral("PushButton41_Action"),
+        // MCU slave functions, LCD cursor setting, pin map.
+        QStringLiteral("PopupMenu51_Change"),
+        QStringLiteral("PopupMenu52_Change"),
+        QStringLiteral("PopupMenu53_Change"),
+        QStringLiteral("PopupMenu54_Change"),
+        QStringLiteral("PopupMenu55_Change"),
+        QStringLiteral("PopupMenu56_Change"),
+        QStringLiteral("PopupMenu58_Change"),
+        QStringLiteral("PopupMenu57_Change"),
+        QStringLiteral("PopupMenu59_Change"),
+        QStringLiteral("PushButton42_Action"),
+        // SPI / I2C transfer box, LCD read-outs and edit mode.
+        QStringLiteral("RadioButton22_Action"),
+        QStringLiteral("RadioButton23_Action"),
+        QStringLiteral("TextField240_KeyDown"),
+        QStringLiteral("TextField180_KeyDown"),
+        QStringLiteral("TextField181_KeyDown"),
+        QStringLiteral("PopupMenu62_Change"),
+        QStringLiteral("PushButton44_Action"),
+        // PWM duty, analog divider, SPI modes and data bytes, Set Int.
+        QStringLiteral("TextField182_KeyDown"),
+        QStringLiteral("PushButton46_Action"),
+        QStringLiteral("PopupMenu5_Change"),
+        QStringLiteral("RadioButton19_Action"),
+        QStringLiteral("RadioButton18_Action"),
+        QStringLiteral("RadioButton21_Action"),
+        QStringLiteral("RadioButton20_Action"),
+        QStringLiteral("RadioButton17_Action"),
+        QStringLiteral("RadioButton16_Action"),
+        QStringLiteral("PushButton8_Action"),
+        QStringLiteral("PopupMenu9_Change"),
+        QStringLiteral("PopupMenu11_Change"),
+        QStringLiteral("TextField191_KeyDown"),
+        QStringLiteral("TextField192_KeyDown"),
+        QStringLiteral("TextField193_KeyDown"),
+        QStringLiteral("TextField194_KeyDown"),
+        QStringLiteral("TextField195_KeyDown"),
+        QStringLiteral("TextField196_KeyDown"),
+        QStringLiteral("TextField190_KeyDown"),
+        QStringLiteral("PopupMenu10_Change"),
+        QStringLiteral("PushButton16_Action"),
+        // Start/stop mode, SPI clock, settling times, first SPI data byte.
+        QStringLiteral("PopupMenu63_Change"),
+        QStringLiteral("PopupMenu6_Change"),
+        QStringLiteral("PopupMenu66_Change"),
+        QStringLiteral("PopupMenu67_Change"),
+        QStringLiteral("PopupMenu68_Change"),
+        QStringLiteral("TextField189_KeyDown"),
+        // Firm. page.
+        QStringLiteral("TextField219_KeyDown"),
+        QStringLiteral("PushButton72_Action"),
+        QStringLiteral("CheckBox134_Action"),
+        QStringLiteral("PushButton79_Action"),
+        // PWM Set !, bar-code reader.
+        QStringLiteral("PushButton84_Action"),
+        QStringLiteral("TextField239_KeyDown"),
+        QStringLiteral("CheckBox137_Action"),
+    };
+}
 
 } // namespace ui

@@ -1,0 +1,60 @@
+#include "ui/main_window/FirstHalfTables.h"
+
+namespace ui::first_half {
+
+namespace {
+
+// Item k names register k - 1, the first to receive the results; the list stops at IREG[14].
+std::string startRegisterItems()
+{
+    std::string items = "Start IREG No.";
+    for (int reg = 0; reg <= 14; ++reg)
+        items += "\nIREG[" + std::to_string(reg) + "]";
+    return items;
+}
+
+} // namespace
+
+// Page "Analog": input channel, destination register, reference voltage, sampling mode, the
+// sampling cycle OCR0A with its slider, Execute and Stop (in the places of page "PWM / Motor"'s
+// Execute and Forced stop).
+std::vector<kit::DesignRecord> analogPageDesign()
+{
+    using kit::Kind;
+    constexpr int P = PageAnalog;
+    return {
+        {"GroupBox4", Kind::GroupBox, OnPage, P, 203, 231, 471, 70, "Sampling mode", "", ""},
+        {"RadioButton5", Kind::RadioButton, "GroupBox4", P, 331, 264, 66, 18, "Burst", "", "Action"},
+        {"RadioButton6", Kind::RadioButton, "GroupBox4", P, 578, 265, 80, 17, "Continue", "Enabled=false",
+         "Action"},
+        {"Label32", Kind::Label, "GroupBox4", P, 455, 264, 98, 17, "[Sample] (2to8)",
+         "TextAlign=0 LockLeft=false LockTop=false", ""},
+        {"TextField6", Kind::TextField, "GroupBox4", P, 406, 263, 43, 20, "2", "", "KeyDown"},
+        {"RadioButton9", Kind::RadioButton, "GroupBox4", P, 225, 264, 78, 18, "One time", "Value=true",
+         "Action"},
+        {"GroupBox6", Kind::GroupBox, OnPage, P, 203, 152, 471, 70, "Vref mode / Reference voltage", "", ""},
+        {"RadioButton7", Kind::RadioButton, "GroupBox6", P, 331, 185, 82, 17, "External", "Value=true",
+         "Action"},
+        {"RadioButton8", Kind::RadioButton, "GroupBox6", P, 225, 184, 81, 18, "Internal", "", "Action"},
+        {"Label43", Kind::Label, "GroupBox6", P, 457, 181, 30, 18, "[V] ",
+         "TextAlign=0 LockLeft=false LockTop=false", ""},
+        {"TextField8", Kind::TextField, "GroupBox6", P, 408, 182, 43, 20, "5.0", "Enabled=true", "KeyDown"},
+        {"Label34", Kind::Label, OnPage, P, 456, 322, 58, 18, "[OCR0A] ",
+         "TextAlign=0 LockLeft=false LockTop=false", ""},
+        {"PushButton6", Kind::PushButton, OnPage, P, 575, 458, 102, 22, "Execute", "Enabled=false Bold=true",
+         "Action"},
+        {"TextField7", Kind::TextField, OnPage, P, 407, 322, 43, 20, "255", "", "KeyDown"},
+        {"Slider2", Kind::Slider, OnPage, P, 203, 351, 470, 27, "",
+         "Enabled=false Minimum=0 Maximum=255 Value=0 PageStep=20 LineStep=0 LiveScroll=true TickStyle=0",
+         "ValueChanged"},
+        {"PopupMenu7", Kind::PopupMenu, OnPage, P, 27, 181, 162, 22,
+         "Select ADC channel\nADC channel 0\nADC channel 1\nADC channel 2\nADC channel 3\nADC channel 4\n"
+         "ADC channel 5\nADC channel 6\nADC channel 7\nTemperature\nInternal Vbg (1.1[V])\nGND (0[V])",
+         "Enabled=true", "Change"},
+        {"PushButton4", Kind::PushButton, OnPage, P, 469, 458, 94, 22, "Stop", "Bold=true", "Action"},
+        {"PopupMenu8", Kind::PopupMenu, OnPage, P, 27, 261, 162, 22, startRegisterItems(), "Enabled=true",
+         "Change"},
+    };
+}
+
+} // namespace ui::first_half

@@ -1,0 +1,129 @@
+#include "ui/main_window/FirstHalfTables.h"
+
+namespace ui::first_half {
+
+namespace {
+
+using kit::DesignRecord;
+using kit::Kind;
+constexpr int P = PagePio;
+
+// Ports B, C and D stand side by side; each column lists bit 7 at the top down to bit 0. Within a
+// family the control numbers count up from port B bit 7, one a pin.
+constexpr int PortCount = 3;
+constexpr int BitCount = 8;
+
+// The rows are not evenly spaced, and each family has its own list of Tops (index 0 = bit 7).
+constexpr int EditBoxLeft[PortCount] = {29, 256, 485};
+constexpr int EditBoxTop[BitCount] = {192, 219, 244, 270, 296, 323, 349, 375};
+constexpr int DirectionLeft[PortCount] = {88, 315, 543};
+constexpr int DirectionTop[BitCount] = {191, 217, 243, 268, 294, 320, 346, 372};
+constexpr int PortBInterruptTop[BitCount] = {192, 219, 244, 269, 296, 321, 348, 374};
+
+// The row index is what the panel reads and records as the pin's direction and level.
+constexpr const char* DirectionItems = "In(P up)\nIn\nOut(L)\nOut(H)\nOut(X)";
+
+// Pin edit-enable box: marks the pin as one "Execute" changes.
+DesignRecord editBox(int port, int fromTop)
+{
+    // clang-format off
+    return {"CheckBox" + std::to_string(47 + BitCount * port + fromTop), Kind::CheckBox, OnPage, P,
+            EditBoxLeft[port], EditBoxTop[fromTop], 50, 20,
+            "Bit" + std::to_string(7 - fromTop), "", "Action"};
+    // clang-format on
+}
+
+DesignRecord directionPopup(int port, int fromTop)
+{
+    // clang-format off
+    return {"PopupMenu" + std::to_string(14 + BitCount * port + fromTop), Kind::PopupMenu, OnPage, P,
+            DirectionLeft[port], DirectionTop[fromTop], 77, 20, DirectionItems, "", "Change"};
+    // clang-format on
+}
+
+DesignRecord portBInterruptBox(int fromTop)
+{
+    // clang-format off
+    return {"CheckBox" + std::to_string(108 + fromTop), Kind::CheckBox, OnPage, P,
+            178, PortBInterruptTop[fromTop], 50, 20, "Int.", "Enabled=false", "Action"};
+    // clang-format on
+}
+
+// Pins whose edit-enable box starts disabled: PB7, PB6, PC7, PC6, PD1, PD0.
+constexpr const char* EditBoxesDisabledAtStart[] = {"CheckBox47", "CheckBox48", "CheckBox55",
+                                                    "CheckBox56", "CheckBox69", "CheckBox70"};
+
+struct TopException
+{
+    const char* name;
+    int top;
+};
+// PC5's direction popup is one pixel above the rule of ports B and D.
+constexpr TopException DirectionsOffTheLine[] = {{"PopupMenu24", 242}};
+
+void appendRange(std::vector<DesignRecord>& out, const std::vector<DesignRecord>& from, int first, int count)
+{
+    out.insert(out.end(), from.begin() + first, from.begin() + first + count);
+}
+
+} // namespace
+
+// Page "PIO", first half: the pin grid of ports B, C and D (edit-enable boxes, direction popups,
+// the first nine interrupt-enable boxes), the port captions, the column separators, "Execute" and
+// the clear-port controls, in creation order. The second half adds the other fifteen interrupt
+// boxes, the settling-time choices and "Set Int.".
+std::vector<DesignRecord> pioPageDesign()
+{
+    std::vector<DesignRecord> editBoxes;
+    std::vector<DesignRecord> directions;
+    for (int port = 0; port < PortCount; ++port) {
+        for (int fromTop = 0; fromTop < BitCount; ++fromTop) {
+            editBoxes.push_back(editBox(port, fromTop));
+            directions.push_back(directionPopup(port, fromTop));
+        }
+    }
+    for (const char* name : EditBoxesDisabledAtStart)
+        recordNamed(editBoxes, name).props = "Enabled=false";
+    for (const TopException& e : DirectionsOffTheLine)
+        recordNamed(directions, e.name).top = e.top;
+
+    std::vector<DesignRecord> interrupts;
+    for (int fromTop = 0; fromTop < BitCount; ++fromTop)
+        interrupts.push_back(portBInterruptBox(fromTop));
+    // Port C's bit 7; the rest of port C's column and all of port D's come from the second half.
+    interrupts.push_back(
+        {"CheckBox116", Kind::CheckBox, OnPage, P, 407, 192, 50, 20, "Int.", "Enabled=false", "Action"});
+
+    std::vector<DesignRecord> out;
+    appendRange(out, editBoxes, 0, BitCount);
+    out.push_back({"PushButton14", Kind::PushButton, OnPage, P, 575, 458, 102, 22, "Execute",
+                   "Enabled=false Bold=true", "Action"});
+    // Row 0 is the prompt on which the clear buttons refuse to act.
+    out.push_back({"PopupMenu13", Kind::PopupMenu, OnPage, P, 38, 416, 127, 20,
+                   "CLR port\nPORTB\nPORTC\nPORTD\nAll port", "Enabled=true", "Change"});
+    out.push_back(
+        {"PushButton11", Kind::PushButton, OnPage, P, 185, 414, 102, 22, "CLR check", "", "Action"});
+    appendRange(out, directions, 0, BitCount);
+    appendRange(out, editBoxes, BitCount, 2 * BitCount);
+    out.push_back(
+        {"Label60", Kind::Label, OnPage, P, 29, 153, 47, 20, "PORTB", "TextAlign=0 TextColor=0x0080FF", ""});
+    out.push_back(
+        {"Label61", Kind::Label, OnPage, P, 256, 153, 47, 20, "PORTC", "TextAlign=0 TextColor=0xFF0080", ""});
+    out.push_back(
+        {"Label62", Kind::Label, OnPage, P, 485, 153, 47, 20, "PORTD", "TextAlign=0 TextColor=0xFF8040", ""});
+    out.push_back(
+        {"PushButton15", Kind::PushButton, OnPage, P, 307, 414, 102, 22, "CLR value", "", "Action"});
+    appendRange(out, directions, BitCount, 2 * BitCount);
+    out.push_back({"Separator1", Kind::Separator, OnPage, P, 235, 167, 1, 230, "", "", ""});
+    out.push_back({"Separator3", Kind::Separator, OnPage, P, 463, 167, 1, 230, "", "", ""});
+    out.insert(out.end(), interrupts.begin(), interrupts.end());
+
+    // On this page the focus order is the creation order of the controls that take the focus.
+    int tabIndex = 0;
+    for (DesignRecord& r : out)
+        if (r.kind != Kind::Label && r.kind != Kind::Separator)
+            r.tabIndex = tabIndex++;
+    return out;
+}
+
+} // namespace ui::first_half

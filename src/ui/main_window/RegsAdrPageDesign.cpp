@@ -1,0 +1,69 @@
+#include "ui/main_window/FirstHalfTables.h"
+
+namespace ui::first_half {
+
+namespace {
+
+using kit::DesignRecord;
+using kit::Kind;
+constexpr int P = PageRegsAdr;
+constexpr int RowCount = 32;
+
+// Map row n: the board address that register row n uses while the row's box is checked (its
+// design text is the row's own number, which "CLR value" writes back), and the box captioned with
+// the row's own label.
+DesignRecord addressField(int n)
+{
+    const int column = n / 8;
+    const int line = n % 8;
+    // clang-format off
+    return {"TextField" + std::to_string(44 + n), Kind::TextField, OnPage, P,
+            RegisterColumnLeft[column] + RegisterFieldOffset, registerLineTop(line), 37, 20,
+            hexByte(n), "", "KeyDown", 2 * n};
+    // clang-format on
+}
+
+DesignRecord rowBox(int n)
+{
+    const int column = n / 8;
+    const int line = n % 8;
+    // clang-format off
+    return {"CheckBox" + std::to_string(73 + n), Kind::CheckBox, OnPage, P,
+            RegisterColumnLeft[column], registerLineTop(line), 55, 20,
+            "0x" + hexByte(n), "", "Action", 2 * n + 1};
+    // clang-format on
+}
+
+// The same two boxes as on page "REGs" stand one pixel off their line, so that switching between
+// the pages moves nothing.
+struct TopException
+{
+    const char* name;
+    int top;
+};
+constexpr TopException BoxesOffTheLine[] = {{"CheckBox82", 198}, {"CheckBox90", 196}};
+
+} // namespace
+
+// Page "REGs adr.": the register address map, one row for each internal register row, laid over the
+// same grid as page "REGs", and its three bulk buttons (focus order right to left).
+std::vector<DesignRecord> regsAdrPageDesign()
+{
+    std::vector<DesignRecord> out;
+    for (int n = 0; n < RowCount; ++n) {
+        out.push_back(addressField(n));
+        out.push_back(rowBox(n));
+    }
+    for (const TopException& e : BoxesOffTheLine)
+        recordNamed(out, e.name).top = e.top;
+
+    const std::vector<DesignRecord> buttons = {
+        {"PushButton22", Kind::PushButton, OnPage, P, 286, 381, 102, 22, "CLR value", "", "Action", 64},
+        {"PushButton21", Kind::PushButton, OnPage, P, 135, 381, 102, 22, "CLR check", "", "Action", 65},
+        {"PushButton23", Kind::PushButton, OnPage, P, 26, 381, 102, 22, "Check all", "", "Action", 66},
+    };
+    out.insert(out.end(), buttons.begin(), buttons.end());
+    return out;
+}
+
+} // namespace ui::first_half
