@@ -1,18 +1,49 @@
 #include "app/Application.h"
 
-#include "app/AppContext.h"
+#include "app/MainMenuBar.h"
 #include "app/ProgramHandlers.h"
-#include "kit/HandlerTable.h"
+#include "kit/Listbox.h"
+#include "kit/PopupMenu.h"
+#include "kit/PushButton.h"
+#include "kit/TextField.h"
+#include "platform/Dialogs.h"
 #include "platform/ElapsedTickClock.h"
 #include "platform/FixedProgramFolder.h"
 #include "platform/ProcessShellRunner.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtSerialLink.h"
+#include "platform/ShellRunner.h"
+#include "transport/PortConnect.h"
 #include "ui/main_window/MainWindow.h"
 
 #include <QApplication>
+#include <QStringList>
 
 namespace app {
+
+namespace {
+
+QString everyPin(const char* format)
+{
+    QStringList parts;
+    for (int pin : transport::PortConnect::SelectPins)
+        parts << QString::fromLatin1(format).arg(pin);
+    return parts.join(QLatin1Char(';'));
+}
+
+} // namespace
+
+Application::Application(const platform::Services& services)
+{
+    context_.services = services;
+    addProgramHandlers(handlers_, context_);
+}
+
+Application::~Application()
+{
+    context_.form = nullptr;
+    context_.window = nullptr;
+}
 
 int Application::run(QApplication& qt)
 {
@@ -21,15 +52,71 @@ int Application::run(QApplication& qt)
     platform::QtDialogs dialogs;
     platform::ElapsedTickClock clock;
     platform::FixedProgramFolder folder;
-    AppContext context;
-    context.services = platform::Services{&serial, &shell, &dialogs, &clock, &folder};
-    kit::HandlerTable handlers;
-    addProgramHandlers(handlers, context);
-    ui::MainWindow window(context.services, handlers);
-    context.window = &window;
-    context.form = &window.form();
-    window.show();
-    return qt.exec();
+    Application application(platform::Services{&serial, &shell, &dialogs, &clock, &folder});
+    application.open();
+    const int rc = qt.exec();
+    application.close();
+    return rc;
+}
+
+void Application::open()
+{
+    context_.m.assignStartValues();
+    window_ = std::make_unique<ui::MainWindow>(context_.services, handlers_);
+    context_.window = window_.get();
+    context_.form = &window_->form();
+    context_.form->setManualTimers(manualTimers_);
+    window_->setMenuBar(MainMenuBar::build(window_.get(), context_));
+    window_->show();
+    context_.get<kit::PopupMenu>("PopupMenu1").open();
+    windowOpened(context_);
+    window_->setContentWidth(CompactWidth);
+    context_.m.SLAVE_SCAN_is_done = 0;
+    context_.m.CONNECT_PON = 0;
+}
+
+void Application::windowOpened(AppContext& c)
+{
+    auto& loadList = c.get<kit::PushButton>("PushButton27");
+    loadList.setEnabled(true);
+    loadList.push();
+    auto& binaryList = c.get<kit::Listbox>("Listbox2");
+    if (binaryList.listCount() > 0)
+        binaryList.setListIndex(0);
+
+    auto& commandLine = c.get<kit::TextField>("TextField220");
+    commandLine.setText(pinModeOutputLine());
+    if (c.services.shell)
+        c.services.shell->run(commandLine.text());
+
+    c.get<kit::Listbox>("Listbox5").addEmptyRows(LabelTableRows);
+    // The script list never sorts: its row order is the script.
+    c.get<kit::PushButton>("PushButton41").push();
+}
+
+void Application::toggleWidth(AppContext& c)
+{
+    c.window->setContentWidth(c.window->contentWidth() == CompactWidth ? WideWidth : CompactWidth);
+}
+
+void Application::close()
+{
+    auto* shell = context_.services.shell;
+    if (shell) {
+        // Lines high first: no slave is selected while they are still driven.
+        shell->run(releaseLevelLine());
+        shell->run(releaseModeLine());
+    }
+    if (context_.services.dialogs)
+        context_.services.dialogs->message(releasedMessage());
+}
+
+QString Application::pinModeOutputLine() { return everyPin("gpio -g mode %1 output"); }
+QString Application::releaseLevelLine() { return everyPin("gpio -g write %1 1"); }
+QString Application::releaseModeLine() { return everyPin("gpio -g mode %1 input"); }
+QString Application::releasedMessage()
+{
+    return QStringLiteral("AVR マイコンとのインターフェース用に使用していたポートを全て解放しました。");
 }
 
 } // namespace app

@@ -1,14 +1,50 @@
 #pragma once
 
+#include "app/AppContext.h"
+#include "kit/HandlerTable.h"
+
+#include <memory>
+
 class QApplication;
 
 namespace app {
 
-// Start-up and shut-down of the program with the real platform services.
+// The program's life: open (shared defaults, the main window, its opening steps), the compact and
+// wide widths, and close (slave select lines released).
 class Application
 {
 public:
+    static constexpr int CompactWidth = 704;
+    static constexpr int WideWidth = 1363;
+    static constexpr int LabelTableRows = 16384;
+
+    explicit Application(const platform::Services& services);
+    ~Application();
+
+    // Starts the real program and runs it to its end.
     static int run(QApplication& qt);
+
+    void open();  // the application's open event
+    void close(); // the application's close event
+
+    AppContext& context() { return context_; }
+    ui::MainWindow& window() { return *window_; }
+    kit::Form& form() { return *context_.form; }
+    // Tests drive the timers by hand; call before open().
+    void setManualTimers(bool manual) { manualTimers_ = manual; }
+
+    static void windowOpened(AppContext& context);   // the main window's open event
+    static void toggleWidth(AppContext& context);    // DisclosureTriangle1_Action
+    static QString pinModeOutputLine();
+    static QString releaseLevelLine();
+    static QString releaseModeLine();
+    static QString releasedMessage();
+
+private:
+    AppContext context_;
+    kit::HandlerTable handlers_;
+    std::unique_ptr<ui::MainWindow> window_;
+    bool manualTimers_ = false;
 };
 
 } // namespace app

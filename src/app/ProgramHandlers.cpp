@@ -1,10 +1,32 @@
 #include "app/ProgramHandlers.h"
 
 #include "app/AppContext.h"
+#include "app/Application.h"
+#include "app/HandlerBinding.h"
 #include "kit/HandlerTable.h"
+#include "registers/RegisterAccess.h"
+#include "registers/RegisterRows.h"
+#include "script/ScriptEngine.h"
+#include "script/ScriptFiles.h"
+#include "transport/PortConnect.h"
+#include "transport/ReplyReceiver.h"
+#include "transport/SendOperation.h"
+#include "transport/TransactionTimer.h"
 
 namespace app {
 
-void addProgramHandlers(kit::HandlerTable&, AppContext&) {}
+// One line per area; each area binds its own handlers by name.
+void addProgramHandlers(kit::HandlerTable& table, AppContext& context)
+{
+    transport::SendOperation::bind(table, context);
+    transport::TransactionTimer::bind(table, context);
+    transport::PortConnect::bind(table, context);
+    transport::ReplyReceiver::bind(table, context);
+    registers::RegisterAccess::bind(table, context);
+    registers::RegisterRows::bind(table, context);
+    script::ScriptEngine::bind(table, context);
+    script::ScriptFiles::bind(table, context);
+    bindPlain(table, context, "DisclosureTriangle1_Action", &Application::toggleWidth);
+}
 
 } // namespace app

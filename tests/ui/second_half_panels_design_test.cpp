@@ -224,13 +224,11 @@ TEST(SecondHalfPanelsDesign, OrderWithinPagesAsDesigned)
     EXPECT_EQ(panels().back().name, "Label16");
 }
 
-TEST(SecondHalfPanelsDesign, PendingHandlersAreExactlyTheBoundOnes)
+TEST(SecondHalfPanelsDesign, BoundHandlersAreUniqueAndCounted)
 {
     const QStringList bound = boundHandlers(panels());
-    const QStringList pending = ui::pendingSecondHalfPanelsHandlers();
     EXPECT_EQ(bound.size(), 76);
     EXPECT_EQ(QSet<QString>(bound.begin(), bound.end()).size(), bound.size());
-    EXPECT_EQ(pending, bound) << "the pending list follows the build order";
 
     std::map<std::string, int> byEvent;
     for (const DesignRecord& r : panels())

@@ -43,10 +43,10 @@ protected:
             GTEST_SKIP() << "the first half does not build TabPanel1 yet";
     }
 
-    // Every handler the design binds logs its name; none is written yet, so the pending list is all.
+    // Every handler the design binds logs its name.
     void logEveryHandler()
     {
-        for (const QString& name : ui::pendingHandlers())
+        for (const QString& name : ui::designBoundHandlers())
             rig.handlers.add(name, [this, name](kit::Control&, const kit::EventArgs& a) {
                 log << (a.index >= 0 ? name + QLatin1Char(':') + QString::number(a.index) : name);
                 return false;
@@ -113,11 +113,6 @@ TEST_F(ScriptWindow, DesignStatesHoldAfterConstructionWithoutHandlers)
     for (const char* name :
          {"PushButton18", "PushButton51", "PushButton81", "Listbox5", "TextField220", "TextField43"})
         EXPECT_FALSE(rig.form().control(q(name)).visible()) << name;
-
-    // Nothing of mine is bound yet, and every event of mine is on the unbound list.
-    const QStringList unbound = rig.form().unboundHandlers();
-    for (const QString& name : ui::pendingSecondHalfScriptHandlers())
-        EXPECT_TRUE(unbound.contains(name)) << name.toStdString();
 }
 
 TEST_F(ScriptWindow, NoHandlerRunsWhileTheWindowIsBuilt)
@@ -148,7 +143,7 @@ TEST_F(ScriptWindow, EveryEventReachesItsHandler)
             ++fired;
         }
     }
-    EXPECT_EQ(fired, ui::pendingSecondHalfScriptHandlers().size());
+    EXPECT_EQ(fired, 116);
     // A user's click on a segment passes its index; selecting by program runs nothing.
     log.clear();
     get<kit::SegmentedControl>("SegmentedControl1").setSelected(2);

@@ -19,12 +19,7 @@ QStringList pendingFirstHalfHandlers()
 {
     QStringList names = {
         // Packet area, serial port, transaction timer and tab panel.
-        QStringLiteral("PopupMenu1_Change"),
-        QStringLiteral("PopupMenu1_Open"),
         QStringLiteral("Serial1_DataAvailable"),
-        QStringLiteral("Timer1_Action"),
-        QStringLiteral("PushButton2_Action"),
-        QStringLiteral("PushButton1_Action"),
         QStringLiteral("TabPanel1_Change"),
         // PWM / Motor.
         QStringLiteral("RadioButton3_Action"),

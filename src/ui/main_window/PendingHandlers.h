@@ -8,6 +8,9 @@ namespace ui {
 // in both directions.
 QStringList pendingHandlers();
 
+// Every handler name the window's design binds, in design order.
+QStringList designBoundHandlers();
+
 QStringList pendingFirstHalfHandlers();
 QStringList pendingSecondHalfPanelsHandlers();
 QStringList pendingSecondHalfScriptHandlers();

@@ -121,7 +121,6 @@ QStringList pendingSecondHalfScriptHandlers()
         QStringLiteral("PopupMenu75_Change"),
         QStringLiteral("PopupMenu65_Change"),
         QStringLiteral("PushButton17_Action"),
-        QStringLiteral("DisclosureTriangle1_Action"),
         QStringLiteral("CheckBox139_Action"),
     };
 }

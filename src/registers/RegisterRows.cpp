@@ -1,0 +1,10 @@
+#include "registers/RegisterRows.h"
+
+#include "app/AppContext.h"
+#include "kit/HandlerTable.h"
+
+namespace registers {
+
+void RegisterRows::bind(kit::HandlerTable&, app::AppContext&) {}
+
+} // namespace registers

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace script {
+
+// What one panel action leaves in the script: the cells its recorder chooses. The rest of the
+// row (Exe.No. "*", Break "OFF", Ticks, the empty result cells) is the same for every recorder.
+struct RecordedRow
+{
+    QString command;
+    QString val1;
+    QString group;                          // ComGr. No., e.g. "MCU_panel_and_Push_1"
+    QString compare = QStringLiteral("XX");
+};
+
+} // namespace script

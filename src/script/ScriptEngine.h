@@ -1,0 +1,18 @@
+#pragma once
+
+namespace kit {
+class HandlerTable;
+}
+namespace app {
+struct AppContext;
+}
+
+namespace script {
+
+class ScriptEngine
+{
+public:
+    static void bind(kit::HandlerTable& table, app::AppContext& context);
+};
+
+} // namespace script

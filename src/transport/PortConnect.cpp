@@ -1,0 +1,132 @@
+#include "transport/PortConnect.h"
+
+#include "app/AppContext.h"
+#include "app/HandlerBinding.h"
+#include "kit/Label.h"
+#include "kit/Listbox.h"
+#include "kit/PopupMenu.h"
+#include "kit/PushButton.h"
+#include "kit/RadioButton.h"
+#include "kit/SerialPort.h"
+#include "kit/TextField.h"
+#include "kit/Timer.h"
+#include "platform/Dialogs.h"
+#include "platform/ShellRunner.h"
+#include "script/Recorder.h"
+#include "transport/TransportTexts.h"
+
+#include <QStringList>
+
+namespace transport {
+
+const int PortConnect::SelectPins[8] = {5, 6, 13, 19, 26, 12, 16, 20};
+
+namespace {
+
+// Both lines name BCM 5 twice, first; the board tooling has always sent them so.
+QString joined(const char* verb, const char* slave0Arg, const char* othersArg)
+{
+    QStringList parts;
+    parts << QStringLiteral("gpio -g %1 5 %2").arg(QLatin1String(verb), QLatin1String(slave0Arg));
+    for (int i = 0; i < 8; ++i)
+        parts << QStringLiteral("gpio -g %1 %2 %3")
+                     .arg(QLatin1String(verb))
+                     .arg(PortConnect::SelectPins[i])
+                     .arg(QLatin1String(i == 0 ? slave0Arg : othersArg));
+    return parts.join(QLatin1Char(';'));
+}
+
+} // namespace
+
+QString PortConnect::pinModeLine() { return joined("mode", "output", "output"); }
+
+QString PortConnect::pinLevelLine() { return joined("write", "0", "1"); }
+
+void PortConnect::bind(kit::HandlerTable& table, app::AppContext& context)
+{
+    app::bindPlain(table, context, "PopupMenu1_Open", &fillPortList);
+    app::bindPlain(table, context, "PopupMenu1_Change", &connect);
+}
+
+void PortConnect::fillPortList(app::AppContext& c)
+{
+    auto& popup = c.get<kit::PopupMenu>("PopupMenu1");
+    popup.setListIndex(-1);
+    auto& serial = c.get<kit::SerialPort>("Serial1");
+    const int n = serial.portCount();
+    for (int i = 0; i < n; ++i)
+        popup.addRow(serial.portName(i));
+    c.m.timer_action_state = 0;
+}
+
+void PortConnect::connect(app::AppContext& c)
+{
+    auto& m = c.m;
+    auto& popup = c.get<kit::PopupMenu>("PopupMenu1");
+
+    c.get<kit::PushButton>("PushButton27").push();
+    c.get<kit::Listbox>("Listbox2").setListIndex(0);
+
+    const int index = popup.listIndex();
+    if (index == -1)
+        return;
+
+    auto& serial = c.get<kit::SerialPort>("Serial1");
+    if (!serial.open(index)) {
+        if (c.services.dialogs)
+            c.services.dialogs->message(TransportTexts::openFailedMessage(serial.lastError()));
+        return;
+    }
+    m.CONNECT_PON = 1;
+
+    const bool raspi = c.get<kit::RadioButton>("RadioButton10").value();
+    const bool standAlone = c.get<kit::RadioButton>("RadioButton11").value();
+    const bool mbed = c.get<kit::RadioButton>("RadioButton12").value();
+    if (m.SLAVE_SCAN_is_done == 0 && (raspi || mbed)) {
+        c.get<kit::PushButton>("PushButton7").setEnabled(true);
+        c.get<kit::PushButton>("PushButton13").setEnabled(false);
+    }
+
+    if (popup.enabled() && m.RECORD_AUTO_PLAY == 1)
+        script::Recorder::record(c, {QStringLiteral("Slect_USB_device"), QString::number(index),
+                                     QStringLiteral("MCU_panel_and_Push_1")});
+
+    auto& commandLine = c.get<kit::TextField>("TextField220");
+    for (const QString& line : {pinModeLine(), pinLevelLine()}) {
+        commandLine.setText(line);
+        if (c.services.shell)
+            c.services.shell->run(commandLine.text());
+    }
+
+    c.get<kit::Timer>("Timer2").stop();
+    // Only the first Connect of a run probes the version. Arming the timer again later would make
+    // its firing a false time-out (and a resend) of a request that has long been answered.
+    if (m.timer_action_state == 0) {
+        auto& timer = c.get<kit::Timer>("Timer1");
+        timer.setPeriod(ProbeDelayMs);
+        timer.setMode(1);
+        timer.start();
+    }
+    c.get<kit::Label>("Label6").setText(TransportTexts::waitForTransaction());
+    c.get<kit::PushButton>("PushButton1").setEnabled(true);
+    c.get<kit::PushButton>("PushButton14").setEnabled(true);
+
+    // Lock the role choice; only enabled states change, so no role handler runs.
+    enum Lock { Off, On, Keep };
+    struct RoleLocks
+    {
+        Lock popup61, popup60, radio10, radio11, radio12, radio15;
+    };
+    const RoleLocks locks = raspi        ? RoleLocks{Off, Off, Keep, Off, Off, On}
+                            : standAlone ? RoleLocks{Off, On, Off, Keep, Off, Off}
+                            : mbed       ? RoleLocks{Off, Off, Off, Off, On, On}
+                                         : RoleLocks{Off, Off, Off, Off, Keep, Keep};
+    const std::pair<const char*, Lock> apply[] = {{"PopupMenu61", locks.popup61},  {"PopupMenu60", locks.popup60},
+                                                  {"RadioButton10", locks.radio10}, {"RadioButton11", locks.radio11},
+                                                  {"RadioButton12", locks.radio12}, {"RadioButton15", locks.radio15}};
+    for (const auto& [name, lock] : apply)
+        if (lock != Keep)
+            c.get<kit::Control>(name).setEnabled(lock == On);
+}
+
+} // namespace transport

@@ -1,0 +1,97 @@
+#include "transport/SendOperation.h"
+
+#include "app/AppContext.h"
+#include "app/HandlerBinding.h"
+#include "kit/CheckBox.h"
+#include "kit/Label.h"
+#include "kit/PushButton.h"
+#include "kit/SerialPort.h"
+#include "kit/TextField.h"
+#include "kit/Timer.h"
+#include "platform/Dialogs.h"
+#include "transport/Framing.h"
+#include "transport/Request.h"
+#include "transport/TransportTexts.h"
+
+namespace transport {
+
+void SendOperation::bind(kit::HandlerTable& table, app::AppContext& context)
+{
+    app::bindPlain(table, context, "PushButton1_Action", &send);
+    app::bindPlain(table, context, "PushButton2_Action", &clearLog);
+}
+
+void SendOperation::send(app::AppContext& c)
+{
+    auto& m = c.m;
+    auto& tx = c.get<kit::TextField>("TextField1");
+    auto& timer = c.get<kit::Timer>("Timer1");
+    auto& sendButton = c.get<kit::PushButton>("PushButton1");
+    auto& serial = c.get<kit::SerialPort>("Serial1");
+
+    c.get<kit::TextField>("TextField2").setText(QString());
+    sendButton.setEnabled(false);
+    m.Executing_Command = 1;
+    const QString t = tx.text();
+    if (m.SLAVE_SCAN_MODE == 1)
+        timer.setPeriod(ScanTimeoutMs);
+    else
+        timer.setPeriod(isReadRequest(t) ? ReadTimeoutMs : WriteTimeoutMs);
+    timer.setMode(1);
+    c.get<kit::Label>("Label6").setText(TransportTexts::waitForTransaction());
+    m.request_data_count = 0;
+    m.data_count = 0;
+    c.get<kit::TextField>("TextField3").setText(QString());
+    if (serial.isOpen()) {
+        serial.flush();
+        serial.waitUntilSent();
+    }
+
+    if (isReadRequest(t)) {
+        m.request_data_count = requestedCountNibble(t);
+        m.expect_data_count = expectedReplyLength(t);
+    } else {
+        m.expect_data_count = 2;
+        m.request_data_count = 0;
+    }
+
+    if (!isSendable(t)) {
+        // Nothing went out, so nothing is outstanding: a later byte must not be taken for a reply.
+        timer.stop();
+        m.Executing_Command = 0;
+        if (c.services.dialogs)
+            c.services.dialogs->message(TransportTexts::cannotSendMessage());
+        sendButton.setEnabled(true);
+        return;
+    }
+
+    auto& log = c.get<kit::TextField>("TextField41");
+    if (c.get<kit::CheckBox>("CheckBox105").value())
+        log.setText(QString());
+    log.appendText(t + trailerText(t) + QLatin1Char(' '));
+    timer.start();
+    serial.write(frameBytes(t));
+}
+
+void SendOperation::clearLog(app::AppContext& c)
+{
+    auto& m = c.m;
+    m.conv_rcv_hex_stream.clear();
+    // The whole accumulator goes, its length and last byte with it, or the next reply would be
+    // judged against stale counts.
+    m.one_block_string_count = 0;
+    m.separate_last_hex_string.clear();
+    for (const char* field : {"TextField1", "TextField2", "TextField3", "TextField41"})
+        c.get<kit::TextField>(field).setText(QString());
+    auto& status = c.get<kit::Label>("Label6");
+    status.setTextColor(0x000000);
+    m.retry_count = 0;
+    status.setText(TransportTexts::waitForTransaction());
+    c.get<kit::Label>("Label31").setText(QStringLiteral("0"));
+    c.get<kit::Timer>("Timer1").stop();
+    c.get<kit::Timer>("Timer2").stop();
+    m.Executing_Command = 0;
+    c.get<kit::PushButton>("PushButton9").setEnabled(true);
+}
+
+} // namespace transport

@@ -1,0 +1,86 @@
+#include "transport/TransactionTimer.h"
+
+#include "app/AppContext.h"
+#include "app/HandlerBinding.h"
+#include "kit/Label.h"
+#include "kit/PushButton.h"
+#include "kit/RadioButton.h"
+#include "kit/TextField.h"
+#include "platform/Dialogs.h"
+#include "transport/PacketNumber.h"
+#include "transport/Request.h"
+#include "transport/TransportTexts.h"
+
+namespace transport {
+
+void TransactionTimer::bind(kit::HandlerTable& table, app::AppContext& context)
+{
+    app::bindPlain(table, context, "Timer1_Action", &fired);
+}
+
+void TransactionTimer::fired(app::AppContext& c)
+{
+    auto& m = c.m;
+    auto& tx = c.get<kit::TextField>("TextField1");
+    auto& send = c.get<kit::PushButton>("PushButton1");
+
+    if (m.timer_action_state == 0) {
+        // The probe through the master carries the current packet number; the direct one always F.
+        if (c.get<kit::RadioButton>("RadioButton10").value())
+            tx.setText(QStringLiteral("B1") + c.get<kit::Label>("Label44").text() + QStringLiteral("1FF00"));
+        else
+            tx.setText(QStringLiteral("31F0FF"));
+        m.timer_action_state = 1;
+        send.push();
+        return;
+    }
+
+    m.conv_rcv_hex_stream.clear();
+    m.separate_last_hex_string.clear();
+    m.one_block_string_count = 0;
+    m.expect_data_count = 0;
+    m.request_data_count = 0;
+    m.data_count = 0;
+    auto& status = c.get<kit::Label>("Label6");
+    status.setText(TransportTexts::timedOut());
+    send.setEnabled(true);
+    c.get<kit::PushButton>("PushButton14").setEnabled(true);
+    if (m.IREG_READ_flag == 1)
+        c.get<kit::PushButton>("PushButton9").setEnabled(true);
+
+    const QString t = tx.text();
+    if (startsWith(t, "B1"))
+        PacketNumber::advance(c);
+
+    if (m.SLAVE_SCAN_MODE == 1) {
+        if (m.SLAVE_VER_READ_MODE == 1)
+            m.ACCESS_SLAVE_NUM += 1;
+        m.DETECT_ACK = 1;
+        auto& scan = c.get<kit::PushButton>("PushButton7");
+        scan.setEnabled(true);
+        scan.push();
+        return;
+    }
+
+    if (isReadRequest(t)) {
+        if (m.retry_count <= MaxReadResends - 1) {
+            m.retry_count += 1;
+            c.get<kit::Label>("Label31").setText(QString::number(m.retry_count));
+            send.push();
+        } else {
+            m.Executing_Command = 0;
+            m.retry_count = 0;
+            status.setTextColor(0xFF0000);
+            status.setText(TransportTexts::readFailed());
+            if (c.services.dialogs)
+                c.services.dialogs->message(TransportTexts::readGivenUpMessage());
+        }
+        return;
+    }
+
+    // A write is not resent: it stays outstanding so that a late acknowledge still counts.
+    if (c.services.dialogs)
+        c.services.dialogs->message(TransportTexts::writeTimedOutMessage());
+}
+
+} // namespace transport

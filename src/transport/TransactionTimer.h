@@ -1,0 +1,23 @@
+#pragma once
+
+namespace kit {
+class HandlerTable;
+}
+namespace app {
+struct AppContext;
+}
+
+namespace transport {
+
+// Timer1: its first firing after the first Connect sends the version probe; every later firing is
+// the time-out of the outstanding request.
+class TransactionTimer
+{
+public:
+    static void bind(kit::HandlerTable& table, app::AppContext& context);
+    static void fired(app::AppContext& context); // Timer1_Action
+
+    static constexpr int MaxReadResends = 10;
+};
+
+} // namespace transport
