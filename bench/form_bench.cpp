@@ -63,3 +63,23 @@ void BM_LabelTable16384x200(benchmark::State& state)
 BENCHMARK(BM_LabelTable16384x200)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+#include "support/FakeServices.h"
+#include "ui/main_window/MainWindow.h"
+
+namespace {
+
+// The whole main window: 642 objects of both design halves.
+void BM_MainWindowBuild(benchmark::State& state)
+{
+    testsupport::FakeServices fakes;
+    const platform::Services services = fakes.services();
+    kit::HandlerTable handlers;
+    for (auto _ : state) {
+        ui::MainWindow window(services, handlers);
+        benchmark::DoNotOptimize(window.form().count());
+    }
+}
+BENCHMARK(BM_MainWindowBuild)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -3,6 +3,7 @@
 #include "app/Module1.h"
 #include "kit/Form.h"
 #include "platform/Services.h"
+#include "script/PlayMachine.h"
 
 #include <QLatin1String>
 
@@ -20,6 +21,7 @@ struct AppContext
     ui::MainWindow* window = nullptr;
     kit::Form* form = nullptr;
     Module1 m;
+    script::PlayMachine play{}; // the script play's phase and the executor's resume timer
 
     template <class T> T& get(const char* name) const { return form->get<T>(QLatin1String(name)); }
     template <class T> T& get(const QString& name) const { return form->get<T>(name); }

@@ -6,6 +6,9 @@
 #include "kit/HandlerTable.h"
 #include "registers/RegisterAccess.h"
 #include "registers/RegisterRows.h"
+#include "script/CommandInserter.h"
+#include "script/Interpreter.h"
+#include "script/LineEditor.h"
 #include "script/ScriptEngine.h"
 #include "script/ScriptFiles.h"
 #include "transport/PortConnect.h"
@@ -26,6 +29,9 @@ void addProgramHandlers(kit::HandlerTable& table, AppContext& context)
     registers::RegisterRows::bind(table, context);
     script::ScriptEngine::bind(table, context);
     script::ScriptFiles::bind(table, context);
+    script::LineEditor::bind(table, context);
+    script::Interpreter::bind(table, context);
+    script::CommandInserter::bind(table, context);
     bindPlain(table, context, "DisclosureTriangle1_Action", &Application::toggleWidth);
 }
 

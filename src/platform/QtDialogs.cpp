@@ -26,7 +26,13 @@ void QtDialogs::message(const QString& text)
 
 QString QtDialogs::openFile(const QString& title, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, QString(), filter);
+    // Callers name the kind of file ("text/plain"); the dialog wants name patterns.
+    QString patterns = filter;
+    if (filter == QLatin1String("text/plain"))
+        patterns = QStringLiteral("Text files (*.txt);;All files (*)");
+    else if (filter.contains(QLatin1Char('/')) && !filter.contains(QLatin1Char('*')))
+        patterns = QStringLiteral("All files (*)");
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, QString(), patterns);
 }
 
 QString QtDialogs::saveFile(const QString& title, const QString& suggestedName)

@@ -1,10 +1,122 @@
 #include "registers/RegisterAccess.h"
 
 #include "app/AppContext.h"
+#include "app/HandlerBinding.h"
+#include "kit/CheckBox.h"
 #include "kit/HandlerTable.h"
+#include "kit/Label.h"
+#include "kit/PopupMenu.h"
+#include "kit/PushButton.h"
+#include "kit/RadioButton.h"
+#include "kit/TextField.h"
+#include "platform/Dialogs.h"
+#include "registers/RegisterRequest.h"
+#include "registers/RegisterRowTable.h"
+#include "script/Recorder.h"
+
+#include <iterator>
 
 namespace registers {
 
-void RegisterAccess::bind(kit::HandlerTable&, app::AppContext&) {}
+namespace {
+
+const QString RegGroup1 = QStringLiteral("REG_panel_and_Push_1");
+const QString RegGroup0 = QStringLiteral("REG_panel_and_Push_0");
+const QString RegGroup2 = QStringLiteral("REG_panel_and_Push_2");
+
+} // namespace
+
+void RegisterAccess::bind(kit::HandlerTable& table, app::AppContext& context)
+{
+    app::bindPlain(table, context, "PushButton9_Action", &execute);
+    app::bindPlain(table, context, "PopupMenu12_Change", &operationChanged);
+    app::bindPlain(table, context, "PushButton10_Action", &clearChecks);
+    app::bindPlain(table, context, "PushButton12_Action", &clearValues);
+}
+
+void RegisterAccess::execute(app::AppContext& c)
+{
+    auto& m = c.m;
+    if (c.get<kit::CheckBox>("CheckBox105").value())
+        c.get<kit::TextField>("TextField41").setText(QString());
+    // Set before any check: a refused Execute leaves it at 1 too.
+    m.IREG_READ_flag = 1;
+
+    RegisterRequest::Input in;
+    in.operation = c.get<kit::PopupMenu>("PopupMenu12").listIndex();
+    in.slaveRole = c.get<kit::RadioButton>("RadioButton15").value();
+    in.selectedSlaves = m.SELECT_SLAVE_COUNT;
+    in.packetDigit = c.get<kit::Label>("Label44").text();
+    // Only a selected row's caption and value are ever looked at.
+    for (const RegisterRow& row : RegisterRowTable::rows()) {
+        const auto& box = c.get<kit::CheckBox>(row.selectBox);
+        if (box.value())
+            in.rows.append({true, box.caption(), c.get<kit::TextField>(row.valueField).text()});
+    }
+
+    const RegisterRequest::Result r = RegisterRequest::build(in);
+    if (r.refusal != RegisterRequest::Refusal::None) {
+        if (c.services.dialogs)
+            c.services.dialogs->message(RegisterRequest::message(r.refusal, in.selectedSlaves));
+        if (r.refusal != RegisterRequest::Refusal::NoOperation)
+            c.get<kit::PushButton>("PushButton9").setEnabled(true);
+        return;
+    }
+
+    if (script::Recorder::isOn(c))
+        script::Recorder::record(c, {QStringLiteral("Execute_IREG_ACCSESS"), QString(), RegGroup1});
+    // Only a read moves the tick mark on; a write leaves it where it was.
+    if (in.operation == RegisterRequest::Read)
+        script::Recorder::tickMark(c);
+    c.get<kit::TextField>("TextField1").setText(r.request);
+    c.get<kit::PushButton>("PushButton1").push();
+}
+
+void RegisterAccess::operationChanged(app::AppContext& c)
+{
+    struct Choice
+    {
+        bool compareEnabled;
+        const char* command;
+    };
+    static const Choice choices[] = {
+        {false, "Select_IREG_Operation"},
+        {false, "IREG_operation_is_WR"},
+        {true, "IREG_operation_is_RD"},
+    };
+    const int index = c.get<kit::PopupMenu>("PopupMenu12").listIndex();
+    if (index < 0 || index >= int(std::size(choices))) {
+        script::Recorder::tickMark(c);
+        return;
+    }
+    const Choice& choice = choices[index];
+    auto& compare = c.get<kit::PopupMenu>("PopupMenu45");
+    compare.setEnabled(choice.compareEnabled);
+    compare.setListIndex(0);
+    if (script::Recorder::isOn(c))
+        script::Recorder::record(c, {QLatin1String(choice.command), QString(), RegGroup2});
+    script::Recorder::tickMark(c);
+}
+
+void RegisterAccess::clearChecks(app::AppContext& c)
+{
+    if (c.get<kit::PushButton>("PushButton10").enabled() && script::Recorder::isOn(c))
+        script::Recorder::record(c, {QStringLiteral("CLR_check_IREG"), QString(), RegGroup2});
+    script::Recorder::tickMark(c);
+    // Each box that was on runs its own handler, which records its row and keeps the count.
+    for (const RegisterRow& row : RegisterRowTable::rows())
+        c.get<kit::CheckBox>(row.selectBox).setValue(false);
+    c.m.IREG_CHECK_COUNT = 0;
+}
+
+void RegisterAccess::clearValues(app::AppContext& c)
+{
+    if (c.get<kit::PushButton>("PushButton12").enabled() && script::Recorder::isOn(c))
+        script::Recorder::record(c, {QStringLiteral("CLR_value_IREG"), QString(), RegGroup0});
+    c.get<kit::PushButton>("PushButton9").setEnabled(true);
+    script::Recorder::tickMark(c);
+    for (const RegisterRow& row : RegisterRowTable::rows())
+        c.get<kit::TextField>(row.valueField).setText(QStringLiteral("00"));
+}
 
 } // namespace registers

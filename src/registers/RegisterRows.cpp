@@ -1,10 +1,87 @@
 #include "registers/RegisterRows.h"
 
 #include "app/AppContext.h"
+#include "kit/CheckBox.h"
 #include "kit/HandlerTable.h"
+#include "kit/Label.h"
+#include "kit/TextField.h"
+#include "platform/Dialogs.h"
+#include "registers/HexByteEntry.h"
+#include "registers/RegisterRowTable.h"
+#include "registers/SelectionCount.h"
+#include "script/Recorder.h"
 
 namespace registers {
 
-void RegisterRows::bind(kit::HandlerTable&, app::AppContext&) {}
+namespace {
+
+// Both families record into the group whose replay restores the panel without sending.
+const QString Group = QStringLiteral("REG_panel_and_Push_2");
+
+QString command(const RegisterRow& row, const char* action)
+{
+    return QStringLiteral("IREG_") + row.hex() + QLatin1Char('_') + QLatin1String(action);
+}
+
+} // namespace
+
+bool RegisterRows::valueKeyDown(app::AppContext& c, const RegisterRow& row, const QString& key)
+{
+    // The key is never consumed: Tab still moves the focus on, after a refusal too.
+    if (!HexByteEntry::endsEntry(key))
+        return false;
+    auto& field = c.get<kit::TextField>(row.valueField);
+    const HexByteEntry::Result entry = HexByteEntry::check(field.text());
+    if (entry.text != field.text())
+        field.setText(entry.text);
+    if (!entry.accepted) {
+        if (c.services.dialogs)
+            c.services.dialogs->message(HexByteEntry::rejectedMessage());
+        return false;
+    }
+    if (script::Recorder::isOn(c)) {
+        script::RecordedRow recorded;
+        recorded.command = command(row, "data_set");
+        recorded.val1 = entry.text;
+        recorded.group = Group;
+        recorded.bitWidth = QStringLiteral("8");
+        script::Recorder::record(c, recorded);
+    }
+    script::Recorder::tickMark(c);
+    return false;
+}
+
+void RegisterRows::selectBoxAction(app::AppContext& c, const RegisterRow& row)
+{
+    const auto& box = c.get<kit::CheckBox>(row.selectBox);
+    const bool ticked = box.value();
+    if (box.enabled() && script::Recorder::isOn(c)) {
+        script::RecordedRow recorded;
+        recorded.command = command(row, ticked ? "access_on" : "access_off");
+        recorded.group = Group;
+        script::Recorder::record(c, recorded);
+    }
+    // Every run restarts the interval the next recorded row measures, recorded or not.
+    script::Recorder::tickMark(c);
+    c.get<kit::TextField>(row.valueField).setEnabled(ticked);
+    SelectionCount::step(ticked, c.m.*row.selected, c.m.IREG_CHECK_COUNT);
+    c.get<kit::Label>("Label50").setText(QString::number(c.m.IREG_CHECK_COUNT));
+}
+
+void RegisterRows::bind(kit::HandlerTable& table, app::AppContext& context)
+{
+    // One member per row for each family, each under its own control's event name.
+    for (const RegisterRow& row : RegisterRowTable::rows()) {
+        table.add(QLatin1String(row.valueField) + QLatin1String("_KeyDown"),
+                  [&context, &row](kit::Control&, const kit::EventArgs& args) {
+                      return valueKeyDown(context, row, args.key);
+                  });
+        table.add(QLatin1String(row.selectBox) + QLatin1String("_Action"),
+                  [&context, &row](kit::Control&, const kit::EventArgs&) {
+                      selectBoxAction(context, row);
+                      return false;
+                  });
+    }
+}
 
 } // namespace registers

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace kit {
 class HandlerTable;
 }
@@ -9,10 +11,19 @@ struct AppContext;
 
 namespace registers {
 
+struct RegisterRow;
+
+// The "REGs" tab's 32 internal register rows as the user edits them: each row's value field
+// (KeyDown) and select box (Action), one routine per family over the register row table.
 class RegisterRows
 {
 public:
     static void bind(kit::HandlerTable& table, app::AppContext& context);
+
+    // Return or Tab ends an entry: a byte in two hex digits is recorded, anything else refused.
+    static bool valueKeyDown(app::AppContext& context, const RegisterRow& row, const QString& key);
+    // A change of the box, by the user or by program: count, field enabling, recording.
+    static void selectBoxAction(app::AppContext& context, const RegisterRow& row);
 };
 
 } // namespace registers

@@ -12,6 +12,8 @@ struct RecordedRow
     QString val1;
     QString group;                          // ComGr. No., e.g. "MCU_panel_and_Push_1"
     QString compare = QStringLiteral("XX");
+    QString bitWidth = QString();           // "8" for the two-digit hex byte fields
+    bool ticks = true;                      // false: the Ticks cell stays empty (slave boxes, pin maps)
 };
 
 } // namespace script

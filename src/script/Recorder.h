@@ -24,13 +24,25 @@ enum Column {
     BitWidth = 11,
 };
 
+// The one rule by which every recorder puts its row into the script list.
 class Recorder
 {
 public:
-    // Inserts the row after the selected script row (or at the end), selects it and writes its
-    // cells. Ticks count from Module1.Temp_TICK_Time; moving that mark on is the caller's choice.
-    // Returns the new row's index.
+    // Inserts the row after the selected script row (appending when the list is empty or the
+    // selected row is the last one or lies past it), selects it and writes its cells. Ticks count
+    // from Module1.Temp_TICK_Time; moving that mark on is the caller's step (tickMark), since
+    // handlers differ in whether and when they take it. Returns the new row's index.
     static int record(app::AppContext& context, const RecordedRow& row);
+
+    // Where a row would go: the index of the new row for a list of `count` rows whose selected
+    // row is `selected`. Never outside 0..count.
+    static int insertionPoint(int count, int selected);
+
+    static bool isOn(const app::AppContext& context);
+    // The tick count now (1/60 s since start).
+    static qint64 now(const app::AppContext& context);
+    // Module1.Temp_TICK_Time := now: the next row's Ticks count from here.
+    static void tickMark(app::AppContext& context);
 };
 
 } // namespace script

@@ -1,10 +1,25 @@
 #include "script/ScriptEngine.h"
 
 #include "app/AppContext.h"
+#include "app/HandlerBinding.h"
 #include "kit/HandlerTable.h"
+#include "script/BinaryScriptPlay.h"
+#include "script/Executor.h"
+#include "script/PlayControls.h"
+#include "script/PlaySettings.h"
+#include "script/PlaySwitches.h"
+#include "script/PushReplayers.h"
 
 namespace script {
 
-void ScriptEngine::bind(kit::HandlerTable&, app::AppContext&) {}
+void ScriptEngine::bind(kit::HandlerTable& table, app::AppContext& context)
+{
+    app::bindPlain(table, context, "PushButton18_Action", &Executor::run);
+    PlayControls::bind(table, context);
+    PlaySettings::bind(table, context);
+    PlaySwitches::bind(table, context);
+    PushReplayers::bind(table, context);
+    BinaryScriptPlay::bind(table, context);
+}
 
 } // namespace script

@@ -9,6 +9,8 @@ struct AppContext;
 
 namespace script {
 
+// Recording and play: the recording and play controls, the play settings and switches, the
+// executor, the Push replayers and binary-script play.
 class ScriptEngine
 {
 public:

@@ -9,6 +9,7 @@ struct AppContext;
 
 namespace script {
 
+// Binds the handlers of the script files, their loaders and the binary scripts.
 class ScriptFiles
 {
 public:

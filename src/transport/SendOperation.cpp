@@ -91,6 +91,9 @@ void SendOperation::clearLog(app::AppContext& c)
     c.get<kit::Timer>("Timer1").stop();
     c.get<kit::Timer>("Timer2").stop();
     m.Executing_Command = 0;
+    // An abandoned register read must not deliver into the register fields later.
+    if (m.IREG_READ_flag == 1)
+        m.IREG_READ_flag = 0;
     c.get<kit::PushButton>("PushButton9").setEnabled(true);
 }
 

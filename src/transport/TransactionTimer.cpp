@@ -70,6 +70,9 @@ void TransactionTimer::fired(app::AppContext& c)
         } else {
             m.Executing_Command = 0;
             m.retry_count = 0;
+            // The register tab's read has ended: its read-back must not land on a later read.
+            if (m.IREG_READ_flag == 1)
+                m.IREG_READ_flag = 0;
             status.setTextColor(0xFF0000);
             status.setText(TransportTexts::readFailed());
             if (c.services.dialogs)

@@ -19,7 +19,6 @@ QStringList pendingFirstHalfHandlers()
 {
     QStringList names = {
         // Packet area, serial port, transaction timer and tab panel.
-        QStringLiteral("Serial1_DataAvailable"),
         QStringLiteral("TabPanel1_Change"),
         // PWM / Motor.
         QStringLiteral("RadioButton3_Action"),
@@ -62,17 +61,7 @@ QStringList pendingFirstHalfHandlers()
         QStringLiteral("PopupMenu60_Change"),
         QStringLiteral("PopupMenu61_Change"),
         // Binary.
-        QStringLiteral("Listbox2_CellClick"),
-        QStringLiteral("PushButton20_Action"),
-        QStringLiteral("PushButton27_Action"),
-        QStringLiteral("PushButton28_Action"),
-        QStringLiteral("PushButton29_Action"),
-        QStringLiteral("PushButton31_Action"),
         // REGs, below the rows.
-        QStringLiteral("PushButton9_Action"),
-        QStringLiteral("PopupMenu12_Change"),
-        QStringLiteral("PushButton10_Action"),
-        QStringLiteral("PushButton12_Action"),
         QStringLiteral("PopupMenu45_Change"),
         // PIO buttons and clear-port choice.
         QStringLiteral("PushButton14_Action"),
@@ -87,10 +76,6 @@ QStringList pendingFirstHalfHandlers()
     // MCU slave boxes.
     names += numbered("CheckBox", 7, 14, "Action");
     names += numbered("CheckBox", 7, 14, "MouseEnter");
-    // REGs rows; row 0x05's value field (TextField14) is bound by the second half.
-    names += numbered("TextField", 9, 13, "KeyDown");
-    names += numbered("TextField", 15, 40, "KeyDown");
-    names += numbered("CheckBox", 15, 46, "Action");
     // PIO: edit-enable boxes, direction popups, interrupt-enable boxes of PB7..PB0 and PC7.
     names += numbered("CheckBox", 47, 70, "Action");
     names += numbered("PopupMenu", 14, 37, "Change");

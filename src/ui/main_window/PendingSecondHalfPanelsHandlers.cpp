@@ -89,8 +89,6 @@ QStringList pendingSecondHalfPanelsHandlers()
         QStringLiteral("PushButton79_Action"),
         // PWM Set !, bar-code reader.
         QStringLiteral("PushButton84_Action"),
-        QStringLiteral("TextField239_KeyDown"),
-        QStringLiteral("CheckBox137_Action"),
     };
 }
 

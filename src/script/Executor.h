@@ -1,0 +1,35 @@
+#pragma once
+
+namespace app {
+struct AppContext;
+}
+
+namespace script {
+
+// The executor, the Action of the hidden "Ex.Scr." button (PushButton18): while a row is ready it
+// checks for the end of the play or of a pass and hands the current row to the replay button of
+// its command group.
+class Executor
+{
+public:
+    static void run(app::AppContext& context); // PushButton18_Action
+
+    // Progress in percent: ((pass - 1) * rows + row) / (rows * passes) * 100, truncated; 0 when
+    // there is nothing to divide by.
+    static int progress(int pass, int passes, int rows, int row);
+
+    // A stretch of rows that send nothing (script-language loops above all) is played inside one
+    // run. So that the window stays usable meanwhile (the stop segment above all), a run that has
+    // dispatched this many rows, or taken this long, hands the event loop a turn and resumes from
+    // a zero-delay timer; a stop clicked meanwhile takes effect before the next row.
+    static constexpr int SliceRows = 64;
+    static constexpr int SliceMs = 20;
+
+private:
+    static void iterate(app::AppContext& context, bool& dispatchedPush);
+    static void endChecks(app::AppContext& context);
+    static void dispatch(app::AppContext& context, bool& dispatchedPush);
+    static void resume(app::AppContext& context);
+};
+
+} // namespace script

@@ -1,0 +1,202 @@
+#include "script/InterpreterControls.h"
+
+#include "app/AppContext.h"
+#include "kit/CheckBox.h"
+#include "kit/Label.h"
+#include "kit/PopupMenu.h"
+#include "kit/PushButton.h"
+#include "kit/TextField.h"
+#include "platform/Dialogs.h"
+#include "registers/RegisterRowTable.h"
+
+namespace script {
+
+namespace {
+
+// The temporary registers and MREG on the "REGs" tab; byte fields from [31:24] down to [7:0].
+struct RegisterControls
+{
+    const char* widthChoice; // none for MREG, always 32 bits
+    const char* decimalField;
+    std::array<const char*, 4> byteFields;
+};
+
+const std::array<RegisterControls, RegisterSnapshot::Registers>& registerControls()
+{
+    static const std::array<RegisterControls, RegisterSnapshot::Registers> table = {{
+        {"PopupMenu69", "TextField199", {"TextField162", "TextField163", "TextField164", "TextField165"}},
+        {"PopupMenu70", "TextField200", {"TextField166", "TextField167", "TextField168", "TextField77"}},
+        {"PopupMenu71", "TextField201", {"TextField183", "TextField184", "TextField185", "TextField186"}},
+        {"PopupMenu72", "TextField202", {"TextField187", "TextField198", "TextField169", "TextField78"}},
+        {nullptr, "TextField214", {"TextField210", "TextField211", "TextField212", "TextField213"}},
+    }};
+    return table;
+}
+
+constexpr int Mreg = 4;
+constexpr unsigned Red = 0xFF0000;
+constexpr unsigned Black = 0x000000;
+const QString ZeroByte = QStringLiteral("00");
+
+} // namespace
+
+RegisterSnapshot InterpreterControls::snapshot()
+{
+    RegisterSnapshot s;
+    s.failCount = RegisterSnapshot::unsignedValue(c_.get<kit::Label>("Label64").text());
+    for (int r = 0; r < 4; ++r)
+        s.width[std::size_t(r)] = c_.get<kit::PopupMenu>(registerControls()[std::size_t(r)].widthChoice).listIndex();
+    for (int r = 0; r < RegisterSnapshot::Registers; ++r)
+        s.value[std::size_t(r)] =
+            RegisterSnapshot::unsignedValue(c_.get<kit::TextField>(registerControls()[std::size_t(r)].decimalField).text());
+
+    std::array<bool, RegisterSnapshot::IregRows> checked{};
+    std::array<QString, RegisterSnapshot::IregRows> texts;
+    for (const registers::RegisterRow& row : registers::RegisterRowTable::rows()) {
+        const auto i = std::size_t(row.index);
+        checked[i] = c_.get<kit::CheckBox>(row.selectBox).value();
+        if (checked[i])
+            texts[i] = c_.get<kit::TextField>(row.valueField).text();
+    }
+    s.ireg = RegisterSnapshot::selectedIreg(c_.get<kit::Label>("Label50").text(), checked, texts);
+    return s;
+}
+
+void InterpreterControls::enableInherit(bool enabled) { c_.get<kit::CheckBox>("CheckBox139").setEnabled(enabled); }
+
+void InterpreterControls::enableExecutor() { c_.get<kit::PushButton>("PushButton18").setEnabled(true); }
+
+void InterpreterControls::showFailColour(unsigned rgb)
+{
+    c_.get<kit::Label>("Label64").setTextColor(rgb);
+    c_.get<kit::Label>("Label65").setTextColor(rgb);
+}
+
+void InterpreterControls::showFailRaised(quint32 count)
+{
+    showFailCount(count);
+    showFailColour(Red);
+}
+
+void InterpreterControls::showFailCleared()
+{
+    showFailCount(0);
+    showFailColour(Black);
+}
+
+void InterpreterControls::showFailCount(quint32 count)
+{
+    c_.get<kit::Label>("Label64").setText(QString::number(count));
+}
+
+QString InterpreterControls::byteField(int reg, int byte)
+{
+    return c_.get<kit::TextField>(registerControls()[std::size_t(reg)].byteFields[std::size_t(byte)]).text();
+}
+
+void InterpreterControls::message(const QString& text)
+{
+    if (c_.services.dialogs)
+        c_.services.dialogs->message(text);
+}
+
+AddressMap InterpreterControls::addressMap()
+{
+    AddressMap map;
+    for (const registers::RegisterRow& row : registers::RegisterRowTable::rows()) {
+        const auto i = std::size_t(row.index);
+        map.selected[i] = c_.get<kit::CheckBox>(row.selectBox).value();
+        map.mapped[i] = c_.get<kit::CheckBox>(row.mapBox).value();
+        map.address[i] = c_.get<kit::TextField>(row.mapField).text();
+    }
+    return map;
+}
+
+void InterpreterControls::clearRegister(int reg)
+{
+    const RegisterControls& r = registerControls()[std::size_t(reg)];
+    if (r.widthChoice)
+        c_.get<kit::PopupMenu>(r.widthChoice).setListIndex(0);
+    // [7:0] first, up to [31:24].
+    for (int b = 3; b >= 0; --b)
+        c_.get<kit::TextField>(r.byteFields[std::size_t(b)]).setText(ZeroByte);
+    c_.get<kit::TextField>(r.decimalField).setText(QStringLiteral("0"));
+}
+
+void InterpreterControls::resetRegisters(const RegisterReset& reset)
+{
+    for (int reg = 0; reg < 4; ++reg) {
+        const RegisterReset::Temp& t = reset.treg[std::size_t(reg)];
+        if (!t.fromRecord) {
+            clearRegister(reg);
+            continue;
+        }
+        const RegisterControls& r = registerControls()[std::size_t(reg)];
+        c_.get<kit::PopupMenu>(r.widthChoice).setListIndex(t.width);
+        c_.get<kit::TextField>(r.decimalField).setText(t.decimal);
+    }
+    if (reset.mregFromRecord)
+        c_.get<kit::TextField>(registerControls()[Mreg].decimalField).setText(reset.mregDecimal);
+    else
+        clearRegister(Mreg);
+
+    const auto& rows = registers::RegisterRowTable::rows();
+    for (const registers::RegisterRow& row : rows)
+        c_.get<kit::CheckBox>(row.selectBox).setValue(false);
+    for (const registers::RegisterRow& row : rows)
+        c_.get<kit::TextField>(row.valueField).setText(ZeroByte);
+    for (const registers::RegisterRow& row : rows)
+        c_.get<kit::CheckBox>(row.mapBox).setValue(false);
+    for (const registers::RegisterRow& row : rows)
+        c_.get<kit::TextField>(row.mapField).setText(row.hex());
+    refreshCaptions();
+}
+
+void InterpreterControls::restoreAddressMap(const AddressMap& map)
+{
+    const auto& rows = registers::RegisterRowTable::rows();
+    for (const registers::RegisterRow& row : rows)
+        c_.get<kit::CheckBox>(row.selectBox).setValue(map.selected[std::size_t(row.index)]);
+    for (const registers::RegisterRow& row : rows)
+        c_.get<kit::CheckBox>(row.mapBox).setValue(map.mapped[std::size_t(row.index)]);
+    for (const registers::RegisterRow& row : rows)
+        c_.get<kit::TextField>(row.mapField).setText(map.address[std::size_t(row.index)]);
+}
+
+void InterpreterControls::showSelectedCount(const QString& text) { c_.get<kit::Label>("Label50").setText(text); }
+
+void InterpreterControls::refreshCaptions()
+{
+    // The rule each address box applies to its own row: a mapped row shows its address field's
+    // address, an unmapped one the address box's own caption.
+    for (const registers::RegisterRow& row : registers::RegisterRowTable::rows()) {
+        const auto& mapBox = c_.get<kit::CheckBox>(row.mapBox);
+        auto& field = c_.get<kit::TextField>(row.mapField);
+        auto& select = c_.get<kit::CheckBox>(row.selectBox);
+        field.setEnabled(mapBox.value());
+        select.setCaption(mapBox.value() ? QStringLiteral("0x") + field.text() : mapBox.caption());
+    }
+}
+
+void InterpreterControls::setWidths(const std::array<int, 4>& widths)
+{
+    for (int reg = 0; reg < 4; ++reg)
+        c_.get<kit::PopupMenu>(registerControls()[std::size_t(reg)].widthChoice).setListIndex(widths[std::size_t(reg)]);
+}
+
+void InterpreterControls::showValues(const std::array<quint32, RegisterSnapshot::Registers>& values)
+{
+    for (int reg = 0; reg < RegisterSnapshot::Registers; ++reg) {
+        const RegisterControls& r = registerControls()[std::size_t(reg)];
+        const quint32 value = values[std::size_t(reg)];
+        c_.get<kit::TextField>(r.decimalField).setText(QString::number(value));
+        // MREG has no width choice: it always shows all four bytes.
+        const int width = r.widthChoice ? c_.get<kit::PopupMenu>(r.widthChoice).listIndex() : 3;
+        const auto bytes = InterpreterContextRecord::byteFields(value, width);
+        for (int b = 0; b < 4; ++b)
+            if (bytes[std::size_t(b)])
+                c_.get<kit::TextField>(r.byteFields[std::size_t(b)]).setText(*bytes[std::size_t(b)]);
+    }
+}
+
+} // namespace script

@@ -1,0 +1,42 @@
+#pragma once
+
+class QString;
+
+namespace kit {
+class HandlerTable;
+}
+namespace app {
+struct AppContext;
+}
+
+namespace script {
+
+// The play control SegmentedControl1: play all, step, run to break, clear and run once, rewind,
+// stop play; and the recording control SegmentedControl3.
+class PlayControls
+{
+public:
+    enum Segment { PlayAll = 0, Step = 1, RunToBreak = 2, ClearAndRunOnce = 3, Rewind = 4, Stop = 5 };
+
+    static void bind(kit::HandlerTable& table, app::AppContext& context);
+
+    static void segmentClicked(app::AppContext& context, int index);   // SegmentedControl1_Action
+    static void recordingClicked(app::AppContext& context, int index); // SegmentedControl3_Action
+
+    // The start row of a play or a pass: the start-row field's number, truncated.
+    static int startRow(const app::AppContext& context);
+    // "||" marked selected, as the control rests between clicks; runs no handler.
+    static void markStopSegment(app::AppContext& context);
+    // The play's status line, Label1.
+    static void showStatus(app::AppContext& context, unsigned rgb, const QString& text);
+
+private:
+    static void prepare(app::AppContext& context);
+    static void play(app::AppContext& context, int index);
+    static void start(app::AppContext& context, int mode);
+    static void rewind(app::AppContext& context);
+    static void stop(app::AppContext& context);
+    static int loopCount(app::AppContext& context);
+};
+
+} // namespace script

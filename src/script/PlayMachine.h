@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+class QTimer;
+
+namespace app {
+struct Module1;
+}
+
+namespace script {
+
+// The life of a play. The play properties of Module1 stay the shared truth that every handler
+// reads and writes (the receiver ends a play by clearing SET_PON, the play controls start and stop
+// it); this machine names the phase the executor leaves the play in and owns the executor's
+// resume timer.
+//
+//   Idle          SET_PON 0: nothing is dispatched, no hand-back acts.
+//   Dispatching   the executor is running, or has handed the event loop a turn and resumes next.
+//   AwaitingReply the current row's request is outstanding; the reply continuation goes on.
+//   Halted        SET_PON 1 with nothing that will move the play on (a refused action, a row whose
+//                 replayer did nothing, Fail Stop); only a later good reply, stop or rewind ends it.
+class PlayMachine
+{
+public:
+    enum class Phase { Idle, Dispatching, AwaitingReply, Halted };
+    enum class Event {
+        Run,      // the executor was pushed (play start, reply continuation, resume)
+        Yield,    // the executor gave the event loop a turn and resumes from a timer
+        Sent,     // its run ended on a row whose request is outstanding
+        Stalled,  // its run ended on a row that neither sent nor continued
+        Ended,    // the play ended (an end of the play, stop, rewind, an unrecognised group)
+    };
+
+    PlayMachine();
+    ~PlayMachine();
+    PlayMachine(const PlayMachine&) = delete;
+    PlayMachine& operator=(const PlayMachine&) = delete;
+
+    static Phase next(Phase from, Event event);
+
+    // The phase as it stands: whatever the executor last left, a play whose SET_PON was cleared
+    // by anyone is idle.
+    Phase phase(const app::Module1& m) const;
+    void on(Event event) { phase_ = next(phase_, event); }
+
+    // A zero-delay turn of the event loop, then `resume`. A later schedule replaces an earlier one.
+    void scheduleResume(std::function<void()> resume);
+    void cancelResume();
+    bool resumePending() const;
+
+private:
+    Phase phase_ = Phase::Idle;
+    std::unique_ptr<QTimer> resumeTimer_;
+    std::function<void()> resume_;
+};
+
+} // namespace script

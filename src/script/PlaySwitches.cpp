@@ -1,0 +1,47 @@
+#include "script/PlaySwitches.h"
+
+#include "app/AppContext.h"
+#include "app/HandlerBinding.h"
+#include "kit/CheckBox.h"
+#include "kit/Listbox.h"
+#include "script/PlaySettings.h"
+#include "script/Recorder.h"
+#include "script/ScriptLabels.h"
+
+namespace script {
+
+void PlaySwitches::bind(kit::HandlerTable& table, app::AppContext& context)
+{
+    app::bindPlain(table, context, "CheckBox106_Action", &failStopChanged);
+    app::bindPlain(table, context, "CheckBox139_Action", &inheritValuesChanged);
+}
+
+void PlaySwitches::failStopChanged(app::AppContext& c)
+{
+    auto& box = c.get<kit::CheckBox>("CheckBox106");
+    const bool on = box.value();
+    // A Fail Stop row replays by restoring the box and goes straight on: a No Push row of the
+    // MCU panel.
+    if (box.enabled() && Recorder::isOn(c))
+        Recorder::record(c, {on ? QStringLiteral("FAIL_STOP_on") : QStringLiteral("FAIL_STOP_off"), QString(),
+                             QStringLiteral("MCU_panel_and_Push_0")});
+    Recorder::tickMark(c);
+    // From here on the first failure counted halts the play.
+    if (on)
+        PlaySettings::clearFailCount(c);
+}
+
+void PlaySwitches::inheritValuesChanged(app::AppContext& c)
+{
+    auto& list = c.get<kit::Listbox>("Listbox1");
+    const int row = c.m.Selected_Line;
+    if (row < 0 || row >= list.listCount())
+        return;
+    const QString command = list.cell(row, Command);
+    if (command.compare(QLatin1String(ScriptLabels::StartCommand), Qt::CaseInsensitive) != 0 &&
+        command.compare(QLatin1String(ScriptLabels::EndCommand), Qt::CaseInsensitive) != 0)
+        return;
+    list.setCell(row, Result, c.get<kit::CheckBox>("CheckBox139").value() ? QLatin1String(InheritMark) : QString());
+}
+
+} // namespace script

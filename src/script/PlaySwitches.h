@@ -1,0 +1,25 @@
+#pragma once
+
+namespace kit {
+class HandlerTable;
+}
+namespace app {
+struct AppContext;
+}
+
+namespace script {
+
+// The two switches below the script list: "Fail Stop" (CheckBox106) and "Inherit Values"
+// (CheckBox139).
+class PlaySwitches
+{
+public:
+    static void bind(kit::HandlerTable& table, app::AppContext& context);
+
+    static void failStopChanged(app::AppContext& context);      // CheckBox106_Action
+    static void inheritValuesChanged(app::AppContext& context); // CheckBox139_Action
+
+    static constexpr const char* InheritMark = "Inherit_REG's_Values";
+};
+
+} // namespace script

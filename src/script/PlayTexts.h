@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+namespace script {
+
+// The play's status texts and messages, as the user knows them. Message lines are joined with
+// character 13.
+class PlayTexts
+{
+public:
+    static QString waiting() { return QStringLiteral("Waiting"); }
+    static QString executing() { return QStringLiteral("Executing"); }
+    static QString doneToStep() { return QStringLiteral("Done to step"); }
+    static QString doneToBreak() { return QStringLiteral("Done to break"); }
+    static QString doneAll() { return QStringLiteral("Done all"); }
+    static QString stopped() { return QStringLiteral("Stoped !!"); }
+
+    static QString unrecognisedGroupMessage(const QString& command, int row);
+    static QString notFramedMessage();
+    static QString recordingEndedMessage(double seconds);
+    static QString invalidBinaryListNoMessage(int row);
+
+    // The real-to-text conversion of the messages: whole numbers without a fraction, others with
+    // up to 15 significant digits (4530 ticks are "75.5" seconds).
+    static QString realText(double value);
+};
+
+} // namespace script

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "script/ReplayAction.h"
+
+#include <QList>
+
+namespace kit {
+class HandlerTable;
+}
+namespace app {
+struct AppContext;
+}
+
+namespace script {
+
+// The hidden Push replay buttons: each reads the current row's command name and operates the
+// panel control that name stands for, whose own handler sends the request again. The reply (or
+// the pressed action's own continuation step) moves the play on, never the replayer.
+class PushReplayers
+{
+public:
+    static void bind(kit::HandlerTable& table, app::AppContext& context);
+
+    static void replay(app::AppContext& context, const QList<ReplayAction>& table);
+    static void perform(app::AppContext& context, const ReplayAction& action, int row);
+};
+
+} // namespace script

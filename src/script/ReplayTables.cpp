@@ -1,0 +1,137 @@
+#include "script/ReplayTables.h"
+
+#include <iterator>
+
+namespace script {
+
+namespace {
+
+ReplayAction press(const char* command, const char* button)
+{
+    return {QLatin1String(command), ReplayAction::Press, button};
+}
+
+ReplayAction choose(const char* command, const char* popup, int index)
+{
+    return {QLatin1String(command), ReplayAction::Choose, popup, index};
+}
+
+QList<ReplayAction> buildMcu()
+{
+    static const char* const slaveBoxes[8] = {"CheckBox7",  "CheckBox8",  "CheckBox9",  "CheckBox10",
+                                              "CheckBox11", "CheckBox12", "CheckBox13", "CheckBox14"};
+    struct Target
+    {
+        const char* suffix;
+        const char* popup;
+    };
+    static const Target targets[] = {
+        {"_ARM_M", "PopupMenu61"},  {"_AVR_M", "PopupMenu60"},  {"_AVR_S0", "PopupMenu51"}, {"_AVR_S1", "PopupMenu52"},
+        {"_AVR_S2", "PopupMenu53"}, {"_AVR_S3", "PopupMenu54"}, {"_AVR_S4", "PopupMenu55"}, {"_AVR_S5", "PopupMenu56"},
+        {"_AVR_S6", "PopupMenu57"}, {"_AVR_S7", "PopupMenu58"},
+    };
+    // Function parts in popup row order: the part's position is the row it selects.
+    static const char* const functions[] = {"Select_Function", "SPI_only", "Motor_only", "PWM_only",
+                                            "LCD_only",        "SPI_LCD",  "PWM_LCD"};
+
+    QList<ReplayAction> t;
+    for (int slave = 0; slave < 8; ++slave) {
+        t.append({QStringLiteral("Slave_%1_select_on").arg(slave), ReplayAction::Tick, slaveBoxes[slave]});
+        t.append({QStringLiteral("Slave_%1_select_off").arg(slave), ReplayAction::Untick, slaveBoxes[slave]});
+    }
+    t.append(press("CLR_scan_slave", "PushButton13"));
+    t.append(press("Slave_scan", "PushButton7"));
+    for (const Target& target : targets)
+        for (int row = 0; row < int(std::size(functions)); ++row)
+            t.append({QLatin1String(functions[row]) + QLatin1String(target.suffix), ReplayAction::Choose, target.popup,
+                      row});
+    t.append({QStringLiteral("Slect_USB_device"), ReplayAction::ChooseFromVal1, "PopupMenu1"});
+    t.append(press("Scan_Slave_MCU", "PushButton7"));
+    // The AVR pin map records its I2C rows in this group too; without these entries a recorded
+    // I2C pin map would hold the play at its row instead of being set again.
+    t.append(choose("I2C_AVR_M", "PopupMenu60", 7));
+    t.append(choose("I2C_PWM_AVR_M", "PopupMenu60", 8));
+    t.append(choose("I2C_LCD_AVR_M", "PopupMenu60", 9));
+    return t;
+}
+
+} // namespace
+
+const QList<ReplayAction>& ReplayTables::reg()
+{
+    static const QList<ReplayAction> t = {press("Execute_IREG_ACCSESS", "PushButton9")};
+    return t;
+}
+
+const QList<ReplayAction>& ReplayTables::pio()
+{
+    static const QList<ReplayAction> t = {
+        press("Set_Interrupt_PIN", "PushButton16"),
+        press("CLR_port_check_button", "PushButton11"),
+        press("CLR_value_button", "PushButton15"),
+        press("PIO_set_execute", "PushButton14"),
+    };
+    return t;
+}
+
+const QList<ReplayAction>& ReplayTables::spi()
+{
+    static const QList<ReplayAction> t = {press("SPI_set_execute", "PushButton8")};
+    return t;
+}
+
+const QList<ReplayAction>& ReplayTables::adc()
+{
+    static const QList<ReplayAction> t = {
+        press("ADC_conv_stop", "PushButton4"),
+        press("ADC_conv_start", "PushButton6"),
+    };
+    return t;
+}
+
+const QList<ReplayAction>& ReplayTables::pwm()
+{
+    static const QList<ReplayAction> t = {
+        press("CLR_Motor_setting", "PushButton3"),
+        press("Execute_Mot_PWM_setting", "PushButton5"),
+    };
+    return t;
+}
+
+const QList<ReplayAction>& ReplayTables::lcd()
+{
+    static const QList<ReplayAction> t = {
+        choose("Select_LCD_setting", "PopupMenu49", 0),
+        choose("LCD_is_16x2", "PopupMenu49", 1),
+        choose("LCD_is_20x4", "PopupMenu49", 2),
+        choose("Select_cursor_condition", "PopupMenu59", 0),
+        choose("lcd_cursor_off", "PopupMenu59", 1),
+        choose("lcd_cursor_on", "PopupMenu59", 2),
+        choose("lcd_cursor_blink_off", "PopupMenu59", 3),
+        choose("lcd_cursor_blink_on", "PopupMenu59", 4),
+        press("Set_Cursor_to_current_XY", "PushButton44"),
+        press("Set_Char_to_current_cursor", "PushButton39"),
+        press("Shift_Cursor_to_left", "PushButton37"),
+        press("Shift_Cursor_to_up", "PushButton35"),
+        press("Shift_Cursor_to_right", "PushButton38"),
+        press("Shift_Cursor_to_down", "PushButton36"),
+        press("Set_Cursor_to_home", "PushButton34"),
+    };
+    return t;
+}
+
+const QList<ReplayAction>& ReplayTables::mcu()
+{
+    static const QList<ReplayAction> t = buildMcu();
+    return t;
+}
+
+const ReplayAction* ReplayTables::find(const QList<ReplayAction>& table, const QString& command)
+{
+    for (const ReplayAction& a : table)
+        if (a.command == command)
+            return &a;
+    return nullptr;
+}
+
+} // namespace script

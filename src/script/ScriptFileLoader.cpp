@@ -1,0 +1,109 @@
+#include "script/ScriptFileLoader.h"
+
+#include "app/AppContext.h"
+#include "kit/Listbox.h"
+#include "kit/PopupMenu.h"
+#include "platform/Dialogs.h"
+#include "script/Recorder.h"
+#include "script/Relabel.h"
+#include "script/ScriptFileFormat.h"
+#include "script/ScriptFileMenu.h"
+#include "script/ScriptFileStore.h"
+#include "script/ScriptFileTexts.h"
+
+#include <QFileInfo>
+
+#include <cmath>
+
+namespace script {
+
+namespace {
+
+quint16 wrap16(double value)
+{
+    double r = std::fmod(std::trunc(value), 65536.0);
+    if (r < 0)
+        r += 65536.0;
+    return quint16(r);
+}
+
+// A new empty row after the current one, as recording places its rows; an insertion point past
+// the end (the row count, as a relabelling leaves it) appends.
+int placeRow(app::AppContext& c, kit::Listbox& list)
+{
+    auto& m = c.m;
+    m.Selected_Line = Recorder::insertionPoint(list.listCount(), m.Selected_Line);
+    list.insertRow(m.Selected_Line, QString());
+    return m.Selected_Line;
+}
+
+} // namespace
+
+quint16 ScriptFileLoader::offsetAfterLoad(quint16 offset, quint16 highestLabel)
+{
+    return quint16((int(offset) + int(highestLabel) + 2) & 0xFFFE);
+}
+
+quint16 ScriptFileLoader::shiftedLabel(double value, quint16 offset)
+{
+    return wrap16(value + offset);
+}
+
+void ScriptFileLoader::loadChosenFile(app::AppContext& c)
+{
+    auto& list = c.get<kit::Listbox>("Listbox1");
+    // The list holds one selected row at most; with rows there must be one to insert after.
+    if (list.listCount() > 0 && list.listIndex() < 0) {
+        ScriptFileStore::tell(c, ScriptFileTexts::selectOneRowMessage());
+        return;
+    }
+    const QString path =
+        c.services.dialogs ? c.services.dialogs->openFile(QString(), QStringLiteral("text/plain")) : QString();
+    if (path.isEmpty() || !QFileInfo::exists(path)) {
+        ScriptFileStore::tell(c, ScriptFileTexts::loadCancelledMessage());
+        return;
+    }
+    // The whole file is read before the list changes: a file that cannot be read adds nothing.
+    if (const auto lines = ScriptFileStore::readLines(c, path))
+        insertLines(c, *lines);
+}
+
+void ScriptFileLoader::insertLines(app::AppContext& c, const QStringList& lines)
+{
+    auto& list = c.get<kit::Listbox>("Listbox1");
+    auto& table = c.get<kit::Listbox>("Listbox5");
+    auto& m = c.m;
+    bool labelled = false;
+    for (int n = 0; n < lines.size(); ++n) {
+        const QStringList cells = ScriptFileFormat::cellsOf(n, lines[n]);
+        if (list.columnCount() < cells.size())
+            list.setColumnCount(cells.size());
+        const int row = placeRow(c, list);
+        for (int col = 0; col < cells.size(); ++col)
+            list.setCell(row, col, cells[col]);
+
+        const QString labelNo = list.cell(row, LabelNo);
+        if (!carriesLabel(list.cell(row, Command), labelNo))
+            continue;
+        labelled = true;
+        const double value = leadingNumber(labelNo);
+        m.Label_No_pointer = shiftedLabel(value, m.Offset_Label_No);
+        if (const auto tableRow = labelTableRow(m.Label_No_pointer, table.listCount()))
+            table.setCell(*tableRow, 0, QString::number(m.Label_No_pointer));
+        if (m.Max_Label_No < value)
+            m.Max_Label_No = wrap16(value);
+        list.setCell(row, LabelNo, QString::number(m.Label_No_pointer));
+    }
+    // The list holds one selected row: the last one loaded stands for them all.
+    if (!lines.isEmpty())
+        list.setListIndex(m.Selected_Line);
+    if (labelled)
+        m.Offset_Label_No = offsetAfterLoad(m.Offset_Label_No, m.Max_Label_No);
+    m.Max_Label_No = 0;
+
+    m.Selected_Line = relabelRows(list, table);
+    ScriptFileStore::tell(c, ScriptFileTexts::loadedMessage());
+    c.get<kit::PopupMenu>("PopupMenu75").setListIndex(ScriptFileMenu::Separator);
+}
+
+} // namespace script

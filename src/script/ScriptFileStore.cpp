@@ -1,0 +1,84 @@
+#include "script/ScriptFileStore.h"
+
+#include "app/AppContext.h"
+#include "kit/Listbox.h"
+#include "platform/Dialogs.h"
+#include "script/ScriptFileFormat.h"
+#include "script/ScriptFileTexts.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace script {
+
+void ScriptFileStore::tell(app::AppContext& c, const QString& text)
+{
+    if (c.services.dialogs)
+        c.services.dialogs->message(text);
+}
+
+QStringList ScriptFileStore::records(const kit::Listbox& list, QString (*recordOf)(const QStringList&))
+{
+    QStringList lines;
+    const int columns = list.columnCount();
+    for (int r = 0; r < list.listCount(); ++r) {
+        QStringList cells;
+        for (int col = 0; col < columns; ++col)
+            cells << list.cell(r, col);
+        lines << recordOf(cells);
+    }
+    return lines;
+}
+
+bool ScriptFileStore::readAll(const QString& path, QByteArray* bytes, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        *error = file.errorString();
+        return false;
+    }
+    *bytes = std::move(data);
+    return true;
+}
+
+bool ScriptFileStore::writeAll(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+std::optional<QStringList> ScriptFileStore::readLines(app::AppContext& c, const QString& path)
+{
+    QByteArray bytes;
+    QString error;
+    if (!readAll(path, &bytes, &error)) {
+        tell(c, ScriptFileTexts::readFailedMessage(path, error));
+        return std::nullopt;
+    }
+    return ScriptFileFormat::readLines(bytes);
+}
+
+bool ScriptFileStore::writeLines(app::AppContext& c, const QString& path, const QStringList& lines,
+                                 const QString& afterFailure)
+{
+    QString error;
+    if (writeAll(path, ScriptFileFormat::writeLines(lines), &error))
+        return true;
+    QString text = ScriptFileTexts::writeFailedMessage(path, error);
+    if (!afterFailure.isEmpty())
+        text += ScriptFileTexts::cr() + afterFailure;
+    tell(c, text);
+    return false;
+}
+
+} // namespace script

@@ -1,0 +1,108 @@
+#include "transport/ReadDelivery.h"
+
+#include "app/AppContext.h"
+#include "kit/CheckBox.h"
+#include "kit/Label.h"
+#include "kit/Listbox.h"
+#include "kit/PopupMenu.h"
+#include "kit/PushButton.h"
+#include "kit/TextField.h"
+#include "registers/RegisterRowTable.h"
+#include "script/Recorder.h"
+#include "transport/RegisterCompare.h"
+#include "transport/ReplyJudge.h"
+#include "transport/ReplyTexts.h"
+
+namespace transport {
+
+namespace {
+
+constexpr unsigned copiedColor = 0x000000;
+constexpr unsigned holdsColor = 0x0000FF;
+constexpr unsigned failsColor = 0xFF0000;
+
+} // namespace
+
+bool ReadDelivery::compareRegisters(app::AppContext& c)
+{
+    const QString rx = c.get<kit::TextField>("TextField2").text();
+    auto& modes = c.get<kit::PopupMenu>("PopupMenu45");
+    qsizetype position = 0;
+    bool failed = false;
+    for (const registers::RegisterRow& row : registers::RegisterRowTable::rows()) {
+        if (!c.get<kit::CheckBox>(row.selectBox).value())
+            continue;
+        const QString received = rx.mid(position, 2);
+        auto& field = c.get<kit::TextField>(row.valueField);
+        switch (RegisterCompare::judge(modes.listIndex(), RegisterCompare::formOfRow(row.index), field.text(),
+                                       received)) {
+        case RegisterCompare::Action::Copy:
+            field.setText(received);
+            field.setTextColor(copiedColor);
+            break;
+        case RegisterCompare::Action::Holds:
+            field.setTextColor(holdsColor);
+            break;
+        case RegisterCompare::Action::Fails:
+            field.setTextColor(failsColor);
+            failed = true;
+            break;
+        case RegisterCompare::Action::Nothing:
+            break;
+        }
+        position += 2;
+    }
+    return failed;
+}
+
+void ReadDelivery::verdict(app::AppContext& c, bool compareFailed)
+{
+    auto& m = c.m;
+    if (RegisterCompare::inScript(m.RECORD_AUTO_PLAY, m.Auto_Play_Mode)) {
+        const int row = verdictRow(c);
+        if (row >= 0) {
+            auto& list = c.get<kit::Listbox>("Listbox1");
+            list.setCell(row, script::Result,
+                         compareFailed ? QStringLiteral("FAIL") : QStringLiteral("PASS"));
+            list.setCell(row, script::Rdat, c.get<kit::TextField>("TextField2").text());
+        }
+    }
+    if (compareFailed) {
+        auto& count = c.get<kit::Label>("Label64");
+        count.setText(RegisterCompare::raisedFailCount(count.text()));
+        count.setTextColor(ReplyTexts::FailureColor);
+        c.get<kit::Label>("Label65").setTextColor(ReplyTexts::FailureColor);
+    }
+    m.IREG_READ_flag = 0;
+    c.get<kit::PushButton>("PushButton9").setEnabled(true);
+}
+
+int ReadDelivery::verdictRow(app::AppContext& c)
+{
+    auto& m = c.m;
+    const auto& list = c.get<kit::Listbox>("Listbox1");
+    if (m.RECORD_AUTO_PLAY == 1) {
+        // The recorder leaves the row it inserted for this Execute selected. Any other row there
+        // now (recording switched on after the press, another action recorded since) is not this
+        // read's and gets nothing.
+        const int row = m.Selected_Line;
+        if (row < 0 || row >= list.listCount() ||
+            !ReplyJudge::sameText(list.cell(row, script::Command), RegisterExecuteCommand))
+            return -1;
+        m.EXECUTING_LIST_LINE = row;
+        return row;
+    }
+    const int row = m.EXECUTING_LIST_LINE;
+    return row >= 0 && row < list.listCount() ? row : -1;
+}
+
+void ReadDelivery::showVersion(app::AppContext& c)
+{
+    if (!ReplyJudge::isVersionProbe(c.get<kit::TextField>("TextField1").text()))
+        return;
+    auto& version = c.get<kit::Label>("Label10");
+    version.setText(ReplyJudge::versionText(c.get<kit::TextField>("TextField2").text()));
+    version.setTextColor(ReplyTexts::VersionColor);
+}
+
+} // namespace transport

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace app {
+struct Module1;
+}
+
+namespace transport {
+
+// How the receiver reads the board's replies. The reply is kept as upper-case hex text in the
+// receive accumulator; the request it answers is known only from the TX text (its first two
+// characters) and the number of characters the reply must have.
+class ReplyJudge
+{
+public:
+    enum class Verdict
+    {
+        Acknowledged,    // a write answered by exactly the byte FF
+        NotAcknowledged, // XW: a write answered by one other byte
+        TooLong,         // YR: a write answered by two or more bytes
+        ReadComplete,    // a read reply of exactly the expected length (trailer not judged yet)
+        Incomplete,      // anything else: wait for the next chunk
+    };
+
+    // What a complete read reply holds once walked.
+    struct ReadReply
+    {
+        QList<int> bytes;       // every byte of the reply, data first, the trailer last
+        bool trailerOk = false; // high digit = data digit sum mod 16, low digit E
+    };
+
+    // Every text comparison of the receiver ignores letter case.
+    static bool sameText(const QString& text, const char* other);
+
+    static QString hexText(const QByteArray& chunk);
+
+    // Appends the chunk to the receive accumulator, keeping its length and last byte with it;
+    // returns the chunk's hex text.
+    static QString accumulate(app::Module1& m, const QByteArray& chunk);
+    static void clearAccumulator(app::Module1& m);
+
+    static bool isWriteRequest(const QString& txText);
+    static Verdict judge(const QString& txText, int length, const QString& lastByte, int expectedLength);
+
+    static ReadReply walkRead(const QString& reply);
+    // Stores the data bytes of the walked reply in the read buffer, as far as the outstanding
+    // request asked for them; returns their decimal list, each number followed by one blank.
+    static QString storeRead(app::Module1& m, const ReadReply& reply);
+
+    // The two version probes the transaction timer sends, as whole texts.
+    static bool isVersionProbe(const QString& txText);
+    // The first data byte as its two digits with a full stop between them ("21" shows as "2.1").
+    static QString versionText(const QString& rxText);
+};
+
+} // namespace transport

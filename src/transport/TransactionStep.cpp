@@ -1,0 +1,164 @@
+#include "transport/TransactionStep.h"
+
+#include "app/AppContext.h"
+#include "kit/CheckBox.h"
+#include "kit/Label.h"
+#include "kit/Listbox.h"
+#include "kit/PushButton.h"
+#include "kit/TextField.h"
+#include "kit/Timer.h"
+#include "transport/PacketNumber.h"
+#include "transport/PlayContinuation.h"
+#include "transport/ReadDelivery.h"
+#include "transport/ReceiveEvent.h"
+#include "transport/ReplyJudge.h"
+#include "transport/ReplyTexts.h"
+#include "transport/ScanReplies.h"
+
+namespace transport {
+
+void TransactionStep::run(app::AppContext& c, ReceiveEvent& event)
+{
+    auto& m = c.m;
+    c.get<kit::TextField>("TextField2").setText(m.conv_rcv_hex_stream);
+    event.scanTransaction = m.SLAVE_SCAN_MODE == 1;
+    const QString tx = c.get<kit::TextField>("TextField1").text();
+    switch (
+        ReplyJudge::judge(tx, m.one_block_string_count, m.separate_last_hex_string, m.expect_data_count)) {
+    case ReplyJudge::Verdict::Acknowledged:
+        writeAcknowledged(c, event);
+        break;
+    case ReplyJudge::Verdict::NotAcknowledged:
+        badReply(c, event, ReplyFault::XW);
+        break;
+    case ReplyJudge::Verdict::TooLong:
+        badReply(c, event, ReplyFault::YR);
+        break;
+    case ReplyJudge::Verdict::ReadComplete:
+        readComplete(c, event);
+        break;
+    case ReplyJudge::Verdict::Incomplete:
+        c.get<kit::PushButton>("PushButton1").setEnabled(true);
+        break;
+    }
+}
+
+void TransactionStep::writeAcknowledged(app::AppContext& c, ReceiveEvent& event)
+{
+    succeed(c, event, ReplyTexts::WriteSuccessColor, ReplyTexts::writeSuccess());
+    c.get<kit::PushButton>("PushButton1").setEnabled(true);
+    c.get<kit::PushButton>("PushButton14").setEnabled(true);
+    endRegisterAccess(c);
+    if (event.scanTransaction)
+        ScanReplies::writeAnswered(c);
+    else if (PlayContinuation::applies(c))
+        PlayContinuation::afterTransaction(c);
+}
+
+void TransactionStep::readComplete(app::AppContext& c, ReceiveEvent& event)
+{
+    auto& m = c.m;
+    const ReplyJudge::ReadReply reply = ReplyJudge::walkRead(m.conv_rcv_hex_stream);
+    // The data are stored and listed before the trailer is judged, so a bad reply shows them too.
+    c.get<kit::TextField>("TextField3").appendText(ReplyJudge::storeRead(m, reply));
+    if (!reply.trailerOk) {
+        badReply(c, event, ReplyFault::CC);
+        return;
+    }
+    succeed(c, event, ReplyTexts::ReadSuccessColor, ReplyTexts::readSuccess());
+    if (m.IREG_READ_flag == 1)
+        ReadDelivery::verdict(c, ReadDelivery::compareRegisters(c));
+    ReadDelivery::showVersion(c);
+    c.get<kit::PushButton>("PushButton1").setEnabled(true);
+    c.get<kit::PushButton>("PushButton14").setEnabled(true);
+    if (m.SLAVE_SCAN_MODE == 1 && m.SLAVE_VER_READ_MODE == 1)
+        ScanReplies::versionRead(c);
+    if (!event.scanTransaction && PlayContinuation::applies(c))
+        PlayContinuation::afterTransaction(c);
+}
+
+void TransactionStep::succeed(app::AppContext& c, ReceiveEvent& event, unsigned color, const QString& status)
+{
+    auto& m = c.m;
+    c.get<kit::Timer>("Timer1").stop();
+    addConvertedCode(c);
+    m.Executing_Command = 0;
+    ReplyJudge::clearAccumulator(m);
+    m.data_count = 0;
+    m.retry_count = 0;
+    auto& label = c.get<kit::Label>("Label6");
+    label.setTextColor(color);
+    label.setText(status);
+    event.success = !event.scanTransaction;
+    // Both packet number labels are written before anything is pushed, so a request built by a
+    // pushed handler carries the new number.
+    PacketNumber::advance(c);
+}
+
+void TransactionStep::badReply(app::AppContext& c, ReceiveEvent& event, ReplyFault code)
+{
+    auto& m = c.m;
+    ReplyJudge::clearAccumulator(m);
+    if (m.retry_count >= MaxResends) {
+        finalFailure(c, event, code);
+        return;
+    }
+    const ReplyTexts::FaultInfo& fault = ReplyTexts::fault(code);
+    auto& send = c.get<kit::PushButton>("PushButton1");
+    send.setEnabled(true);
+    if (fault.enablesPortExecute)
+        c.get<kit::PushButton>("PushButton14").setEnabled(true);
+    m.retry_count += 1;
+    c.get<kit::Label>("Label31").setText(QString::number(m.retry_count));
+    send.push();
+}
+
+void TransactionStep::finalFailure(app::AppContext& c, ReceiveEvent& event, ReplyFault code)
+{
+    auto& m = c.m;
+    const ReplyTexts::FaultInfo& fault = ReplyTexts::fault(code);
+    // Off for good: no later time-out may resend this request or report it a second time.
+    c.get<kit::Timer>("Timer1").stop();
+    addConvertedCode(c);
+    m.Executing_Command = 0;
+    m.retry_count = 0;
+    if (code == ReplyFault::CC)
+        m.data_count = 0;
+    auto& label = c.get<kit::Label>("Label6");
+    if (fault.statusTurnsRed)
+        label.setTextColor(ReplyTexts::FailureColor);
+    label.setText(fault.status);
+    c.get<kit::PushButton>("PushButton1").setEnabled(true);
+    if (fault.enablesPortExecute)
+        c.get<kit::PushButton>("PushButton14").setEnabled(true);
+    endRegisterAccess(c);
+    if (m.SLAVE_SCAN_MODE == 1) {
+        ScanReplies::failedFinally(c);
+        return;
+    }
+    m.Auto_Play_Mode = 5;
+    m.SET_PON = 0;
+    event.message = fault.message;
+}
+
+void TransactionStep::addConvertedCode(app::AppContext& c)
+{
+    // One row per request: added when the receiver closes the transaction, so neither the chunks
+    // of its reply nor its resends repeat it in a saved binary script.
+    if (!c.get<kit::CheckBox>("CheckBox107").value())
+        return;
+    auto& list = c.get<kit::Listbox>("Listbox7");
+    list.addRow({QString::number(list.listCount() + 1), c.get<kit::TextField>("TextField1").text()});
+}
+
+void TransactionStep::endRegisterAccess(app::AppContext& c)
+{
+    // The flag marks the register tab's request only while it is outstanding; left set, a later
+    // read of any other kind would be poured into the register rows.
+    if (c.m.IREG_READ_flag != 1)
+        return;
+    c.get<kit::PushButton>("PushButton9").setEnabled(true);
+    c.m.IREG_READ_flag = 0;
+}
+
+} // namespace transport

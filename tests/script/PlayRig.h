@@ -1,0 +1,75 @@
+#pragma once
+
+#include "kit/CheckBox.h"
+#include "kit/Label.h"
+#include "kit/Listbox.h"
+#include "kit/PopupMenu.h"
+#include "kit/PushButton.h"
+#include "kit/SegmentedControl.h"
+#include "kit/TextField.h"
+#include "script/PlayControls.h"
+#include "script/Recorder.h"
+#include "support/AppRig.h"
+
+#include <QStringList>
+#include <QTest>
+
+namespace testsupport {
+
+// The whole program connected to the simulated board, for plays.
+struct PlayRig : AppRig
+{
+    void open()
+    {
+        AppRig::open();
+        auto& port = get<kit::PopupMenu>("PopupMenu1");
+        port.setEnabled(true);
+        port.setListIndex(0);
+    }
+
+    // Runs the event loop until no answer is on its way and the executor has no turn pending.
+    bool settle(int timeoutMs = 10000)
+    {
+        return QTest::qWaitFor(
+            [this] { return !fakes.serial.hasPending() && !context().play.resumePending(); }, timeoutMs);
+    }
+
+    kit::Listbox& script() { return get<kit::Listbox>("Listbox1"); }
+    void addRow(const QString& command, const QString& group, const QString& val1 = QString())
+    {
+        QStringList cells(12);
+        cells[script::ExeNo] = QStringLiteral("*");
+        cells[script::Break] = QStringLiteral("OFF");
+        cells[script::Command] = command;
+        cells[script::Compare] = QStringLiteral("XX");
+        cells[script::Val1] = val1;
+        cells[script::ComGrNo] = group;
+        script().addRow(cells);
+    }
+    // Framed by a click that plays nothing, with the framing rows marked to carry the register
+    // panels over as they stand, as a script that relies on the panel set up by hand is marked.
+    void frame()
+    {
+        click(script::PlayControls::Stop);
+        for (int r = 0; r < script().listCount(); ++r) {
+            const QString command = script().cell(r, script::Command);
+            if (command == QLatin1String("Start_of_script") || command == QLatin1String("End_of_script"))
+                script().setCell(r, script::Result, QStringLiteral("Inherit_REG's_Values"));
+        }
+        fakes.dialogs.clear();
+    }
+    void click(int segment) { get<kit::SegmentedControl>("SegmentedControl1").click(segment); }
+    QString status() { return get<kit::Label>("Label1").text(); }
+    QStringList messages() const { return fakes.dialogs.messages(); }
+
+    // One register row selected for writing, as the select box and the choice would leave it.
+    void selectForWrite(int row, const QString& value)
+    {
+        form().get<kit::TextField>(QStringLiteral("TextField%1").arg(9 + row)).setText(value);
+        form().get<kit::CheckBox>(QStringLiteral("CheckBox%1").arg(15 + row)).setValue(true);
+        get<kit::PopupMenu>("PopupMenu12").setListIndex(1);
+    }
+
+};
+
+} // namespace testsupport

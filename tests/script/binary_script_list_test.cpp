@@ -1,0 +1,262 @@
+#include "script/BinaryScriptList.h"
+#include "script/ScriptFileTexts.h"
+#include "ScriptFilesRig.h"
+
+#include <QDir>
+
+using testsupport::u;
+
+namespace {
+
+// The program opened on a program folder that the test prepares first.
+class BinaryScripts : public ::testing::Test
+{
+protected:
+    void open()
+    {
+        rig.open();
+        rig.fakes.dialogs.clear();
+    }
+    QString path(const QString& relative) { return rig.fakes.folder.filePath(relative); }
+    QString write(const QString& relative, const QByteArray& bytes) { return rig.fakes.folder.writeFile(relative, bytes); }
+    QByteArray read(const QString& relative) { return rig.fakes.folder.readFile(relative); }
+    const QStringList& messages() { return rig.fakes.dialogs.messages(); }
+
+    kit::Listbox& list() { return rig.get<kit::Listbox>("Listbox2"); }
+    kit::Listbox& viewer() { return rig.get<kit::Listbox>("Listbox3"); }
+    kit::Listbox& codes() { return rig.get<kit::Listbox>("Listbox7"); }
+    void push(const char* button) { rig.get<kit::PushButton>(button).push(); }
+    QStringList rows(kit::Listbox& box)
+    {
+        QStringList all;
+        for (int r = 0; r < box.listCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < box.columnCount(); ++c)
+                cells << box.cell(r, c);
+            all << cells.join(QLatin1Char('|'));
+        }
+        return all;
+    }
+    void saveList(const QString& relative)
+    {
+        rig.fakes.dialogs.queueSavePath(path(relative));
+        push("PushButton20");
+    }
+    void addCode(const QString& chosen)
+    {
+        rig.fakes.dialogs.queueOpenPath(chosen);
+        push("PushButton29");
+    }
+
+    testsupport::AppRig rig;
+};
+
+} // namespace
+
+TEST_F(BinaryScripts, StartUpReadsTheListAndSelectsItsFirstRow)
+{
+    write(u("Bin_Scripts/Tindral.scp"), "a.txt,\r\nb.txt,dir\n");
+    open();
+    EXPECT_EQ(rows(list()), (QStringList{"0|a.txt||", "1|b.txt|dir|"}));
+    EXPECT_EQ(list().listIndex(), 0);
+    EXPECT_EQ(rig.m().Selected_Line_script, 0);
+    EXPECT_EQ(viewer().listCount(), 0);
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(BinaryScripts, MissingListFileIsToldAndStartUpGoesOn)
+{
+    QDir(rig.fakes.folder.path()).mkpath(u("Bin_Scripts"));
+    rig.open();
+    EXPECT_EQ(messages(), QStringList{u("Tindral.scp\u3000が Tindral のあるフォルダー内に見つかりません。")});
+    EXPECT_EQ(list().listCount(), 0);
+    EXPECT_EQ(rig.get<kit::Listbox>("Listbox5").listCount(), 16384) << "the window's opening went on";
+}
+
+TEST_F(BinaryScripts, WithoutTheBinaryFolderNothingIsLoadedOrTold)
+{
+    rig.open();
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_EQ(list().listCount(), 0);
+}
+
+TEST_F(BinaryScripts, ListFileRoundTrip)
+{
+    const QByteArray file = "test_01.txt,\nb.txt,dir\n,\nx,y,z\n";
+    write(u("Bin_Scripts/Tindral.scp"), file);
+    open();
+    EXPECT_EQ(rows(list()), (QStringList{"0|test_01.txt||", "1|b.txt|dir|", "2|||", "3|x|y|z"}));
+    saveList(u("saved.scp"));
+    EXPECT_EQ(rig.fakes.dialogs.saveSuggestions(), QStringList{u("Tindral.scp")});
+    EXPECT_EQ(read(u("saved.scp")), file);
+    EXPECT_EQ(list().listIndex(), 0);
+    EXPECT_TRUE(messages().isEmpty());
+
+    write(u("Bin_Scripts/Tindral.scp"), "a.txt\n");
+    push("PushButton27");
+    EXPECT_EQ(rows(list()), QStringList{"0|a.txt||"}) << "the fourth column stays";
+    saveList(u("saved.scp"));
+    EXPECT_EQ(read(u("saved.scp")), QByteArray("a.txt,\n"));
+}
+
+TEST_F(BinaryScripts, EmptyListIsAnEmptyFileBothWays)
+{
+    write(u("Bin_Scripts/Tindral.scp"), "");
+    open();
+    EXPECT_EQ(list().listCount(), 0);
+    EXPECT_TRUE(messages().isEmpty());
+    write(u("out.scp"), "old\n");
+    saveList(u("out.scp"));
+    EXPECT_EQ(read(u("out.scp")), QByteArray());
+}
+
+TEST_F(BinaryScripts, ReloadReplacesTheRowsAndAMissingFileKeepsThem)
+{
+    write(u("Bin_Scripts/Tindral.scp"), "a.txt,\n");
+    open();
+    addCode(u("/home/pi/b.txt"));
+    EXPECT_EQ(list().listCount(), 2);
+    rig.m().Selected_Line_script = 1;
+
+    push("PushButton27");
+    EXPECT_EQ(rows(list()), QStringList{"0|a.txt||"}) << "unsaved additions are gone";
+    EXPECT_EQ(rig.m().Selected_Line_script, 1) << "not reset by a reload";
+
+    addCode(u("/home/pi/b.txt"));
+    QFile::remove(path(u("Bin_Scripts/Tindral.scp")));
+    rig.fakes.dialogs.clear();
+    push("PushButton27");
+    EXPECT_EQ(messages(), QStringList{script::ScriptFileTexts::listFileMissingMessage()});
+    EXPECT_EQ(list().listCount(), 2);
+    EXPECT_EQ(list().listIndex(), 0);
+}
+
+TEST_F(BinaryScripts, ConnectReadsTheListAgain)
+{
+    write(u("Bin_Scripts/Tindral.scp"), "a.txt,\n");
+    open();
+    write(u("Bin_Scripts/Tindral.scp"), "a.txt,\nb.txt,\n");
+    rig.get<kit::PopupMenu>("PopupMenu1").setEnabled(true);
+    rig.get<kit::PopupMenu>("PopupMenu1").setListIndex(0);
+    EXPECT_EQ(list().listCount(), 2);
+    EXPECT_EQ(list().listIndex(), 0);
+}
+
+TEST_F(BinaryScripts, AddTakesTheChosenFilesOwnName)
+{
+    write(u("Bin_Scripts/Tindral.scp"), "");
+    open();
+    const struct
+    {
+        const char* chosen;
+        const char* added;
+        QString message;
+    } cases[] = {
+        {"/home/pi/Bin_Scripts/test_01.txt", "test_01.txt", u("test_01.txt が Binary Script として追加されました。")},
+        {"/home/pi/.local/x.txt", "x.txt", script::ScriptFileTexts::binaryScriptAddedMessage(u("x.txt"))},
+        {"/home/pi/my-script.txt", "my-script.txt", script::ScriptFileTexts::binaryScriptAddedMessage(u("my-script.txt"))},
+        {"/home/pi/Desktop/my file.txt", "my file.txt", script::ScriptFileTexts::binaryScriptAddedMessage(u("my file.txt"))},
+        {"/home/pi/a.b.txt", "a.b.txt", script::ScriptFileTexts::binaryScriptAddedMessage(u("a.b.txt"))},
+        {"/home/pi/noext", "noext", script::ScriptFileTexts::binaryScriptAddedMessage(u("noext"))},
+        {"/home/pi/x..txt", nullptr, script::ScriptFileTexts::binaryNameUnusableMessage(u("x..txt"))},
+        {"/home/pi/a,b.txt", nullptr, script::ScriptFileTexts::binaryNameUnusableMessage(u("a,b.txt"))},
+        {"/home/pi/a\\b.txt", nullptr, script::ScriptFileTexts::binaryNameUnusableMessage(u("a\\b.txt"))},
+        {"/home/pi/", nullptr, u("指定されたファイル が Tindral のあるフォルダー内に見つかりません。")},
+    };
+    for (const auto& c : cases) {
+        rig.fakes.dialogs.clear();
+        const int before = list().listCount();
+        addCode(u(c.chosen));
+        EXPECT_EQ(messages(), QStringList{c.message}) << c.chosen;
+        EXPECT_EQ(rig.fakes.dialogs.openFilters(), QStringList{u("text/plain")});
+        ASSERT_EQ(list().listCount(), before + (c.added ? 1 : 0)) << c.chosen;
+        if (c.added) {
+            EXPECT_EQ(rows(list()).last(), u("|") + u(c.added) + u("||")) << "no number until saved and loaded";
+        }
+        EXPECT_EQ(list().listIndex(), 0);
+    }
+    rig.fakes.dialogs.clear();
+    addCode(QString());
+    EXPECT_EQ(list().listCount(), 6);
+    EXPECT_TRUE(messages().isEmpty());
+
+    saveList(u("Bin_Scripts/Tindral.scp"));
+    EXPECT_EQ(read(u("Bin_Scripts/Tindral.scp")),
+              QByteArray("test_01.txt,\nx.txt,\nmy-script.txt,\nmy file.txt,\na.b.txt,\nnoext,\n"));
+    push("PushButton27");
+    EXPECT_EQ(list().cell(5, 0), u("5"));
+    EXPECT_EQ(list().cell(3, 1), u("my file.txt"));
+}
+
+TEST_F(BinaryScripts, ClickShowsTheBinaryScriptInTheViewer)
+{
+    write(u("Bin_Scripts/Tindral.scp"), "s1.txt,\ns2.txt,\nmissing.txt,\n../s1.txt,\n\n");
+    write(u("Bin_Scripts/s1.txt"), "30A1FF,x\r\n31F0FF\n");
+    write(u("Bin_Scripts/s2.txt"), "30F005AA\n");
+    open();
+
+    list().clickCell(0, 1);
+    EXPECT_EQ(rig.m().Selected_Line_script, 0);
+    EXPECT_EQ(rows(viewer()), (QStringList{"0|30A1FF|x", "1|31F0FF|"}));
+    EXPECT_EQ(list().listIndex(), 0);
+
+    list().clickCell(1, 0);
+    EXPECT_EQ(rig.m().Selected_Line_script, 1);
+    EXPECT_EQ(list().listIndex(), 1) << "the click goes on to select the row";
+    EXPECT_EQ(rows(viewer()), QStringList{"0|30F005AA|"}) << "three columns once widened";
+    EXPECT_EQ(rig.m().EXECUTING_SCRIPT_LINE, 0);
+    EXPECT_TRUE(messages().isEmpty());
+
+    const struct
+    {
+        int row;
+        QString message;
+    } failures[] = {
+        {2, u("missing.txt が Tindral のあるフォルダー内に見つかりません。")},
+        {3, script::ScriptFileTexts::binaryNameUnusableMessage(u("../s1.txt"))},
+        {4, QString()},
+    };
+    for (const auto& f : failures) {
+        rig.fakes.dialogs.clear();
+        list().clickCell(f.row, 1);
+        EXPECT_EQ(rig.m().Selected_Line_script, f.row);
+        EXPECT_EQ(messages(), f.message.isEmpty() ? QStringList() : QStringList{f.message}) << f.row;
+        EXPECT_EQ(rows(viewer()), QStringList{"0|30F005AA|"}) << "the viewer keeps its rows";
+    }
+    EXPECT_TRUE(rig.fakes.serial.writes().isEmpty()) << "viewing sends nothing";
+}
+
+TEST_F(BinaryScripts, ReplayerLoadsByName)
+{
+    write(u("Bin_Scripts/s1.txt"), "31F0FF\n");
+    open();
+    EXPECT_TRUE(script::BinaryScriptList::showBinaryScript(rig.context(), u("s1.txt")));
+    EXPECT_EQ(rows(viewer()), QStringList{"0|31F0FF"});
+    EXPECT_FALSE(script::BinaryScriptList::showBinaryScript(rig.context(), u("none.txt")));
+    EXPECT_EQ(rows(viewer()), QStringList{"0|31F0FF"});
+}
+
+TEST_F(BinaryScripts, ConvertedCodesAreSavedOneRequestALine)
+{
+    QDir(rig.fakes.folder.path()).mkpath(u("Bin_Scripts"));
+    open();
+    codes().addRow({u("1"), u("31F0FF")});
+    codes().addRow({u("2"), u("31F0FF")});
+    codes().addRow({u("3"), u("30F005AA")});
+    rig.fakes.dialogs.queueSavePath(path(u("Bin_Scripts/conv.txt")));
+    push("PushButton31");
+    EXPECT_EQ(read(u("Bin_Scripts/conv.txt")), QByteArray("31F0FF\n31F0FF\n30F005AA\n"));
+    EXPECT_EQ(rig.fakes.dialogs.saveSuggestions(), QStringList{QString()});
+    EXPECT_EQ(codes().listCount(), 3);
+    EXPECT_TRUE(messages().isEmpty());
+
+    push("PushButton31"); // cancelled
+    EXPECT_EQ(QDir(path(u("Bin_Scripts"))).entryList(QDir::Files), QStringList{u("conv.txt")});
+
+    push("PushButton28");
+    EXPECT_EQ(codes().listCount(), 0);
+    rig.fakes.dialogs.queueSavePath(path(u("Bin_Scripts/conv.txt")));
+    push("PushButton31");
+    EXPECT_EQ(read(u("Bin_Scripts/conv.txt")), QByteArray());
+    EXPECT_TRUE(messages().isEmpty());
+}

@@ -1,0 +1,373 @@
+// Plays against the simulated board, started from the play control as the user starts them.
+#include "kit/ProgressBar.h"
+#include "kit/Timer.h"
+#include "script/Continuation.h"
+#include "kit/TabPanel.h"
+#include "script/Executor.h"
+#include "script/PlayMachine.h"
+#include "script/PlayRig.h"
+#include "support/Frame.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Phase = script::PlayMachine::Phase;
+
+const QString Exec = QStringLiteral("Execute_IREG_ACCSESS");
+const QString RegPush = QStringLiteral("REG_panel_and_Push_1");
+const QString PassOver = QStringLiteral("PLAY_panel_and_Push_1");
+
+class PlayEngineTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        rig.open();
+        rig.selectForWrite(0x02, QStringLiteral("5A"));
+        rig.fakes.serial.clearWritten();
+    }
+
+    Phase phase() { return rig.context().play.phase(rig.m()); }
+    int boardWrites() { return int(rig.fakes.board.writes().size()); }
+    QStringList commands()
+    {
+        QStringList out;
+        for (int r = 0; r < rig.script().listCount(); ++r)
+            out << rig.script().cell(r, script::Command);
+        return out;
+    }
+    void loops(const char* count) { rig.get<kit::TextField>("TextField76").setText(QLatin1String(count)); }
+    void startRow(const char* row) { rig.get<kit::TextField>("TextField197").setText(QLatin1String(row)); }
+    void frame() { rig.frame(); }
+
+    testsupport::PlayRig rig;
+};
+
+} // namespace
+
+TEST_F(PlayEngineTest, PlayAllRunsEveryPassAndEndsDoneAll)
+{
+    for (int i = 0; i < 3; ++i)
+        rig.addRow(Exec, RegPush);
+    frame();
+    loops("2");
+    rig.click(script::PlayControls::PlayAll);
+    EXPECT_EQ(rig.status(), QStringLiteral("Executing"));
+    EXPECT_EQ(phase(), Phase::AwaitingReply);
+    ASSERT_TRUE(rig.settle());
+
+    EXPECT_EQ(commands(), (QStringList{"Start_of_script", Exec, Exec, Exec, "End_of_script"}));
+    EXPECT_EQ(boardWrites(), 6);
+    EXPECT_EQ(rig.fakes.board.reg(0x02), 0x5A);
+    EXPECT_EQ(rig.status(), QStringLiteral("Done all"));
+    EXPECT_EQ(rig.get<kit::Label>("Label1").textColor(), 0x0080FFu);
+    EXPECT_EQ(rig.m().SET_PON, 0);
+    EXPECT_EQ(rig.m().Auto_Play_Mode, 5);
+    EXPECT_EQ(rig.m().Execute_loop_counter, 2);
+    EXPECT_EQ(rig.m().EXECUTING_LIST_LINE, 5);
+    EXPECT_EQ(rig.get<kit::ProgressBar>("ProgressBar2").value(), 100);
+    EXPECT_TRUE(rig.get<kit::PushButton>("PushButton17").enabled());
+    EXPECT_FALSE(rig.get<kit::SegmentedControl>("SegmentedControl3").enabled());
+    EXPECT_EQ(rig.get<kit::SegmentedControl>("SegmentedControl1").selectedIndex(), 5);
+    EXPECT_EQ(phase(), Phase::Idle);
+}
+
+TEST_F(PlayEngineTest, StepPlaysOneRowAtATimeFromTheSavedRow)
+{
+    rig.addRow(Exec, RegPush);
+    rig.addRow(Exec, RegPush);
+    frame();
+    for (int expectedWrites : {0, 1, 2}) {
+        rig.click(script::PlayControls::Step);
+        ASSERT_TRUE(rig.settle());
+        EXPECT_EQ(rig.status(), QStringLiteral("Done to step"));
+        EXPECT_EQ(rig.get<kit::Label>("Label1").textColor(), 0x0000FFu);
+        EXPECT_EQ(boardWrites(), expectedWrites);
+        EXPECT_EQ(rig.m().EXECUTING_LIST_LINE_STACK, expectedWrites + 1);
+        EXPECT_EQ(rig.m().Auto_Play_Mode, 5);
+    }
+    // The End_of_script row: the step then ends past the end, without "Done to step".
+    rig.click(script::PlayControls::Step);
+    ASSERT_TRUE(rig.settle());
+    EXPECT_EQ(rig.m().EXECUTING_LIST_LINE, 4);
+    EXPECT_EQ(rig.m().SET_PON, 0);
+    EXPECT_EQ(rig.m().Auto_Play_Mode, 1);
+    EXPECT_EQ(rig.status(), QStringLiteral("Executing"));
+    // Past the end a step is refused without a word.
+    rig.click(script::PlayControls::Step);
+    EXPECT_EQ(rig.m().SET_PON, 0);
+    EXPECT_TRUE(rig.messages().isEmpty());
+}
+
+TEST_F(PlayEngineTest, RunToBreakStopsAfterTheBreakRowAndResumesThere)
+{
+    rig.addRow(Exec, RegPush);
+    rig.addRow(Exec, RegPush);
+    rig.addRow(Exec, RegPush);
+    frame();
+    rig.script().setCell(2, script::Break, QStringLiteral("ON"));
+
+    rig.click(script::PlayControls::RunToBreak);
+    ASSERT_TRUE(rig.settle());
+    EXPECT_EQ(rig.status(), QStringLiteral("Done to break"));
+    EXPECT_EQ(boardWrites(), 2);
+    EXPECT_EQ(rig.m().EXECUTING_LIST_LINE_STACK, 3);
+
+    // Started just after the Break row: the first iteration does not stop there.
+    rig.click(script::PlayControls::RunToBreak);
+    ASSERT_TRUE(rig.settle());
+    EXPECT_EQ(rig.status(), QStringLiteral("Done all"));
+    EXPECT_EQ(rig.get<kit::Label>("Label1").textColor(), 0x0000FFu);
+    EXPECT_EQ(boardWrites(), 3);
+    EXPECT_EQ(rig.m().EXECUTING_LIST_LINE_STACK, 0);
+    EXPECT_TRUE(rig.get<kit::PushButton>("PushButton17").enabled());
+}
+
+TEST_F(PlayEngineTest, ClearAndRunOnceClearsThePanelAndPlaysOnePass)
+{
+    rig.addRow(QStringLiteral("note"), PassOver);
+    rig.addRow(QStringLiteral("note"), PassOver);
+    loops("0");
+    rig.click(script::PlayControls::ClearAndRunOnce);
+    ASSERT_TRUE(rig.settle());
+    EXPECT_EQ(rig.get<kit::TextField>("TextField76").text(), QStringLiteral("1"));
+    EXPECT_FALSE(rig.get<kit::CheckBox>("CheckBox17").value());
+    EXPECT_EQ(rig.get<kit::TextField>("TextField11").text(), QStringLiteral("00"));
+    EXPECT_EQ(rig.m().Terminal_count, 1);
+    EXPECT_EQ(rig.status(), QStringLiteral("Done all"));
+
+    // The register tab is clear now, so a replayed Execute refuses and the play holds at its row.
+    rig.script().insertRow(1, QStringList{"*", "OFF", Exec, "XX", "", "", "", "", "", "", RegPush, ""});
+    rig.m().NEED_RELABEL = 1;
+    loops("5");
+    rig.click(script::PlayControls::ClearAndRunOnce);
+    ASSERT_TRUE(rig.settle());
+    EXPECT_EQ(boardWrites(), 0);
+    ASSERT_EQ(rig.messages().size(), 1);
+    EXPECT_TRUE(rig.messages().first().startsWith(QStringLiteral("1パケット内でアクセスされるレジスタの数が 0 です。")));
+    EXPECT_EQ(rig.m().SET_PON, 1);
+    EXPECT_EQ(rig.m().EXECUTING_LIST_LINE, 1);
+    EXPECT_EQ(rig.status(), QStringLiteral("Executing"));
+    EXPECT_EQ(phase(), Phase::Halted);
+}
+
+TEST_F(PlayEngineTest, RewindEndsThePlayAndGoesBackToTheStartRow)
+{
+    for (int i = 0; i < 3; ++i)
+        rig.addRow(Exec, RegPush);
+    frame();
+    rig.get<kit::Label>("Label64").setText(QStringLiteral("3"));
+    rig.get<kit::Label>("Label64").setTextColor(0xFF0000);
+    rig.fakes.board.injectAlways(testsupport::SimBoard::Fault::noAnswer());
+    rig.click(script::PlayControls::PlayAll);
+    ASSERT_EQ(phase(), Phase::AwaitingReply);
+    startRow("2");
+    rig.click(script::PlayControls::Rewind);
+    EXPECT_EQ(rig.m().SET_PON, 0);
+    EXPECT_EQ(rig.m().Auto_Play_Mode, 4);
+    EXPECT_EQ(rig.m().EXECUTING_LIST_LINE, 2);
+    EXPECT_EQ(rig.m().EXECUTING_LIST_LINE_STACK, 2);
+    EXPECT_EQ(rig.m().EXECUTION_ENABLE, 0);
+    EXPECT_EQ(rig.script().listIndex(), 2);
+    EXPECT_EQ(rig.m().Selected_Line, 2);
+    EXPECT_EQ(rig.get<kit::Label>("Label64").text(), QStringLiteral("0"));
+    EXPECT_EQ(rig.get<kit::Label>("Label64").textColor(), 0u);
+    EXPECT_EQ(rig.status(), QStringLiteral("Waiting"));
+    EXPECT_EQ(rig.get<kit::Label>("Label1").textColor(), 0u);
+    EXPECT_EQ(rig.get<kit::ProgressBar>("ProgressBar2").value(), 0);
+    EXPECT_FALSE(rig.get<kit::PushButton>("PushButton18").enabled());
+    EXPECT_TRUE(rig.get<kit::SegmentedControl>("SegmentedControl3").enabled());
+    // The register tab was cleared.
+    EXPECT_FALSE(rig.get<kit::CheckBox>("CheckBox17").value());
+    EXPECT_EQ(phase(), Phase::Idle);
+}
+
+TEST_F(PlayEngineTest, StopDuringAnOutstandingWriteEndsThePlayAndALateAckMovesNothing)
+{
+    rig.addRow(Exec, RegPush);
+    rig.addRow(Exec, RegPush);
+    frame();
+    rig.fakes.board.injectAlways(testsupport::SimBoard::Fault::noAnswer());
+    rig.click(script::PlayControls::PlayAll);
+    ASSERT_EQ(boardWrites(), 1);
+    ASSERT_TRUE(rig.get<kit::Timer>("Timer1").isRunning());
+    EXPECT_EQ(phase(), Phase::AwaitingReply);
+
+    rig.click(script::PlayControls::Stop);
+    EXPECT_EQ(rig.m().SET_PON, 0);
+    EXPECT_FALSE(rig.get<kit::Timer>("Timer1").isRunning());
+    EXPECT_TRUE(rig.get<kit::PushButton>("PushButton1").enabled());
+    EXPECT_TRUE(rig.get<kit::PushButton>("PushButton9").enabled());
+    EXPECT_EQ(rig.status(), QStringLiteral("Stoped !!"));
+    EXPECT_EQ(rig.get<kit::Label>("Label1").textColor(), 0xFF00FFu);
+    EXPECT_EQ(rig.m().Execute_loop_counter, 2147483647);
+    EXPECT_EQ(rig.m().Auto_Play_Mode, 5);
+    EXPECT_FALSE(rig.get<kit::PushButton>("PushButton18").enabled());
+    EXPECT_EQ(phase(), Phase::Idle);
+
+    const int row = rig.m().EXECUTING_LIST_LINE;
+    rig.fakes.serial.injectReceived(QByteArray(1, char(0xFF)));
+    ASSERT_TRUE(rig.settle());
+    EXPECT_EQ(boardWrites(), 1);
+    EXPECT_EQ(rig.m().EXECUTING_LIST_LINE, row);
+}
+
+TEST_F(PlayEngineTest, FailStopHaltsBeforeTheFirstRowAndShowsTheBinaryTab)
+{
+    rig.addRow(Exec, RegPush);
+    frame();
+    rig.get<kit::CheckBox>("CheckBox106").setValue(true);
+    rig.get<kit::Label>("Label64").setText(QStringLiteral("1"));
+    rig.click(script::PlayControls::PlayAll);
+    ASSERT_TRUE(rig.settle());
+    EXPECT_EQ(boardWrites(), 0);
+    EXPECT_EQ(rig.get<kit::TabPanel>("TabPanel1").value(), 1);
+    EXPECT_EQ(rig.m().SET_PON, 1);
+    EXPECT_EQ(rig.m().EXECUTING_LIST_LINE, 0);
+    EXPECT_EQ(rig.status(), QStringLiteral("Executing"));
+    EXPECT_EQ(phase(), Phase::Halted);
+
+    // Ticking the box again clears the count, and a later good reply resumes the play.
+    rig.get<kit::CheckBox>("CheckBox106").setValue(false);
+    rig.get<kit::CheckBox>("CheckBox106").setValue(true);
+    EXPECT_EQ(rig.get<kit::Label>("Label64").text(), QStringLiteral("0"));
+    rig.get<kit::PushButton>("PushButton9").push(); // a transaction by hand
+    ASSERT_TRUE(rig.settle());
+    EXPECT_EQ(rig.status(), QStringLiteral("Done all"));
+}
+
+TEST_F(PlayEngineTest, AnUnrecognisedGroupEndsThePlayBeforeItsMessage)
+{
+    rig.addRow(Exec, RegPush);
+    rig.addRow(QStringLiteral("Mystery_row"), QString());
+    rig.addRow(Exec, RegPush);
+    frame();
+    int setPonAtMessage = -1;
+    rig.fakes.dialogs.setOnMessage([&](const QString&) { setPonAtMessage = rig.m().SET_PON; });
+    rig.click(script::PlayControls::PlayAll);
+    ASSERT_TRUE(rig.settle());
+    const QString cr(QChar(13));
+    ASSERT_EQ(rig.messages().size(), 1);
+    EXPECT_EQ(rig.messages().first(),
+              QStringLiteral("このバージョンの Tindral では認識出来ないスクリプトが見つかりました。") + cr +
+                  QStringLiteral("[Mystery_row]") + cr + QStringLiteral("2 行目の実行スクリプトを確認してみて下さい。"));
+    EXPECT_EQ(setPonAtMessage, 0);
+    EXPECT_EQ(rig.m().Auto_Play_Mode, 5);
+    EXPECT_EQ(boardWrites(), 1);
+    EXPECT_EQ(rig.status(), QStringLiteral("Executing"));
+    EXPECT_FALSE(rig.get<kit::PushButton>("PushButton17").enabled());
+    EXPECT_EQ(phase(), Phase::Idle);
+}
+
+TEST_F(PlayEngineTest, AReplyOnTheLastRowEndsThePlayInsteadOfSendingItAgain)
+{
+    // A list whose last row sends, started as the play control starts a play.
+    rig.addRow(Exec, RegPush);
+    auto& m = rig.m();
+    m.SET_PON = 1;
+    m.Auto_Play_Mode = 3;
+    m.Terminal_count = 1;
+    m.Execute_loop_counter = 1;
+    m.EXECUTING_LIST_LINE = 0;
+    m.EXECUTION_ENABLE = 1;
+    m.Kicked_form_SegmentedControl = 1;
+    script::Continuation::pushExecutor(rig.context());
+    ASSERT_TRUE(rig.settle());
+    EXPECT_EQ(boardWrites(), 1);
+    EXPECT_EQ(m.EXECUTING_LIST_LINE, 1);
+    EXPECT_EQ(rig.status(), QStringLiteral("Done all"));
+}
+
+TEST_F(PlayEngineTest, ALongRunOfRowsThatSendNothingLeavesTheWindowFreeAndStops)
+{
+    for (int i = 0; i < 20; ++i)
+        rig.addRow(QStringLiteral("note"), PassOver);
+    loops("2147483647");
+    rig.click(script::PlayControls::PlayAll);
+    // The click returned, with the play going on from the event loop.
+    EXPECT_EQ(phase(), Phase::Dispatching);
+    EXPECT_TRUE(rig.context().play.resumePending());
+    const int passes = rig.m().Execute_loop_counter;
+    QTest::qWait(50);
+    EXPECT_GT(rig.m().Execute_loop_counter, passes);
+    EXPECT_EQ(rig.m().SET_PON, 1);
+
+    rig.click(script::PlayControls::Stop);
+    EXPECT_FALSE(rig.context().play.resumePending());
+    const int row = rig.m().EXECUTING_LIST_LINE;
+    QTest::qWait(30);
+    EXPECT_EQ(rig.m().EXECUTING_LIST_LINE, row);
+    EXPECT_EQ(rig.m().Execute_loop_counter, 2147483647);
+    EXPECT_EQ(rig.status(), QStringLiteral("Stoped !!"));
+    EXPECT_EQ(phase(), Phase::Idle);
+    static_assert(script::Executor::SliceMs < 100, "a stop must be taken within 100 ms");
+}
+
+TEST_F(PlayEngineTest, ProgressFollowsPassAndRow)
+{
+    struct Case
+    {
+        int pass, passes, rows, row, percent;
+    };
+    const Case cases[] = {
+        {2, 10, 50, 25, 15}, {1, 1, 4, 0, 0},  {1, 1, 4, 2, 50}, {1, 1, 4, 4, 100}, {3, 3, 7, 7, 100},
+        {1, 0, 5, 3, 0},     {1, 1, 0, 0, 0},  // nothing to divide by
+        {2147483647, 5, 9, 0, 100},            // the pass counter after a stop
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(script::Executor::progress(c.pass, c.passes, c.rows, c.row), c.percent)
+            << c.pass << "/" << c.passes << " " << c.row << "/" << c.rows;
+}
+
+TEST_F(PlayEngineTest, FramingIsAddedOnceAndRelabellingComesFirst)
+{
+    rig.addRow(QStringLiteral("A"), PassOver);
+    rig.addRow(QStringLiteral("B"), PassOver);
+    rig.addRow(QStringLiteral("C"), PassOver);
+    rig.m().NEED_RELABEL = 1;
+    rig.click(script::PlayControls::Stop);
+    EXPECT_EQ(commands(), (QStringList{"Start_of_script", "A", "B", "C", "End_of_script"}));
+    EXPECT_EQ(rig.script().cell(0, script::Val1), QStringLiteral("100"));
+    EXPECT_EQ(rig.script().cell(0, script::LabelNo), QStringLiteral("0"));
+    EXPECT_EQ(rig.script().cell(4, script::LabelNo), QStringLiteral("1"));
+    EXPECT_EQ(rig.script().cell(4, script::ComGrNo), QStringLiteral("PLAY_panel_and_Push_0"));
+    auto& labels = rig.get<kit::Listbox>("Listbox5");
+    EXPECT_EQ(labels.cell(0, 0), QStringLiteral("0"));
+    EXPECT_EQ(labels.cell(1, 0), QStringLiteral("1"));
+    EXPECT_EQ(labels.cell(0, 2), QStringLiteral("0"));
+    EXPECT_EQ(labels.cell(1, 2), QStringLiteral("4"));
+    EXPECT_EQ(rig.m().Offset_Label_No, 2);
+    EXPECT_EQ(rig.m().NEED_RELABEL, 0);
+    EXPECT_EQ(rig.m().Selected_Line, 5);
+
+    // A second click adds nothing.
+    rig.click(script::PlayControls::Stop);
+    EXPECT_EQ(rig.script().listCount(), 5);
+
+    // Rows recorded inside the pair since: relabelled first, so no second pair.
+    rig.m().Selected_Line = 2;
+    rig.m().RECORD_AUTO_PLAY = 1;
+    script::Recorder::record(rig.context(), {QStringLiteral("D"), QString(), PassOver});
+    rig.get<kit::SegmentedControl>("SegmentedControl3").click(1);
+    rig.click(script::PlayControls::Stop);
+    EXPECT_EQ(commands(), (QStringList{"Start_of_script", "A", "B", "D", "C", "End_of_script"}));
+    EXPECT_EQ(labels.cell(1, 2), QStringLiteral("5"));
+
+    // A row added after End_of_script: a second pair goes around the whole list.
+    rig.addRow(QStringLiteral("E"), PassOver);
+    rig.click(script::PlayControls::Stop);
+    EXPECT_EQ(rig.script().listCount(), 9);
+    EXPECT_EQ(rig.script().cell(0, script::LabelNo), QStringLiteral("2"));
+    EXPECT_EQ(labels.cell(3, 2), QStringLiteral("8"));
+}
+
+TEST_F(PlayEngineTest, AScriptNotEndingInEndOfScriptDoesNotPlay)
+{
+    rig.click(script::PlayControls::PlayAll); // empty list
+    ASSERT_EQ(rig.messages().size(), 1);
+    EXPECT_TRUE(rig.messages().first().startsWith(QStringLiteral("スクリプトを実行するためには")));
+    EXPECT_EQ(rig.m().SET_PON, 0);
+    EXPECT_EQ(rig.script().listCount(), 0);
+    EXPECT_EQ(rig.get<kit::SegmentedControl>("SegmentedControl1").selectedIndex(), 5);
+}

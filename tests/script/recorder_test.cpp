@@ -1,0 +1,141 @@
+#include "kit/Listbox.h"
+#include "kit/PushButton.h"
+#include "kit/SegmentedControl.h"
+#include "script/Recorder.h"
+#include "support/AppRig.h"
+
+#include <gtest/gtest.h>
+
+using script::Recorder;
+
+TEST(RecorderRule, InsertionPointStaysInsideTheList)
+{
+    struct Case
+    {
+        int count;
+        int selected;
+        int at;
+    };
+    const Case cases[] = {
+        {0, 0, 0},  {0, 7, 0},   // empty list: row 0
+        {5, 4, 5},               // last row selected: appended
+        {5, 1, 2},  {5, 0, 1},   // middle: after the selected row
+        {5, 5, 5},  {5, 40, 5},  // a selection left past the end appends
+        {5, -3, 0}, {5, -1, 0},  // ... and one before the start goes to the top
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Recorder::insertionPoint(c.count, c.selected), c.at) << c.count << " rows, selected " << c.selected;
+}
+
+class RecorderTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { rig.open(); }
+    kit::Listbox& list() { return rig.get<kit::Listbox>("Listbox1"); }
+    void rows(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            list().addRow(QStringLiteral("r%1").arg(i));
+    }
+    QStringList commands()
+    {
+        QStringList out;
+        for (int r = 0; r < list().listCount(); ++r)
+            out << list().cell(r, script::Command);
+        return out;
+    }
+    testsupport::AppRig rig;
+};
+
+TEST_F(RecorderTest, EmptyListGetsRowZeroWithEveryCellOfTheRule)
+{
+    rig.m().Temp_TICK_Time = 40;
+    rig.fakes.clock.set(165);
+    const int r = Recorder::record(rig.context(), {QStringLiteral("IREG_00_data_set"), QStringLiteral("5A"),
+                                                   QStringLiteral("REG_panel_and_Push_2"), QStringLiteral("XX"),
+                                                   QStringLiteral("8")});
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(rig.m().Selected_Line, 0);
+    EXPECT_EQ(list().listIndex(), 0);
+    const QStringList expected = {"*", "OFF", "IREG_00_data_set", "XX", "5A", "125", "", "", "", "", "REG_panel_and_Push_2", "8"};
+    for (int col = 0; col < expected.size(); ++col)
+        EXPECT_EQ(list().cell(0, col), expected.at(col)) << "column " << col;
+    // The rule itself takes no tick mark.
+    EXPECT_EQ(rig.m().Temp_TICK_Time, 40);
+}
+
+TEST_F(RecorderTest, InsertsAfterTheSelectedRowAndMovesTheSelection)
+{
+    struct Case
+    {
+        int selected;
+        int expectedRow;
+    };
+    for (const Case c : {Case{4, 5}, Case{1, 2}, Case{9, 5}, Case{-2, 0}}) {
+        list().deleteAllRows();
+        rows(5);
+        rig.m().Selected_Line = c.selected;
+        EXPECT_EQ(Recorder::record(rig.context(), {QStringLiteral("A"), QString(), QStringLiteral("G")}), c.expectedRow);
+        EXPECT_EQ(rig.m().Selected_Line, c.expectedRow);
+        EXPECT_EQ(list().listCount(), 6);
+        EXPECT_EQ(list().cell(c.expectedRow, script::Command), QStringLiteral("A"));
+    }
+    // Middle row: the rows below move down and a second action follows the first.
+    list().deleteAllRows();
+    rows(5);
+    rig.m().Selected_Line = 1;
+    Recorder::record(rig.context(), {QStringLiteral("A"), QString(), QStringLiteral("G")});
+    Recorder::record(rig.context(), {QStringLiteral("B"), QString(), QStringLiteral("G")});
+    EXPECT_EQ(commands(), (QStringList{"", "", "A", "B", "", "", ""}));
+    EXPECT_EQ(list().cell(4, script::ExeNo), QStringLiteral("r2"));
+    EXPECT_EQ(rig.m().Selected_Line, 3);
+}
+
+TEST_F(RecorderTest, TicksCountFromTheLastMarkAndMayBeLeftEmpty)
+{
+    rig.fakes.clock.set(1000);
+    Recorder::tickMark(rig.context());
+    rig.fakes.clock.set(1125);
+    Recorder::record(rig.context(), {QStringLiteral("A"), QString(), QStringLiteral("G")}); // no mark after it
+    rig.fakes.clock.set(1200);
+    Recorder::record(rig.context(), {QStringLiteral("B"), QString(), QStringLiteral("G")});
+    Recorder::tickMark(rig.context());
+    rig.fakes.clock.set(1210);
+    script::RecordedRow slaveBox{QStringLiteral("Slave_0_select_on"), QString(), QStringLiteral("MCU_panel_and_Push_1")};
+    slaveBox.ticks = false;
+    Recorder::record(rig.context(), slaveBox);
+    EXPECT_EQ(list().cell(0, script::Ticks), QStringLiteral("125"));
+    EXPECT_EQ(list().cell(1, script::Ticks), QStringLiteral("200"));
+    EXPECT_EQ(list().cell(2, script::Ticks), QString());
+    EXPECT_EQ(list().cell(2, script::BitWidth), QString());
+}
+
+TEST_F(RecorderTest, RecordingControlSwitchesOnAndOffWithTheElapsedTime)
+{
+    auto& rec = rig.get<kit::SegmentedControl>("SegmentedControl3");
+    auto& play = rig.get<kit::SegmentedControl>("SegmentedControl1");
+    auto& load = rig.get<kit::PushButton>("PushButton17");
+
+    rig.fakes.clock.set(600);
+    rec.click(0);
+    EXPECT_EQ(rig.m().RECORD_AUTO_PLAY, 1);
+    EXPECT_EQ(rig.m().t_start, 600);
+    EXPECT_EQ(rig.m().Temp_TICK_Time, 600);
+    EXPECT_FALSE(play.enabled());
+    EXPECT_FALSE(load.enabled());
+
+    rig.fakes.clock.set(600 + 4530);
+    rec.click(1);
+    EXPECT_EQ(rig.fakes.dialogs.lastMessage(),
+              QStringLiteral("経過時間は、75.5秒です。") + QChar(13) + QStringLiteral("作業、お疲れさまでした。"));
+    EXPECT_EQ(rig.m().RECORD_AUTO_PLAY, 0);
+    EXPECT_EQ(rig.m().NEED_RELABEL, 1);
+    EXPECT_TRUE(play.enabled());
+    EXPECT_TRUE(load.enabled());
+
+    // Off while off: no message, but the script is marked for relabelling all the same.
+    rig.m().NEED_RELABEL = 0;
+    rec.click(1);
+    EXPECT_EQ(rig.fakes.dialogs.messages().size(), 1);
+    EXPECT_EQ(rig.m().NEED_RELABEL, 1);
+}

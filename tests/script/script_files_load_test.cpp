@@ -1,0 +1,178 @@
+#include "script/ScriptFileTexts.h"
+#include "ScriptFilesRig.h"
+
+#include <QDir>
+
+using testsupport::u;
+
+namespace {
+
+using LoadScript = testsupport::ScriptFilesTest;
+
+const QByteArray workedExample = "OFF,Start_of_script,XX,100,,,,,0,PLAY_panel_and_Push_0,\n"
+                                 "OFF,While_(Fail_count_=_0),XX,,,,,,2,PLAY_panel_and_Push_0,\n"
+                                 "OFF,REG_W,XX,05,,,,,,REG_panel_and_Push_1,\n"
+                                 "OFF,End_While,XX,,,,,,3,PLAY_panel_and_Push_0,\n"
+                                 "OFF,End_of_script,XX,,,,,,1,PLAY_panel_and_Push_0,\n";
+
+} // namespace
+
+TEST_F(LoadScript, FillsAnEmptyListInFileOrder)
+{
+    write(u("three.txt"), "OFF,A,XX,,,,,,,G,\nOFF,B,XX,,,,,,,G,\nOFF,C,XX,,,,,,,G,\n");
+    loadScript(u("three.txt"));
+
+    EXPECT_EQ(column(0), (QStringList{"0", "1", "2"}));
+    EXPECT_EQ(column(2), (QStringList{"A", "B", "C"}));
+    EXPECT_EQ(rig.m().Selected_Line, 3);
+    EXPECT_EQ(script().listIndex(), 2) << "the last loaded row is the selected one";
+    EXPECT_EQ(messages(), QStringList{u("スクリプトの読み込みが成功しました。")});
+    EXPECT_EQ(rig.fakes.dialogs.openFilters(), QStringList{u("text/plain")});
+    EXPECT_EQ(menu().listIndex(), 0);
+    EXPECT_EQ(script().columnCount(), 12);
+}
+
+TEST_F(LoadScript, InsertsAfterTheCurrentRowWithLabelsMovedPastThoseInUse)
+{
+    for (const char* row : {"*,OFF,R0,XX,,,,,,10,G,", "*,OFF,R1,XX,,,,,,,G,", "*,OFF,R2,XX,,,,,,,G,",
+                            "*,OFF,R3,XX,,,,,,11,G,", "*,OFF,R4,XX,,,,,,,G,"})
+        addRow(row);
+    script().setListIndex(2);
+    rig.m().Selected_Line = 2;
+    rig.m().Offset_Label_No = 10;
+    write(u("example.txt"), workedExample);
+    loadScript(u("example.txt"));
+
+    ASSERT_EQ(script().listCount(), 10);
+    EXPECT_EQ(column(2), (QStringList{"R0", "R1", "R2", "Start_of_script", "While_(Fail_count_=_0)", "REG_W",
+                                      "End_While", "End_of_script", "R3", "R4"}));
+    EXPECT_EQ(column(0).mid(3, 5), (QStringList{"0", "1", "2", "3", "4"}));
+    EXPECT_EQ(column(9).mid(3, 5), (QStringList{"10", "12", "", "13", "11"}));
+    for (int label : {10, 11, 12, 13})
+        EXPECT_EQ(labels().cell(label, 0), QString::number(label)) << label;
+    EXPECT_EQ(labelRowOf(10), u("3"));
+    EXPECT_EQ(labelRowOf(12), u("4"));
+    EXPECT_EQ(labelRowOf(13), u("6"));
+    EXPECT_EQ(labelRowOf(11), u("8")) << "the former row 3 also carries 11 and comes later";
+    EXPECT_EQ(rig.m().Offset_Label_No, 14);
+    EXPECT_EQ(rig.m().Max_Label_No, 0);
+    EXPECT_EQ(rig.m().Label_No_pointer, 11);
+    EXPECT_EQ(rig.m().Selected_Line, 10);
+    EXPECT_EQ(rig.m().NEED_RELABEL, 0);
+    EXPECT_EQ(labels().cell(12, 1), QString()) << "label names are not copied into the table";
+}
+
+TEST_F(LoadScript, AfterTheLastRowTheLinesAreAppended)
+{
+    addRow("*,OFF,R0,XX,,,,,,,G,");
+    addRow("*,OFF,R1,XX,,,,,,,G,");
+    script().setListIndex(1);
+    rig.m().Selected_Line = 1;
+    write(u("two.txt"), "OFF,A\nOFF,B\n");
+    loadScript(u("two.txt"));
+    EXPECT_EQ(column(2), (QStringList{"R0", "R1", "A", "B"}));
+
+    // The insertion point now stands past the end: the next load appends.
+    loadScript(u("two.txt"));
+    EXPECT_EQ(column(2), (QStringList{"R0", "R1", "A", "B", "A", "B"}));
+    EXPECT_EQ(rig.m().Selected_Line, 6);
+}
+
+TEST_F(LoadScript, RefusedWithoutASelectedRowCancelledOrMissingFile)
+{
+    addRow("*,OFF,R0,XX,,,,,,,G,");
+    write(u("a.txt"), "OFF,A\n");
+    loadScript(u("a.txt"));
+    EXPECT_EQ(messages(), QStringList{u("スクリプトを読み込んで追加する行を1つだけ選択してから再度実行して下さい。")});
+    EXPECT_TRUE(rig.fakes.dialogs.openFilters().isEmpty()) << "no dialog";
+
+    script().setListIndex(0);
+    rig.m().Offset_Label_No = 4;
+    for (const char* chosen : {"", "missing.txt"}) {
+        rig.fakes.dialogs.clear();
+        loadScript(u(chosen));
+        EXPECT_EQ(messages(), QStringList{script::ScriptFileTexts::loadCancelledMessage()}) << chosen;
+    }
+    EXPECT_EQ(script().listCount(), 1);
+    EXPECT_EQ(rig.m().Offset_Label_No, 4);
+    EXPECT_EQ(menu().listIndex(), 0);
+
+    // A file that is there but cannot be read adds nothing.
+    QDir(rig.fakes.folder.path()).mkdir(u("folder.txt"));
+    rig.fakes.dialogs.clear();
+    loadScript(u("folder.txt"));
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages().first().startsWith(u("ファイルを読み込めませんでした。")));
+    EXPECT_EQ(script().listCount(), 1);
+}
+
+TEST_F(LoadScript, OddLinesLandCellByCell)
+{
+    write(u("odd.txt"), "OFF,Long,XX,05,,,,,,G,,\r\n"   // twelve fields: a thirteenth column
+                        "ON,Short,XX\r\n"                  // the missing cells stay empty
+                        "OFF,Split,XX,a,b,,,,,,G,8\n"      // a comma in Val1 moves the rest right
+                        "\n"                               // an empty line: an empty row
+                        "OFF,Bin,XX,,,,,x.txt,3,BINARY_panel_and_Push_1,\n"
+                        "OFF,Execute_Binary_script,XX,,,,,x.txt,3,BINARY_panel_and_Push_1,\n"
+                        ",,,,,,,,5,,\n");                 // a label on a row without a command
+    rig.m().Offset_Label_No = 20;
+    loadScript(u("odd.txt"));
+
+    ASSERT_EQ(script().listCount(), 7);
+    EXPECT_EQ(script().columnCount(), 13);
+    EXPECT_EQ(rowText(0), u("0,OFF,Long,XX,05,,,,,,G,,"));
+    EXPECT_EQ(rowText(1), u("1,ON,Short,XX,,,,,,,,,"));
+    EXPECT_EQ(rowText(2), u("2,OFF,Split,XX,a,b,,,,,,G,8"));
+    EXPECT_EQ(rowText(3), u("3,,,,,,,,,,,,"));
+    EXPECT_EQ(script().cell(4, 9), u("23")) << "any other command's cell is a label";
+    EXPECT_EQ(script().cell(5, 9), u("3")) << "a Binary List No. stays as it is";
+    EXPECT_EQ(script().cell(6, 9), u("25"));
+    EXPECT_EQ(labelRowOf(23), u("4"));
+    EXPECT_EQ(labelRowOf(25), u("6"));
+    EXPECT_EQ(labelRowOf(3), QString());
+    EXPECT_EQ(rig.m().Offset_Label_No, 26);
+}
+
+TEST_F(LoadScript, LabelOffsetKeepsPairsEvenAfterEveryLabelledLoad)
+{
+    const struct
+    {
+        QByteArray file;
+        const char* labels;
+        int offset;
+    } steps[] = {
+        {"OFF,If,XX,,,,,,0,G,\nOFF,End_If,XX,,,,,,1,G,\n", "0|1", 2},
+        {"OFF,If,XX,,,,,,0,G,\nOFF,End_If,XX,,,,,,1,G,\n", "2|3", 4},
+        {"OFF,Label,XX,,,,,,0,G,\n", "4", 6},    // a lone label 0 still takes its pair
+        {"OFF,If,XX,,,,,,2,G,\n", "8", 10},      // 6 + 2 is even: the next pair starts above it
+        {"OFF,REG_W,XX,05,,,,,,G,\n", "", 10},   // no label: no change
+    };
+    for (const auto& s : steps) {
+        script().deleteAllRows();
+        write(u("labels.txt"), s.file);
+        loadScript(u("labels.txt"));
+        EXPECT_EQ(column(9).join(QLatin1Char('|')), u(s.labels)) << s.file.constData();
+        EXPECT_EQ(rig.m().Offset_Label_No, s.offset) << s.file.constData();
+    }
+}
+
+TEST_F(LoadScript, LabelsBeyondTheTableAreKeptInTheRowOnly)
+{
+    rig.m().Offset_Label_No = 16380;
+    write(u("far.txt"), "OFF,If,XX,,,,,,2,G,\nOFF,End_If,XX,,,,,,9,G,\n");
+    loadScript(u("far.txt"));
+    EXPECT_EQ(column(9), (QStringList{"16382", "16389"}));
+    EXPECT_EQ(labels().cell(16382, 0), u("16382"));
+    EXPECT_EQ(labelRowOf(16382), u("0"));
+    EXPECT_EQ(labels().listCount(), 16384);
+    EXPECT_EQ(rig.m().Offset_Label_No, 16390);
+}
+
+TEST_F(LoadScript, EmptyFileLoadsNoRow)
+{
+    write(u("empty.txt"), "");
+    loadScript(u("empty.txt"));
+    EXPECT_EQ(script().listCount(), 0);
+    EXPECT_EQ(messages(), QStringList{script::ScriptFileTexts::loadedMessage()});
+    EXPECT_EQ(rig.m().Offset_Label_No, 0);
+}

@@ -1,0 +1,269 @@
+#include "kit/ProgressBar.h"
+#include "script/ScriptFileTexts.h"
+#include "ScriptFilesRig.h"
+
+#include <QDir>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using testsupport::cr;
+using testsupport::u;
+
+namespace {
+
+using ScriptMenu = testsupport::ScriptFilesTest;
+
+// Writes beyond `bytes` fail for as long as it lives, as on a full disk.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previous_)(int) = nullptr;
+};
+
+} // namespace
+
+TEST_F(ScriptMenu, RelabelRecordsTheRowOfEveryLabel)
+{
+    choose(2);
+    EXPECT_EQ(rig.m().Selected_Line, 0) << "empty list";
+    EXPECT_EQ(rig.m().NEED_RELABEL, 0);
+
+    addRow("*,OFF,While,XX,,,,,,4,PLAY_panel_and_Push_0,");
+    addRow("*,OFF,REG_W,XX,05,,,,,,REG_panel_and_Push_1,");
+    addRow("*,OFF,Execute_Binary_script,XX,,,,,a.txt,9,BINARY_panel_and_Push_1,");
+    addRow("*,OFF,End_While,XX,,,,,,5,PLAY_panel_and_Push_0,");
+    addRow("*,OFF,Jump,XX,,,,,,4.7,PLAY_panel_and_Push_0,");
+    addRow("*,OFF,Far,XX,,,,,,20000,PLAY_panel_and_Push_0,");
+    labels().setCell(9, 2, u("old"));
+    labels().setCell(7, 2, u("kept"));
+    rig.m().NEED_RELABEL = 1;
+    choose(2);
+
+    EXPECT_EQ(labelRowOf(4), u("4")) << "a later row with the same label wins";
+    EXPECT_EQ(labelRowOf(5), u("3"));
+    EXPECT_EQ(labelRowOf(9), u("old")) << "a binary row's cell is no label";
+    EXPECT_EQ(labelRowOf(7), u("kept"));
+    EXPECT_EQ(labels().cell(4, 0), QString()) << "only column 2 is written";
+    EXPECT_EQ(labels().listCount(), 16384) << "nothing is written outside the table";
+    EXPECT_EQ(rig.m().Selected_Line, 6);
+    EXPECT_EQ(rig.m().NEED_RELABEL, 0);
+    EXPECT_EQ(menu().listIndex(), 0);
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(ScriptMenu, RowsWithoutAnOperationOnlyReturnTheMenuToRest)
+{
+    addRow("*,OFF,While,XX,,,,,,4,PLAY_panel_and_Push_0,");
+    rig.m().Selected_Line = 0;
+    rig.m().NEED_RELABEL = 1;
+    for (int row : {1, 3, 5, 6, 7, 8, 9}) {
+        choose(row);
+        EXPECT_EQ(menu().listIndex(), 0) << row;
+    }
+    EXPECT_EQ(rig.m().NEED_RELABEL, 1);
+    EXPECT_EQ(rig.m().Selected_Line, 0);
+    EXPECT_EQ(labelRowOf(4), QString());
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_TRUE(rig.fakes.dialogs.saveSuggestions().isEmpty());
+}
+
+TEST_F(ScriptMenu, SaveAddsStartAndEndRowsOnlyWhenTheScriptLacksAStart)
+{
+    addRow("*,OFF,REG_W,XX,05,12,,,,,REG_panel_and_Push_1,");
+    rig.m().Offset_Label_No = 6;
+    saveAs(u("one.txt"));
+
+    ASSERT_EQ(script().listCount(), 3);
+    EXPECT_EQ(rowText(0), u("*,OFF,Start_of_script,XX,100,,,,,6,PLAY_panel_and_Push_0,"));
+    EXPECT_EQ(rowText(2), u("*,OFF,End_of_script,XX,,,,,,7,PLAY_panel_and_Push_0,"));
+    EXPECT_EQ(labels().cell(6, 0), u("6"));
+    EXPECT_EQ(labels().cell(7, 0), u("7"));
+    EXPECT_EQ(labelRowOf(6), u("0"));
+    EXPECT_EQ(labelRowOf(7), u("2"));
+    EXPECT_EQ(rig.m().Offset_Label_No, 8);
+    EXPECT_EQ(rig.m().Selected_Line, 3);
+    EXPECT_EQ(rig.fakes.dialogs.saveSuggestions(), QStringList{u("auto_play.txt")});
+    EXPECT_EQ(read(u("one.txt")), QByteArray("OFF,Start_of_script,XX,100,,,,,6,PLAY_panel_and_Push_0,\n"
+                                             "OFF,REG_W,XX,05,12,,,,,REG_panel_and_Push_1,\n"
+                                             "OFF,End_of_script,XX,,,,,,7,PLAY_panel_and_Push_0,\n"));
+
+    saveAs(u("two.txt"));
+    EXPECT_EQ(script().listCount(), 3) << "the script now begins with its start row";
+    EXPECT_EQ(rig.m().Offset_Label_No, 8);
+    EXPECT_EQ(read(u("two.txt")), read(u("one.txt")));
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_EQ(menu().listIndex(), 0);
+}
+
+TEST_F(ScriptMenu, OnlyTheFirstRowIsLookedAt)
+{
+    addRow("*,OFF,start_of_script,XX,100,,,,,0,PLAY_panel_and_Push_0,");
+    addRow("*,OFF,REG_W,XX,05,,,,,,REG_panel_and_Push_1,");
+    saveAs(u("open.txt"));
+    EXPECT_EQ(script().listCount(), 2) << "a start row in any letter case counts; no end row is added";
+
+    script().deleteAllRows();
+    addRow("*,OFF,REG_W,XX,05,,,,,,REG_panel_and_Push_1,");
+    addRow("*,OFF,End_of_script,XX,,,,,,1,PLAY_panel_and_Push_0,");
+    saveAs(u("closed.txt"));
+    ASSERT_EQ(script().listCount(), 4);
+    EXPECT_EQ(script().cell(0, 2), u("Start_of_script"));
+    EXPECT_EQ(column(2).mid(2), (QStringList{u("End_of_script"), u("End_of_script")}));
+}
+
+TEST_F(ScriptMenu, SaveOfAnEmptyListIsRefused)
+{
+    saveAs(u("none.txt"));
+    EXPECT_EQ(messages(), QStringList{script::ScriptFileTexts::saveEmptyListMessage()});
+    EXPECT_EQ(messages().first(), u("スクリプトがリスト上に無いため、スクリプトの保存が出来ません。"));
+    EXPECT_TRUE(rig.fakes.dialogs.saveSuggestions().isEmpty());
+    EXPECT_EQ(script().listCount(), 0);
+    EXPECT_FALSE(rig.fakes.folder.exists(u("none.txt")));
+    EXPECT_EQ(menu().listIndex(), 0);
+}
+
+TEST_F(ScriptMenu, CancelledSaveKeepsTheAddedRowsAndWritesNothing)
+{
+    addRow("*,OFF,REG_W,XX,05,,,,,,REG_panel_and_Push_1,");
+    choose(4);
+    EXPECT_EQ(script().listCount(), 3);
+    EXPECT_EQ(rig.m().Offset_Label_No, 2);
+    EXPECT_TRUE(QDir(rig.fakes.folder.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(ScriptMenu, SaveAndLoadGiveBackTheSameFileByteForByte)
+{
+    const char* rows[] = {
+        "*,OFF,Start_of_script,XX,100,,,,,0,PLAY_panel_and_Push_0,",
+        "*,ON,REG_W,XX,A5,37,,,,,REG_panel_and_Push_1,8",
+        "*,OFF,TREG0_dec,XX,4294967295,3,,,,,TREG_panel_and_Push_0,32",
+        "*,OFF,While_(Fail_count_=_0),XX,,,,,繰り返し,2,PLAY_panel_and_Push_0,",
+        "*,OFF,Execute_Binary_script,XX,,,,,test_01.txt,3,BINARY_panel_and_Push_1,",
+        "*,OFF,,,,,,,,,,",
+        "*,ON,LCD_char,XX,ｱｲｳ 日本語,1.5,FF,PASS,,,LCD_panel_and_Push_1,16",
+        "*,OFF,End_While,XX,,,,,,3,PLAY_panel_and_Push_0,",
+        "*,OFF,End_of_script,XX,,,,,,1,PLAY_panel_and_Push_0,",
+    };
+    for (const char* row : rows)
+        addRow(row);
+    saveAs(u("first.txt"));
+    const QByteArray first = read(u("first.txt"));
+    EXPECT_EQ(first.count('\n'), 9);
+    EXPECT_TRUE(first.endsWith(",PLAY_panel_and_Push_0,\n"));
+
+    choose(10); // remove all, nothing saved
+    loadScript(u("first.txt"));
+    ASSERT_EQ(script().listCount(), 9);
+    EXPECT_EQ(column(0), (QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8"}));
+    saveAs(u("second.txt"));
+    EXPECT_EQ(read(u("second.txt")), first);
+    EXPECT_EQ(rig.m().Offset_Label_No, 4);
+}
+
+TEST_F(ScriptMenu, RemoveAllOffersTheSaveThenEmptiesTheListAndRestartsTheLabels)
+{
+    addRow("*,OFF,REG_W,XX,05,,,,,,REG_panel_and_Push_1,");
+    addRow("*,OFF,While,XX,,,,,,4,PLAY_panel_and_Push_0,");
+    labels().setCell(4, 2, u("1"));
+    rig.m().Offset_Label_No = 6;
+    rig.m().Max_Label_No = 3;
+    rig.m().Label_No_pointer = 5;
+    rig.m().Selected_Line = 1;
+    rig.m().NEED_RELABEL = 1;
+    rig.get<kit::ProgressBar>("ProgressBar2").setValue(40);
+    rig.get<kit::Label>("Label1").setText(u("Done all"));
+    rig.get<kit::Label>("Label1").setTextColor(0xFF0000);
+
+    rig.fakes.dialogs.queueSavePath(path(u("kept.txt")));
+    choose(10);
+
+    EXPECT_EQ(messages(), QStringList{u("スクリプトを ListBox から完全に削除します。") + cr() +
+                                      u("保存しておく必要があれば、次のダイアログ上で保存するファイル名を入力して保存してから削除して下さい。") +
+                                      cr() + u("ファイルの保存か不要ならば、そのままキャンセルボタンを押して下さい。")});
+    EXPECT_EQ(rig.fakes.dialogs.saveSuggestions(), QStringList{u("auto_play.txt")});
+    EXPECT_EQ(read(u("kept.txt")), QByteArray("OFF,REG_W,XX,05,,,,,,REG_panel_and_Push_1,\n"
+                                              "OFF,While,XX,,,,,,4,PLAY_panel_and_Push_0,\n"))
+        << "saved as it stood: no start or end rows";
+    EXPECT_EQ(script().listCount(), 0);
+    EXPECT_EQ(rig.m().Selected_Line, 0);
+    EXPECT_EQ(rig.m().Offset_Label_No, 0);
+    EXPECT_EQ(rig.m().Max_Label_No, 0);
+    EXPECT_EQ(rig.m().Label_No_pointer, 0);
+    EXPECT_EQ(rig.m().NEED_RELABEL, 1);
+    EXPECT_EQ(labelRowOf(4), u("1")) << "the label table keeps its entries";
+    EXPECT_EQ(rig.get<kit::ProgressBar>("ProgressBar2").value(), 0);
+    EXPECT_EQ(rig.get<kit::Label>("Label1").text(), u("Waiting"));
+    EXPECT_EQ(rig.get<kit::Label>("Label1").textColor(), 0x000000u);
+    EXPECT_EQ(menu().listIndex(), 0);
+}
+
+TEST_F(ScriptMenu, RemoveAllWithoutASaveOrOfAnEmptyList)
+{
+    addRow("*,OFF,REG_W,XX,05,,,,,,REG_panel_and_Push_1,");
+    choose(10);
+    EXPECT_EQ(script().listCount(), 0) << "a cancelled save removes all the same";
+    EXPECT_EQ(messages().size(), 1);
+
+    write(u("empty.txt"), "old\n");
+    rig.fakes.dialogs.queueSavePath(path(u("empty.txt")));
+    choose(10);
+    EXPECT_EQ(messages().size(), 2);
+    EXPECT_EQ(rig.fakes.dialogs.saveSuggestions().size(), 2);
+    EXPECT_EQ(read(u("empty.txt")), QByteArray()) << "an empty list is saved as an empty file";
+}
+
+TEST_F(ScriptMenu, FailedWriteLeavesTheOldFileAndTheScript)
+{
+    for (int i = 0; i < 400; ++i)
+        addRow("*,OFF,REG_W,XX,05,12,,,,,REG_panel_and_Push_1,8");
+    addRow("*,OFF,End_of_script,XX,,,,,,1,PLAY_panel_and_Push_0,");
+    write(u("auto_play.txt"), "OFF,old,\n");
+    {
+        FileSizeLimit limit(4096);
+        rig.fakes.dialogs.queueSavePath(path(u("auto_play.txt")));
+        choose(10);
+    }
+    EXPECT_EQ(read(u("auto_play.txt")), QByteArray("OFF,old,\n")) << "the old file is whole";
+    EXPECT_EQ(QDir(rig.fakes.folder.path()).entryList(QDir::Files), QStringList{u("auto_play.txt")})
+        << "no half-written file is left beside it";
+    ASSERT_EQ(messages().size(), 2);
+    EXPECT_TRUE(messages().last().startsWith(u("ファイルを保存出来ませんでした。") + cr() + path(u("auto_play.txt"))));
+    EXPECT_TRUE(messages().last().endsWith(cr() + script::ScriptFileTexts::notRemovedLine()));
+    EXPECT_EQ(script().listCount(), 401) << "the script the user wanted saved is not removed";
+
+    {
+        FileSizeLimit limit(4096);
+        saveAs(u("auto_play.txt"));
+    }
+    EXPECT_EQ(read(u("auto_play.txt")), QByteArray("OFF,old,\n"));
+    EXPECT_EQ(messages().size(), 3);
+    saveAs(u("auto_play.txt"));
+    EXPECT_EQ(read(u("auto_play.txt")).count('\n'), 403) << "the same save works once there is room";
+}
+
+TEST_F(ScriptMenu, FileThatCannotBeCreatedIsReported)
+{
+    addRow("*,OFF,Start_of_script,XX,100,,,,,0,PLAY_panel_and_Push_0,");
+    saveAs(u("no_such_folder/x.txt"));
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages().first().startsWith(u("ファイルを保存出来ませんでした。")));
+    EXPECT_FALSE(rig.fakes.folder.exists(u("no_such_folder")));
+    EXPECT_EQ(script().listCount(), 1);
+}
