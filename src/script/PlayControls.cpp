@@ -18,6 +18,7 @@
 #include "script/Relabel.h"
 #include "script/ScriptLabels.h"
 #include "script/TextNumber.h"
+#include "ui/main_window/MainWindow.h"
 
 #include <limits>
 
@@ -173,6 +174,8 @@ void PlayControls::start(app::AppContext& c, int mode)
     m.Execute_loop_counter = 1;
     showStatus(c, 0xFF0000, PlayTexts::executing());
     enableRecordingAndLoad(c, false);
+    if (c.window)
+        c.window->holdRepaintsWhile([&c] { return c.m.SET_PON == 1; });
     Continuation::pushExecutor(c);
 }
 
