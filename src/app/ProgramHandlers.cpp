@@ -4,6 +4,8 @@
 #include "app/Application.h"
 #include "app/HandlerBinding.h"
 #include "kit/HandlerTable.h"
+#include "peripherals/spi_i2c/SpiExecute.h"
+#include "peripherals/spi_i2c/SpiSettings.h"
 #include "registers/RegisterAccess.h"
 #include "registers/RegisterRows.h"
 #include "script/CommandInserter.h"
@@ -32,6 +34,8 @@ void addProgramHandlers(kit::HandlerTable& table, AppContext& context)
     script::LineEditor::bind(table, context);
     script::Interpreter::bind(table, context);
     script::CommandInserter::bind(table, context);
+    peripherals::spi_i2c::SpiSettings::bind(table, context);
+    peripherals::spi_i2c::SpiExecute::bind(table, context);
     bindPlain(table, context, "DisclosureTriangle1_Action", &Application::toggleWidth);
 }
 

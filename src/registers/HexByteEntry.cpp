@@ -4,14 +4,10 @@
 
 namespace registers {
 
-namespace {
-
-bool isHexDigit(char32_t c)
+bool HexByteEntry::isHexDigit(char32_t c)
 {
     return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'F') || (c >= U'a' && c <= U'f');
 }
-
-} // namespace
 
 HexByteEntry::Result HexByteEntry::check(const QString& text)
 {

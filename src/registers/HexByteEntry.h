@@ -21,6 +21,9 @@ public:
     static bool endsEntry(const QString& key);
 
     static QString rejectedMessage();
+
+    // The one digit rule of every two-hex-digit entry: 0-9, A-F, a-f.
+    static bool isHexDigit(char32_t c);
 };
 
 } // namespace registers

@@ -5,8 +5,7 @@
 #include "kit/HandlerTable.h"
 #include "kit/Label.h"
 #include "kit/TextField.h"
-#include "platform/Dialogs.h"
-#include "registers/HexByteEntry.h"
+#include "registers/HexByteField.h"
 #include "registers/RegisterRowTable.h"
 #include "registers/SelectionCount.h"
 #include "script/Recorder.h"
@@ -27,28 +26,10 @@ QString command(const RegisterRow& row, const char* action)
 
 bool RegisterRows::valueKeyDown(app::AppContext& c, const RegisterRow& row, const QString& key)
 {
-    // The key is never consumed: Tab still moves the focus on, after a refusal too.
-    if (!HexByteEntry::endsEntry(key))
-        return false;
-    auto& field = c.get<kit::TextField>(row.valueField);
-    const HexByteEntry::Result entry = HexByteEntry::check(field.text());
-    if (entry.text != field.text())
-        field.setText(entry.text);
-    if (!entry.accepted) {
-        if (c.services.dialogs)
-            c.services.dialogs->message(HexByteEntry::rejectedMessage());
-        return false;
-    }
-    if (script::Recorder::isOn(c)) {
-        script::RecordedRow recorded;
-        recorded.command = command(row, "data_set");
-        recorded.val1 = entry.text;
-        recorded.group = Group;
-        recorded.bitWidth = QStringLiteral("8");
-        script::Recorder::record(c, recorded);
-    }
-    script::Recorder::tickMark(c);
-    return false;
+    script::RecordedRow recorded;
+    recorded.command = command(row, "data_set");
+    recorded.group = Group;
+    return HexByteField::keyDown(c, QLatin1String(row.valueField), recorded, key);
 }
 
 void RegisterRows::selectBoxAction(app::AppContext& c, const RegisterRow& row)

@@ -1,5 +1,7 @@
 #include "script/ReplayTables.h"
 
+#include "peripherals/spi_i2c/SpiCommandTable.h"
+
 #include <iterator>
 
 namespace script {
@@ -76,7 +78,8 @@ const QList<ReplayAction>& ReplayTables::pio()
 
 const QList<ReplayAction>& ReplayTables::spi()
 {
-    static const QList<ReplayAction> t = {press("SPI_set_execute", "PushButton8")};
+    static const QList<ReplayAction> t = {
+        {peripherals::spi_i2c::SpiCommandTable::execute(), ReplayAction::Press, "PushButton8"}};
     return t;
 }
 

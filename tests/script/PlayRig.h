@@ -5,6 +5,7 @@
 #include "kit/Listbox.h"
 #include "kit/PopupMenu.h"
 #include "kit/PushButton.h"
+#include "kit/RadioButton.h"
 #include "kit/SegmentedControl.h"
 #include "kit/TextField.h"
 #include "script/PlayControls.h"
@@ -70,6 +71,18 @@ struct PlayRig : AppRig
         get<kit::PopupMenu>("PopupMenu12").setListIndex(1);
     }
 
+    // The "SPI / I2C" tab as choosing an SPI or an I2C function for the board leaves it: the
+    // function label, Execute, the I2C address and operation, the SPI mode radios.
+    void chooseSpiFunction(bool i2c)
+    {
+        get<kit::Label>("Label119")
+            .setText(i2c ? QStringLiteral("「I2C」 function") : QStringLiteral("「SPI」 function"));
+        get<kit::PushButton>("PushButton8").setEnabled(true);
+        get<kit::TextField>("TextField240").setEnabled(i2c);
+        get<kit::PopupMenu>("PopupMenu9").setEnabled(i2c);
+        for (int radio = 16; radio <= 21; ++radio)
+            form().get<kit::RadioButton>(QStringLiteral("RadioButton%1").arg(radio)).setEnabled(!i2c);
+    }
 };
 
 } // namespace testsupport

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace peripherals::spi_i2c {
+
+// One setting of the "SPI / I2C" tab as a script row names it: the command, the control it
+// stands for and how that control takes it back.
+struct SpiCommand
+{
+    enum Kind
+    {
+        Radio, // the radio is selected
+        Popup, // the popup is set to `index`
+        Field, // the field's text is the row's Val1
+    };
+
+    const char* command;
+    Kind kind;
+    const char* control;
+    int index = 0; // Popup only
+};
+
+// The tab's command names, the one source for its recorders and its replayers: what a handler
+// records is looked up here, and a replay that reads this table finds every recorded name.
+class SpiCommandTable
+{
+public:
+    // Every settings command, in the order the settings replay tests them (recorded with group()).
+    static const QList<SpiCommand>& settings();
+
+    // The command a control records: a radio or field by its name, a popup by its index. Empty
+    // when the control or the index has none (a popup showing no item).
+    static QString commandFor(const QString& control, int index = 0);
+    // The entry for a command name; nullptr when the name is none of the tab's settings.
+    static const SpiCommand* find(const QString& command);
+
+    static QString group();        // "SPI_panel_and_Push_0": the settings rows, replayed without sending
+    static QString executeGroup(); // "SPI_panel_and_Push_1": Execute, replayed by pressing it again
+    static QString execute();      // "SPI_set_execute"
+};
+
+} // namespace peripherals::spi_i2c

@@ -1,0 +1,72 @@
+#include "peripherals/spi_i2c/SpiExecute.h"
+
+#include "app/AppContext.h"
+#include "app/HandlerBinding.h"
+#include "kit/CheckBox.h"
+#include "kit/Label.h"
+#include "kit/PopupMenu.h"
+#include "kit/PushButton.h"
+#include "kit/RadioButton.h"
+#include "kit/TextField.h"
+#include "peripherals/spi_i2c/SpiCommandTable.h"
+#include "peripherals/spi_i2c/SpiDataFields.h"
+#include "platform/Dialogs.h"
+#include "script/Recorder.h"
+
+namespace peripherals::spi_i2c {
+
+void SpiExecute::bind(kit::HandlerTable& table, app::AppContext& context)
+{
+    app::bindPlain(table, context, "PushButton8_Action", &execute);
+}
+
+SpiRequest::Input SpiExecute::input(const app::AppContext& c)
+{
+    const auto radio = [&c](const char* name) { return c.get<kit::RadioButton>(name).value(); };
+    const auto index = [&c](const char* name) { return c.get<kit::PopupMenu>(name).listIndex(); };
+    SpiRequest::Input in;
+    in.function = c.get<kit::Label>("Label119").text();
+    in.slaveRole = radio("RadioButton15");
+    in.selectedSlaves = c.m.SELECT_SLAVE_COUNT;
+    in.packetDigit = c.get<kit::Label>("Label44").text();
+    in.clock = index("PopupMenu6");
+    in.operation = index("PopupMenu9");
+    in.startRegister = index("PopupMenu10");
+    in.count = index("PopupMenu11");
+    in.msbFirst = radio("RadioButton16");
+    in.polarityRise = radio("RadioButton18");
+    in.polarityFall = radio("RadioButton19");
+    in.phaseLatch = radio("RadioButton20");
+    in.phaseSetup = radio("RadioButton21");
+    in.thisPanel = radio("RadioButton22");
+    for (int i = 0; i < SpiDataFields::Count; ++i) {
+        in.labels << c.get<kit::Label>(SpiDataFields::labels()[i]).text();
+        in.fields << c.get<kit::TextField>(SpiDataFields::fields()[i]).text();
+    }
+    in.address = c.get<kit::TextField>("TextField240").text();
+    return in;
+}
+
+void SpiExecute::execute(app::AppContext& c)
+{
+    const SpiRequest::Input in = input(c);
+    if (c.get<kit::CheckBox>("CheckBox105").value())
+        c.get<kit::TextField>("TextField41").setText(QString());
+    // The trace stays in view only when a check refuses: Send empties the field first.
+    c.get<kit::TextField>("TextField2").setText(SpiRequest::addressTrace(in.address));
+
+    const SpiRequest::Result r = SpiRequest::build(in);
+    if (r.refusal != SpiRequest::Refusal::None) {
+        if (c.services.dialogs)
+            c.services.dialogs->message(SpiRequest::message(r.refusal));
+        return;
+    }
+    // Pressed while disabled (a replay), it sends without recording.
+    if (c.get<kit::PushButton>("PushButton8").enabled() && script::Recorder::isOn(c))
+        script::Recorder::record(c, {SpiCommandTable::execute(), QString(), SpiCommandTable::executeGroup()});
+    script::Recorder::tickMark(c);
+    c.get<kit::TextField>("TextField1").setText(r.request);
+    c.get<kit::PushButton>("PushButton1").push();
+}
+
+} // namespace peripherals::spi_i2c

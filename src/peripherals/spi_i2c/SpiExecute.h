@@ -1,0 +1,26 @@
+#pragma once
+
+#include "peripherals/spi_i2c/SpiRequest.h"
+
+namespace kit {
+class HandlerTable;
+}
+namespace app {
+struct AppContext;
+}
+
+namespace peripherals::spi_i2c {
+
+// The "SPI / I2C" tab's Execute (PushButton8): the request built from the tab as it stands goes
+// out through Send, and is recorded so that a replay presses Execute again.
+class SpiExecute
+{
+public:
+    static void bind(kit::HandlerTable& table, app::AppContext& context);
+
+    static void execute(app::AppContext& context);
+    // The tab's controls, the role and the packet number as the builder takes them.
+    static SpiRequest::Input input(const app::AppContext& context);
+};
+
+} // namespace peripherals::spi_i2c

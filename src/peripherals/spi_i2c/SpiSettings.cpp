@@ -1,0 +1,148 @@
+#include "peripherals/spi_i2c/SpiSettings.h"
+
+#include "app/AppContext.h"
+#include "kit/CheckBox.h"
+#include "kit/HandlerTable.h"
+#include "kit/Label.h"
+#include "kit/PopupMenu.h"
+#include "kit/RadioButton.h"
+#include "kit/TextField.h"
+#include "peripherals/spi_i2c/SlaveAddressEntry.h"
+#include "peripherals/spi_i2c/SpiDataFields.h"
+#include "platform/Dialogs.h"
+#include "registers/HexByteEntry.h"
+#include "registers/HexByteField.h"
+#include "script/Recorder.h"
+
+namespace peripherals::spi_i2c {
+
+const QList<SpiSettings::Setting>& SpiSettings::settings()
+{
+    using K = SpiCommand;
+    static const QList<Setting> t = {
+        {"PopupMenu6", K::Popup},
+        {"PopupMenu9", K::Popup},
+        // The labels are renumbered before the choice is recorded.
+        {"PopupMenu10", K::Popup, &relabelAddresses, nullptr},
+        {"PopupMenu11", K::Popup, &noteCount, &enableByCount},
+        {"RadioButton16", K::Radio},
+        {"RadioButton17", K::Radio},
+        {"RadioButton18", K::Radio, nullptr, &disableSlaveBoxes},
+        {"RadioButton19", K::Radio, nullptr, &disableSlaveBoxes},
+        {"RadioButton20", K::Radio, nullptr, &disableSlaveBoxes},
+        {"RadioButton21", K::Radio, nullptr, &disableSlaveBoxes},
+        {"RadioButton22", K::Radio, nullptr, &enableByCount},
+        {"RadioButton23", K::Radio, nullptr, &lockDataFields},
+    };
+    return t;
+}
+
+void SpiSettings::bind(kit::HandlerTable& table, app::AppContext& context)
+{
+    for (const Setting& s : settings()) {
+        const char* event = s.kind == SpiCommand::Popup ? "_Change" : "_Action";
+        table.add(QLatin1String(s.control) + QLatin1String(event),
+                  [&context, &s](kit::Control&, const kit::EventArgs&) {
+                      settingChanged(context, s);
+                      return false;
+                  });
+    }
+    for (const SpiCommand& f : SpiCommandTable::settings()) {
+        if (f.kind != SpiCommand::Field || !SpiDataFields::fields().contains(QLatin1String(f.control)))
+            continue;
+        table.add(QLatin1String(f.control) + QLatin1String("_KeyDown"),
+                  [&context, &f](kit::Control&, const kit::EventArgs& args) {
+                      return dataKeyDown(context, f, args.key);
+                  });
+    }
+    table.add(QStringLiteral("TextField240_KeyDown"), [&context](kit::Control&, const kit::EventArgs& args) {
+        return addressKeyDown(context, args.key);
+    });
+}
+
+void SpiSettings::settingChanged(app::AppContext& c, const Setting& s)
+{
+    if (s.before)
+        s.before(c);
+    QString command;
+    if (s.kind == SpiCommand::Popup) {
+        command = SpiCommandTable::commandFor(QLatin1String(s.control),
+                                              c.get<kit::PopupMenu>(s.control).listIndex());
+    } else {
+        // A radio chosen while disabled (a replayed row can do that) takes the choice unrecorded.
+        const auto& radio = c.get<kit::RadioButton>(s.control);
+        if (radio.enabled() && radio.value())
+            command = SpiCommandTable::commandFor(QLatin1String(s.control));
+    }
+    if (!command.isEmpty() && script::Recorder::isOn(c))
+        script::Recorder::record(c, {command, QString(), SpiCommandTable::group()});
+    script::Recorder::tickMark(c);
+    if (s.after)
+        s.after(c);
+}
+
+bool SpiSettings::dataKeyDown(app::AppContext& c, const SpiCommand& field, const QString& key)
+{
+    return registers::HexByteField::keyDown(
+        c, QLatin1String(field.control), {QLatin1String(field.command), QString(), SpiCommandTable::group()},
+        key);
+}
+
+bool SpiSettings::addressKeyDown(app::AppContext& c, const QString& key)
+{
+    // The key is never consumed: Tab still moves the focus on, after a refusal too.
+    if (!registers::HexByteEntry::endsEntry(key))
+        return false;
+    auto& field = c.get<kit::TextField>("TextField240");
+    const SlaveAddressEntry::Result entry = SlaveAddressEntry::check(field.text());
+    if (entry.text != field.text())
+        field.setText(entry.text);
+    for (const QString& message : entry.messages)
+        if (c.services.dialogs)
+            c.services.dialogs->message(message);
+    if (!entry.accepted)
+        return false;
+    if (script::Recorder::isOn(c)) {
+        script::RecordedRow row{SpiCommandTable::commandFor(QStringLiteral("TextField240")), entry.text,
+                                SpiCommandTable::group()};
+        row.bitWidth = QStringLiteral("8");
+        script::Recorder::record(c, row);
+    }
+    script::Recorder::tickMark(c);
+    return false;
+}
+
+void SpiSettings::relabelAddresses(app::AppContext& c)
+{
+    const QStringList texts = SpiDataFields::addressLabels(c.get<kit::PopupMenu>("PopupMenu10").listIndex());
+    for (int i = 0; i < texts.size(); ++i)
+        c.get<kit::Label>(SpiDataFields::labels()[i]).setText(texts[i]);
+}
+
+void SpiSettings::noteCount(app::AppContext& c)
+{
+    c.m.SPI_count_ListIndex_pre = c.get<kit::PopupMenu>("PopupMenu11").listIndex();
+}
+
+void SpiSettings::enableByCount(app::AppContext& c)
+{
+    // Every field is set each time, byte 0 first, so the result never depends on the state before.
+    const int n = SpiDataFields::enabledBy(c.get<kit::PopupMenu>("PopupMenu11").listIndex());
+    for (int i = 0; i < SpiDataFields::Count; ++i)
+        c.get<kit::TextField>(SpiDataFields::fields()[i]).setEnabled(i < n);
+}
+
+void SpiSettings::lockDataFields(app::AppContext& c)
+{
+    for (const QString& field : SpiDataFields::fields())
+        c.get<kit::TextField>(field).setEnabled(false);
+}
+
+void SpiSettings::disableSlaveBoxes(app::AppContext& c)
+{
+    // Their ticks stay: only a new scan or role choice gives the boxes back.
+    for (int box = 7; box <= 14; ++box)
+        c.get<kit::CheckBox>(QStringLiteral("CheckBox%1").arg(box)).setEnabled(false);
+}
+
+} // namespace peripherals::spi_i2c

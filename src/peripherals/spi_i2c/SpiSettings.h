@@ -1,0 +1,52 @@
+#pragma once
+
+#include "peripherals/spi_i2c/SpiCommandTable.h"
+
+#include <QList>
+
+namespace kit {
+class HandlerTable;
+}
+namespace app {
+struct AppContext;
+}
+
+namespace peripherals::spi_i2c {
+
+// The "SPI / I2C" tab's settings as the user changes them: the clock, operation, start-register
+// and transfer-count popups, the mode and data-source radios, the eight data bytes and the I2C
+// slave address. Each records its change under the settings group and sends nothing; Execute
+// reads the controls when it builds the request.
+class SpiSettings
+{
+public:
+    using Step = void (*)(app::AppContext&);
+
+    // One popup or radio. A run is: `before`, the recording (a popup while recording is on; a
+    // radio only while it is enabled, selected and recording is on), the tick stamp, `after`.
+    struct Setting
+    {
+        const char* control;
+        SpiCommand::Kind kind; // Popup (Change) or Radio (Action)
+        Step before = nullptr;
+        Step after = nullptr;
+    };
+    static const QList<Setting>& settings();
+
+    static void bind(kit::HandlerTable& table, app::AppContext& context);
+
+    static void settingChanged(app::AppContext& context, const Setting& setting);
+    // TextField189-TextField196: one routine, the field and its command from the command table.
+    static bool dataKeyDown(app::AppContext& context, const SpiCommand& field, const QString& key);
+    // TextField240.
+    static bool addressKeyDown(app::AppContext& context, const QString& key);
+
+    // The steps around the recording.
+    static void relabelAddresses(app::AppContext& context);  // labels follow the start register
+    static void noteCount(app::AppContext& context);         // Module1.SPI_count_ListIndex_pre
+    static void enableByCount(app::AppContext& context);     // the first n data fields, n the count
+    static void lockDataFields(app::AppContext& context);    // all eight disabled
+    static void disableSlaveBoxes(app::AppContext& context); // CheckBox7-CheckBox14
+};
+
+} // namespace peripherals::spi_i2c

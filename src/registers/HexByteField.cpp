@@ -1,0 +1,35 @@
+#include "registers/HexByteField.h"
+
+#include "app/AppContext.h"
+#include "kit/TextField.h"
+#include "platform/Dialogs.h"
+#include "registers/HexByteEntry.h"
+#include "script/Recorder.h"
+
+namespace registers {
+
+bool HexByteField::keyDown(app::AppContext& c, const QString& fieldName, script::RecordedRow row,
+                           const QString& key)
+{
+    // The key is never consumed: Tab still moves the focus on, after a refusal too.
+    if (!HexByteEntry::endsEntry(key))
+        return false;
+    auto& field = c.get<kit::TextField>(fieldName);
+    const HexByteEntry::Result entry = HexByteEntry::check(field.text());
+    if (entry.text != field.text())
+        field.setText(entry.text);
+    if (!entry.accepted) {
+        if (c.services.dialogs)
+            c.services.dialogs->message(HexByteEntry::rejectedMessage());
+        return false;
+    }
+    if (script::Recorder::isOn(c)) {
+        row.val1 = entry.text;
+        row.bitWidth = QStringLiteral("8");
+        script::Recorder::record(c, row);
+    }
+    script::Recorder::tickMark(c);
+    return false;
+}
+
+} // namespace registers

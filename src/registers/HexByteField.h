@@ -1,0 +1,24 @@
+#pragma once
+
+#include "script/RecordedRow.h"
+
+#include <QString>
+
+namespace app {
+struct AppContext;
+}
+
+namespace registers {
+
+// A field that holds one byte as two hex digits, checked when the user ends an entry with Return
+// or Tab: a refusal shows the entry's message and leaves the text as padded; an accepted byte is
+// recorded (its Val1 the text, Bit Width "8") while recording is on and stamps the tick.
+class HexByteField
+{
+public:
+    // `row` names the command and group; the key is never consumed, so the result is false.
+    static bool keyDown(app::AppContext& context, const QString& field, script::RecordedRow row,
+                        const QString& key);
+};
+
+} // namespace registers
