@@ -83,22 +83,4 @@ int InterpreterContextRecord::widthDigit(const QString& cell)
     return ch.unicode() - '0';
 }
 
-QString InterpreterContextRecord::byteText(quint32 value, int byte)
-{
-    const int shift = (3 - byte) * 8;
-    return QStringLiteral("%1").arg((value >> shift) & 0xFFu, 2, 16, QLatin1Char('0')).toUpper();
-}
-
-std::array<std::optional<QString>, 4> InterpreterContextRecord::byteFields(quint32 value, int width)
-{
-    std::array<std::optional<QString>, 4> out;
-    if (width < 1 || width > 3)
-        return out;
-    // Width 1 shows one byte, 2 two, 3 all four, counted from [7:0] up.
-    const int shown = width == 3 ? 4 : width;
-    for (int b = 0; b < 4; ++b)
-        out[std::size_t(b)] = b >= 4 - shown ? byteText(value, b) : QStringLiteral("00");
-    return out;
-}
-
 } // namespace script

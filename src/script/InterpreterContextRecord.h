@@ -5,7 +5,6 @@
 #include <QString>
 
 #include <array>
-#include <optional>
 
 namespace script {
 
@@ -67,12 +66,6 @@ public:
     // none or names no width choice entry (0-3).
     static int widthDigit(const QString& cell);
 
-    // A byte of a value as two upper-case hex digits; byte 0 is [31:24], byte 3 [7:0].
-    static QString byteText(quint32 value, int byte);
-    // The byte fields [31:24]..[7:0] as a register of that width index shows the value: the bytes
-    // inside the width, "00" outside it; nothing written at all for index 0 (no width) or any
-    // index outside 1-3. MREG, always 32 bits, is width 3.
-    static std::array<std::optional<QString>, 4> byteFields(quint32 value, int width);
 };
 
 } // namespace script

@@ -8,32 +8,16 @@
 #include "kit/TextField.h"
 #include "platform/Dialogs.h"
 #include "registers/RegisterRowTable.h"
+#include "registers/TempRegisterMath.h"
+#include "registers/TempRegisterTable.h"
 
 namespace script {
 
 namespace {
 
-// The temporary registers and MREG on the "REGs" tab; byte fields from [31:24] down to [7:0].
-struct RegisterControls
-{
-    const char* widthChoice; // none for MREG, always 32 bits
-    const char* decimalField;
-    std::array<const char*, 4> byteFields;
-};
+using registers::TempRegister;
+using registers::TempRegisterTable;
 
-const std::array<RegisterControls, RegisterSnapshot::Registers>& registerControls()
-{
-    static const std::array<RegisterControls, RegisterSnapshot::Registers> table = {{
-        {"PopupMenu69", "TextField199", {"TextField162", "TextField163", "TextField164", "TextField165"}},
-        {"PopupMenu70", "TextField200", {"TextField166", "TextField167", "TextField168", "TextField77"}},
-        {"PopupMenu71", "TextField201", {"TextField183", "TextField184", "TextField185", "TextField186"}},
-        {"PopupMenu72", "TextField202", {"TextField187", "TextField198", "TextField169", "TextField78"}},
-        {nullptr, "TextField214", {"TextField210", "TextField211", "TextField212", "TextField213"}},
-    }};
-    return table;
-}
-
-constexpr int Mreg = 4;
 constexpr unsigned Red = 0xFF0000;
 constexpr unsigned Black = 0x000000;
 const QString ZeroByte = QStringLiteral("00");
@@ -45,10 +29,10 @@ RegisterSnapshot InterpreterControls::snapshot()
     RegisterSnapshot s;
     s.failCount = RegisterSnapshot::unsignedValue(c_.get<kit::Label>("Label64").text());
     for (int r = 0; r < 4; ++r)
-        s.width[std::size_t(r)] = c_.get<kit::PopupMenu>(registerControls()[std::size_t(r)].widthChoice).listIndex();
+        s.width[std::size_t(r)] = c_.get<kit::PopupMenu>(TempRegisterTable::reg(r).widthChoice).listIndex();
     for (int r = 0; r < RegisterSnapshot::Registers; ++r)
         s.value[std::size_t(r)] =
-            RegisterSnapshot::unsignedValue(c_.get<kit::TextField>(registerControls()[std::size_t(r)].decimalField).text());
+            RegisterSnapshot::unsignedValue(c_.get<kit::TextField>(TempRegisterTable::reg(r).decimalField).text());
 
     std::array<bool, RegisterSnapshot::IregRows> checked{};
     std::array<QString, RegisterSnapshot::IregRows> texts;
@@ -91,7 +75,7 @@ void InterpreterControls::showFailCount(quint32 count)
 
 QString InterpreterControls::byteField(int reg, int byte)
 {
-    return c_.get<kit::TextField>(registerControls()[std::size_t(reg)].byteFields[std::size_t(byte)]).text();
+    return c_.get<kit::TextField>(TempRegisterTable::reg(reg).byteFields[std::size_t(byte)]).text();
 }
 
 void InterpreterControls::message(const QString& text)
@@ -114,7 +98,7 @@ AddressMap InterpreterControls::addressMap()
 
 void InterpreterControls::clearRegister(int reg)
 {
-    const RegisterControls& r = registerControls()[std::size_t(reg)];
+    const TempRegister& r = TempRegisterTable::reg(reg);
     if (r.widthChoice)
         c_.get<kit::PopupMenu>(r.widthChoice).setListIndex(0);
     // [7:0] first, up to [31:24].
@@ -131,14 +115,14 @@ void InterpreterControls::resetRegisters(const RegisterReset& reset)
             clearRegister(reg);
             continue;
         }
-        const RegisterControls& r = registerControls()[std::size_t(reg)];
+        const TempRegister& r = TempRegisterTable::reg(reg);
         c_.get<kit::PopupMenu>(r.widthChoice).setListIndex(t.width);
         c_.get<kit::TextField>(r.decimalField).setText(t.decimal);
     }
     if (reset.mregFromRecord)
-        c_.get<kit::TextField>(registerControls()[Mreg].decimalField).setText(reset.mregDecimal);
+        c_.get<kit::TextField>(TempRegisterTable::reg(TempRegisterTable::Mreg).decimalField).setText(reset.mregDecimal);
     else
-        clearRegister(Mreg);
+        clearRegister(TempRegisterTable::Mreg);
 
     const auto& rows = registers::RegisterRowTable::rows();
     for (const registers::RegisterRow& row : rows)
@@ -181,18 +165,18 @@ void InterpreterControls::refreshCaptions()
 void InterpreterControls::setWidths(const std::array<int, 4>& widths)
 {
     for (int reg = 0; reg < 4; ++reg)
-        c_.get<kit::PopupMenu>(registerControls()[std::size_t(reg)].widthChoice).setListIndex(widths[std::size_t(reg)]);
+        c_.get<kit::PopupMenu>(TempRegisterTable::reg(reg).widthChoice).setListIndex(widths[std::size_t(reg)]);
 }
 
 void InterpreterControls::showValues(const std::array<quint32, RegisterSnapshot::Registers>& values)
 {
     for (int reg = 0; reg < RegisterSnapshot::Registers; ++reg) {
-        const RegisterControls& r = registerControls()[std::size_t(reg)];
+        const TempRegister& r = TempRegisterTable::reg(reg);
         const quint32 value = values[std::size_t(reg)];
         c_.get<kit::TextField>(r.decimalField).setText(QString::number(value));
         // MREG has no width choice: it always shows all four bytes.
         const int width = r.widthChoice ? c_.get<kit::PopupMenu>(r.widthChoice).listIndex() : 3;
-        const auto bytes = InterpreterContextRecord::byteFields(value, width);
+        const auto bytes = registers::TempRegisterMath::byteTexts(value, width);
         for (int b = 0; b < 4; ++b)
             if (bytes[std::size_t(b)])
                 c_.get<kit::TextField>(r.byteFields[std::size_t(b)]).setText(*bytes[std::size_t(b)]);

@@ -142,25 +142,4 @@ TEST(InterpreterRecord, WidthDigits)
         EXPECT_EQ(InterpreterContextRecord::widthDigit(s(c.cell)), c.width) << c.cell;
 }
 
-TEST(InterpreterRecord, ByteFieldsShowTheBytesInsideTheWidth)
-{
-    using Bytes = std::array<std::optional<QString>, 4>;
-    const struct
-    {
-        quint32 value;
-        int width;
-        Bytes bytes;
-    } cases[] = {
-        {0x12345678, 3, {s("12"), s("34"), s("56"), s("78")}},
-        {0x12345678, 2, {s("00"), s("00"), s("56"), s("78")}},
-        {0x12345678, 1, {s("00"), s("00"), s("00"), s("78")}},
-        {0x12345678, 0, {}},
-        {0x12345678, -1, {}},
-        {0x0000000A, 3, {s("00"), s("00"), s("00"), s("0A")}},
-        {0xFFFFFFFF, 3, {s("FF"), s("FF"), s("FF"), s("FF")}},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(InterpreterContextRecord::byteFields(c.value, c.width), c.bytes) << c.value << " width " << c.width;
-}
-
 } // namespace
