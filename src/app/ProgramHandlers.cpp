@@ -8,6 +8,7 @@
 #include "peripherals/spi_i2c/SpiSettings.h"
 #include "registers/RegisterAccess.h"
 #include "registers/RegisterRows.h"
+#include "registers/TempRegisters.h"
 #include "script/CommandInserter.h"
 #include "script/Interpreter.h"
 #include "script/LineEditor.h"
@@ -29,6 +30,7 @@ void addProgramHandlers(kit::HandlerTable& table, AppContext& context)
     transport::ReplyReceiver::bind(table, context);
     registers::RegisterAccess::bind(table, context);
     registers::RegisterRows::bind(table, context);
+    registers::TempRegisters::bind(table, context);
     script::ScriptEngine::bind(table, context);
     script::ScriptFiles::bind(table, context);
     script::LineEditor::bind(table, context);

@@ -6,6 +6,7 @@
 #include "registers/HexByteEntry.h"
 #include "script/Recorder.h"
 #include "support/AppRig.h"
+#include "support/RecordedRows.h"
 
 #include <gtest/gtest.h>
 
@@ -64,22 +65,11 @@ const RowCase Rows[] = {
     {0x1F, "TextField40", "CheckBox46", "1F", &M::IREG_selected_1F, "2", "02"},
 };
 
-// A script row as the register rows record it: Exe.No. .. Bit Width.
+// A script row as the register rows record it.
 QStringList scriptRow(const QString& command, const QString& val1, const QString& ticks,
                       const QString& bitWidth)
 {
-    return {QStringLiteral("*"),
-            QStringLiteral("OFF"),
-            command,
-            QStringLiteral("XX"),
-            val1,
-            ticks,
-            QString(),
-            QString(),
-            QString(),
-            QString(),
-            Group,
-            bitWidth};
+    return testsupport::recordedRow(command, val1, ticks, Group, bitWidth);
 }
 
 class RegisterRowsTest : public ::testing::Test

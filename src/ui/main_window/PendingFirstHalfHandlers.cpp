@@ -61,8 +61,6 @@ QStringList pendingFirstHalfHandlers()
         QStringLiteral("PopupMenu60_Change"),
         QStringLiteral("PopupMenu61_Change"),
         // Binary.
-        // REGs, below the rows.
-        QStringLiteral("PopupMenu45_Change"),
         // PIO buttons and clear-port choice.
         QStringLiteral("PushButton14_Action"),
         QStringLiteral("PopupMenu13_Change"),

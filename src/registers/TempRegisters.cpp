@@ -1,0 +1,238 @@
+#include "registers/TempRegisters.h"
+
+#include "app/AppContext.h"
+#include "app/HandlerBinding.h"
+#include "kit/CheckBox.h"
+#include "kit/HandlerTable.h"
+#include "kit/PopupMenu.h"
+#include "kit/PushButton.h"
+#include "kit/TextField.h"
+#include "kit/UpDownArrows.h"
+#include "platform/Dialogs.h"
+#include "registers/HexByteEntry.h"
+#include "registers/HexByteField.h"
+#include "registers/RegisterRowTable.h"
+#include "registers/TempRegisterTable.h"
+#include "script/Recorder.h"
+
+namespace registers {
+
+namespace {
+
+const QString ZeroByte = QStringLiteral("00");
+
+kit::TextField& byteField(app::AppContext& c, const TempRegister& reg, int byte)
+{
+    return c.get<kit::TextField>(reg.byteFields[std::size_t(byte)]);
+}
+
+kit::TextField& decimalField(app::AppContext& c, const TempRegister& reg)
+{
+    return c.get<kit::TextField>(reg.decimalField);
+}
+
+void record(app::AppContext& c, const QString& command, const QString& val1, const QString& group)
+{
+    script::RecordedRow row;
+    row.command = command;
+    row.val1 = val1;
+    row.group = group;
+    script::Recorder::record(c, row);
+}
+
+void enableArrows(app::AppContext& c, const TempRegister& reg, bool enabled)
+{
+    c.get<kit::UpDownArrows>(reg.shiftArrows).setEnabled(enabled);
+    c.get<kit::UpDownArrows>(reg.stepArrows).setEnabled(enabled);
+}
+
+} // namespace
+
+int TempRegisters::width(const app::AppContext& c, const TempRegister& reg)
+{
+    return reg.hasWidth() ? c.get<kit::PopupMenu>(reg.widthChoice).listIndex() : 3;
+}
+
+quint32 TempRegisters::byteValue(const app::AppContext& c, const TempRegister& reg)
+{
+    std::array<QString, 4> texts;
+    for (int b = 0; b < 4; ++b)
+        texts[std::size_t(b)] = c.get<kit::TextField>(reg.byteFields[std::size_t(b)]).text();
+    return TempRegisterMath::byteSum(texts);
+}
+
+void TempRegisters::writeBytes(app::AppContext& c, const TempRegister& reg,
+                               const std::array<std::optional<QString>, 4>& bytes)
+{
+    for (int b = 0; b < 4; ++b)
+        if (bytes[std::size_t(b)])
+            byteField(c, reg, b).setText(*bytes[std::size_t(b)]);
+}
+
+void TempRegisters::showByteValue(app::AppContext& c, const TempRegister& reg)
+{
+    decimalField(c, reg).setText(QString::number(byteValue(c, reg)));
+}
+
+QString TempRegisters::applyStep(app::AppContext& c, const TempRegister& reg, TempRegisterMath::Step op)
+{
+    const int w = width(c, reg);
+    const quint32 v = TempRegisterMath::step(op, decimalField(c, reg).text(), w);
+    writeBytes(c, reg, TempRegisterMath::byteTexts(v, w));
+    const QString text = QString::number(v);
+    decimalField(c, reg).setText(text);
+    if (reg.previous)
+        c.m.*reg.previous = text;
+    return text;
+}
+
+bool TempRegisters::byteKeyDown(app::AppContext& c, const TempRegister& reg, int byte, const QString& key)
+{
+    // The key is never consumed: Tab still moves the focus on, after a refusal too.
+    if (!HexByteEntry::endsEntry(key))
+        return false;
+    script::RecordedRow row;
+    row.command = reg.byteCommand(byte);
+    row.group = TempRegisterTable::panelGroup();
+    HexByteField::keyDown(c, QLatin1String(reg.byteFields[std::size_t(byte)]), row, key);
+    // A refused text stays for correction, yet the decimal field follows the bytes as they stand.
+    showByteValue(c, reg);
+    return false;
+}
+
+bool TempRegisters::decimalKeyDown(app::AppContext& c, const TempRegister& reg, const QString& key)
+{
+    if (!HexByteEntry::endsEntry(key))
+        return false;
+    auto& field = decimalField(c, reg);
+    const QString text = field.text();
+    const int w = width(c, reg);
+    const TempRegisterMath::DecimalEntry entry = TempRegisterMath::decimalEntry(text, w);
+    if (!entry.accepted) {
+        if (c.services.dialogs)
+            c.services.dialogs->message(HexByteEntry::rejectedMessage());
+        // The register's own value comes back, never a text remembered from some other action
+        // or an empty field: the bytes are what the register holds.
+        field.setText(QString::number(TempRegisterMath::cut(byteValue(c, reg), w)));
+        return false;
+    }
+    // The text stays as typed ("007", "-1", "12.9"): the script row replays exactly that.
+    writeBytes(c, reg, entry.bytes);
+    if (reg.previous)
+        c.m.*reg.previous = text;
+    if (script::Recorder::isOn(c))
+        record(c, reg.command("_decimal_data_set"), text, QLatin1String(reg.decimalGroup));
+    script::Recorder::tickMark(c);
+    return false;
+}
+
+void TempRegisters::widthChange(app::AppContext& c, const TempRegister& reg)
+{
+    const int index = c.get<kit::PopupMenu>(reg.widthChoice).listIndex();
+    enableArrows(c, reg, true);
+    if (index >= 0 && index <= 3) {
+        // Bytes above the width are cleared and locked; those inside keep their text, so a byte
+        // cleared by a narrower width stays "00" when a wider one comes back.
+        const int inUse = index == 3 ? 4 : index;
+        for (int b = 0; b < 4; ++b) {
+            auto& field = byteField(c, reg, b);
+            const bool used = b >= 4 - inUse;
+            field.setEnabled(used);
+            if (!used)
+                field.setText(ZeroByte);
+        }
+        decimalField(c, reg).setEnabled(index != 0);
+        if (index == 0) {
+            decimalField(c, reg).setText(QStringLiteral("0"));
+            enableArrows(c, reg, false);
+        }
+    }
+    showByteValue(c, reg);
+    // An index no item has (set by program from an edited script) has no command: nothing is
+    // recorded rather than an empty row that play could not dispatch.
+    const std::optional<QString> command = reg.widthCommand(index);
+    if (command && script::Recorder::isOn(c)) {
+        record(c, *command, QString::number(index), TempRegisterTable::panelGroup());
+        script::Recorder::tickMark(c);
+    }
+}
+
+void TempRegisters::arrow(app::AppContext& c, const TempRegister& reg, TempRegisterMath::Step op,
+                          const QString& command)
+{
+    const QString text = applyStep(c, reg, op);
+    if (script::Recorder::isOn(c))
+        record(c, command, text, TempRegisterTable::panelGroup());
+    script::Recorder::tickMark(c);
+}
+
+void TempRegisters::destinationChange(app::AppContext& c)
+{
+    const int index = c.get<kit::PopupMenu>("PopupMenu73").listIndex();
+    c.get<kit::PopupMenu>("PopupMenu74").setEnabled(index != 0);
+    // The dash item and indexes no item has name no register: nothing to record.
+    const DestinationChoice* choice = TempRegisterTable::destination(index);
+    if (choice && script::Recorder::isOn(c)) {
+        record(c, QLatin1String(choice->command), QLatin1String(choice->val1),
+               TempRegisterTable::secondGroup());
+        script::Recorder::tickMark(c);
+    }
+}
+
+void TempRegisters::compareModeChange(app::AppContext& c)
+{
+    // The title row (and no selection) keeps the last mode chosen and records nothing.
+    const CompareMode* mode =
+        TempRegisterTable::compareMode(c.get<kit::PopupMenu>("PopupMenu45").listIndex());
+    if (mode) {
+        c.m.COMP_MODE = QLatin1String(mode->code);
+        if (script::Recorder::isOn(c))
+            record(c, QLatin1String(mode->command), QString(), TempRegisterTable::secondGroup());
+    }
+    script::Recorder::tickMark(c);
+}
+
+void TempRegisters::checkAll(app::AppContext& c)
+{
+    if (c.get<kit::PushButton>("PushButton45").enabled() && script::Recorder::isOn(c))
+        record(c, QStringLiteral("Check_IREG_all"), QString(), TempRegisterTable::panelGroup());
+    script::Recorder::tickMark(c);
+    // Each box that changes runs its own handler, which records its row and keeps the count.
+    for (const RegisterRow& row : RegisterRowTable::rows())
+        c.get<kit::CheckBox>(row.selectBox).setValue(true);
+}
+
+void TempRegisters::bind(kit::HandlerTable& table, app::AppContext& context)
+{
+    for (const TempRegister& reg : TempRegisterTable::registers()) {
+        for (int b = 0; b < 4; ++b)
+            table.add(QLatin1String(reg.byteFields[std::size_t(b)]) + QLatin1String("_KeyDown"),
+                      [&context, &reg, b](kit::Control&, const kit::EventArgs& args) {
+                          return byteKeyDown(context, reg, b, args.key);
+                      });
+        table.add(QLatin1String(reg.decimalField) + QLatin1String("_KeyDown"),
+                  [&context, &reg](kit::Control&, const kit::EventArgs& args) {
+                      return decimalKeyDown(context, reg, args.key);
+                  });
+        if (!reg.hasWidth())
+            continue;
+        table.add(QLatin1String(reg.widthChoice) + QLatin1String("_Change"),
+                  [&context, &reg](kit::Control&, const kit::EventArgs&) {
+                      widthChange(context, reg);
+                      return false;
+                  });
+        for (const ArrowAction& a : TempRegisterTable::arrowActions()) {
+            const char* control = a.stepArrows ? reg.stepArrows : reg.shiftArrows;
+            table.add(QLatin1String(control) + QLatin1Char('_') + QLatin1String(a.event),
+                      [&context, &reg, &a](kit::Control&, const kit::EventArgs&) {
+                          arrow(context, reg, a.op, reg.command(a.ending));
+                          return false;
+                      });
+        }
+    }
+    app::bindPlain(table, context, "PopupMenu73_Change", &destinationChange);
+    app::bindPlain(table, context, "PopupMenu45_Change", &compareModeChange);
+    app::bindPlain(table, context, "PushButton45_Action", &checkAll);
+}
+
+} // namespace registers
