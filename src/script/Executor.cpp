@@ -9,6 +9,7 @@
 #include "kit/SegmentedControl.h"
 #include "kit/TabPanel.h"
 #include "platform/Dialogs.h"
+#include "platform/TickClock.h"
 #include "script/CommandInserter.h"
 #include "script/Continuation.h"
 #include "script/DispatchTable.h"
@@ -16,8 +17,6 @@
 #include "script/PlayTexts.h"
 #include "script/Recorder.h"
 #include "script/TextNumber.h"
-
-#include <QElapsedTimer>
 
 namespace script {
 
@@ -78,12 +77,14 @@ void Executor::run(app::AppContext& c)
         bar.setValue(progress(m.Execute_loop_counter, m.Terminal_count, rows, m.EXECUTING_LIST_LINE));
     }
 
-    QElapsedTimer slice;
-    slice.start();
+    // The slice is measured on the program's tick clock, so that a test's clock decides it and a
+    // busy machine cannot cut a slice short between a test's click and its check.
+    const qint64 sliceStart = c.services.clock->ticks();
     int dispatched = 0;
     bool dispatchedPush = false;
     while (m.Kicked_form_SegmentedControl == 1 || m.EXECUTION_ENABLE == 1) {
-        if (m.Kicked_form_SegmentedControl == 0 && (dispatched >= SliceRows || slice.elapsed() >= SliceMs)) {
+        if (m.Kicked_form_SegmentedControl == 0 && dispatched > 0 &&
+            (dispatched >= SliceRows || c.services.clock->ticks() - sliceStart >= SliceTicks)) {
             // The next iteration is exactly what the resumed run does first: the loop's state
             // lives in Module1, and Kicked_form_SegmentedControl is already 0.
             c.play.on(PlayMachine::Event::Yield);
@@ -120,7 +121,8 @@ void Executor::iterate(app::AppContext& c, bool& dispatchedPush)
 
     endChecks(c);
 
-    if (c.get<kit::CheckBox>("CheckBox106").value() && TextNumber::value(c.get<kit::Label>("Label64").text()) > 0) {
+    if (c.get<kit::CheckBox>("CheckBox106").value() &&
+        TextNumber::value(c.get<kit::Label>("Label64").text()) > 0) {
         // Fail Stop: the play halts here, still live; the Binary tab comes up.
         m.EXECUTION_ENABLE = 0;
         c.get<kit::TabPanel>("TabPanel1").setValue(1);
@@ -133,7 +135,8 @@ void Executor::iterate(app::AppContext& c, bool& dispatchedPush)
         list.setListIndex(qMax(shown, -1));
     PlayControls::markStopSegment(c);
     m.Kicked_form_SegmentedControl = 0;
-    c.get<kit::ProgressBar>("ProgressBar2").setValue(progress(m.Execute_loop_counter, m.Terminal_count, rows, row));
+    c.get<kit::ProgressBar>("ProgressBar2")
+        .setValue(progress(m.Execute_loop_counter, m.Terminal_count, rows, row));
 
     if (m.EXECUTION_ENABLE == 1 && row < rows)
         dispatch(c, dispatchedPush);
@@ -211,7 +214,8 @@ void Executor::dispatch(app::AppContext& c, bool& dispatchedPush)
     m.SET_PON = 0;
     m.Auto_Play_Mode = IdleMode;
     if (c.services.dialogs)
-        c.services.dialogs->message(PlayTexts::unrecognisedGroupMessage(inList ? list.cell(row, Command) : QString(), row));
+        c.services.dialogs->message(
+            PlayTexts::unrecognisedGroupMessage(inList ? list.cell(row, Command) : QString(), row));
 }
 
 } // namespace script

@@ -20,10 +20,11 @@ public:
 
     // A stretch of rows that send nothing (script-language loops above all) is played inside one
     // run. So that the window stays usable meanwhile (the stop segment above all), a run that has
-    // dispatched this many rows, or taken this long, hands the event loop a turn and resumes from
-    // a zero-delay timer; a stop clicked meanwhile takes effect before the next row.
+    // dispatched this many rows, or taken this many ticks of 1/60 s, hands the event loop a turn and
+    // resumes from a zero-delay timer; a stop clicked meanwhile takes effect before the next row.
+    // Every slice plays at least one row.
     static constexpr int SliceRows = 64;
-    static constexpr int SliceMs = 20;
+    static constexpr int SliceTicks = 2;
 
 private:
     static void iterate(app::AppContext& context, bool& dispatchedPush);

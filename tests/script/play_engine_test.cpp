@@ -145,7 +145,8 @@ TEST_F(PlayEngineTest, ClearAndRunOnceClearsThePanelAndPlaysOnePass)
     ASSERT_TRUE(rig.settle());
     EXPECT_EQ(boardWrites(), 0);
     ASSERT_EQ(rig.messages().size(), 1);
-    EXPECT_TRUE(rig.messages().first().startsWith(QStringLiteral("1パケット内でアクセスされるレジスタの数が 0 です。")));
+    EXPECT_TRUE(rig.messages().first().startsWith(
+        QStringLiteral("1パケット内でアクセスされるレジスタの数が 0 です。")));
     EXPECT_EQ(rig.m().SET_PON, 1);
     EXPECT_EQ(rig.m().EXECUTING_LIST_LINE, 1);
     EXPECT_EQ(rig.status(), QStringLiteral("Executing"));
@@ -251,7 +252,8 @@ TEST_F(PlayEngineTest, AnUnrecognisedGroupEndsThePlayBeforeItsMessage)
     ASSERT_EQ(rig.messages().size(), 1);
     EXPECT_EQ(rig.messages().first(),
               QStringLiteral("このバージョンの Tindral では認識出来ないスクリプトが見つかりました。") + cr +
-                  QStringLiteral("[Mystery_row]") + cr + QStringLiteral("2 行目の実行スクリプトを確認してみて下さい。"));
+                  QStringLiteral("[Mystery_row]") + cr +
+                  QStringLiteral("2 行目の実行スクリプトを確認してみて下さい。"));
     EXPECT_EQ(setPonAtMessage, 0);
     EXPECT_EQ(rig.m().Auto_Play_Mode, 5);
     EXPECT_EQ(boardWrites(), 1);
@@ -301,7 +303,7 @@ TEST_F(PlayEngineTest, ALongRunOfRowsThatSendNothingLeavesTheWindowFreeAndStops)
     EXPECT_EQ(rig.m().Execute_loop_counter, 2147483647);
     EXPECT_EQ(rig.status(), QStringLiteral("Stoped !!"));
     EXPECT_EQ(phase(), Phase::Idle);
-    static_assert(script::Executor::SliceMs < 100, "a stop must be taken within 100 ms");
+    static_assert(script::Executor::SliceTicks * 1000 / 60 < 100, "a stop must be taken within 100 ms");
 }
 
 TEST_F(PlayEngineTest, ProgressFollowsPassAndRow)
@@ -311,9 +313,9 @@ TEST_F(PlayEngineTest, ProgressFollowsPassAndRow)
         int pass, passes, rows, row, percent;
     };
     const Case cases[] = {
-        {2, 10, 50, 25, 15}, {1, 1, 4, 0, 0},  {1, 1, 4, 2, 50}, {1, 1, 4, 4, 100}, {3, 3, 7, 7, 100},
-        {1, 0, 5, 3, 0},     {1, 1, 0, 0, 0},  // nothing to divide by
-        {2147483647, 5, 9, 0, 100},            // the pass counter after a stop
+        {2, 10, 50, 25, 15},        {1, 1, 4, 0, 0}, {1, 1, 4, 2, 50}, {1, 1, 4, 4, 100},
+        {3, 3, 7, 7, 100},          {1, 0, 5, 3, 0}, {1, 1, 0, 0, 0}, // nothing to divide by
+        {2147483647, 5, 9, 0, 100},                                   // the pass counter after a stop
     };
     for (const Case& c : cases)
         EXPECT_EQ(script::Executor::progress(c.pass, c.passes, c.rows, c.row), c.percent)
