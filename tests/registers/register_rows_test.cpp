@@ -83,22 +83,14 @@ protected:
     QString count() { return rig.get<kit::Label>("Label50").text(); }
     QStringList row(int r) { return script().rowCells(r).mid(0, 12); }
 
-    void recordOn()
-    {
-        rig.m().RECORD_AUTO_PLAY = 1;
-        rig.m().Temp_TICK_Time = double(rig.fakes.clock.ticks());
-    }
+    void recordOn() { rig.recordOn(); }
     // The user's entry: the text as typed, then the key that ends it.
     bool enter(const char* name, const QString& text, const QString& key = Return)
     {
         field(name).setText(text);
         return field(name).typeKey(key);
     }
-    void addScriptRows(int n)
-    {
-        for (int i = 0; i < n; ++i)
-            script().addRow(QStringList{QStringLiteral("row%1").arg(i)});
-    }
+    void addScriptRows(int n) { rig.addScriptRows(n); }
 
     testsupport::AppRig rig;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Application.h"
+#include "kit/Listbox.h"
 #include "support/FakeServices.h"
 
 #include <memory>
@@ -22,6 +23,20 @@ struct AppRig
     app::Module1& m() { return application->context().m; }
     kit::Form& form() { return application->form(); }
     template <class T> T& get(const char* name) { return form().get<T>(QLatin1String(name)); }
+
+    // Recording switched on as the recording switch does it: the first row counts from now.
+    void recordOn()
+    {
+        m().RECORD_AUTO_PLAY = 1;
+        m().Temp_TICK_Time = double(fakes.clock.ticks());
+    }
+    // Script rows "row0" .. "row<n-1>" (first cell only), appended below those already there.
+    void addScriptRows(int n)
+    {
+        auto& list = get<kit::Listbox>("Listbox1");
+        for (int i = 0; i < n; ++i)
+            list.addRow(QStringList{QStringLiteral("row%1").arg(i)});
+    }
 
     FakeServices fakes;
     platform::Services services;

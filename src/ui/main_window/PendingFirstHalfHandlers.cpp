@@ -74,10 +74,6 @@ QStringList pendingFirstHalfHandlers()
     // MCU slave boxes.
     names += numbered("CheckBox", 7, 14, "Action");
     names += numbered("CheckBox", 7, 14, "MouseEnter");
-    // PIO: edit-enable boxes, direction popups, interrupt-enable boxes of PB7..PB0 and PC7.
-    names += numbered("CheckBox", 47, 70, "Action");
-    names += numbered("PopupMenu", 14, 37, "Change");
-    names += numbered("CheckBox", 108, 116, "Action");
     // REGs adr. rows.
     names += numbered("TextField", 44, 75, "KeyDown");
     names += numbered("CheckBox", 73, 104, "Action");

@@ -7,22 +7,6 @@ namespace ui {
 QStringList pendingSecondHalfPanelsHandlers()
 {
     return {
-        // Port interrupt enable boxes.
-        QStringLiteral("CheckBox117_Action"),
-        QStringLiteral("CheckBox118_Action"),
-        QStringLiteral("CheckBox119_Action"),
-        QStringLiteral("CheckBox120_Action"),
-        QStringLiteral("CheckBox121_Action"),
-        QStringLiteral("CheckBox122_Action"),
-        QStringLiteral("CheckBox123_Action"),
-        QStringLiteral("CheckBox124_Action"),
-        QStringLiteral("CheckBox125_Action"),
-        QStringLiteral("CheckBox126_Action"),
-        QStringLiteral("CheckBox127_Action"),
-        QStringLiteral("CheckBox128_Action"),
-        QStringLiteral("CheckBox129_Action"),
-        QStringLiteral("CheckBox130_Action"),
-        QStringLiteral("CheckBox131_Action"),
         // LCD page.
         QStringLiteral("TextField82_KeyDown"),
         QStringLiteral("PushButton34_Action"),
@@ -55,11 +39,8 @@ QStringList pendingSecondHalfPanelsHandlers()
         QStringLiteral("PushButton46_Action"),
         QStringLiteral("PopupMenu5_Change"),
         QStringLiteral("PushButton16_Action"),
-        // Start/stop mode, settling times.
+        // Start/stop mode.
         QStringLiteral("PopupMenu63_Change"),
-        QStringLiteral("PopupMenu66_Change"),
-        QStringLiteral("PopupMenu67_Change"),
-        QStringLiteral("PopupMenu68_Change"),
         // Firm. page.
         QStringLiteral("TextField219_KeyDown"),
         QStringLiteral("PushButton72_Action"),

@@ -1,0 +1,91 @@
+#include "peripherals/pio/PinControls.h"
+
+#include "app/AppContext.h"
+#include "kit/CheckBox.h"
+#include "kit/HandlerTable.h"
+#include "kit/PopupMenu.h"
+#include "peripherals/pio/InterruptRule.h"
+#include "peripherals/pio/PinRowTable.h"
+#include "peripherals/pio/PioVocabulary.h"
+#include "peripherals/pio/PortTable.h"
+#include "script/Recorder.h"
+
+#include <functional>
+
+namespace peripherals::pio {
+
+namespace {
+
+// An empty command (a popup left on no row) records nothing.
+void record(app::AppContext& c, const QString& command)
+{
+    if (command.isEmpty() || !script::Recorder::isOn(c))
+        return;
+    script::RecordedRow row;
+    row.command = command;
+    row.group = PioVocabulary::group();
+    script::Recorder::record(c, row);
+}
+
+void bindOne(kit::HandlerTable& table, const char* control, const char* event, std::function<void()> run)
+{
+    table.add(QLatin1String(control) + QLatin1Char('_') + QLatin1String(event),
+              [run = std::move(run)](kit::Control&, const kit::EventArgs&) {
+                  run();
+                  return false;
+              });
+}
+
+} // namespace
+
+void PinControls::editBoxAction(app::AppContext& c, const PinRow& pin)
+{
+    const auto& box = c.get<kit::CheckBox>(pin.editBox);
+    const bool edited = box.value();
+    // A box that is disabled (never enabled, or locked by the pin map) changes without a row.
+    if (box.enabled())
+        record(c, PioVocabulary::editCommand(pin, edited));
+    const PioPort& port = pin.portRow();
+    if (port.editBoxesTakeTickMark)
+        script::Recorder::tickMark(c);
+    auto& direction = c.get<kit::PopupMenu>(pin.directionPopup);
+    direction.setEnabled(edited);
+    const int settling = c.get<kit::PopupMenu>(port.settlingPopup).listIndex();
+    c.get<kit::CheckBox>(pin.interruptBox)
+        .setEnabled(InterruptRule::allows(edited, settling, direction.listIndex()));
+}
+
+void PinControls::directionChange(app::AppContext& c, const PinRow& pin)
+{
+    // Recorded whether or not the popup is enabled: the pin map and "CLR value" set disabled ones.
+    record(c, PioVocabulary::directionCommand(pin, c.get<kit::PopupMenu>(pin.directionPopup).listIndex()));
+    script::Recorder::tickMark(c);
+}
+
+void PinControls::interruptBoxAction(app::AppContext& c, const PinRow& pin)
+{
+    const auto& box = c.get<kit::CheckBox>(pin.interruptBox);
+    if (box.enabled())
+        record(c, PioVocabulary::interruptCommand(pin, box.value()));
+    script::Recorder::tickMark(c);
+}
+
+void PinControls::settlingChange(app::AppContext& c, const PioPort& port)
+{
+    record(c, PioVocabulary::settlingCommand(port, c.get<kit::PopupMenu>(port.settlingPopup).listIndex()));
+    script::Recorder::tickMark(c);
+}
+
+void PinControls::bind(kit::HandlerTable& table, app::AppContext& context)
+{
+    // One member per pin (or port) for each family, each under its own control's event name.
+    for (const PinRow& pin : PinRowTable::rows()) {
+        bindOne(table, pin.editBox, "Action", [&context, &pin] { editBoxAction(context, pin); });
+        bindOne(table, pin.directionPopup, "Change", [&context, &pin] { directionChange(context, pin); });
+        bindOne(table, pin.interruptBox, "Action", [&context, &pin] { interruptBoxAction(context, pin); });
+    }
+    for (const PioPort& port : PortTable::ports())
+        bindOne(table, port.settlingPopup, "Change", [&context, &port] { settlingChange(context, port); });
+}
+
+} // namespace peripherals::pio

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "peripherals/pio/PortTable.h"
+
+#include <array>
+
+namespace peripherals::pio {
+
+// One pin's row on the "PIO" tab: its edit box ("Bit7" .. "Bit0"), its direction popup and its
+// "Int." box. A row keeps no state of its own: the pin's settings are its controls' values.
+struct PinRow
+{
+    const char* name;           // "PORTB7": every command of the pin begins with it
+    int port;                   // index into PortTable: 0 B, 1 C, 2 D
+    int bit;                    // 7 .. 0
+    const char* editBox;        // CheckBox47 .. CheckBox70
+    const char* directionPopup; // PopupMenu14 .. PopupMenu37
+    const char* interruptBox;   // CheckBox108 .. CheckBox131
+
+    const PioPort& portRow() const { return PortTable::port(port); }
+};
+
+// The 24 pins, port B first and each port from bit 7 down to bit 0, the order in which the panel
+// reads, clears and replays them.
+class PinRowTable
+{
+public:
+    static constexpr int Count = 24;
+    static const std::array<PinRow, Count>& rows();
+    static const PinRow& row(int index) { return rows().at(std::size_t(index)); }
+};
+
+} // namespace peripherals::pio
