@@ -4,6 +4,8 @@
 #include "app/Application.h"
 #include "app/HandlerBinding.h"
 #include "kit/HandlerTable.h"
+#include "peripherals/adc/AdcExecute.h"
+#include "peripherals/adc/AdcSettings.h"
 #include "peripherals/pio/PinControls.h"
 #include "peripherals/spi_i2c/SpiExecute.h"
 #include "peripherals/spi_i2c/SpiSettings.h"
@@ -39,6 +41,8 @@ void addProgramHandlers(kit::HandlerTable& table, AppContext& context)
     script::CommandInserter::bind(table, context);
     peripherals::spi_i2c::SpiSettings::bind(table, context);
     peripherals::spi_i2c::SpiExecute::bind(table, context);
+    peripherals::adc::AdcSettings::bind(table, context);
+    peripherals::adc::AdcExecute::bind(table, context);
     peripherals::pio::PinControls::bind(table, context);
     bindPlain(table, context, "DisclosureTriangle1_Action", &Application::toggleWidth);
 }

@@ -1,5 +1,6 @@
 #include "script/ReplayTables.h"
 
+#include "peripherals/adc/AdcCommandTable.h"
 #include "peripherals/spi_i2c/SpiCommandTable.h"
 
 #include <iterator>
@@ -28,9 +29,10 @@ QList<ReplayAction> buildMcu()
         const char* popup;
     };
     static const Target targets[] = {
-        {"_ARM_M", "PopupMenu61"},  {"_AVR_M", "PopupMenu60"},  {"_AVR_S0", "PopupMenu51"}, {"_AVR_S1", "PopupMenu52"},
-        {"_AVR_S2", "PopupMenu53"}, {"_AVR_S3", "PopupMenu54"}, {"_AVR_S4", "PopupMenu55"}, {"_AVR_S5", "PopupMenu56"},
-        {"_AVR_S6", "PopupMenu57"}, {"_AVR_S7", "PopupMenu58"},
+        {"_ARM_M", "PopupMenu61"},  {"_AVR_M", "PopupMenu60"},  {"_AVR_S0", "PopupMenu51"},
+        {"_AVR_S1", "PopupMenu52"}, {"_AVR_S2", "PopupMenu53"}, {"_AVR_S3", "PopupMenu54"},
+        {"_AVR_S4", "PopupMenu55"}, {"_AVR_S5", "PopupMenu56"}, {"_AVR_S6", "PopupMenu57"},
+        {"_AVR_S7", "PopupMenu58"},
     };
     // Function parts in popup row order: the part's position is the row it selects.
     static const char* const functions[] = {"Select_Function", "SPI_only", "Motor_only", "PWM_only",
@@ -45,8 +47,8 @@ QList<ReplayAction> buildMcu()
     t.append(press("Slave_scan", "PushButton7"));
     for (const Target& target : targets)
         for (int row = 0; row < int(std::size(functions)); ++row)
-            t.append({QLatin1String(functions[row]) + QLatin1String(target.suffix), ReplayAction::Choose, target.popup,
-                      row});
+            t.append({QLatin1String(functions[row]) + QLatin1String(target.suffix), ReplayAction::Choose,
+                      target.popup, row});
     t.append({QStringLiteral("Slect_USB_device"), ReplayAction::ChooseFromVal1, "PopupMenu1"});
     t.append(press("Scan_Slave_MCU", "PushButton7"));
     // The AVR pin map records its I2C rows in this group too; without these entries a recorded
@@ -86,8 +88,8 @@ const QList<ReplayAction>& ReplayTables::spi()
 const QList<ReplayAction>& ReplayTables::adc()
 {
     static const QList<ReplayAction> t = {
-        press("ADC_conv_stop", "PushButton4"),
-        press("ADC_conv_start", "PushButton6"),
+        {peripherals::adc::AdcCommandTable::stop(), ReplayAction::Press, "PushButton4"},
+        {peripherals::adc::AdcCommandTable::start(), ReplayAction::Press, "PushButton6"},
     };
     return t;
 }

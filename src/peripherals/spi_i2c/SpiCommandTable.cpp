@@ -58,18 +58,12 @@ const QList<SpiCommand>& SpiCommandTable::settings()
 
 QString SpiCommandTable::commandFor(const QString& control, int index)
 {
-    for (const SpiCommand& c : settings())
-        if (control == QLatin1String(c.control) && (c.kind != SpiCommand::Popup || c.index == index))
-            return QLatin1String(c.command);
-    return QString();
+    return script::PanelCommand::commandFor(settings(), control, index);
 }
 
 const SpiCommand* SpiCommandTable::find(const QString& command)
 {
-    for (const SpiCommand& c : settings())
-        if (command == QLatin1String(c.command))
-            return &c;
-    return nullptr;
+    return script::PanelCommand::find(settings(), command);
 }
 
 QString SpiCommandTable::group()

@@ -1,26 +1,13 @@
 #pragma once
 
+#include "script/PanelCommand.h"
+
 #include <QList>
 #include <QString>
 
 namespace peripherals::spi_i2c {
 
-// One setting of the "SPI / I2C" tab as a script row names it: the command, the control it
-// stands for and how that control takes it back.
-struct SpiCommand
-{
-    enum Kind
-    {
-        Radio, // the radio is selected
-        Popup, // the popup is set to `index`
-        Field, // the field's text is the row's Val1
-    };
-
-    const char* command;
-    Kind kind;
-    const char* control;
-    int index = 0; // Popup only
-};
+using SpiCommand = script::PanelCommand;
 
 // The tab's command names, the one source for its recorders and its replayers: what a handler
 // records is looked up here, and a replay that reads this table finds every recorded name.

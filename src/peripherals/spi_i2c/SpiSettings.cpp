@@ -9,6 +9,7 @@
 #include "kit/TextField.h"
 #include "peripherals/spi_i2c/SlaveAddressEntry.h"
 #include "peripherals/spi_i2c/SpiDataFields.h"
+#include "peripherals/adc/AdcSettings.h"
 #include "platform/Dialogs.h"
 #include "registers/HexByteEntry.h"
 #include "registers/HexByteField.h"
@@ -22,8 +23,9 @@ const QList<SpiSettings::Setting>& SpiSettings::settings()
     static const QList<Setting> t = {
         {"PopupMenu6", K::Popup},
         {"PopupMenu9", K::Popup},
-        // The labels are renumbered before the choice is recorded.
-        {"PopupMenu10", K::Popup, &relabelAddresses, nullptr},
+        // The labels are renumbered before the choice is recorded; after the stamp the Analog
+        // tab's divider choice takes effect again, as after its own popup.
+        {"PopupMenu10", K::Popup, &relabelAddresses, &adc::AdcSettings::applyDivider},
         {"PopupMenu11", K::Popup, &noteCount, &enableByCount},
         {"RadioButton16", K::Radio},
         {"RadioButton17", K::Radio},

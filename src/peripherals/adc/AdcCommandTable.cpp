@@ -1,0 +1,121 @@
+#include "peripherals/adc/AdcCommandTable.h"
+
+namespace peripherals::adc {
+
+namespace {
+
+QList<AdcCommand> build()
+{
+    using K = AdcCommand;
+    QList<AdcCommand> t;
+    const QList<AdcChannel>& channels = AdcCommandTable::channels();
+    for (int i = 0; i < channels.size(); ++i)
+        t.append({channels[i].command, K::Popup, "PopupMenu7", i});
+    // The destination names are built, so the table keeps its own copies of them.
+    static const QList<QByteArray> destinations = [] {
+        QList<QByteArray> names;
+        for (int i = 0; i < AdcCommandTable::Destinations; ++i)
+            names.append(AdcCommandTable::destination(i).toLatin1());
+        return names;
+    }();
+    for (int i = 0; i < AdcCommandTable::Destinations; ++i)
+        t.append({destinations[i].constData(), K::Popup, "PopupMenu8", i});
+    const QList<AdcDivider>& dividers = AdcCommandTable::dividers();
+    for (int i = 0; i < dividers.size(); ++i)
+        t.append({dividers[i].command, K::Popup, "PopupMenu5", i});
+    for (const AdcRadio& r : AdcCommandTable::radios())
+        t.append({r.command, K::Radio, r.control});
+    t.append({"External_Vref_set", K::Field, "TextField8"});
+    t.append({"Burst_count_set", K::Field, "TextField6"});
+    t.append({"OCR0A_for_ADC_set", K::Field, "TextField7"});
+    return t;
+}
+
+} // namespace
+
+const QList<AdcChannel>& AdcCommandTable::channels()
+{
+    // The converter's own codes: 8 the temperature sensor, 14 the band-gap, 15 ground.
+    static const QList<AdcChannel> t = {
+        {"Select_ADC_ch", -1, nullptr, false},       {"Select_ADC_ch_0", 0, "CheckBox62", false},
+        {"Select_ADC_ch_1", 1, "CheckBox61", false}, {"Select_ADC_ch_2", 2, "CheckBox60", false},
+        {"Select_ADC_ch_3", 3, "CheckBox59", false}, {"Select_ADC_ch_4", 4, "CheckBox58", true},
+        {"Select_ADC_ch_5", 5, "CheckBox57", true},  {"Select_ADC_ch_6", 6, nullptr, false},
+        {"Select_ADC_ch_7", 7, nullptr, false},      {"Select_Temperature", 8, nullptr, false},
+        {"Select_Vbg", 14, nullptr, false},          {"Select_GND", 15, nullptr, false},
+    };
+    return t;
+}
+
+const QList<AdcDivider>& AdcCommandTable::dividers()
+{
+    // The heading leaves the slowest clock, never none, so the rate is always defined after it.
+    static const QList<AdcDivider> t = {
+        {"ADC_CTC0_DivideVal", 1024, false},   {"ADC_CTC0_DivideVal_1", 1, true},
+        {"ADC_CTC0_DivideVal_8", 8, true},     {"ADC_CTC0_DivideVal_64", 64, true},
+        {"ADC_CTC0_DivideVal_256", 256, true}, {"ADC_CTC0_DivideVal_1024", 1024, true},
+    };
+    return t;
+}
+
+const QList<AdcRadio>& AdcCommandTable::radios()
+{
+    using M = app::Module1;
+    // "Continue" is never enabled, so it never records; a replayed row chooses it without moving
+    // the tick mark either.
+    static const QList<AdcRadio> t = {
+        {"RadioButton8", "ADC_vref_is_Internal", true, "TextField8", false, "1.1", &M::Vref_mode, 3},
+        {"RadioButton7", "ADC_vref_is_External", true, "TextField8", true, "5.0", &M::Vref_mode, 1},
+        {"RadioButton5", "ADC_Burst_mode_on", true, "TextField6", true, nullptr, &M::Sampling_mode, 1},
+        {"RadioButton9", "ADC_one_time_mode_on", true, "TextField6", false, nullptr, &M::Sampling_mode, 2},
+        {"RadioButton6", "ADC_Continue_mode_on", false, "TextField6", false, nullptr, &M::Sampling_mode, 0},
+    };
+    return t;
+}
+
+QString AdcCommandTable::destination(int index)
+{
+    if (index == 0)
+        return QStringLiteral("Select_ADC_Destination");
+    if (index > 0 && index < Destinations)
+        return QStringLiteral("ADC_Destination_reg") + QString::number(index - 1);
+    return QString();
+}
+
+const QList<AdcCommand>& AdcCommandTable::settings()
+{
+    static const QList<AdcCommand> t = build();
+    return t;
+}
+
+QString AdcCommandTable::commandFor(const QString& control, int index)
+{
+    return script::PanelCommand::commandFor(settings(), control, index);
+}
+
+const AdcCommand* AdcCommandTable::find(const QString& command)
+{
+    return script::PanelCommand::find(settings(), command);
+}
+
+QString AdcCommandTable::group()
+{
+    return QStringLiteral("ADC_panel_and_Push_0");
+}
+
+QString AdcCommandTable::pushGroup()
+{
+    return QStringLiteral("ADC_panel_and_Push_1");
+}
+
+QString AdcCommandTable::start()
+{
+    return QStringLiteral("ADC_conv_start");
+}
+
+QString AdcCommandTable::stop()
+{
+    return QStringLiteral("ADC_conv_stop");
+}
+
+} // namespace peripherals::adc

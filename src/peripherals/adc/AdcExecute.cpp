@@ -1,0 +1,93 @@
+#include "peripherals/adc/AdcExecute.h"
+
+#include "app/AppContext.h"
+#include "app/HandlerBinding.h"
+#include "kit/CheckBox.h"
+#include "kit/Label.h"
+#include "kit/PopupMenu.h"
+#include "kit/PushButton.h"
+#include "kit/RadioButton.h"
+#include "kit/TextField.h"
+#include "peripherals/adc/AdcCommandTable.h"
+#include "platform/Dialogs.h"
+#include "script/Recorder.h"
+
+namespace peripherals::adc {
+
+namespace {
+
+void message(app::AppContext& c, const QString& text)
+{
+    if (c.services.dialogs)
+        c.services.dialogs->message(text);
+}
+
+void clearLog(app::AppContext& c)
+{
+    if (c.get<kit::CheckBox>("CheckBox105").value())
+        c.get<kit::TextField>("TextField41").setText(QString());
+}
+
+} // namespace
+
+void AdcExecute::bind(kit::HandlerTable& table, app::AppContext& context)
+{
+    app::bindPlain(table, context, "PushButton6_Action", &start);
+    app::bindPlain(table, context, "PushButton4_Action", &stop);
+}
+
+AdcRequest::Input AdcExecute::input(const app::AppContext& c)
+{
+    const auto index = [&c](const char* name) { return c.get<kit::PopupMenu>(name).listIndex(); };
+    AdcRequest::Input in;
+    in.slaveRole = c.get<kit::RadioButton>("RadioButton15").value();
+    in.selectedSlaves = c.m.SELECT_SLAVE_COUNT;
+    in.packetDigit = c.get<kit::Label>("Label44").text();
+    in.mux = c.m.AD_MUX;
+    in.reference = c.m.Vref_mode;
+    in.mode = c.m.Sampling_mode;
+    in.cycle = c.m.Sampling_cycle;
+    in.divider = c.m.CTC0_DivideVal;
+    in.destination = c.m.SEL_INTERNAL_REG;
+    in.burst = c.get<kit::TextField>("TextField6").text();
+    in.oneTime = c.get<kit::RadioButton>("RadioButton9").value();
+    in.channelIndex = index("PopupMenu7");
+    in.destinationIndex = index("PopupMenu8");
+    in.dividerIndex = index("PopupMenu5");
+    return in;
+}
+
+void AdcExecute::start(app::AppContext& c)
+{
+    clearLog(c);
+    const AdcRequest::Result r = AdcRequest::start(input(c));
+    // Shown in every mode, and before any refusal: the count is cut whether or not it is sent.
+    if (r.burstCorrected)
+        message(c, AdcRequest::burstMessage());
+    // The label follows the press even when a check then refuses it.
+    c.get<kit::Label>("Label33").setText(r.label);
+    send(c, r, "PushButton6", AdcCommandTable::start());
+}
+
+void AdcExecute::stop(app::AppContext& c)
+{
+    clearLog(c);
+    send(c, AdcRequest::stop(input(c)), "PushButton4", AdcCommandTable::stop());
+}
+
+void AdcExecute::send(app::AppContext& c, const AdcRequest::Result& r, const char* button,
+                      const QString& command)
+{
+    if (r.refusal != AdcRequest::Refusal::None) {
+        message(c, AdcRequest::message(r.refusal, r.rate.value_or(0)));
+        return;
+    }
+    // Pressed while disabled (a replay), it sends without recording.
+    if (c.get<kit::PushButton>(button).enabled() && script::Recorder::isOn(c))
+        script::Recorder::record(c, {command, QString(), AdcCommandTable::pushGroup()});
+    script::Recorder::tickMark(c);
+    c.get<kit::TextField>("TextField1").setText(r.request);
+    c.get<kit::PushButton>("PushButton1").push();
+}
+
+} // namespace peripherals::adc

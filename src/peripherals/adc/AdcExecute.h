@@ -1,0 +1,32 @@
+#pragma once
+
+#include "peripherals/adc/AdcRequest.h"
+
+namespace kit {
+class HandlerTable;
+}
+namespace app {
+struct AppContext;
+}
+
+namespace peripherals::adc {
+
+// The "Analog" tab's Execute (PushButton6) and Stop (PushButton4): the start or stop request
+// built from the panel as it stands goes out through Send, and is recorded so that a replay
+// presses the button again.
+class AdcExecute
+{
+public:
+    static void bind(kit::HandlerTable& table, app::AppContext& context);
+
+    static void start(app::AppContext& context);
+    static void stop(app::AppContext& context);
+    // The panel, Module1's analog settings, the role and the packet number as the builder takes them.
+    static AdcRequest::Input input(const app::AppContext& context);
+
+private:
+    static void send(app::AppContext& context, const AdcRequest::Result& request, const char* button,
+                     const QString& command);
+};
+
+} // namespace peripherals::adc

@@ -1,0 +1,181 @@
+#include "peripherals/adc/AdcSettings.h"
+
+#include "app/AppContext.h"
+#include "app/HandlerBinding.h"
+#include "kit/CheckBox.h"
+#include "kit/HandlerTable.h"
+#include "kit/Label.h"
+#include "kit/PopupMenu.h"
+#include "kit/RadioButton.h"
+#include "kit/Slider.h"
+#include "kit/TextField.h"
+#include "peripherals/adc/AdcEntry.h"
+#include "peripherals/adc/AdcRequest.h"
+#include "platform/Dialogs.h"
+#include "registers/HexByteEntry.h"
+#include "script/Recorder.h"
+
+namespace peripherals::adc {
+
+namespace {
+
+void recordSetting(app::AppContext& c, const QString& command, const QString& val1 = QString())
+{
+    if (!command.isEmpty() && script::Recorder::isOn(c))
+        script::Recorder::record(c, {command, val1, AdcCommandTable::group()});
+}
+
+// A popup's choice recorded by its index, then the mark, then what the choice does.
+void popupChosen(app::AppContext& c, const char* popup, void (*after)(app::AppContext&, int))
+{
+    const int index = c.get<kit::PopupMenu>(popup).listIndex();
+    recordSetting(c, AdcCommandTable::commandFor(QLatin1String(popup), index));
+    script::Recorder::tickMark(c);
+    after(c, index);
+}
+
+} // namespace
+
+const QList<AdcSettings::Entry>& AdcSettings::entries()
+{
+    static const QList<Entry> t = {
+        {"TextField6", &AdcEntry::burst, nullptr},
+        {"TextField8", &AdcEntry::voltage, nullptr},
+        {"TextField7", &AdcEntry::cycle, &moveSlider},
+    };
+    return t;
+}
+
+void AdcSettings::bind(kit::HandlerTable& table, app::AppContext& context)
+{
+    app::bindPlain(table, context, "PopupMenu7_Change", &channelChanged);
+    app::bindPlain(table, context, "PopupMenu8_Change", &destinationChanged);
+    app::bindPlain(table, context, "PopupMenu5_Change", &dividerChanged);
+    app::bindPlain(table, context, "Slider2_ValueChanged", &sliderChanged);
+    for (const AdcRadio& r : AdcCommandTable::radios())
+        table.add(QLatin1String(r.control) + QLatin1String("_Action"),
+                  [&context, &r](kit::Control&, const kit::EventArgs&) {
+                      radioChosen(context, r);
+                      return false;
+                  });
+    for (const Entry& e : entries())
+        table.add(QLatin1String(e.field) + QLatin1String("_KeyDown"),
+                  [&context, &e](kit::Control&, const kit::EventArgs& args) {
+                      return keyDown(context, e, args.key);
+                  });
+}
+
+QString AdcSettings::slaveChannelMessage(int channel)
+{
+    return QStringLiteral("アクセス先がスレーブMCUのため、AD ch.%1 は選択出来ません。").arg(channel) +
+           QChar(13) + QStringLiteral("別のch.を選択して再度実行して下さい。");
+}
+
+void AdcSettings::channelChanged(app::AppContext& c)
+{
+    auto& popup = c.get<kit::PopupMenu>("PopupMenu7");
+    const bool slave = c.get<kit::RadioButton>("RadioButton15").value();
+    const QList<AdcChannel>& channels = AdcCommandTable::channels();
+    // Every box is given back first, so the one locked by the last choice is free again.
+    for (const AdcChannel& ch : channels)
+        if (ch.box)
+            c.get<kit::CheckBox>(ch.box).setEnabled(!(slave && ch.slaveRefused));
+
+    const int index = popup.listIndex();
+    if (index >= 0 && index < channels.size()) {
+        const AdcChannel& ch = channels[index];
+        if (slave && ch.slaveRefused) {
+            if (c.services.dialogs)
+                c.services.dialogs->message(slaveChannelMessage(ch.mux));
+            // Runs this handler again for the heading, which records in place of the refused pick.
+            popup.setListIndex(0);
+        } else {
+            recordSetting(c, QLatin1String(ch.command));
+            if (ch.mux >= 0)
+                c.m.AD_MUX = ch.mux;
+            if (ch.box)
+                c.get<kit::CheckBox>(ch.box).setEnabled(false);
+        }
+    }
+    script::Recorder::tickMark(c);
+}
+
+void AdcSettings::destinationChanged(app::AppContext& c)
+{
+    popupChosen(c, "PopupMenu8", [](app::AppContext& ctx, int index) {
+        // The heading keeps the last register: Execute refuses on the index, not on this.
+        if (index > 0 && index < AdcCommandTable::Destinations)
+            ctx.m.SEL_INTERNAL_REG = index - 1;
+    });
+}
+
+void AdcSettings::dividerChanged(app::AppContext& c)
+{
+    popupChosen(c, "PopupMenu5", [](app::AppContext& ctx, int) { applyDivider(ctx); });
+}
+
+void AdcSettings::applyDivider(app::AppContext& c)
+{
+    const QList<AdcDivider>& dividers = AdcCommandTable::dividers();
+    const int index = c.get<kit::PopupMenu>("PopupMenu5").listIndex();
+    const AdcDivider& d = index > 0 && index < dividers.size() ? dividers[index] : dividers[0];
+    c.get<kit::Slider>("Slider2").setEnabled(d.cycleEnabled);
+    c.get<kit::TextField>("TextField7").setEnabled(d.cycleEnabled);
+    c.m.CTC0_DivideVal = d.divider;
+    showRate(c);
+}
+
+void AdcSettings::showRate(app::AppContext& c)
+{
+    c.get<kit::Label>("Label33").setText(AdcRequest::rateLabel(c.m.CTC0_DivideVal, c.m.Sampling_cycle));
+}
+
+void AdcSettings::radioChosen(app::AppContext& c, const AdcRadio& r)
+{
+    const auto& radio = c.get<kit::RadioButton>(r.control);
+    // A radio chosen while disabled (a replayed row can do that) takes the choice unrecorded.
+    if (radio.enabled() && radio.value())
+        recordSetting(c, QLatin1String(r.command));
+    if (r.stamps)
+        script::Recorder::tickMark(c);
+    auto& field = c.get<kit::TextField>(r.field);
+    if (radio.value())
+        field.setEnabled(r.fieldEnabled);
+    if (r.fieldText)
+        field.setText(QLatin1String(r.fieldText));
+    c.m.*r.property = r.value;
+}
+
+bool AdcSettings::keyDown(app::AppContext& c, const Entry& e, const QString& key)
+{
+    if (!registers::HexByteEntry::endsEntry(key))
+        return false;
+    auto& field = c.get<kit::TextField>(e.field);
+    const QString corrected = e.correct(field.text());
+    if (corrected != field.text())
+        field.setText(corrected);
+    if (e.after)
+        e.after(c);
+    recordSetting(c, AdcCommandTable::commandFor(QLatin1String(e.field)), field.text());
+    script::Recorder::tickMark(c);
+    return false;
+}
+
+void AdcSettings::moveSlider(app::AppContext& c)
+{
+    // The slider's own handler follows only a real change; an entry that leaves it where it is
+    // stays in the field as typed.
+    c.get<kit::Slider>("Slider2").setValue(AdcEntry::sliderFor(c.get<kit::TextField>("TextField7").text()));
+    showRate(c);
+}
+
+void AdcSettings::sliderChanged(app::AppContext& c)
+{
+    const int cycle = AdcEntry::cycleFor(c.get<kit::Slider>("Slider2").value());
+    c.m.Sampling_cycle = cycle;
+    c.get<kit::TextField>("TextField7").setText(QString::number(cycle));
+    showRate(c);
+    script::Recorder::tickMark(c);
+}
+
+} // namespace peripherals::adc

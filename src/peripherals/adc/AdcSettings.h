@@ -1,0 +1,56 @@
+#pragma once
+
+#include "peripherals/adc/AdcCommandTable.h"
+
+#include <QString>
+
+namespace kit {
+class HandlerTable;
+}
+namespace app {
+struct AppContext;
+}
+
+namespace peripherals::adc {
+
+// The "Analog" tab's settings as the user changes them: channel, destination and divider popups,
+// the sampling-mode and reference radios, the burst, voltage and cycle fields and the cycle
+// slider. Each keeps Module1's analog settings and the panel current, records its change under
+// the settings group (the slider excepted) and sends nothing; Execute reads them when it builds
+// the start request.
+class AdcSettings
+{
+public:
+    static void bind(kit::HandlerTable& table, app::AppContext& context);
+
+    static void channelChanged(app::AppContext& context);     // PopupMenu7
+    static void destinationChanged(app::AppContext& context); // PopupMenu8
+    static void dividerChanged(app::AppContext& context);     // PopupMenu5
+    static void radioChosen(app::AppContext& context, const AdcRadio& radio);
+    static void sliderChanged(app::AppContext& context); // Slider2
+
+    // One key handler for the three fields: Return or Tab corrects the text, runs the field's
+    // own step, records the text and moves the tick mark. The key is never consumed.
+    struct Entry
+    {
+        const char* field;
+        QString (*correct)(const QString&);
+        void (*after)(app::AppContext&);
+    };
+    static const QList<Entry>& entries();
+    static bool keyDown(app::AppContext& context, const Entry& entry, const QString& key);
+
+    // The divider's effect on the panel, from PopupMenu5's index: the cycle controls, the divider
+    // and the rate label. The SPI / I2C tab's start-register popup runs it too.
+    static void applyDivider(app::AppContext& context);
+    // Label33 from Module1's divider and cycle.
+    static void showRate(app::AppContext& context);
+
+    // The refusal of a channel whose pin the slave bus takes; the role choice shows it too.
+    static QString slaveChannelMessage(int channel);
+
+private:
+    static void moveSlider(app::AppContext& context); // TextField7's own step
+};
+
+} // namespace peripherals::adc
