@@ -217,10 +217,16 @@ TEST_F(AdcTabTest, ARefusedExecuteShowsOneMessageAndSendsAndRecordsNothing)
         const int before = rows();
         const double mark = tick();
         rig.fakes.dialogs.clear();
+        rig.get<kit::TextField>("TextField41").setText(QStringLiteral("old"));
         EXPECT_TRUE(press(execute()).isEmpty()) << s.message.toStdString();
         EXPECT_EQ(rig.messages(), QStringList{s.message});
         EXPECT_EQ(rows(), before);
         EXPECT_EQ(tick(), mark);
+        // The log is emptied and the label rewritten before the checks.
+        EXPECT_EQ(rig.get<kit::TextField>("TextField41").text(), QString());
+        EXPECT_EQ(rate(), s.message.startsWith(QStringLiteral("ADC fs"))
+                              ? s.message.section(QChar(13), 0, 0)
+                              : QStringLiteral("ADC fs = xxxx[KHz]"));
         rig.m().RECORD_AUTO_PLAY = 0;
     }
     // One step slower goes out, recorded.
