@@ -10,7 +10,9 @@
 #include "peripherals/spi_i2c/SpiExecute.h"
 #include "peripherals/spi_i2c/SpiSettings.h"
 #include "registers/RegisterAccess.h"
+#include "registers/RegisterOperations.h"
 #include "registers/RegisterRows.h"
+#include "registers/RegisterTransfer.h"
 #include "registers/TempRegisters.h"
 #include "script/CommandInserter.h"
 #include "script/Interpreter.h"
@@ -34,6 +36,8 @@ void addProgramHandlers(kit::HandlerTable& table, AppContext& context)
     registers::RegisterAccess::bind(table, context);
     registers::RegisterRows::bind(table, context);
     registers::TempRegisters::bind(table, context);
+    registers::RegisterTransfer::bind(table, context);
+    registers::RegisterOperations::bind(table, context);
     script::ScriptEngine::bind(table, context);
     script::ScriptFiles::bind(table, context);
     script::LineEditor::bind(table, context);

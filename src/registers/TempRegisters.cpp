@@ -14,6 +14,7 @@
 #include "registers/RegisterRowTable.h"
 #include "registers/TempRegisterTable.h"
 #include "script/Recorder.h"
+#include "script/TextNumber.h"
 
 namespace registers {
 
@@ -72,6 +73,12 @@ void TempRegisters::writeBytes(app::AppContext& c, const TempRegister& reg,
 void TempRegisters::showByteValue(app::AppContext& c, const TempRegister& reg)
 {
     decimalField(c, reg).setText(QString::number(byteValue(c, reg)));
+}
+
+void TempRegisters::refreshBytes(app::AppContext& c, const TempRegister& reg)
+{
+    const double v = script::TextNumber::value(decimalField(c, reg).text());
+    writeBytes(c, reg, TempRegisterMath::byteTexts(TempRegisterMath::toU32(v), width(c, reg)));
 }
 
 QString TempRegisters::applyStep(app::AppContext& c, const TempRegister& reg, TempRegisterMath::Step op)

@@ -54,6 +54,10 @@ public:
                            const std::array<std::optional<QString>, 4>& bytes);
     // decimal field := byteValue, as unsigned decimal text.
     static void showByteValue(app::AppContext& context, const TempRegister& reg);
+    // The byte fields within the width from the decimal field's number (whatever text it holds,
+    // wrapped to 32 bits), "00" above the width, none written without a width. The decimal text
+    // stays as it is.
+    static void refreshBytes(app::AppContext& context, const TempRegister& reg);
     // A step applied to the register as it stands: the decimal text stepped and cut to the width,
     // the bytes inside the width written ("00" above; none outside widths 1-3), the decimal field
     // and the previous-value store set to the result. Records nothing; returns the new text.

@@ -8,8 +8,7 @@
 #include "registers/HexByteEntry.h"
 #include "support/AppRig.h"
 #include "support/RecordedRows.h"
-
-#include <QComboBox>
+#include "support/RegisterTabNames.h"
 
 #include <gtest/gtest.h>
 
@@ -20,52 +19,12 @@ const QString Tab = QString(QChar(9));
 const QString Group0 = QStringLiteral("REG_panel_and_Push_0");
 const QString Group2 = QStringLiteral("REG_panel_and_Push_2");
 
-// The registers as the user sees them, written out name by name so that the program's own table
-// is checked, not trusted. Byte fields [31:24] first.
-struct Reg
-{
-    const char* stem;
-    std::array<const char*, 4> bytes;
-    const char* decimal;
-    const char* width; // nullptr: MREG
-    const char* shift;
-    const char* step;
-    QString app::Module1::*previous;
-};
-
-using M = app::Module1;
-const Reg Treg0{"TREG0",
-                {"TextField162", "TextField163", "TextField164", "TextField165"},
-                "TextField199",
-                "PopupMenu69",
-                "UpDownArrows2",
-                "UpDownArrows3",
-                &M::Prebious_val_str_Treg0};
-const Reg Treg1{"TREG1",
-                {"TextField166", "TextField167", "TextField168", "TextField77"},
-                "TextField200",
-                "PopupMenu70",
-                "UpDownArrows4",
-                "UpDownArrows5",
-                &M::Prebious_val_str_Treg1};
-const Reg Treg2{"TREG2",
-                {"TextField183", "TextField184", "TextField185", "TextField186"},
-                "TextField201",
-                "PopupMenu71",
-                "UpDownArrows6",
-                "UpDownArrows7",
-                &M::Prebious_val_str_Treg2};
-const Reg Treg3{"TREG3",
-                {"TextField187", "TextField198", "TextField169", "TextField78"},
-                "TextField202",
-                "PopupMenu72",
-                "UpDownArrows8",
-                "UpDownArrows9",
-                &M::Prebious_val_str_Treg3};
-const Reg Mreg{"MREG",         {"TextField210", "TextField211", "TextField212", "TextField213"},
-               "TextField214", nullptr,
-               nullptr,        nullptr,
-               nullptr};
+using Reg = testsupport::TempRegisterNames;
+const Reg& Treg0 = testsupport::tempRegisterNames()[0];
+const Reg& Treg1 = testsupport::tempRegisterNames()[1];
+const Reg& Treg2 = testsupport::tempRegisterNames()[2];
+const Reg& Treg3 = testsupport::tempRegisterNames()[3];
+const Reg& Mreg = testsupport::tempRegisterNames()[4];
 const Reg Tregs[] = {Treg0, Treg1, Treg2, Treg3};
 
 using testsupport::recordedRow;
@@ -97,16 +56,8 @@ protected:
         return out;
     }
 
-    void recordOn()
-    {
-        rig.m().RECORD_AUTO_PLAY = 1;
-        rig.m().Temp_TICK_Time = double(rig.fakes.clock.ticks());
-    }
-    // The user's choice from the list, as the framework reports it.
-    void choose(const char* name, int index)
-    {
-        emit static_cast<QComboBox*>(popup(name).widget())->activated(index);
-    }
+    void recordOn() { testsupport::recordOn(rig); }
+    void choose(const char* name, int index) { testsupport::choose(rig, name, index); }
     bool enter(const char* name, const QString& text, const QString& key = Return)
     {
         field(name).setText(text);
@@ -124,12 +75,9 @@ protected:
     testsupport::AppRig rig;
 };
 
-QStringList q(std::initializer_list<const char*> texts)
+QStringList q(std::initializer_list<const char*> items)
 {
-    QStringList out;
-    for (const char* t : texts)
-        out << QString::fromUtf8(t);
-    return out;
+    return testsupport::texts(items);
 }
 
 } // namespace

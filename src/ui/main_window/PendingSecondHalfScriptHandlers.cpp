@@ -7,8 +7,6 @@ namespace ui {
 QStringList pendingSecondHalfScriptHandlers()
 {
     return {
-        QStringLiteral("PopupMenu74_Change"),
-        QStringLiteral("PopupMenu76_Change"),
         QStringLiteral("PushButton61_Action"),
         QStringLiteral("PushButton63_Action"),
         QStringLiteral("PushButton64_Action"),

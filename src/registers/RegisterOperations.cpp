@@ -1,0 +1,104 @@
+#include "registers/RegisterOperations.h"
+
+#include "app/AppContext.h"
+#include "app/HandlerBinding.h"
+#include "kit/Listbox.h"
+#include "kit/PopupMenu.h"
+#include "kit/TextField.h"
+#include "registers/TempRegisterTable.h"
+#include "registers/TempRegisters.h"
+#include "script/Recorder.h"
+#include "script/TextNumber.h"
+
+namespace registers {
+
+namespace {
+
+quint32 fieldValue(const app::AppContext& c, const char* name)
+{
+    return TempRegisterMath::toU32(script::TextNumber::value(c.get<kit::TextField>(name).text()));
+}
+
+bool readsMask(Operation::Kind kind)
+{
+    return kind == Operation::Kind::And || kind == Operation::Kind::Or || kind == Operation::Kind::Xor;
+}
+
+// The row an operation's result belongs to: the row just recorded, else the row a running play
+// stands on. A manual choice outside a play has no row of its own, so it writes none.
+int resultRow(const app::AppContext& c, int recorded)
+{
+    if (recorded >= 0)
+        return recorded;
+    const int row = c.m.EXECUTING_LIST_LINE;
+    if (c.m.SET_PON == 1 && row >= 0 && row < c.get<kit::Listbox>("Listbox1").listCount())
+        return row;
+    return -1;
+}
+
+void perform(app::AppContext& c, const Operation& op)
+{
+    const std::array<quint32, 4> values = RegisterOperations::operands(c);
+    const TempRegister& mreg = TempRegisterTable::reg(TempRegisterTable::Mreg);
+    // The mask is read as the operation runs, typed-but-unconfirmed text included.
+    const quint32 mask = readsMask(op.kind) ? fieldValue(c, mreg.decimalField) : 0u;
+    const std::optional<quint32> result = OperationTable::compute(op, values, mask);
+    if (!result)
+        return;
+    const TempRegister& to = TempRegisterTable::reg(op.destination);
+    // The whole 32-bit result, never cut to the width: the bytes show what the width holds.
+    c.get<kit::TextField>(to.decimalField).setText(QString::number(*result));
+    if (op.destination == TempRegisterTable::Mreg)
+        TempRegisters::writeBytes(c, mreg, TempRegisterMath::byteTexts(0, 3));
+
+    int recorded = -1;
+    if (script::Recorder::isOn(c)) {
+        script::RecordedRow row;
+        row.command = op.command;
+        row.val1 = QString::number(op.index);
+        row.group = TempRegisterTable::secondGroup();
+        recorded = script::Recorder::record(c, row);
+        script::Recorder::tickMark(c);
+    }
+    const int target = resultRow(c, recorded);
+    if (target >= 0)
+        c.get<kit::Listbox>("Listbox1")
+            .setCell(target, script::Rdat, QString::number(fieldValue(c, to.decimalField), 16).toUpper());
+}
+
+} // namespace
+
+std::array<quint32, 4> RegisterOperations::operands(const app::AppContext& c)
+{
+    std::array<quint32, 4> out{};
+    for (int r = 0; r < TempRegisterTable::Tregs; ++r)
+        out[std::size_t(r)] = fieldValue(c, TempRegisterTable::reg(r).decimalField);
+    return out;
+}
+
+void RegisterOperations::refreshAll(app::AppContext& c)
+{
+    for (int r = 0; r < TempRegisterTable::Tregs; ++r) {
+        const TempRegister& reg = TempRegisterTable::reg(r);
+        TempRegisters::refreshBytes(c, reg);
+        c.m.*reg.previous = c.get<kit::TextField>(reg.decimalField).text();
+    }
+}
+
+void RegisterOperations::operationChange(app::AppContext& c)
+{
+    auto& menu = c.get<kit::PopupMenu>("PopupMenu76");
+    if (const Operation* op = OperationTable::find(menu.listIndex()))
+        perform(c, *op);
+    refreshAll(c);
+    // Back to the heading, so a replay of the same operation is a change again; the nested run
+    // this causes only refreshes.
+    menu.setListIndex(0);
+}
+
+void RegisterOperations::bind(kit::HandlerTable& table, app::AppContext& context)
+{
+    app::bindPlain(table, context, "PopupMenu76_Change", &operationChange);
+}
+
+} // namespace registers

@@ -1,0 +1,140 @@
+#include "registers/RegisterTransfer.h"
+
+#include "app/AppContext.h"
+#include "app/HandlerBinding.h"
+#include "kit/CheckBox.h"
+#include "kit/PopupMenu.h"
+#include "kit/TextField.h"
+#include "platform/Dialogs.h"
+#include "registers/RegisterRowTable.h"
+#include "registers/TempRegisterTable.h"
+#include "registers/TempRegisters.h"
+#include "script/Recorder.h"
+
+namespace registers {
+
+namespace {
+
+// A destination or source index 1-4 names TREG0-TREG3; anything else names none.
+const TempRegister* treg(int index)
+{
+    return index >= 1 && index <= 4 ? &TempRegisterTable::reg(index - 1) : nullptr;
+}
+
+kit::TextField& field(app::AppContext& c, const char* name)
+{
+    return c.get<kit::TextField>(name);
+}
+
+void refuse(app::AppContext& c)
+{
+    if (c.services.dialogs)
+        c.services.dialogs->message(TransferRules::widthMismatchMessage());
+}
+
+void copy(app::AppContext& c, const TempRegister& to, const TempRegister* from)
+{
+    // The text moves as it stands, typed-but-unconfirmed too; the refit below makes it a value.
+    if (from)
+        field(c, to.decimalField).setText(field(c, from->decimalField).text());
+    TempRegisters::refreshBytes(c, to);
+    TempRegisters::showByteValue(c, to);
+}
+
+void toRows(app::AppContext& c, const TempRegister* from)
+{
+    const auto rows = RegisterTransfer::rows(c);
+    // The count is the boxes actually ticked: a count label out of step with them would place
+    // bytes nowhere or read one row twice.
+    const int width = from ? TempRegisters::width(c, *from) : 0;
+    if (!from || !TransferRules::widthMatches(width, TransferRules::tickedCount(rows))) {
+        refuse(c);
+        return;
+    }
+    QStringList texts;
+    for (int b : TransferRules::bytesWithin(width))
+        texts << field(c, from->byteFields[std::size_t(b)]).text();
+    const auto placed = TransferRules::place(rows, texts);
+    for (const RegisterRow& row : RegisterRowTable::rows()) {
+        const QString& text = placed[std::size_t(row.index)];
+        if (text != rows[std::size_t(row.index)].text)
+            field(c, row.valueField).setText(text);
+    }
+}
+
+void fromRows(app::AppContext& c, const TempRegister& to)
+{
+    const auto rows = RegisterTransfer::rows(c);
+    const int width = TempRegisters::width(c, to);
+    const int count = TransferRules::tickedCount(rows);
+    if (!TransferRules::widthMatches(width, count)) {
+        refuse(c);
+        return;
+    }
+    const QStringList texts = TransferRules::gather(rows, count);
+    const QList<int> bytes = TransferRules::bytesWithin(width);
+    for (int p = 0; p < bytes.size() && p < texts.size(); ++p)
+        field(c, to.byteFields[std::size_t(bytes[p])]).setText(texts[p]);
+    TempRegisters::showByteValue(c, to);
+}
+
+} // namespace
+
+std::array<TransferRow, TransferRules::Rows> RegisterTransfer::rows(const app::AppContext& c)
+{
+    std::array<TransferRow, TransferRules::Rows> out;
+    for (const RegisterRow& row : RegisterRowTable::rows()) {
+        TransferRow& r = out[std::size_t(row.index)];
+        r.ticked = c.get<kit::CheckBox>(row.selectBox).value();
+        r.text = c.get<kit::TextField>(row.valueField).text();
+    }
+    return out;
+}
+
+void RegisterTransfer::run(app::AppContext& c, TransferRules::Transfer transfer, int d, int s)
+{
+    using Transfer = TransferRules::Transfer;
+    switch (transfer) {
+    case Transfer::Copy:
+        if (const TempRegister* to = treg(d))
+            copy(c, *to, treg(s));
+        break;
+    case Transfer::ToRows:
+        toRows(c, treg(s));
+        break;
+    case Transfer::FromRows:
+        if (const TempRegister* to = treg(d))
+            fromRows(c, *to);
+        break;
+    case Transfer::None:
+        break;
+    }
+}
+
+void RegisterTransfer::sourceChange(app::AppContext& c)
+{
+    auto& source = c.get<kit::PopupMenu>("PopupMenu74");
+    const int d = c.get<kit::PopupMenu>("PopupMenu73").listIndex();
+    const int s = source.listIndex();
+    run(c, TransferRules::dispatch(d, s), d, s);
+    // A refused transfer is recorded too: played back with the same widths it refuses again.
+    const SourceChoice* choice = TransferRules::source(s);
+    if (choice && script::Recorder::isOn(c)) {
+        script::RecordedRow row;
+        row.command = QLatin1String(choice->command);
+        row.val1 = QLatin1String(choice->val1);
+        row.group = TempRegisterTable::secondGroup();
+        script::Recorder::record(c, row);
+        script::Recorder::tickMark(c);
+    }
+    // Back to the heading: when the index really changes this runs the handler again with source
+    // 0, and the heading is then a change on the next choice of the same source.
+    source.setListIndex(0);
+}
+
+void RegisterTransfer::bind(kit::HandlerTable& table, app::AppContext& context)
+{
+    app::bindPlain(table, context, "PopupMenu74_Change", &sourceChange);
+}
+
+} // namespace registers
