@@ -3,12 +3,14 @@
 #include "app/AppContext.h"
 #include "app/Application.h"
 #include "app/HandlerBinding.h"
+#include "app/TabChange.h"
 #include "kit/HandlerTable.h"
 #include "peripherals/adc/AdcExecute.h"
 #include "peripherals/adc/AdcSettings.h"
 #include "peripherals/pio/PinControls.h"
 #include "peripherals/spi_i2c/SpiExecute.h"
 #include "peripherals/spi_i2c/SpiSettings.h"
+#include "registers/AddressMap.h"
 #include "registers/RegisterAccess.h"
 #include "registers/RegisterOperations.h"
 #include "registers/RegisterRows.h"
@@ -38,6 +40,8 @@ void addProgramHandlers(kit::HandlerTable& table, AppContext& context)
     registers::TempRegisters::bind(table, context);
     registers::RegisterTransfer::bind(table, context);
     registers::RegisterOperations::bind(table, context);
+    registers::AddressMap::bind(table, context);
+    TabChange::bind(table, context);
     script::ScriptEngine::bind(table, context);
     script::ScriptFiles::bind(table, context);
     script::LineEditor::bind(table, context);

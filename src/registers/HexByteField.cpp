@@ -9,7 +9,7 @@
 namespace registers {
 
 bool HexByteField::keyDown(app::AppContext& c, const QString& fieldName, script::RecordedRow row,
-                           const QString& key)
+                           const QString& key, const std::function<void(const QString&)>& accepted)
 {
     // The key is never consumed: Tab still moves the focus on, after a refusal too.
     if (!HexByteEntry::endsEntry(key))
@@ -23,6 +23,8 @@ bool HexByteField::keyDown(app::AppContext& c, const QString& fieldName, script:
             c.services.dialogs->message(HexByteEntry::rejectedMessage());
         return false;
     }
+    if (accepted)
+        accepted(entry.text);
     if (script::Recorder::isOn(c)) {
         row.val1 = entry.text;
         row.bitWidth = QStringLiteral("8");

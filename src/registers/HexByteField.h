@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace app {
 struct AppContext;
 }
@@ -17,8 +19,9 @@ class HexByteField
 {
 public:
     // `row` names the command and group; the key is never consumed, so the result is false.
+    // `accepted`, when given, gets the accepted text before the row is recorded.
     static bool keyDown(app::AppContext& context, const QString& field, script::RecordedRow row,
-                        const QString& key);
+                        const QString& key, const std::function<void(const QString&)>& accepted = {});
 };
 
 } // namespace registers

@@ -20,11 +20,16 @@ RegisterRequest::Result RegisterRequest::build(const Input& in)
     Result r;
     QString body;
     bool notAByte = false;
+    bool notAnAddress = false;
     int selected = 0;
     for (const Row& row : in.rows) {
         if (!row.selected)
             continue;
         ++selected;
+        // An address map row carries into the caption whatever its field holds, confirmed or
+        // not; only a whole byte may go on the wire as an address.
+        if (!isHexByte(row.caption.mid(2)))
+            notAnAddress = true;
         // Once a value is found wanting, the rows after it are not looked at.
         if (notAByte)
             continue;
@@ -51,6 +56,8 @@ RegisterRequest::Result RegisterRequest::build(const Input& in)
         r.refusal = Refusal::TooManyRegisters;
     else if (notAByte)
         r.refusal = Refusal::NotAByte;
+    else if (notAnAddress)
+        r.refusal = Refusal::NotAnAddress;
     if (r.refusal != Refusal::None)
         return r;
 
@@ -87,6 +94,10 @@ QString RegisterRequest::message(Refusal refusal, int selectedSlaves)
     case Refusal::NotAByte:
         return QStringLiteral("レジスタへのアクセスはバイト単位です。") + cr +
                QStringLiteral("バイト単位の設定値になっていないレジスタを再度設定して下さい。");
+    case Refusal::NotAnAddress:
+        return QStringLiteral("レジスタのアドレスは2桁の16進数です。") + cr +
+               QStringLiteral(
+                   "アドレスが2桁の16進数になっていないレジスタを「REGs adr.」タブで再度設定して下さい。");
     }
     return QString();
 }

@@ -21,6 +21,7 @@ public:
         NoRegister,      // d: no row selected
         TooManyRegisters,// e: more than 16 rows selected
         NotAByte,        // f: a selected row to write does not hold two hex digits
+        NotAnAddress,    // g: a selected row's address (the caption after "0x") is not two hex digits
     };
 
     struct Row

@@ -7,6 +7,7 @@
 #include "kit/PushButton.h"
 #include "kit/TextField.h"
 #include "platform/Dialogs.h"
+#include "registers/AddressMap.h"
 #include "registers/RegisterRowTable.h"
 #include "registers/TempRegisterMath.h"
 #include "registers/TempRegisterTable.h"
@@ -149,18 +150,7 @@ void InterpreterControls::restoreAddressMap(const AddressMap& map)
 
 void InterpreterControls::showSelectedCount(const QString& text) { c_.get<kit::Label>("Label50").setText(text); }
 
-void InterpreterControls::refreshCaptions()
-{
-    // The rule each address box applies to its own row: a mapped row shows its address field's
-    // address, an unmapped one the address box's own caption.
-    for (const registers::RegisterRow& row : registers::RegisterRowTable::rows()) {
-        const auto& mapBox = c_.get<kit::CheckBox>(row.mapBox);
-        auto& field = c_.get<kit::TextField>(row.mapField);
-        auto& select = c_.get<kit::CheckBox>(row.selectBox);
-        field.setEnabled(mapBox.value());
-        select.setCaption(mapBox.value() ? QStringLiteral("0x") + field.text() : mapBox.caption());
-    }
-}
+void InterpreterControls::refreshCaptions() { registers::AddressMap::relabelAll(c_); }
 
 void InterpreterControls::setWidths(const std::array<int, 4>& widths)
 {

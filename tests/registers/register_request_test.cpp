@@ -119,6 +119,62 @@ TEST(RegisterRequest, RefusesInTheOrderOfItsChecks)
     EXPECT_EQ(RegisterRequest::build(in).request, QStringLiteral("30F001AB"));
 }
 
+TEST(RegisterRequest, RefusesAnAddressThatIsNotTwoHexDigitsAfterTheValueCheck)
+{
+    struct Case
+    {
+        const char* caption; // of row 0x02, selected
+        int operation;
+        const char* value;
+        Refusal refusal;
+        const char* request;
+    };
+    const Case cases[] = {
+        {"0x", RegisterRequest::Write, "AB", Refusal::NotAnAddress, ""},
+        {"0x5", RegisterRequest::Write, "AB", Refusal::NotAnAddress, ""},
+        {"0x123", RegisterRequest::Write, "AB", Refusal::NotAnAddress, ""},
+        {"0xG1", RegisterRequest::Read, "AB", Refusal::NotAnAddress, ""},
+        {"0x5 ", RegisterRequest::Read, "AB", Refusal::NotAnAddress, ""},
+        {"0x１２", RegisterRequest::Read, "AB", Refusal::NotAnAddress, ""},
+        {"0x5", RegisterRequest::Write, "5", Refusal::NotAByte, ""},
+        {"0xab", RegisterRequest::Write, "AB", Refusal::None, "30F1abAB1F00"},
+        {"0x3C", RegisterRequest::Read, "zz", Refusal::None, "31F13C1F"},
+    };
+    for (const Case& c : cases) {
+        auto in = panel(c.operation);
+        select(in, 0x02, c.value);
+        select(in, 0x1F, "00");
+        in.rows[0x02].caption = QString::fromUtf8(c.caption);
+        const auto r = RegisterRequest::build(in);
+        EXPECT_EQ(r.refusal, c.refusal) << c.caption;
+        EXPECT_EQ(r.request, QString::fromUtf8(c.request)) << c.caption;
+    }
+
+    // Any selected row counts, wherever it stands; an unselected one is never looked at.
+    auto last = panel(RegisterRequest::Read);
+    select(last, 0x00);
+    select(last, 0x1F);
+    last.rows[0x1F].caption = QStringLiteral("0x");
+    last.rows[0x05].caption = QStringLiteral("0x");
+    EXPECT_EQ(RegisterRequest::build(last).refusal, Refusal::NotAnAddress);
+    last.rows[0x1F].caption = QStringLiteral("0x1F");
+    EXPECT_EQ(RegisterRequest::build(last).request, QStringLiteral("31F1001F"));
+
+    // The earlier refusals keep their order ahead of it.
+    auto empty = panel(RegisterRequest::Write);
+    empty.rows[0x00].caption = QStringLiteral("0x");
+    EXPECT_EQ(RegisterRequest::build(empty).refusal, Refusal::NoRegister);
+    auto many = panel(RegisterRequest::Write);
+    for (int row = 0; row < 17; ++row)
+        select(many, row);
+    many.rows[0x00].caption = QStringLiteral("0x");
+    EXPECT_EQ(RegisterRequest::build(many).refusal, Refusal::TooManyRegisters);
+    auto noOperation = panel(RegisterRequest::NoOperation);
+    select(noOperation, 0x00);
+    noOperation.rows[0x00].caption = QStringLiteral("0x");
+    EXPECT_EQ(RegisterRequest::build(noOperation).refusal, Refusal::NoOperation);
+}
+
 TEST(RegisterRequest, TheCountDigitComesFromTheRowsInTheRequest)
 {
     for (int n = 1; n <= 16; ++n) {
@@ -153,6 +209,9 @@ TEST(RegisterRequest, MessagesReadAsTheUserKnowsThem)
     EXPECT_EQ(RegisterRequest::message(Refusal::NotAByte, 0),
               QStringLiteral("レジスタへのアクセスはバイト単位です。") + cr +
                   QStringLiteral("バイト単位の設定値になっていないレジスタを再度設定して下さい。"));
+    EXPECT_EQ(RegisterRequest::message(Refusal::NotAnAddress, 0),
+              QStringLiteral("レジスタのアドレスは2桁の16進数です。") + cr +
+                  QStringLiteral("アドレスが2桁の16進数になっていないレジスタを「REGs adr.」タブで再度設定して下さい。"));
     for (Refusal r : {Refusal::NoSlaveToWrite, Refusal::NoRegister, Refusal::TooManyRegisters})
         EXPECT_TRUE(RegisterRequest::message(r, 0).contains(cr));
     EXPECT_TRUE(RegisterRequest::message(Refusal::None, 0).isEmpty());

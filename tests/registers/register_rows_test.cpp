@@ -83,13 +83,6 @@ protected:
     QString count() { return rig.get<kit::Label>("Label50").text(); }
     QStringList row(int r) { return script().rowCells(r).mid(0, 12); }
 
-    void recordOn() { rig.recordOn(); }
-    // The user's entry: the text as typed, then the key that ends it.
-    bool enter(const char* name, const QString& text, const QString& key = Return)
-    {
-        field(name).setText(text);
-        return field(name).typeKey(key);
-    }
     void addScriptRows(int n) { rig.addScriptRows(n); }
 
     testsupport::AppRig rig;
@@ -99,7 +92,7 @@ protected:
 
 TEST_F(RegisterRowsTest, EveryRowSelectsEnablesCountsAndRecordsUnderItsOwnNames)
 {
-    recordOn();
+    rig.recordOn();
     int line = 0;
     for (const RowCase& r : Rows) {
         SCOPED_TRACE(r.box);
@@ -114,7 +107,7 @@ TEST_F(RegisterRowsTest, EveryRowSelectsEnablesCountsAndRecordsUnderItsOwnNames)
                                        QString(), QStringLiteral("3"), QString()));
 
         rig.fakes.clock.advance(7);
-        EXPECT_FALSE(enter(r.field, QLatin1String(r.typed)));
+        EXPECT_FALSE(rig.enter(r.field, QLatin1String(r.typed)));
         EXPECT_EQ(field(r.field).text(), QLatin1String(r.kept));
         EXPECT_EQ(row(line + 1), scriptRow(QStringLiteral("IREG_%1_data_set").arg(QLatin1String(r.hex)),
                                            QLatin1String(r.kept), QStringLiteral("7"), QStringLiteral("8")));
@@ -146,7 +139,7 @@ TEST_F(RegisterRowsTest, RefusedEntriesShowOneMessageAndKeepTheirText)
         const char* left;
     } refused[] = {{"", "0"},    {"G", "0G"},  {"123", "123"}, {"1Z3", "1Z3"}, {"XYZ", "XYZ"},
                    {"1G", "1G"}, {" 5", " 5"}, {"5 ", "5 "},   {"0x", "0x"}};
-    recordOn();
+    rig.recordOn();
     box("CheckBox39").setValue(true);
     rig.fakes.clock.set(500);
     const double mark = rig.m().Temp_TICK_Time;
@@ -155,7 +148,7 @@ TEST_F(RegisterRowsTest, RefusedEntriesShowOneMessageAndKeepTheirText)
         for (const QString& key : {Return, Tab}) {
             SCOPED_TRACE(std::string(c.typed) + (key == Tab ? " Tab" : " Return"));
             rig.fakes.dialogs.clear();
-            EXPECT_FALSE(enter("TextField33", QString::fromUtf8(c.typed), key)); // the key is never consumed
+            EXPECT_FALSE(rig.enter("TextField33", QString::fromUtf8(c.typed), key)); // the key is never consumed
             EXPECT_EQ(rig.fakes.dialogs.messages(), QStringList{registers::HexByteEntry::rejectedMessage()});
             EXPECT_EQ(field("TextField33").text(), QString::fromUtf8(c.left));
         }
@@ -168,7 +161,7 @@ TEST_F(RegisterRowsTest, RefusedEntriesShowOneMessageAndKeepTheirText)
 
 TEST_F(RegisterRowsTest, OnlyReturnAndTabEndAnEntry)
 {
-    recordOn();
+    rig.recordOn();
     box("CheckBox15").setValue(true);
     rig.fakes.clock.set(100);
     const double mark = rig.m().Temp_TICK_Time;
@@ -187,7 +180,7 @@ TEST_F(RegisterRowsTest, AnEntryWithRecordingOffRecordsNothingButRestartsTheInte
 {
     box("CheckBox31").setValue(true);
     rig.fakes.clock.set(250);
-    EXPECT_FALSE(enter("TextField25", QStringLiteral("5A"), Tab));
+    EXPECT_FALSE(rig.enter("TextField25", QStringLiteral("5A"), Tab));
     EXPECT_EQ(script().listCount(), 0);
     EXPECT_EQ(rig.m().Temp_TICK_Time, 250.0);
     EXPECT_EQ(rig.m().Selected_Line, 0);
@@ -195,7 +188,7 @@ TEST_F(RegisterRowsTest, AnEntryWithRecordingOffRecordsNothingButRestartsTheInte
     // Recording switched on later: the next row counts from the later of the two marks.
     rig.m().RECORD_AUTO_PLAY = 1;
     rig.fakes.clock.set(325);
-    enter("TextField25", QStringLiteral("5B"));
+    rig.enter("TextField25", QStringLiteral("5B"));
     EXPECT_EQ(script().cell(0, script::Ticks), QStringLiteral("75"));
 }
 
@@ -219,14 +212,14 @@ TEST_F(RegisterRowsTest, RowsGoInDirectlyBelowTheInsertionPoint)
         SCOPED_TRACE(testing::Message() << c.rows << " rows, selected " << c.selected);
         script().deleteAllRows();
         addScriptRows(c.rows);
-        recordOn();
+        rig.recordOn();
         rig.m().Selected_Line = c.selected;
         box("CheckBox41").setValue(true);
         EXPECT_EQ(rig.m().Selected_Line, c.expectRow);
         EXPECT_EQ(script().listCount(), c.rows + 1);
         EXPECT_EQ(script().cell(c.expectRow, script::Command), QStringLiteral("IREG_1A_access_on"));
         EXPECT_TRUE(script().selected(c.expectRow));
-        enter("TextField35", QStringLiteral("7"));
+        rig.enter("TextField35", QStringLiteral("7"));
         EXPECT_EQ(rig.m().Selected_Line, c.expectRow + 1);
         EXPECT_EQ(script().cell(c.expectRow + 1, script::Command), QStringLiteral("IREG_1A_data_set"));
         EXPECT_EQ(script().cell(c.expectRow + 1, script::Val1), QStringLiteral("07"));
@@ -241,13 +234,13 @@ TEST_F(RegisterRowsTest, RowsGoInDirectlyBelowTheInsertionPoint)
 
 TEST_F(RegisterRowsTest, TheSameValueConfirmedTwiceIsRecordedTwiceCountingFromTheFirst)
 {
-    recordOn();
+    rig.recordOn();
     box("CheckBox44").setValue(true);
     rig.fakes.clock.advance(20);
-    enter("TextField38", QStringLiteral("3c"));
+    rig.enter("TextField38", QStringLiteral("3c"));
     rig.fakes.clock.advance(75);
-    enter("TextField38", QStringLiteral("G")); // refused: the interval goes on
-    enter("TextField38", QStringLiteral("3c"), Tab);
+    rig.enter("TextField38", QStringLiteral("G")); // refused: the interval goes on
+    rig.enter("TextField38", QStringLiteral("3c"), Tab);
     ASSERT_EQ(script().listCount(), 3);
     EXPECT_EQ(row(1), scriptRow(QStringLiteral("IREG_1D_data_set"), QStringLiteral("3c"),
                                 QStringLiteral("20"), QStringLiteral("8")));
@@ -257,7 +250,7 @@ TEST_F(RegisterRowsTest, TheSameValueConfirmedTwiceIsRecordedTwiceCountingFromTh
 
 TEST_F(RegisterRowsTest, ATextSetByProgramIsNeitherCheckedNorRecorded)
 {
-    recordOn();
+    rig.recordOn();
     box("CheckBox15").setValue(true);
     field("TextField9").setText(QStringLiteral("Z"));
     EXPECT_EQ(field("TextField9").text(), QStringLiteral("Z"));
@@ -340,7 +333,7 @@ TEST_F(RegisterRowsTest, EveryRunRestartsTheIntervalAndTheFieldFollowsTheBox)
 
 TEST_F(RegisterRowsTest, ASetAgainWhileRecordingRecordsAnotherOnRow)
 {
-    recordOn();
+    rig.recordOn();
     box("CheckBox41").setValue(true);
     box("CheckBox41").setValue(true, kit::Fire::Always);
     box("CheckBox41").setValue(false);
@@ -353,7 +346,7 @@ TEST_F(RegisterRowsTest, ASetAgainWhileRecordingRecordsAnotherOnRow)
 
 TEST_F(RegisterRowsTest, ADisabledBoxCountsButRecordsNothing)
 {
-    recordOn();
+    rig.recordOn();
     box("CheckBox20").setEnabled(false);
     box("CheckBox20").setValue(true);
     EXPECT_EQ(script().listCount(), 0);
@@ -363,7 +356,7 @@ TEST_F(RegisterRowsTest, ADisabledBoxCountsButRecordsNothing)
 
 TEST_F(RegisterRowsTest, ClrCheckWhileRecordingAddsAnOffRowPerBoxThatWasSet)
 {
-    recordOn();
+    rig.recordOn();
     script().addRow(QStringList{QStringLiteral("earlier row")});
     box("CheckBox15").setValue(true);
     box("CheckBox26").setValue(true);

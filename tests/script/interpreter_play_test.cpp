@@ -353,6 +353,26 @@ TEST_F(InterpreterWindowTest, TheResetRecordsTheBoxesItClearsWhileRecording)
     EXPECT_FALSE(recorded.contains(s("IREG_02_access_off")));
 }
 
+TEST_F(InterpreterWindowTest, TheResetRunsTheMapBoxesOwnHandlersWithoutRecording)
+{
+    w.add(s("Start_of_script"), s("10"), s("103"));
+    w.add(s("End_of_script"), s("11"));
+    w.mapField(0x03).setText(s("7A"));
+    w.mapBox(0x03).setValue(true);
+    w.mapBox(0x1F).setValue(true);
+    ASSERT_EQ(w.selectBox(0x03).caption(), s("0x7A"));
+    rig.m().Temp_TICK_Time = 0;
+    rig.fakes.clock.set(50);
+    EXPECT_EQ(push(0), 1);
+    // Only the boxes' handlers mark the time here: nothing else on the panels changed state.
+    EXPECT_EQ(rig.m().Temp_TICK_Time, 50);
+    EXPECT_EQ(w.script().listCount(), 2);
+    EXPECT_FALSE(w.mapBox(0x03).value());
+    EXPECT_FALSE(w.mapField(0x03).enabled());
+    EXPECT_EQ(w.selectBox(0x03).caption(), s("0x03"));
+    EXPECT_EQ(w.selectBox(0x1F).caption(), s("0x1F"));
+}
+
 TEST_F(InterpreterWindowTest, NextValueFillsTheNextRowOrTellsTheUserWhyNot)
 {
     w.add(s("Start_of_script"), s("0"), s("103"));

@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "kit/Listbox.h"
+#include "kit/TextField.h"
 #include "support/FakeServices.h"
 
 #include <memory>
@@ -36,6 +37,13 @@ struct AppRig
         auto& list = get<kit::Listbox>("Listbox1");
         for (int i = 0; i < n; ++i)
             list.addRow(QStringList{QStringLiteral("row%1").arg(i)});
+    }
+    // The user's entry in a field: the text as typed, then the key that ends it. Returns whether
+    // the key was swallowed.
+    bool enter(const char* field, const QString& text, const QString& key = QString(QChar(13)))
+    {
+        get<kit::TextField>(field).setText(text);
+        return get<kit::TextField>(field).typeKey(key);
     }
 
     FakeServices fakes;

@@ -18,8 +18,6 @@ QStringList numbered(const char* prefix, int first, int last, const char* event)
 QStringList pendingFirstHalfHandlers()
 {
     QStringList names = {
-        // Packet area, serial port, transaction timer and tab panel.
-        QStringLiteral("TabPanel1_Change"),
         // PWM / Motor.
         QStringLiteral("RadioButton3_Action"),
         QStringLiteral("TextField5_KeyDown"),
@@ -52,17 +50,10 @@ QStringList pendingFirstHalfHandlers()
         QStringLiteral("PopupMenu13_Change"),
         QStringLiteral("PushButton11_Action"),
         QStringLiteral("PushButton15_Action"),
-        // REGs adr. bulk buttons.
-        QStringLiteral("PushButton21_Action"),
-        QStringLiteral("PushButton22_Action"),
-        QStringLiteral("PushButton23_Action"),
     };
     // MCU slave boxes.
     names += numbered("CheckBox", 7, 14, "Action");
     names += numbered("CheckBox", 7, 14, "MouseEnter");
-    // REGs adr. rows.
-    names += numbered("TextField", 44, 75, "KeyDown");
-    names += numbered("CheckBox", 73, 104, "Action");
     return names;
 }
 

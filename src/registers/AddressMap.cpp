@@ -1,0 +1,129 @@
+#include "registers/AddressMap.h"
+
+#include "app/AppContext.h"
+#include "app/HandlerBinding.h"
+#include "kit/CheckBox.h"
+#include "kit/HandlerTable.h"
+#include "kit/PushButton.h"
+#include "kit/TextField.h"
+#include "registers/HexByteField.h"
+#include "registers/RegisterRowTable.h"
+#include "script/Recorder.h"
+
+namespace registers {
+
+namespace {
+
+const QString AddressPrefix = QStringLiteral("0x");
+
+void setAllBoxes(app::AppContext& c, bool ticked)
+{
+    // Each box that changes runs its own handler before the next is set, so rows are recorded
+    // in row order; a box already in that state runs nothing and records nothing.
+    for (const RegisterRow& row : RegisterRowTable::rows())
+        c.get<kit::CheckBox>(row.mapBox).setValue(ticked);
+}
+
+} // namespace
+
+QString AddressMap::command(const RegisterRow& row, Command command)
+{
+    static const char* const suffixes[] = {"_adr_on", "_adr_off", "_adr_set"};
+    return QStringLiteral("IREG_") + row.hex() + QLatin1String(suffixes[int(command)]);
+}
+
+QString AddressMap::group()
+{
+    return QStringLiteral("REG_adr_panel_and_Push_0");
+}
+
+QString AddressMap::clearCommand()
+{
+    return QStringLiteral("CLR_adr_IREG");
+}
+
+QString AddressMap::clearGroup()
+{
+    return QStringLiteral("REG_panel_and_Push_0");
+}
+
+void AddressMap::relabelRow(app::AppContext& c, const RegisterRow& row)
+{
+    const auto& box = c.get<kit::CheckBox>(row.mapBox);
+    auto& field = c.get<kit::TextField>(row.mapField);
+    auto& select = c.get<kit::CheckBox>(row.selectBox);
+    const bool mapped = box.value();
+    field.setEnabled(mapped);
+    select.setCaption(mapped ? AddressPrefix + field.text() : box.caption());
+}
+
+void AddressMap::relabelAll(app::AppContext& c)
+{
+    for (const RegisterRow& row : RegisterRowTable::rows())
+        relabelRow(c, row);
+}
+
+bool AddressMap::addressKeyDown(app::AppContext& c, const RegisterRow& row, const QString& key)
+{
+    script::RecordedRow recorded;
+    recorded.command = command(row, Command::Set);
+    recorded.group = group();
+    // The box is not looked at: a key reaches the field only while the box enables it.
+    auto& select = c.get<kit::CheckBox>(row.selectBox);
+    return HexByteField::keyDown(
+        c, QLatin1String(row.mapField), recorded, key,
+        [&select](const QString& address) { select.setCaption(AddressPrefix + address); });
+}
+
+void AddressMap::mapBoxAction(app::AppContext& c, const RegisterRow& row)
+{
+    const auto& box = c.get<kit::CheckBox>(row.mapBox);
+    if (box.enabled() && script::Recorder::isOn(c))
+        script::Recorder::record(
+            c, {command(row, box.value() ? Command::On : Command::Off), QString(), group()});
+    // Every run restarts the interval the next recorded row measures, recorded or not.
+    script::Recorder::tickMark(c);
+    relabelRow(c, row);
+}
+
+void AddressMap::checkAll(app::AppContext& c)
+{
+    setAllBoxes(c, true);
+}
+
+void AddressMap::clearChecks(app::AppContext& c)
+{
+    setAllBoxes(c, false);
+}
+
+void AddressMap::clearValues(app::AppContext& c)
+{
+    if (c.get<kit::PushButton>("PushButton22").enabled() && script::Recorder::isOn(c))
+        script::Recorder::record(c, {clearCommand(), QString(), clearGroup()});
+    script::Recorder::tickMark(c);
+    // Every field first, then every caption, so that no row is relabelled from an old address.
+    for (const RegisterRow& row : RegisterRowTable::rows())
+        c.get<kit::TextField>(row.mapField).setText(row.hex());
+    relabelAll(c);
+}
+
+void AddressMap::bind(kit::HandlerTable& table, app::AppContext& context)
+{
+    // One member per row for each family, each under its own control's event name.
+    for (const RegisterRow& row : RegisterRowTable::rows()) {
+        table.add(QLatin1String(row.mapField) + QLatin1String("_KeyDown"),
+                  [&context, &row](kit::Control&, const kit::EventArgs& args) {
+                      return addressKeyDown(context, row, args.key);
+                  });
+        table.add(QLatin1String(row.mapBox) + QLatin1String("_Action"),
+                  [&context, &row](kit::Control&, const kit::EventArgs&) {
+                      mapBoxAction(context, row);
+                      return false;
+                  });
+    }
+    app::bindPlain(table, context, "PushButton23_Action", &checkAll);
+    app::bindPlain(table, context, "PushButton21_Action", &clearChecks);
+    app::bindPlain(table, context, "PushButton22_Action", &clearValues);
+}
+
+} // namespace registers
