@@ -8,6 +8,7 @@
 #include "peripherals/adc/AdcExecute.h"
 #include "peripherals/adc/AdcSettings.h"
 #include "peripherals/pio/PinControls.h"
+#include "peripherals/pio/PioActions.h"
 #include "peripherals/spi_i2c/SpiExecute.h"
 #include "peripherals/spi_i2c/SpiSettings.h"
 #include "registers/AddressMap.h"
@@ -52,6 +53,7 @@ void addProgramHandlers(kit::HandlerTable& table, AppContext& context)
     peripherals::adc::AdcSettings::bind(table, context);
     peripherals::adc::AdcExecute::bind(table, context);
     peripherals::pio::PinControls::bind(table, context);
+    peripherals::pio::PioActions::bind(table, context);
     bindPlain(table, context, "DisclosureTriangle1_Action", &Application::toggleWidth);
 }
 

@@ -1,6 +1,7 @@
 #include "script/ReplayTables.h"
 
 #include "peripherals/adc/AdcCommandTable.h"
+#include "peripherals/pio/PioVocabulary.h"
 #include "peripherals/spi_i2c/SpiCommandTable.h"
 
 #include <iterator>
@@ -69,12 +70,12 @@ const QList<ReplayAction>& ReplayTables::reg()
 
 const QList<ReplayAction>& ReplayTables::pio()
 {
-    static const QList<ReplayAction> t = {
-        press("Set_Interrupt_PIN", "PushButton16"),
-        press("CLR_port_check_button", "PushButton11"),
-        press("CLR_value_button", "PushButton15"),
-        press("PIO_set_execute", "PushButton14"),
-    };
+    static const QList<ReplayAction> t = [] {
+        QList<ReplayAction> out;
+        for (const peripherals::pio::PioButton& b : peripherals::pio::PioVocabulary::buttons())
+            out.append(press(b.command, b.button));
+        return out;
+    }();
     return t;
 }
 

@@ -8,6 +8,7 @@
 #include "kit/RadioButton.h"
 #include "kit/SegmentedControl.h"
 #include "kit/TextField.h"
+#include "peripherals/pio/PinRowTable.h"
 #include "script/PlayControls.h"
 #include "script/Recorder.h"
 #include "support/AppRig.h"
@@ -82,6 +83,29 @@ struct PlayRig : AppRig
         get<kit::PopupMenu>("PopupMenu9").setEnabled(i2c);
         for (int radio = 16; radio <= 21; ++radio)
             form().get<kit::RadioButton>(QStringLiteral("RadioButton%1").arg(radio)).setEnabled(!i2c);
+    }
+
+    // A port I/O pin by name ("PORTB5").
+    static const peripherals::pio::PinRow& pin(const char* name)
+    {
+        for (const peripherals::pio::PinRow& row : peripherals::pio::PinRowTable::rows())
+            if (QLatin1String(row.name) == QLatin1String(name))
+                return row;
+        qFatal("no pin %s", name);
+    }
+    // The pin's edit box checked (a disabled box is checked by program, as a replayed row checks
+    // it), then its direction popup set to `direction` (0 "In(P up)" .. 4 "Out(X)"), through the
+    // controls' own handlers.
+    void editPin(const char* name, int direction = 0)
+    {
+        get<kit::CheckBox>(pin(name).editBox).setValue(true);
+        get<kit::PopupMenu>(pin(name).directionPopup).setListIndex(direction);
+    }
+    // The slave role, as the MCU tab leaves it, with `slaves` slaves ticked.
+    void slaveRole(int slaves)
+    {
+        get<kit::RadioButton>("RadioButton15").setValue(true, kit::Fire::Never);
+        m().SELECT_SLAVE_COUNT = slaves;
     }
 };
 

@@ -43,6 +43,15 @@ const SettlingTime* settlingTime(int index)
     return &SettlingTimes[std::size_t(index - 1)];
 }
 
+// Selector rows in popup order: the position is the row a replay sets.
+const std::array<const char*, PioVocabulary::SelectorCount> SelectorCommands = {
+    "Select_CLR_port", "Select_CLR_PORTB", "Select_CLR_PORTC", "Select_CLR_PORTD", "Select_CLR_All_port"};
+
+const char* const SetInterrupt = "Set_Interrupt_PIN";
+const char* const ClearCheck = "CLR_port_check_button";
+const char* const ClearValue = "CLR_value_button";
+const char* const Execute = "PIO_set_execute";
+
 QString onOff(const PinRow& pin, const char* what, bool on)
 {
     return QLatin1String(pin.name) + QLatin1String(what) + QLatin1String(on ? "_on" : "_off");
@@ -133,6 +142,57 @@ const PioTarget* PioVocabulary::find(const QString& command)
     }();
     const auto it = byName.constFind(command);
     return it == byName.constEnd() ? nullptr : &it.value();
+}
+
+QString PioVocabulary::actionGroup()
+{
+    return QStringLiteral("PIO_panel_and_Push_1");
+}
+
+const QList<PioButton>& PioVocabulary::buttons()
+{
+    static const QList<PioButton> all = {
+        {SetInterrupt, "PushButton16"},
+        {ClearCheck, "PushButton11"},
+        {ClearValue, "PushButton15"},
+        {Execute, "PushButton14"},
+    };
+    return all;
+}
+
+QString PioVocabulary::setInterruptCommand()
+{
+    return QLatin1String(SetInterrupt);
+}
+
+QString PioVocabulary::clearCheckCommand()
+{
+    return QLatin1String(ClearCheck);
+}
+
+QString PioVocabulary::clearValueCommand()
+{
+    return QLatin1String(ClearValue);
+}
+
+QString PioVocabulary::executeCommand()
+{
+    return QLatin1String(Execute);
+}
+
+QString PioVocabulary::selectorCommand(int index)
+{
+    if (index < 0 || index >= SelectorCount)
+        return QString();
+    return QLatin1String(SelectorCommands[std::size_t(index)]);
+}
+
+int PioVocabulary::selectorIndex(const QString& command)
+{
+    for (int k = 0; k < SelectorCount; ++k)
+        if (command == QLatin1String(SelectorCommands[std::size_t(k)]))
+            return k;
+    return -1;
 }
 
 } // namespace peripherals::pio

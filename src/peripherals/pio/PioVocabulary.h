@@ -31,6 +31,13 @@ struct PioCommand
     PioTarget target;
 };
 
+// One of the tab's action buttons and the command its press records; a replay presses it again.
+struct PioButton
+{
+    const char* command;
+    const char* button;
+};
+
 // The names the port I/O pin controls write into the script and the play reads back. Recorders
 // and the replayer both take them from here, so a name cannot drift between the two; saved
 // scripts depend on every character ("Settring", "[us]" against the popup's "[uS]").
@@ -57,6 +64,24 @@ public:
     static const QList<PioCommand>& commands();
     // What a command stands for; nullptr for a text that no control records.
     static const PioTarget* find(const QString& command);
+
+    // The command group of the action buttons' rows: replayed by "PIO Push", which presses the
+    // button again.
+    static QString actionGroup();
+    // "Set Int.", "CLR check", "CLR value", "Execute", in the order the replayer tests them.
+    static const QList<PioButton>& buttons();
+    static QString executeCommand();      // "PIO_set_execute"
+    static QString setInterruptCommand(); // "Set_Interrupt_PIN"
+    static QString clearCheckCommand();   // "CLR_port_check_button"
+    static QString clearValueCommand();   // "CLR_value_button"
+
+    // The port clear selector (PopupMenu13): "CLR port", "PORTB", "PORTC", "PORTD", "All port".
+    // Its rows record in group() and are set back by "PIO No Push".
+    static constexpr int SelectorCount = 5;
+    // Empty outside 0..4: no row chosen records nothing.
+    static QString selectorCommand(int index);
+    // The selector row a command sets; -1 for any other text.
+    static int selectorIndex(const QString& command);
 };
 
 } // namespace peripherals::pio

@@ -45,11 +45,6 @@ QStringList pendingFirstHalfHandlers()
         QStringLiteral("PopupMenu60_Change"),
         QStringLiteral("PopupMenu61_Change"),
         // Binary.
-        // PIO buttons and clear-port choice.
-        QStringLiteral("PushButton14_Action"),
-        QStringLiteral("PopupMenu13_Change"),
-        QStringLiteral("PushButton11_Action"),
-        QStringLiteral("PushButton15_Action"),
     };
     // MCU slave boxes.
     names += numbered("CheckBox", 7, 14, "Action");

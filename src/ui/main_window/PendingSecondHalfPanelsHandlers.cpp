@@ -34,10 +34,9 @@ QStringList pendingSecondHalfPanelsHandlers()
         QStringLiteral("TextField181_KeyDown"),
         QStringLiteral("PopupMenu62_Change"),
         QStringLiteral("PushButton44_Action"),
-        // PWM duty, Set Int.
+        // PWM duty.
         QStringLiteral("TextField182_KeyDown"),
         QStringLiteral("PushButton46_Action"),
-        QStringLiteral("PushButton16_Action"),
         // Start/stop mode.
         QStringLiteral("PopupMenu63_Change"),
         // Firm. page.

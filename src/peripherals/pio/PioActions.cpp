@@ -1,0 +1,215 @@
+#include "peripherals/pio/PioActions.h"
+
+#include "app/AppContext.h"
+#include "app/HandlerBinding.h"
+#include "kit/CheckBox.h"
+#include "kit/HandlerTable.h"
+#include "kit/Label.h"
+#include "kit/PopupMenu.h"
+#include "kit/PushButton.h"
+#include "kit/RadioButton.h"
+#include "kit/TextField.h"
+#include "peripherals/pio/PinRowTable.h"
+#include "peripherals/pio/PioVocabulary.h"
+#include "peripherals/pio/PortTable.h"
+#include "platform/Dialogs.h"
+#include "script/Continuation.h"
+#include "script/Recorder.h"
+
+namespace peripherals::pio {
+
+namespace {
+
+const char* const SelectorPopup = "PopupMenu13";
+
+// Every button records before it checks anything, so a refused press still leaves its row; a
+// press by program while the button is disabled records nothing.
+void recordPress(app::AppContext& c, const char* button, const QString& command)
+{
+    if (c.get<kit::PushButton>(button).enabled() && script::Recorder::isOn(c))
+        script::Recorder::record(c, {command, QString(), PioVocabulary::actionGroup()});
+}
+
+void send(app::AppContext& c, const QString& request)
+{
+    c.get<kit::TextField>("TextField1").setText(request);
+    c.get<kit::PushButton>("PushButton1").push();
+}
+
+void showMessage(app::AppContext& c, const QString& text)
+{
+    if (c.services.dialogs)
+        c.services.dialogs->message(text);
+}
+
+// How a clear action goes through one port: its pins from `topBit` down to bit 0, either each
+// pin's steps together or every pin's first step before any pin's second.
+struct Sweep
+{
+    int topBit;
+    bool pinByPin;
+};
+
+// "CLR check" and "CLR value": one routine, told apart by this.
+struct ClearAction
+{
+    const char* button;
+    QString (*command)();
+    const char* message; // selector on "CLR port"
+    bool continuesAfterRefusal;
+    std::array<Sweep, PortTable::Count> sweeps;
+    void (*first)(app::AppContext&, const PinRow&);
+    void (*then)(app::AppContext&, const PinRow&); // nullptr: one step a pin
+};
+
+// The box's own handler runs on a real change: it records the pin's edit-off row and locks the
+// popup and the "Int." box.
+void uncheckEditBox(app::AppContext& c, const PinRow& pin)
+{
+    c.get<kit::CheckBox>(pin.editBox).setValue(false);
+}
+
+// Also for a box that was clear already, whose popup the box's handler would not reach.
+void lockDirection(app::AppContext& c, const PinRow& pin)
+{
+    c.get<kit::PopupMenu>(pin.directionPopup).setEnabled(false);
+}
+
+// Only pins the user may edit and has marked: a box locked by the pin map keeps its pin's choice
+// even when checked.
+void resetDirection(app::AppContext& c, const PinRow& pin)
+{
+    const auto& box = c.get<kit::CheckBox>(pin.editBox);
+    if (box.enabled() && box.value())
+        c.get<kit::PopupMenu>(pin.directionPopup).setListIndex(0);
+}
+
+const ClearAction ClearChecks = {
+    "PushButton11",
+    &PioVocabulary::clearCheckCommand,
+    "「CLR port」で編集可能状態を解除するPortを選択して下さい。",
+    false, // a play holds on the row until the user chooses a port
+    // PB7 and PB6 are left as they are.
+    {{{5, true}, {7, false}, {7, false}}},
+    &uncheckEditBox,
+    &lockDirection,
+};
+
+const ClearAction ClearValues = {
+    "PushButton15", &PioVocabulary::clearValueCommand,   "「CLR port」でクリアするPortを選択して下さい。",
+    true,           {{{7, true}, {7, true}, {7, true}}}, &resetDirection,
+    nullptr,
+};
+
+void clearPort(app::AppContext& c, const ClearAction& action, int port)
+{
+    const Sweep& sweep = action.sweeps[std::size_t(port)];
+    QList<const PinRow*> pins;
+    for (const PinRow& pin : PinRowTable::rows())
+        if (pin.port == port && pin.bit <= sweep.topBit)
+            pins.append(&pin);
+    for (const PinRow* pin : pins) {
+        action.first(c, *pin);
+        if (action.then && sweep.pinByPin)
+            action.then(c, *pin);
+    }
+    if (action.then && !sweep.pinByPin)
+        for (const PinRow* pin : pins)
+            action.then(c, *pin);
+}
+
+void clear(app::AppContext& c, const ClearAction& action)
+{
+    recordPress(c, action.button, action.command());
+    script::Recorder::tickMark(c);
+    const int choice = c.get<kit::PopupMenu>(SelectorPopup).listIndex();
+    if (choice == 0) {
+        showMessage(c, QString::fromUtf8(action.message));
+        if (!action.continuesAfterRefusal)
+            return;
+    } else if (choice >= 1 && choice <= PortTable::Count) {
+        clearPort(c, action, choice - 1);
+    } else if (choice == PortTable::Count + 1) {
+        for (int port = 0; port < PortTable::Count; ++port)
+            clearPort(c, action, port);
+    }
+    script::Continuation::step(c);
+}
+
+} // namespace
+
+void PioActions::bind(kit::HandlerTable& table, app::AppContext& context)
+{
+    app::bindPlain(table, context, "PushButton14_Action", &execute);
+    app::bindPlain(table, context, "PushButton16_Action", &setInterrupt);
+    app::bindPlain(table, context, "PopupMenu13_Change", &selectorChanged);
+    app::bindPlain(table, context, "PushButton11_Action", &clearChecks);
+    app::bindPlain(table, context, "PushButton15_Action", &clearValues);
+}
+
+PioRequest::Input PioActions::input(const app::AppContext& c)
+{
+    PioRequest::Input in;
+    for (int i = 0; i < PinRowTable::Count; ++i) {
+        const PinRow& row = PinRowTable::row(i);
+        PioRequest::Pin& pin = in.pins[std::size_t(i)];
+        pin.edited = c.get<kit::CheckBox>(row.editBox).value();
+        pin.direction = c.get<kit::PopupMenu>(row.directionPopup).listIndex();
+        pin.interrupt = c.get<kit::CheckBox>(row.interruptBox).value();
+    }
+    for (int p = 0; p < PortTable::Count; ++p)
+        in.settling[std::size_t(p)] = c.get<kit::PopupMenu>(PortTable::port(p).settlingPopup).listIndex();
+    in.slaveRole = c.get<kit::RadioButton>("RadioButton15").value();
+    in.selectedSlaves = c.m.SELECT_SLAVE_COUNT;
+    in.packetDigit = c.get<kit::Label>("Label44").text();
+    return in;
+}
+
+void PioActions::execute(app::AppContext& c)
+{
+    if (c.get<kit::CheckBox>("CheckBox105").value())
+        c.get<kit::TextField>("TextField41").setText(QString());
+    recordPress(c, "PushButton14", PioVocabulary::executeCommand());
+    script::Recorder::tickMark(c);
+    // Until the board has answered or the request has timed out: the transport enables it again.
+    auto& button = c.get<kit::PushButton>("PushButton14");
+    button.setEnabled(false);
+    c.m.IREG_READ_flag = 2;
+
+    const PioRequest::Result r = PioRequest::execute(input(c));
+    if (r.refused) {
+        showMessage(c, PioRequest::refusalMessage());
+        button.setEnabled(true);
+        return;
+    }
+    send(c, r.request);
+}
+
+void PioActions::setInterrupt(app::AppContext& c)
+{
+    const PioRequest::Input in = input(c);
+    recordPress(c, "PushButton16", PioVocabulary::setInterruptCommand());
+    script::Recorder::tickMark(c);
+    send(c, PioRequest::setInterrupt(in));
+}
+
+void PioActions::selectorChanged(app::AppContext& c)
+{
+    // Recorded whoever set it; during a play recording is off, so a replay adds no row.
+    const QString command = PioVocabulary::selectorCommand(c.get<kit::PopupMenu>(SelectorPopup).listIndex());
+    if (!command.isEmpty() && script::Recorder::isOn(c))
+        script::Recorder::record(c, {command, QString(), PioVocabulary::group()});
+    script::Recorder::tickMark(c);
+}
+
+void PioActions::clearChecks(app::AppContext& c)
+{
+    clear(c, ClearChecks);
+}
+
+void PioActions::clearValues(app::AppContext& c)
+{
+    clear(c, ClearValues);
+}
+
+} // namespace peripherals::pio
