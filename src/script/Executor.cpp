@@ -205,17 +205,21 @@ void Executor::dispatch(app::AppContext& c, bool& dispatchedPush)
     m.EXECUTION_ENABLE = 0;
     if (const GroupRoute* route = DispatchTable::find(group)) {
         m.EXECUTION_ENABLE = route->push ? 0 : 1;
-        dispatchedPush = route->push;
         c.get<kit::PushButton>(route->replayButton).push();
+        // A No Push row whose action sent a request waits for its reply like a Push row.
+        dispatchedPush = route->push || m.Executing_Command == 1;
         return;
     }
-    // The play is over before the message box opens, so that nothing arriving while it is open
-    // (a late reply) can move it on.
-    m.SET_PON = 0;
-    m.Auto_Play_Mode = IdleMode;
+    endWithMessage(c, PlayTexts::unrecognisedGroupMessage(inList ? list.cell(row, Command) : QString(), row));
+}
+
+void Executor::endWithMessage(app::AppContext& c, const QString& message)
+{
+    c.m.SET_PON = 0;
+    c.m.EXECUTION_ENABLE = 0;
+    c.m.Auto_Play_Mode = IdleMode;
     if (c.services.dialogs)
-        c.services.dialogs->message(
-            PlayTexts::unrecognisedGroupMessage(inList ? list.cell(row, Command) : QString(), row));
+        c.services.dialogs->message(message);
 }
 
 } // namespace script

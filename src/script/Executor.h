@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace app {
 struct AppContext;
 }
@@ -17,6 +19,10 @@ public:
     // Progress in percent: ((pass - 1) * rows + row) / (rows * passes) * 100, truncated; 0 when
     // there is nothing to divide by.
     static int progress(int pass, int passes, int rows, int row);
+
+    // A row that cannot be played ends the play, then shows why. The play is over before the
+    // message box opens, so that nothing arriving while it is open (a late reply) can move it on.
+    static void endWithMessage(app::AppContext& context, const QString& message);
 
     // A stretch of rows that send nothing (script-language loops above all) is played inside one
     // run. So that the window stays usable meanwhile (the stop segment above all), a run that has

@@ -2,15 +2,12 @@
 
 #include "app/AppContext.h"
 #include "app/HandlerBinding.h"
-#include "kit/CheckBox.h"
 #include "kit/HandlerTable.h"
 #include "kit/Listbox.h"
-#include "kit/PopupMenu.h"
-#include "kit/PushButton.h"
 #include "script/Continuation.h"
 #include "script/Recorder.h"
+#include "script/ReplayEngine.h"
 #include "script/ReplayTables.h"
-#include "script/TextNumber.h"
 
 namespace script {
 
@@ -57,35 +54,9 @@ void PushReplayers::replay(app::AppContext& c, const QList<ReplayAction>& table)
     const int row = c.m.EXECUTING_LIST_LINE;
     if (row < 0 || row >= list.listCount())
         return;
-    if (const ReplayAction* action = ReplayTables::find(table, list.cell(row, Command)))
-        perform(c, *action, row);
-}
-
-void PushReplayers::perform(app::AppContext& c, const ReplayAction& a, int row)
-{
-    switch (a.kind) {
-    case ReplayAction::Press:
-        c.get<kit::PushButton>(a.control).push();
-        break;
-    case ReplayAction::Choose:
-        // The row's action must run again even when the popup still shows its index.
-        c.get<kit::PopupMenu>(a.control).setListIndex(a.index, kit::Fire::Always);
-        break;
-    case ReplayAction::Tick:
-    case ReplayAction::Untick:
-        // A box runs its Action only on a real change: running a slave box's handler for a box
-        // already in that state would count its slave twice.
-        c.get<kit::CheckBox>(a.control).setValue(a.kind == ReplayAction::Tick);
-        break;
-    case ReplayAction::ChooseFromVal1: {
-        // Only a row of the port list; an open port is not reopened for the index it already has.
-        auto& popup = c.get<kit::PopupMenu>(a.control);
-        const int index = TextNumber::truncated(c.get<kit::Listbox>("Listbox1").cell(row, Val1));
-        if (index >= 0 && index < popup.listCount())
-            popup.setListIndex(index);
-        break;
-    }
-    }
+    // A Push row holds the play until its reply; a value its control cannot take holds it too.
+    if (const ReplayAction* action = ReplayEngine::find(table, list.cell(row, Command)))
+        ReplayEngine::perform(c, *action, row);
 }
 
 } // namespace script

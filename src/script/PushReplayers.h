@@ -22,7 +22,6 @@ public:
     static void bind(kit::HandlerTable& table, app::AppContext& context);
 
     static void replay(app::AppContext& context, const QList<ReplayAction>& table);
-    static void perform(app::AppContext& context, const ReplayAction& action, int row);
 };
 
 } // namespace script

@@ -132,12 +132,4 @@ const QList<ReplayAction>& ReplayTables::mcu()
     return t;
 }
 
-const ReplayAction* ReplayTables::find(const QList<ReplayAction>& table, const QString& command)
-{
-    for (const ReplayAction& a : table)
-        if (a.command == command)
-            return &a;
-    return nullptr;
-}
-
 } // namespace script

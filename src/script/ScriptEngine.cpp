@@ -5,6 +5,7 @@
 #include "kit/HandlerTable.h"
 #include "script/BinaryScriptPlay.h"
 #include "script/Executor.h"
+#include "script/NoPushReplayers.h"
 #include "script/PlayControls.h"
 #include "script/PlaySettings.h"
 #include "script/PlaySwitches.h"
@@ -19,6 +20,7 @@ void ScriptEngine::bind(kit::HandlerTable& table, app::AppContext& context)
     PlaySettings::bind(table, context);
     PlaySwitches::bind(table, context);
     PushReplayers::bind(table, context);
+    NoPushReplayers::bind(table, context);
     BinaryScriptPlay::bind(table, context);
 }
 

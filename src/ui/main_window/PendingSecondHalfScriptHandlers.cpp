@@ -7,19 +7,13 @@ namespace ui {
 QStringList pendingSecondHalfScriptHandlers()
 {
     return {
-        QStringLiteral("PushButton61_Action"),
-        QStringLiteral("PushButton63_Action"),
-        QStringLiteral("PushButton64_Action"),
-        QStringLiteral("PushButton65_Action"),
         QStringLiteral("PushButton66_Action"),
         QStringLiteral("PushButton67_Action"),
         QStringLiteral("PushButton71_Action"),
-        QStringLiteral("PushButton81_Action"),
         QStringLiteral("PushButton68_Action"),
         QStringLiteral("PushButton69_Action"),
         QStringLiteral("PushButton70_Action"),
         QStringLiteral("PushButton78_Action"),
-        QStringLiteral("PushButton80_Action"),
         QStringLiteral("PushButton83_Action"),
         QStringLiteral("PushButton82_Action"),
         QStringLiteral("PushButton26_Action"),

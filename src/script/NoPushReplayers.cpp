@@ -1,0 +1,81 @@
+#include "script/NoPushReplayers.h"
+
+#include "app/AppContext.h"
+#include "app/HandlerBinding.h"
+#include "kit/HandlerTable.h"
+#include "kit/Listbox.h"
+#include "registers/HexByteEntry.h"
+#include "script/Continuation.h"
+#include "script/Executor.h"
+#include "script/NoPushTables.h"
+#include "script/PlayTexts.h"
+#include "script/Recorder.h"
+#include "script/ReplayEngine.h"
+
+namespace script {
+
+namespace {
+
+struct Replayer
+{
+    const char* handler;
+    NoPushTable table;
+};
+
+const Replayer replayers[] = {
+    {"PushButton61_Action", {&NoPushTables::mcu, NoPushTable::Miss::Continue}},  // MCU No Push
+    {"PushButton64_Action", {&NoPushTables::reg, NoPushTable::Miss::Continue}},  // REG No Push
+    {"PushButton65_Action", {&NoPushTables::adr, NoPushTable::Miss::Continue}},  // Adr. No Push
+    {"PushButton81_Action", {&NoPushTables::reg2, NoPushTable::Miss::Continue}}, // REG No Push 2
+};
+
+} // namespace
+
+void NoPushReplayers::bind(kit::HandlerTable& table, app::AppContext& context)
+{
+    for (const Replayer& r : replayers) {
+        const NoPushTable* t = &r.table;
+        table.add(QLatin1String(r.handler), [&context, t](kit::Control&, const kit::EventArgs&) {
+            replay(context, *t);
+            return false;
+        });
+    }
+    // Binary No Push: no panel writes its group; a loaded row of it is passed over. Burst No Push
+    // follows an unrecognised group, whose play is already over.
+    app::bindPlain(table, context, "PushButton63_Action", &Continuation::step);
+    app::bindPlain(table, context, "PushButton80_Action", &Continuation::step);
+}
+
+void NoPushReplayers::replay(app::AppContext& c, const NoPushTable& table)
+{
+    const auto& list = c.get<kit::Listbox>("Listbox1");
+    const int row = c.m.EXECUTING_LIST_LINE;
+    const bool inList = row >= 0 && row < list.listCount();
+    const QString command = inList ? list.cell(row, Command) : QString();
+    const ReplayAction* action = inList ? ReplayEngine::find(table.actions(), command) : nullptr;
+
+    ReplayOutcome outcome = ReplayOutcome::Done;
+    if (action)
+        outcome = ReplayEngine::perform(c, *action, row);
+    else if (inList && table.miss == NoPushTable::Miss::Unrecognised)
+        outcome = ReplayOutcome::Unrecognised;
+
+    switch (outcome) {
+    case ReplayOutcome::Refused:
+        Executor::endWithMessage(c, registers::HexByteEntry::rejectedMessage());
+        return;
+    case ReplayOutcome::Unrecognised:
+        Executor::endWithMessage(c, PlayTexts::unrecognisedGroupMessage(command, row));
+        return;
+    case ReplayOutcome::Done:
+        break;
+    }
+    if (c.m.Executing_Command == 1) {
+        if (c.m.SET_PON == 1)
+            c.m.EXECUTION_ENABLE = 0;
+        return;
+    }
+    Continuation::step(c);
+}
+
+} // namespace script
