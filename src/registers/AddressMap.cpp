@@ -57,6 +57,12 @@ void AddressMap::relabelRow(app::AppContext& c, const RegisterRow& row)
     select.setCaption(mapped ? AddressPrefix + field.text() : box.caption());
 }
 
+void AddressMap::showAddress(app::AppContext& c, const RegisterRow& row, const QString& address)
+{
+    c.get<kit::TextField>(row.mapField).setText(address);
+    c.get<kit::CheckBox>(row.selectBox).setCaption(AddressPrefix + address);
+}
+
 void AddressMap::relabelAll(app::AppContext& c)
 {
     for (const RegisterRow& row : RegisterRowTable::rows())

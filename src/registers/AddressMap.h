@@ -35,6 +35,9 @@ public:
     static void relabelRow(app::AppContext& context, const RegisterRow& row);
     // Every row, 0x00 first.
     static void relabelAll(app::AppContext& context);
+    // A confirmed address, by the user or a replay: the field and the select box's caption take
+    // it, whatever the map box shows. Runs no handler.
+    static void showAddress(app::AppContext& context, const RegisterRow& row, const QString& address);
 
     // TextField44_KeyDown .. TextField75_KeyDown: Return or Tab confirms the row's address.
     static bool addressKeyDown(app::AppContext& context, const RegisterRow& row, const QString& key);

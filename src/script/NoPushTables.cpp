@@ -1,7 +1,9 @@
 #include "script/NoPushTables.h"
 
 #include "app/AppContext.h"
+#include "app/TabChange.h"
 #include "kit/TextField.h"
+#include "registers/AddressMap.h"
 #include "registers/HexByteEntry.h"
 #include "registers/RegisterRowTable.h"
 #include "registers/TempRegisterTable.h"
@@ -91,6 +93,17 @@ ReplayOutcome mregWidth(app::AppContext&, const ReplayAction&, const QString& va
 {
     const int index = TextNumber::truncated(val1);
     return index >= 0 && index <= 3 ? ReplayOutcome::Done : ReplayOutcome::Unrecognised;
+}
+
+// An address row: the address as its field's entry leaves it, shown whatever the map box shows.
+// Member: register row.
+ReplayOutcome addressSet(app::AppContext& c, const ReplayAction& a, const QString& val1)
+{
+    const std::optional<QString> address = NoPushTables::hexByte(val1);
+    if (!address)
+        return ReplayOutcome::Refused;
+    registers::AddressMap::showAddress(c, registers::RegisterRowTable::row(a.index), *address);
+    return ReplayOutcome::Done;
 }
 
 ReplayOutcome startRow(app::AppContext& c, const ReplayAction&, const QString& val1)
@@ -208,7 +221,7 @@ QList<ReplayAction> bulkRows()
     return {
         press("Check_IREG_all", "PushButton45"),
         press("CLR_check_IREG", "PushButton10"),
-        press("CLR_adr_IREG", "PushButton22"),
+        {registers::AddressMap::clearCommand(), ReplayAction::Press, "PushButton22"},
         press("Clear_TREG", "PushButton71"),
     };
 }
@@ -258,6 +271,8 @@ QList<ReplayAction> buildMcu()
         {QStringLiteral("Master_MCU_ARM"), ReplayAction::RadioOn, "RadioButton12"},
         {QStringLiteral("Slave_MCU_AVR"), ReplayAction::RadioOn, "RadioButton15"},
     };
+    for (int tab = 0; tab < app::TabChange::RecordedTabs; ++tab)
+        t.append({app::TabChange::command(tab), ReplayAction::Tab, "TabPanel1", tab});
     for (const char* name : {"SPI_master_AVR_on", "SPI_master_ARM_off", "SPI_master_ARM_on"})
         t.append({QLatin1String(name), ReplayAction::Nothing});
     t.append({QStringLiteral("FAIL_STOP_on"), ReplayAction::Tick, "CheckBox106"});
@@ -270,7 +285,17 @@ QList<ReplayAction> buildMcu()
 
 QList<ReplayAction> buildAdr()
 {
-    return {press("CLR_adr_IREG", "PushButton22")};
+    using registers::AddressMap;
+    QList<ReplayAction> t;
+    for (const auto& row : registers::RegisterRowTable::rows()) {
+        t.append({AddressMap::command(row, AddressMap::Command::On), ReplayAction::Tick, row.mapBox});
+        t.append({AddressMap::command(row, AddressMap::Command::Off), ReplayAction::Untick, row.mapBox});
+    }
+    for (const auto& row : registers::RegisterRowTable::rows())
+        t.append(body(AddressMap::command(row, AddressMap::Command::Set), &addressSet, row.index));
+    // Older address-map scripts recorded "CLR value" in this group.
+    t.append({AddressMap::clearCommand(), ReplayAction::Press, "PushButton22"});
+    return t;
 }
 
 } // namespace

@@ -11,6 +11,7 @@ namespace {
 
 const QString Reg0 = QStringLiteral("REG_panel_and_Push_0");
 const QString Reg2 = QStringLiteral("REG_panel_and_Push_2");
+const QString Adr0 = QStringLiteral("REG_adr_panel_and_Push_0");
 const QString Mcu0 = QStringLiteral("MCU_panel_and_Push_0");
 const QString Return = QString(QChar(13));
 const QString Refused = QStringLiteral("入力した数値に誤りがあります。再度確認して下さい。");
@@ -261,4 +262,48 @@ TEST_F(NoPushReplayTest, RoleFailStopAndNothingRows)
     rig.script().deleteAllRows();
     play({{"FAIL_STOP_off", "", Mcu0}});
     EXPECT_FALSE(rig.get<kit::CheckBox>("CheckBox106").value());
+}
+
+TEST_F(NoPushReplayTest, AddressRowsSetFieldAndCaptionBoxRowsMapTheRow)
+{
+    play({{"IREG_05_adr_set", "3A", Adr0}, {"IREG_06_adr_set", "5", Adr0}});
+    EXPECT_EQ(field("TextField49").text(), QStringLiteral("3A"));
+    EXPECT_EQ(rig.get<kit::CheckBox>("CheckBox20").caption(), QStringLiteral("0x3A"));
+    EXPECT_FALSE(rig.get<kit::CheckBox>("CheckBox78").value());
+    EXPECT_EQ(field("TextField50").text(), QStringLiteral("05"));
+
+    rig.script().deleteAllRows();
+    field("TextField49").setText(QStringLiteral("1A"));
+    play({{"IREG_05_adr_on", "FF", Adr0}});
+    EXPECT_TRUE(rig.get<kit::CheckBox>("CheckBox78").value());
+    EXPECT_TRUE(field("TextField49").enabled());
+    EXPECT_EQ(rig.get<kit::CheckBox>("CheckBox20").caption(), QStringLiteral("0x1A"));
+
+    rig.script().deleteAllRows();
+    play({{"IREG_05_adr_off", "", Adr0}});
+    EXPECT_FALSE(field("TextField49").enabled());
+    EXPECT_EQ(rig.get<kit::CheckBox>("CheckBox20").caption(), QStringLiteral("0x05"));
+    EXPECT_EQ(field("TextField49").text(), QStringLiteral("1A"));
+}
+
+TEST_F(NoPushReplayTest, ClearAddressRowsRestoreEveryAddressInBothGroups)
+{
+    for (const QString& group : {Reg0, Adr0}) {
+        SCOPED_TRACE(group.toStdString());
+        rig.script().deleteAllRows();
+        field("TextField44").setText(QStringLiteral("AA"));
+        field("TextField75").setText(QStringLiteral("BB"));
+        play({{"CLR_adr_IREG", "", group}});
+        EXPECT_EQ(field("TextField44").text(), QStringLiteral("00"));
+        EXPECT_EQ(field("TextField75").text(), QStringLiteral("1F"));
+    }
+}
+
+TEST_F(NoPushReplayTest, TabRowsShowTheirTab)
+{
+    play({{"TabPanel_is_Burst", "", Mcu0}});
+    EXPECT_EQ(rig.get<kit::TabPanel>("TabPanel1").value(), 9);
+    rig.script().deleteAllRows();
+    play({{"TabPanel_is_PIO", "", Mcu0}});
+    EXPECT_EQ(rig.get<kit::TabPanel>("TabPanel1").value(), 4);
 }
