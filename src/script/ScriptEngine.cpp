@@ -10,6 +10,7 @@
 #include "script/PlaySettings.h"
 #include "script/PlaySwitches.h"
 #include "script/PushReplayers.h"
+#include "script/StepTimer.h"
 
 namespace script {
 
@@ -22,6 +23,7 @@ void ScriptEngine::bind(kit::HandlerTable& table, app::AppContext& context)
     PushReplayers::bind(table, context);
     NoPushReplayers::bind(table, context);
     BinaryScriptPlay::bind(table, context);
+    StepTimer::bind(table, context);
 }
 
 } // namespace script

@@ -13,14 +13,10 @@ QStringList pendingSecondHalfScriptHandlers()
         QStringLiteral("PushButton68_Action"),
         QStringLiteral("PushButton69_Action"),
         QStringLiteral("PushButton70_Action"),
-        QStringLiteral("PushButton78_Action"),
         QStringLiteral("PushButton83_Action"),
         QStringLiteral("PushButton82_Action"),
         QStringLiteral("PushButton26_Action"),
         QStringLiteral("CheckBox138_Action"),
-        QStringLiteral("PushButton25_Action"),
-        QStringLiteral("PushButton32_Action"),
-        QStringLiteral("Timer2_Action"),
     };
 }
 
