@@ -1,6 +1,7 @@
 // The No Push replayers against the whole program: rows played as the user plays them, the
 // panels and the play's row checked afterwards.
 #include "kit/TabPanel.h"
+#include "kit/UpDownArrows.h"
 #include "script/NoPushTables.h"
 #include "script/PlayRig.h"
 #include "support/RegisterTabNames.h"
@@ -306,4 +307,133 @@ TEST_F(NoPushReplayTest, TabRowsShowTheirTab)
     rig.script().deleteAllRows();
     play({{"TabPanel_is_PIO", "", Mcu0}});
     EXPECT_EQ(rig.get<kit::TabPanel>("TabPanel1").value(), 4);
+}
+
+// A play mixing No Push rows with the register tab's Execute: the replayed registers, transfers
+// and operation decide exactly what goes out, and each request waits for the last reply.
+TEST_F(NoPushReplayTest, ReplayedTransfersAndOperationsDecideTheRequests)
+{
+    const QString Push1 = QStringLiteral("REG_panel_and_Push_1");
+    QList<Row> rows = {{"TREG0_width_is_32bit", "3"},
+                       {"TREG0_decimal_data_set", "305419896"},
+                       {"Destination_reg_is_IREG", "6", Reg2}};
+    for (const char* select :
+         {"IREG_00_access_on", "IREG_01_access_on", "IREG_02_access_on", "IREG_03_access_on"})
+        rows.append({select, "", Reg2});
+    rows += QList<Row>{{"Source_reg_is_TREG0", "1", Reg2},  {"IREG_operation_is_WR", "", Reg2},
+                       {"Execute_IREG_ACCSESS", "", Push1}, {"TREG1_width_is_32bit", "3"},
+                       {"TREG1_decimal_data_set", "1"},     {"TREG0_=_TREG0_+_TREG1", "1", Reg2},
+                       {"Source_reg_is_TREG0", "1", Reg2},  {"Execute_IREG_ACCSESS", "", Push1},
+                       {"IREG_operation_is_RD", "", Reg2},  {"Execute_IREG_ACCSESS", "", Push1},
+                       {"TREG2_width_is_32bit", "3"},       {"Destination_reg_is_TREG2", "3", Reg2},
+                       {"Source_reg_is_IREG", "6", Reg2}};
+    rig.fakes.serial.clearWritten();
+    play(rows);
+    EXPECT_EQ(rig.fakes.serial.writes(), (QList<QByteArray>{QByteArray::fromHex("30F30012013402560378FD"),
+                                                            QByteArray::fromHex("30030012013402560379"
+                                                                                "1D"),
+                                                            QByteArray::fromHex("311300010203ED")}));
+    EXPECT_EQ(bytes(2), (QStringList{"12", "34", "56", "79"}));
+    EXPECT_EQ(rig.status(), QStringLiteral("Done all"));
+}
+
+namespace {
+
+// Everything the register tabs show, as one list of texts.
+QStringList panels(testsupport::PlayRig& rig)
+{
+    QStringList out;
+    const auto text = [&rig](const QString& name) { return rig.form().get<kit::TextField>(name).text(); };
+    for (const auto& reg : Regs) {
+        for (const char* b : reg.bytes)
+            out << text(QLatin1String(b)) << QString::number(rig.get<kit::TextField>(b).enabled());
+        out << text(QLatin1String(reg.decimal));
+        if (reg.width)
+            out << QString::number(rig.get<kit::PopupMenu>(reg.width).listIndex());
+        if (reg.previous)
+            out << rig.m().*reg.previous;
+    }
+    for (const char* popup : {"PopupMenu45", "PopupMenu12", "PopupMenu73", "PopupMenu74", "PopupMenu76"})
+        out << QString::number(rig.get<kit::PopupMenu>(popup).listIndex());
+    for (int r = 0; r < 32; ++r) {
+        const auto& select = rig.form().get<kit::CheckBox>(QStringLiteral("CheckBox%1").arg(15 + r));
+        const auto& map = rig.form().get<kit::CheckBox>(QStringLiteral("CheckBox%1").arg(73 + r));
+        const auto& value = rig.form().get<kit::TextField>(QStringLiteral("TextField%1").arg(9 + r));
+        const auto& address = rig.form().get<kit::TextField>(QStringLiteral("TextField%1").arg(44 + r));
+        out << QString::number(select.value()) << select.caption() << value.text()
+            << QString::number(value.enabled()) << QString::number(map.value()) << address.text()
+            << QString::number(address.enabled());
+    }
+    out << rig.get<kit::Label>("Label50").text() << QString::number(rig.m().IREG_CHECK_COUNT)
+        << rig.m().COMP_MODE;
+    return out;
+}
+
+} // namespace
+
+TEST_F(NoPushReplayTest, RecordedRegisterWorkPlaysBackIntoAFreshProgram)
+{
+    auto& m = rig.m();
+    m.RECORD_AUTO_PLAY = 1;
+    const auto enter = [this](const char* name, const char* text) {
+        field(name).setText(QLatin1String(text));
+        field(name).typeKey(Return);
+    };
+    popup("PopupMenu69").setListIndex(3);
+    enter("TextField199", "305419896");
+    popup("PopupMenu70").setListIndex(2);
+    enter("TextField77", "7F");
+    enter("TextField168", "5");
+    popup("PopupMenu71").setListIndex(3);
+    enter("TextField201", "1000");
+    rig.get<kit::UpDownArrows>(Regs[2].shift).pushUp();
+    rig.get<kit::UpDownArrows>(Regs[2].step).pushDown();
+    popup("PopupMenu72").setListIndex(1);
+    enter("TextField202", "200");
+    rig.get<kit::UpDownArrows>(Regs[3].step).pushUp();
+    enter("TextField214", "255");
+    testsupport::choose(rig, "PopupMenu73", 3);
+    testsupport::choose(rig, "PopupMenu74", 1);
+    testsupport::choose(rig, "PopupMenu76", 1);
+    rig.get<kit::CheckBox>("CheckBox15").setValue(true);
+    rig.get<kit::CheckBox>("CheckBox20").setValue(true);
+    enter("TextField9", "A5");
+    testsupport::choose(rig, "PopupMenu45", 2);
+    testsupport::choose(rig, "PopupMenu12", 2);
+    rig.get<kit::CheckBox>("CheckBox78").setValue(true);
+    enter("TextField49", "3A");
+    m.RECORD_AUTO_PLAY = 0;
+    const QStringList recorded = panels(rig);
+    ASSERT_GT(rig.script().listCount(), 15);
+
+    testsupport::PlayRig fresh;
+    fresh.open();
+    for (int r = 0; r < rig.script().listCount(); ++r) {
+        QStringList cells = rig.script().rowCells(r).mid(0, 12);
+        cells[script::Rdat].clear();
+        fresh.script().addRow(cells);
+    }
+    fresh.frame();
+    fresh.get<kit::TextField>("TextField76").setText(QStringLiteral("1"));
+    fresh.click(script::PlayControls::PlayAll);
+    ASSERT_TRUE(fresh.settle());
+    EXPECT_EQ(fresh.status(), QStringLiteral("Done all"));
+    const QStringList played = panels(fresh);
+    ASSERT_EQ(played.size(), recorded.size());
+    for (int i = 0; i < recorded.size(); ++i)
+        EXPECT_EQ(played[i], recorded[i]) << i;
+}
+
+TEST_F(NoPushReplayTest, Val1AloneChoosesTheOperation)
+{
+    set(1, 3, QStringLiteral("77"));
+    play({{"TREG3_=_0", "95", Reg2}});
+    EXPECT_EQ(decimal(1), QStringLiteral("0"));
+}
+
+TEST_F(NoPushReplayTest, WriteReadRowResetsTheCompareChoiceButKeepsItsMode)
+{
+    play({{"Comp_mode_is_IREG_=_CIREG", "", Reg2}, {"IREG_operation_is_RD", "", Reg2}});
+    EXPECT_EQ(popup("PopupMenu45").listIndex(), 0);
+    EXPECT_EQ(rig.m().COMP_MODE, QStringLiteral("EQ"));
 }
