@@ -1,9 +1,14 @@
 #include "script/PlayTexts.h"
 
+#include "script/TextNumber.h"
+
 namespace script {
 
 namespace {
-QString cr() { return QString(QChar(13)); }
+QString cr()
+{
+    return QString(QChar(13));
+}
 } // namespace
 
 QString PlayTexts::unrecognisedGroupMessage(const QString& command, int row)
@@ -15,8 +20,9 @@ QString PlayTexts::unrecognisedGroupMessage(const QString& command, int row)
 
 QString PlayTexts::notFramedMessage()
 {
-    return QStringLiteral("スクリプトを実行するためには、スクリプトの最初に「Start_of_Script」を定義し、かつ、"
-                          "スクリプトの最後に「End_of_Script」を定義して下さい。");
+    return QStringLiteral(
+        "スクリプトを実行するためには、スクリプトの最初に「Start_of_Script」を定義し、かつ、"
+        "スクリプトの最後に「End_of_Script」を定義して下さい。");
 }
 
 QString PlayTexts::recordingEndedMessage(double seconds)
@@ -31,6 +37,9 @@ QString PlayTexts::invalidBinaryListNoMessage(int row)
            QStringLiteral(" 行目の実行スクリプト中で指定された Binary List No. を確認してみて下さい。");
 }
 
-QString PlayTexts::realText(double value) { return QString::number(value, 'g', 15); }
+QString PlayTexts::realText(double value)
+{
+    return TextNumber::realText(value);
+}
 
 } // namespace script

@@ -21,8 +21,8 @@ public:
     static QString recordingEndedMessage(double seconds);
     static QString invalidBinaryListNoMessage(int row);
 
-    // The real-to-text conversion of the messages: whole numbers without a fraction, others with
-    // up to 15 significant digits (4530 ticks are "75.5" seconds).
+    // The messages' numbers, in the program's one real-to-text conversion (TextNumber::realText):
+    // 4530 ticks are "75.5" seconds.
     static QString realText(double value);
 };
 

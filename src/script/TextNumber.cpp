@@ -12,7 +12,9 @@ double TextNumber::value(const QString& text)
     while (i < n && (text.at(i) == QLatin1Char(' ') || text.at(i) == QLatin1Char('\t')))
         ++i;
     const int start = i;
-    auto digitAt = [&](int k) { return k < n && text.at(k) >= QLatin1Char('0') && text.at(k) <= QLatin1Char('9'); };
+    auto digitAt = [&](int k) {
+        return k < n && text.at(k) >= QLatin1Char('0') && text.at(k) <= QLatin1Char('9');
+    };
     if (i < n && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
         ++i;
     int digits = 0;
@@ -48,7 +50,10 @@ double TextNumber::value(const QString& text)
     return ok ? v : 0;
 }
 
-int TextNumber::truncated(const QString& text) { return truncated(value(text)); }
+int TextNumber::truncated(const QString& text)
+{
+    return truncated(value(text));
+}
 
 int TextNumber::truncated(double v)
 {
@@ -58,6 +63,11 @@ int TextNumber::truncated(double v)
     if (t <= double(std::numeric_limits<int>::min()))
         return std::numeric_limits<int>::min();
     return int(t);
+}
+
+QString TextNumber::realText(double value)
+{
+    return QString::number(value, 'g', 15);
 }
 
 } // namespace script

@@ -38,3 +38,24 @@ TEST(TextNumber, ReadsTheLeadingNumberAndZeroWhenThereIsNone)
     }
     EXPECT_GT(TextNumber::value(QStringLiteral("1e400")), 2147483647.0);
 }
+
+TEST(TextNumber, WritesRealsAsTheReadOutsShowThem)
+{
+    struct Case
+    {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {4194.304, "4194.304"},
+        {1.0, "1"},
+        {18.0, "18"},
+        {6.25e-05, "6.25e-05"},
+        {75.5, "75.5"},
+        {-12.0, "-12"},
+        {50.000762951094835, "50.0007629510948"},
+        {((6.25e-8 * 1024) * 30001) * 1000, "1920.064"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TextNumber::realText(c.value), QLatin1String(c.text)) << c.text;
+}
