@@ -6,9 +6,13 @@
 #include "script/PlayMachine.h"
 
 #include <QLatin1String>
+#include <QPointer>
 
 namespace ui {
 class MainWindow;
+}
+namespace peripherals::motor {
+class Window2;
 }
 
 namespace app {
@@ -22,6 +26,8 @@ struct AppContext
     kit::Form* form = nullptr;
     Module1 m;
     script::PlayMachine play{}; // the script play's phase and the executor's resume timer
+    // The mechanical settings window while one exists; it is closed (and so gone) at any time.
+    QPointer<peripherals::motor::Window2> window2;
 
     template <class T> T& get(const char* name) const { return form->get<T>(QLatin1String(name)); }
     template <class T> T& get(const QString& name) const { return form->get<T>(name); }

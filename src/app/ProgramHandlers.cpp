@@ -7,6 +7,7 @@
 #include "kit/HandlerTable.h"
 #include "peripherals/adc/AdcExecute.h"
 #include "peripherals/adc/AdcSettings.h"
+#include "peripherals/motor/MotorPanel.h"
 #include "peripherals/pio/PinControls.h"
 #include "peripherals/pio/PioActions.h"
 #include "peripherals/spi_i2c/SpiExecute.h"
@@ -54,6 +55,7 @@ void addProgramHandlers(kit::HandlerTable& table, AppContext& context)
     peripherals::adc::AdcExecute::bind(table, context);
     peripherals::pio::PinControls::bind(table, context);
     peripherals::pio::PioActions::bind(table, context);
+    peripherals::motor::MotorPanel::bind(table, context);
     bindPlain(table, context, "DisclosureTriangle1_Action", &Application::toggleWidth);
 }
 

@@ -6,6 +6,16 @@
 
 namespace script {
 
+namespace {
+
+// Both are whole tick counts, so the difference is written as a whole number.
+QString ticksSinceMark(const app::AppContext& c)
+{
+    return QString::number(qint64(double(Recorder::now(c)) - c.m.Temp_TICK_Time));
+}
+
+} // namespace
+
 int Recorder::insertionPoint(int count, int selected)
 {
     // A selection left past the end (rows below it were removed) or before the start must not
@@ -33,17 +43,41 @@ int Recorder::record(app::AppContext& c, const RecordedRow& row)
     list.setCell(r, Command, row.command);
     list.setCell(r, Compare, row.compare);
     list.setCell(r, Val1, row.val1);
-    // Both are whole tick counts, so the difference is written as a whole number.
-    list.setCell(r, Ticks, row.ticks ? QString::number(qint64(double(now(c)) - m.Temp_TICK_Time)) : QString());
+    list.setCell(r, Ticks, row.ticks ? ticksSinceMark(c) : QString());
     list.setCell(r, ComGrNo, row.group);
     list.setCell(r, BitWidth, row.bitWidth);
     return r;
 }
 
-bool Recorder::isOn(const app::AppContext& c) { return c.m.RECORD_AUTO_PLAY == 1; }
+int Recorder::append(app::AppContext& c, const QString& command, const QString& val1)
+{
+    auto& list = c.get<kit::Listbox>("Listbox1");
+    const int count = list.listCount();
+    QStringList cells(12);
+    cells[ExeNo] = QString::number(count + 1);
+    cells[Break] = QStringLiteral("OFF");
+    cells[Command] = command;
+    cells[Compare] = c.m.COMP_MODE;
+    cells[Val1] = val1;
+    cells[Ticks] = ticksSinceMark(c);
+    cells[LabelName] = QStringLiteral("7100");
+    list.addRow(cells);
+    return count;
+}
 
-qint64 Recorder::now(const app::AppContext& c) { return c.services.clock ? c.services.clock->ticks() : 0; }
+bool Recorder::isOn(const app::AppContext& c)
+{
+    return c.m.RECORD_AUTO_PLAY == 1;
+}
 
-void Recorder::tickMark(app::AppContext& c) { c.m.Temp_TICK_Time = double(now(c)); }
+qint64 Recorder::now(const app::AppContext& c)
+{
+    return c.services.clock ? c.services.clock->ticks() : 0;
+}
+
+void Recorder::tickMark(app::AppContext& c)
+{
+    c.m.Temp_TICK_Time = double(now(c));
+}
 
 } // namespace script

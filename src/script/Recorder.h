@@ -9,7 +9,8 @@ struct AppContext;
 namespace script {
 
 // Script list columns, as every reader and writer of a script row knows them.
-enum Column {
+enum Column
+{
     ExeNo = 0,
     Break = 1,
     Command = 2,
@@ -33,6 +34,12 @@ public:
     // from Module1.Temp_TICK_Time; moving that mark on is the caller's step (tickMark), since
     // handlers differ in whether and when they take it. Returns the new row's index.
     static int record(app::AppContext& context, const RecordedRow& row);
+
+    // The mechanical settings window's rows: appended at the end whatever is selected, numbered
+    // (Exe.No. = row count + 1), with the compare mode in force and the label name "7100", and
+    // without a command group, so that a play stops there. Neither the selection nor
+    // Module1.Selected_Line nor the tick mark moves. Returns the new row's index.
+    static int append(app::AppContext& context, const QString& command, const QString& val1);
 
     // Where a row would go: the index of the new row for a list of `count` rows whose selected
     // row is `selected`. Never outside 0..count.

@@ -1,5 +1,6 @@
 #include "app/AppContext.h"
 #include "app/ProgramHandlers.h"
+#include "peripherals/motor/Window2.h"
 #include "support/WindowRig.h"
 #include "ui/main_window/PendingHandlers.h"
 
@@ -26,11 +27,34 @@ TEST(Bindings, EveryDesignEventIsImplementedOrPending)
             bound.insert(c->name() + QLatin1Char('_') + e);
 
     for (const QString& name : rig.form().unboundHandlers())
-        EXPECT_TRUE(pending.contains(name)) << name.toStdString() << " is bound but neither written nor pending";
+        EXPECT_TRUE(pending.contains(name))
+            << name.toStdString() << " is bound but neither written nor pending";
     for (const QString& name : pendingList) {
-        EXPECT_FALSE(rig.handlers.contains(name)) << name.toStdString() << " is written: take it off the pending list";
+        EXPECT_FALSE(rig.handlers.contains(name))
+            << name.toStdString() << " is written: take it off the pending list";
         EXPECT_TRUE(bound.contains(name)) << name.toStdString() << " is pending but nothing binds it";
     }
     for (const QString& name : rig.handlers.names())
         EXPECT_TRUE(bound.contains(name)) << name.toStdString() << " is written but nothing binds it";
+}
+
+// The mechanical settings window keeps its own handler table: every event its design binds has its
+// handler there, and nothing there is left unbound.
+TEST(Bindings, Window2BindsEveryHandlerOfItsOwnTable)
+{
+    testsupport::FakeServices fakes;
+    app::AppContext context;
+    context.services = fakes.services();
+    peripherals::motor::Window2 window(context, nullptr);
+
+    EXPECT_TRUE(window.form().unboundHandlers().isEmpty())
+        << window.form().unboundHandlers().join(QLatin1Char(' ')).toStdString();
+    QSet<QString> bound;
+    for (kit::Control* c : window.form().controls())
+        for (const QString& e : c->designEvents())
+            bound.insert(c->name() + QLatin1Char('_') + e);
+    EXPECT_EQ(bound.size(), 11);
+    for (const QString& name : window.handlers().names())
+        EXPECT_TRUE(bound.contains(name)) << name.toStdString() << " is written but nothing binds it";
+    EXPECT_EQ(window.form().count(), 24);
 }

@@ -18,23 +18,6 @@ QStringList numbered(const char* prefix, int first, int last, const char* event)
 QStringList pendingFirstHalfHandlers()
 {
     QStringList names = {
-        // PWM / Motor.
-        QStringLiteral("RadioButton3_Action"),
-        QStringLiteral("TextField5_KeyDown"),
-        QStringLiteral("RadioButton4_Action"),
-        QStringLiteral("PopupMenu4_Change"),
-        QStringLiteral("PopupMenu3_Change"),
-        QStringLiteral("PushButton3_Action"),
-        QStringLiteral("CheckBox1_Action"),
-        QStringLiteral("CheckBox2_Action"),
-        QStringLiteral("RadioButton2_Action"),
-        QStringLiteral("RadioButton1_Action"),
-        QStringLiteral("PushButton5_Action"),
-        QStringLiteral("TextField4_KeyDown"),
-        QStringLiteral("Slider1_ValueChanged"),
-        QStringLiteral("PopupMenu2_Change"),
-        QStringLiteral("Slider3_ValueChanged"),
-        QStringLiteral("TextField81_KeyDown"),
         // MCU.
         QStringLiteral("RadioButton10_Action"),
         QStringLiteral("RadioButton11_Action"),

@@ -34,11 +34,6 @@ QStringList pendingSecondHalfPanelsHandlers()
         QStringLiteral("TextField181_KeyDown"),
         QStringLiteral("PopupMenu62_Change"),
         QStringLiteral("PushButton44_Action"),
-        // PWM duty.
-        QStringLiteral("TextField182_KeyDown"),
-        QStringLiteral("PushButton46_Action"),
-        // Start/stop mode.
-        QStringLiteral("PopupMenu63_Change"),
         // Firm. page.
         QStringLiteral("TextField219_KeyDown"),
         QStringLiteral("PushButton72_Action"),

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "app/Module1.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace peripherals::motor {
+
+// A box or radio of the page and the commands its Action records: `on` when it became ticked or
+// selected, `off` when it became unticked ("" for a radio: one losing the selection records nothing).
+struct SwitchCommands
+{
+    const char* control;
+    const char* on;
+    const char* off;
+};
+
+// One row of a choice popup: the command recorded for it, and the setting value it stands for
+// (Keep for the heading row, which leaves the setting as it is).
+struct PopupChoice
+{
+    const char* command;
+    int value;
+};
+
+struct PopupCommands
+{
+    static constexpr int Keep = -1;
+
+    const char* popup;
+    std::vector<PopupChoice> rows;
+    int app::Module1::*setting; // what a choice writes; nullptr for the motor choice
+    bool rewritesPulseWidth;    // the divider also changes the pulse width read-out
+
+    // The row's choice; nullptr for no row or one past the table.
+    const PopupChoice* choice(int row) const;
+    // The row whose value is `value` (the heading when none has it).
+    int rowOf(int value) const;
+};
+
+// A decimal entry field of the page and the command its Return or Tab records. The two compare
+// fields move their slider (65535 minus the value); the step count field has none.
+struct FieldCommand
+{
+    enum Which
+    {
+        Period,
+        PulseWidth,
+        StepCount
+    };
+
+    Which which;
+    const char* field;
+    const char* command;
+    const char* slider; // nullptr for the step count
+};
+
+// The "PWM / Motor" page's command names, one table per family, read by the page's recorders and
+// by the replayers that restore or press its controls.
+class MotorCommands
+{
+public:
+    static QString settingGroup(); // rows that restore a control, sending nothing
+    static QString sendGroup();    // rows that press Execute or Forced stop again
+    static QString executeCommand();
+    static QString stopCommand();
+
+    static const std::vector<SwitchCommands>& switches();
+    static const SwitchCommands* findSwitch(const QString& control);
+
+    static const PopupCommands& motorChoice(); // PopupMenu2
+    static const PopupCommands& microStep();   // PopupMenu3
+    static const PopupCommands& divider();     // PopupMenu4
+
+    static const std::vector<FieldCommand>& fields();
+    static const FieldCommand& field(FieldCommand::Which which);
+};
+
+} // namespace peripherals::motor

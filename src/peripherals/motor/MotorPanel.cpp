@@ -1,0 +1,340 @@
+#include "peripherals/motor/MotorPanel.h"
+
+#include "app/AppContext.h"
+#include "app/HandlerBinding.h"
+#include "kit/CheckBox.h"
+#include "kit/HandlerTable.h"
+#include "kit/Label.h"
+#include "kit/PopupMenu.h"
+#include "kit/PushButton.h"
+#include "kit/RadioButton.h"
+#include "kit/Slider.h"
+#include "kit/TextField.h"
+#include "peripherals/motor/CompareEntry.h"
+#include "peripherals/motor/MotorChecks.h"
+#include "peripherals/motor/MotorCommands.h"
+#include "peripherals/motor/TimerReadouts.h"
+#include "peripherals/motor/Window2.h"
+#include "platform/Dialogs.h"
+#include "registers/HexByteEntry.h"
+#include "script/Recorder.h"
+
+namespace peripherals::motor {
+
+namespace {
+
+constexpr int MotorOnly = 2;
+
+void recordSetting(app::AppContext& c, const QString& command, const QString& val1 = QString())
+{
+    if (script::Recorder::isOn(c))
+        script::Recorder::record(c, {command, val1, MotorCommands::settingGroup()});
+}
+
+// A popup's own row, recorded on the recording flag alone; the mark moves on every run.
+void recordChoice(app::AppContext& c, const PopupCommands& popup, int row)
+{
+    if (const PopupChoice* choice = popup.choice(row))
+        recordSetting(c, QLatin1String(choice->command));
+    script::Recorder::tickMark(c);
+}
+
+void message(app::AppContext& c, MotorChecks::Refusal refusal)
+{
+    if (c.services.dialogs)
+        c.services.dialogs->message(MotorChecks::message(refusal));
+}
+
+void send(app::AppContext& c, const QString& request)
+{
+    c.get<kit::TextField>("TextField1").setText(request);
+    c.get<kit::PushButton>("PushButton1").push();
+}
+
+DriverLines driverLines(const app::Module1& m, int motorRow)
+{
+    const MotorSet& set = *MotorSettings::saved(motorRow);
+    return {m.*set.sleep, m.*set.enable, m.*set.direction};
+}
+
+bool switchValue(const kit::Control& control)
+{
+    if (const auto* box = dynamic_cast<const kit::CheckBox*>(&control))
+        return box->value();
+    if (const auto* radio = dynamic_cast<const kit::RadioButton*>(&control))
+        return radio->value();
+    return false;
+}
+
+void showCycleTime(app::AppContext& c)
+{
+    c.get<kit::Label>("Label24").setText(TimerReadouts::cycleTimeText(c.m.DivideVal, c.m.Speed));
+}
+
+void showPulseWidth(app::AppContext& c)
+{
+    c.get<kit::Label>("Label78").setText(TimerReadouts::pulseWidthText(c.m.DivideVal, c.m.Speed2));
+}
+
+void showDuty(app::AppContext& c)
+{
+    c.get<kit::TextField>("TextField182")
+        .setText(TimerReadouts::dutyText(c.get<kit::TextField>("TextField81").text(),
+                                         c.get<kit::TextField>("TextField4").text()));
+}
+
+// Return in the OCR1A field: the whole working set from the page, stored into the chosen motor.
+void takePeriod(app::AppContext& c)
+{
+    MotorSettings::readPanel(c.m, MotorPanel::readPanel(c));
+    MotorSettings::store(c.m, c.get<kit::PopupMenu>("PopupMenu2").listIndex());
+    showCycleTime(c);
+    showDuty(c);
+}
+
+// Return in the OCR1B field: the driver lines and the divider are read again, nothing is stored.
+void takePulseWidth(app::AppContext& c)
+{
+    const PanelReading panel = MotorPanel::readPanel(c);
+    MotorSettings::readDriverLines(c.m, panel);
+    c.m.Speed2 = CompareEntry::compareValue(c.get<kit::TextField>("TextField81").text());
+    MotorSettings::readDivider(c.m, panel.dividerRow);
+    showPulseWidth(c);
+    showDuty(c);
+}
+
+} // namespace
+
+void MotorPanel::bind(kit::HandlerTable& table, app::AppContext& context)
+{
+    app::bindPlain(table, context, "PushButton5_Action", &execute);
+    app::bindPlain(table, context, "PushButton3_Action", &forcedStop);
+    app::bindPlain(table, context, "PopupMenu2_Change", &motorChosen);
+    app::bindPlain(table, context, "Slider1_ValueChanged", &sliderMoved);
+    app::bindPlain(table, context, "Slider3_ValueChanged", &sliderMoved);
+    app::bindPlain(table, context, "PushButton46_Action", &openMechanicalSettings);
+    // Never enabled and read by nothing; the duty read-out is read-only.
+    app::bindPlain(table, context, "PopupMenu63_Change", [](app::AppContext&) {});
+    table.add(QStringLiteral("TextField182_KeyDown"),
+              [](kit::Control&, const kit::EventArgs&) { return false; });
+
+    for (const PopupCommands* popup : {&MotorCommands::microStep(), &MotorCommands::divider()})
+        table.add(QLatin1String(popup->popup) + QLatin1String("_Change"),
+                  [&context, popup](kit::Control&, const kit::EventArgs&) {
+                      choiceChanged(context, *popup);
+                      return false;
+                  });
+    for (const SwitchCommands& s : MotorCommands::switches())
+        table.add(QLatin1String(s.control) + QLatin1String("_Action"),
+                  [&context, &s](kit::Control&, const kit::EventArgs&) {
+                      switchAction(context, s);
+                      return false;
+                  });
+    for (const FieldCommand& f : MotorCommands::fields())
+        table.add(QLatin1String(f.field) + QLatin1String("_KeyDown"),
+                  [&context, &f](kit::Control&, const kit::EventArgs& args) {
+                      return fieldKeyDown(context, f, args.key);
+                  });
+}
+
+PanelReading MotorPanel::readPanel(app::AppContext& c)
+{
+    PanelReading p;
+    p.sleepTicked = c.get<kit::CheckBox>("CheckBox1").value();
+    p.enableTicked = c.get<kit::CheckBox>("CheckBox2").value();
+    p.firstDirection = c.get<kit::RadioButton>("RadioButton1").value();
+    p.secondDirection = c.get<kit::RadioButton>("RadioButton2").value();
+    p.periodText = c.get<kit::TextField>("TextField4").text();
+    p.microStepRow = c.get<kit::PopupMenu>("PopupMenu3").listIndex();
+    p.dividerRow = c.get<kit::PopupMenu>("PopupMenu4").listIndex();
+    return p;
+}
+
+bool MotorPanel::motorMode(app::AppContext& c)
+{
+    return c.m.AVR_Pin_Map_mode == MotorOnly || c.get<kit::PopupMenu>("PopupMenu60").listIndex() == MotorOnly;
+}
+
+MotorPacket::Input MotorPanel::takePanel(app::AppContext& c)
+{
+    auto& m = c.m;
+    if (c.get<kit::CheckBox>("CheckBox105").value())
+        c.get<kit::TextField>("TextField41").setText(QString());
+    const PanelReading panel = readPanel(c);
+    MotorSettings::readPanel(m, panel);
+
+    MotorPacket::Input in;
+    // The micro-step bits come from the popup's row, the heading giving 0, never from a saved set.
+    const PopupChoice* step = MotorCommands::microStep().choice(panel.microStepRow);
+    in.microStepCode = step && step->value != PopupCommands::Keep ? step->value : 0;
+    in.clockSelect = MotorCommands::divider().choice(panel.dividerRow) ? panel.dividerRow : 0;
+    in.mode = c.get<kit::RadioButton>("RadioButton3").value()   ? 2
+              : c.get<kit::RadioButton>("RadioButton4").value() ? 3
+                                                                : 0;
+    in.stepValue = CompareEntry::stepValue(c.get<kit::TextField>("TextField5").text());
+
+    MotorSettings::store(m, c.get<kit::PopupMenu>("PopupMenu2").listIndex());
+    in.slaveRole = c.get<kit::RadioButton>("RadioButton15").value();
+    in.packetDigit = c.get<kit::Label>("Label44").text();
+    in.speed = m.Speed;
+    in.speed2 = m.Speed2;
+    in.x = driverLines(m, 1);
+    in.y = driverLines(m, 2);
+    in.z = driverLines(m, 3);
+    showCycleTime(c);
+    return in;
+}
+
+void MotorPanel::execute(app::AppContext& c)
+{
+    // Stored before the checks: a refused Execute has saved the page all the same.
+    const MotorPacket::Input in = takePanel(c);
+    MotorChecks::Situation s;
+    s.motorRow = c.get<kit::PopupMenu>("PopupMenu2").listIndex();
+    s.microStepRow = c.get<kit::PopupMenu>("PopupMenu3").listIndex();
+    s.dividerRow = c.get<kit::PopupMenu>("PopupMenu4").listIndex();
+    s.pinMapMode = c.m.AVR_Pin_Map_mode;
+    s.slaveRole = in.slaveRole;
+    s.selectedSlaves = c.m.SELECT_SLAVE_COUNT;
+    if (const MotorChecks::Refusal refusal = MotorChecks::execute(s); refusal != MotorChecks::None) {
+        message(c, refusal);
+        return;
+    }
+    // The mark stays where it was: the next row counts its ticks from the action before Execute.
+    if (c.get<kit::PushButton>("PushButton5").enabled() && script::Recorder::isOn(c))
+        script::Recorder::record(c, {MotorCommands::executeCommand(), QString(), MotorCommands::sendGroup()});
+    send(c, MotorPacket::build(in));
+}
+
+void MotorPanel::forcedStop(app::AppContext& c)
+{
+    // Recorded before the slave check, without moving the mark: a refused stop stays in the script.
+    if (c.get<kit::PushButton>("PushButton3").enabled() && script::Recorder::isOn(c))
+        script::Recorder::record(c, {MotorCommands::stopCommand(), QString(), MotorCommands::sendGroup()});
+    const bool slaveRole = c.get<kit::RadioButton>("RadioButton15").value();
+    if (MotorChecks::slavesMissing(slaveRole, c.m.SELECT_SLAVE_COUNT)) {
+        message(c, MotorChecks::NoSlave);
+        return;
+    }
+    script::Recorder::tickMark(c);
+    send(c, MotorPacket::stop(slaveRole, c.get<kit::Label>("Label44").text()));
+}
+
+void MotorPanel::motorChosen(app::AppContext& c)
+{
+    auto& m = c.m;
+    const int row = c.get<kit::PopupMenu>("PopupMenu2").listIndex();
+    recordChoice(c, MotorCommands::motorChoice(), row);
+    const bool motorY = row == 2;
+    c.get<kit::RadioButton>("RadioButton1")
+        .setCaption(motorY ? QStringLiteral("Down") : QStringLiteral("Left"));
+    c.get<kit::RadioButton>("RadioButton2")
+        .setCaption(motorY ? QStringLiteral("Up") : QStringLiteral("Right"));
+    MotorSettings::load(m, row);
+
+    // Each control that changes runs its own handler here, nested, and may record its own row.
+    auto showLine = [&c](const char* box, int level) {
+        if (level == 0 || level == 1)
+            c.get<kit::CheckBox>(box).setValue(level == 0);
+    };
+    showLine("CheckBox1", m.Sleep);
+    showLine("CheckBox2", m.Enable);
+    auto& first = c.get<kit::RadioButton>("RadioButton1");
+    auto& second = c.get<kit::RadioButton>("RadioButton2");
+    if (m.Direction == 0) {
+        first.setValue(true);
+        second.setValue(false);
+    } else if (m.Direction == 1) {
+        first.setValue(false);
+        second.setValue(true);
+    }
+    c.get<kit::TextField>("TextField4").setText(QString::number(m.Speed));
+    c.get<kit::Slider>("Slider1").setValue(CompareEntry::Max - m.Speed);
+    const PopupCommands& microStep = MotorCommands::microStep();
+    if (const int stepRow = microStep.rowOf(m.MicroStep); stepRow > 0)
+        c.get<kit::PopupMenu>(microStep.popup).setListIndex(stepRow);
+    const PopupCommands& divider = MotorCommands::divider();
+    c.get<kit::PopupMenu>(divider.popup).setListIndex(divider.rowOf(m.DivideVal));
+    showCycleTime(c);
+}
+
+void MotorPanel::choiceChanged(app::AppContext& c, const PopupCommands& popup)
+{
+    const int row = c.get<kit::PopupMenu>(popup.popup).listIndex();
+    recordChoice(c, popup, row);
+    if (const PopupChoice* choice = popup.choice(row); choice && choice->value != PopupCommands::Keep)
+        c.m.*popup.setting = choice->value;
+    showCycleTime(c);
+    if (popup.rewritesPulseWidth)
+        showPulseWidth(c);
+}
+
+void MotorPanel::switchAction(app::AppContext& c, const SwitchCommands& s)
+{
+    const kit::Control& control = c.form->control(QLatin1String(s.control));
+    // A change made by program to a disabled control stays out of the script.
+    if (control.enabled() && script::Recorder::isOn(c)) {
+        const char* command = switchValue(control) ? s.on : s.off;
+        if (*command)
+            recordSetting(c, QLatin1String(command));
+    }
+    script::Recorder::tickMark(c);
+}
+
+void MotorPanel::restoreCompare(app::AppContext& c, const FieldCommand& f, const QString& text)
+{
+    auto& field = c.get<kit::TextField>(f.field);
+    if (field.text() != text)
+        field.setText(text);
+    if (f.slider)
+        c.get<kit::Slider>(f.slider).setValue(CompareEntry::sliderValue(field.text()));
+}
+
+bool MotorPanel::fieldKeyDown(app::AppContext& c, const FieldCommand& f, const QString& key)
+{
+    if (!registers::HexByteEntry::endsEntry(key))
+        return false;
+    auto& field = c.get<kit::TextField>(f.field);
+    restoreCompare(c, f, CompareEntry::correct16(field.text()));
+    switch (f.which) {
+    case FieldCommand::Period:
+        takePeriod(c);
+        break;
+    case FieldCommand::PulseWidth:
+        takePulseWidth(c);
+        break;
+    case FieldCommand::StepCount:
+        break;
+    }
+    recordSetting(c, QLatin1String(f.command), field.text());
+    script::Recorder::tickMark(c);
+    return false;
+}
+
+void MotorPanel::sliderMoved(app::AppContext& c)
+{
+    auto& m = c.m;
+    auto& period = c.get<kit::Slider>("Slider1");
+    auto& pulse = c.get<kit::Slider>("Slider3");
+    // A change of the pulse-width slider runs this again, nested; it finds the slider in place.
+    if (motorMode(c))
+        pulse.setValue(TimerReadouts::halfPeriodSlider(period.value()));
+    else if (pulse.value() < period.value())
+        pulse.setValue(period.value());
+    m.Speed = CompareEntry::Max - period.value();
+    m.Speed2 = CompareEntry::Max - pulse.value();
+    c.get<kit::TextField>("TextField4").setText(QString::number(m.Speed));
+    c.get<kit::TextField>("TextField81").setText(QString::number(m.Speed2));
+    showCycleTime(c);
+    showDuty(c);
+    showPulseWidth(c);
+    script::Recorder::tickMark(c);
+}
+
+void MotorPanel::openMechanicalSettings(app::AppContext& c)
+{
+    Window2::open(c);
+    script::Recorder::tickMark(c);
+}
+
+} // namespace peripherals::motor

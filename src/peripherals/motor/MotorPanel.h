@@ -1,0 +1,55 @@
+#pragma once
+
+#include "peripherals/motor/MotorPacket.h"
+#include "peripherals/motor/MotorSettings.h"
+
+#include <QString>
+
+namespace kit {
+class HandlerTable;
+}
+namespace app {
+struct AppContext;
+}
+
+namespace peripherals::motor {
+
+struct FieldCommand;
+struct PopupCommands;
+struct SwitchCommands;
+
+// The "PWM / Motor" page: Execute and Forced stop, the motor choice, the setting popups, boxes
+// and radios, the three decimal fields, the two timer sliders, and the button that opens the
+// mechanical settings window. One routine per family, over the tables of MotorCommands.
+class MotorPanel
+{
+public:
+    static void bind(kit::HandlerTable& table, app::AppContext& context);
+
+    static void execute(app::AppContext& context);     // PushButton5_Action
+    static void forcedStop(app::AppContext& context);  // PushButton3_Action
+    static void motorChosen(app::AppContext& context); // PopupMenu2_Change
+    // PopupMenu3_Change ("Micro Step") and PopupMenu4_Change ("DIV_NUM").
+    static void choiceChanged(app::AppContext& context, const PopupCommands& popup);
+    // CheckBox1-2 and RadioButton1-4: only record, and only while the control is enabled.
+    static void switchAction(app::AppContext& context, const SwitchCommands& control);
+    // TextField4, TextField81 and TextField5 on Return or Tab; the key is never consumed.
+    static bool fieldKeyDown(app::AppContext& context, const FieldCommand& field, const QString& key);
+    // Slider1_ValueChanged and Slider3_ValueChanged.
+    static void sliderMoved(app::AppContext& context);
+    static void openMechanicalSettings(app::AppContext& context); // PushButton46_Action
+
+    // What Execute and the register tab's PWM shortcut do before their checks: the packet log
+    // emptied ("Auto CLR log"), the page read into the working set and stored into the chosen
+    // motor's saved set, the cycle time rewritten. Returns the packet input from the state left.
+    static MotorPacket::Input takePanel(app::AppContext& context);
+    // A compare value's text put into its field, then its slider moved to it; the slider's own
+    // handler brings the other compare value, both fields and the read-outs into line.
+    static void restoreCompare(app::AppContext& context, const FieldCommand& field, const QString& text);
+
+    static PanelReading readPanel(app::AppContext& context);
+    // OCR1B follows OCR1A at half of it while the board runs a motor alone.
+    static bool motorMode(app::AppContext& context);
+};
+
+} // namespace peripherals::motor

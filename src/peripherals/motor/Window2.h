@@ -1,0 +1,52 @@
+#pragma once
+
+#include "kit/DesignRecord.h"
+#include "kit/Form.h"
+#include "kit/HandlerTable.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+namespace app {
+struct AppContext;
+}
+
+namespace peripherals::motor {
+
+// The mechanical settings window: step angle, gear ratio and travel per pitch of the three motors.
+// Its controls and handlers have names of their own that clash with the main window's, so it keeps
+// its own form and handler table. One instance at most: made on first use, hidden by "Back to main"
+// with everything kept, gone with its texts when closed from the title bar.
+class Window2 : public QWidget
+{
+public:
+    static constexpr int DesignWidth = 622;
+    static constexpr int DesignHeight = 263;
+
+    Window2(app::AppContext& context, QWidget* parent);
+    ~Window2() override;
+
+    kit::Form& form() { return *form_; }
+    const kit::HandlerTable& handlers() const { return handlers_; }
+
+    static std::vector<kit::DesignRecord> design();
+    static void addHandlers(kit::HandlerTable& table, app::AppContext& context);
+
+    // The window, made (and so shown) when there is none; nullptr is never returned.
+    static Window2& instance(app::AppContext& context);
+    // The window if one exists.
+    static Window2* existing(app::AppContext& context);
+    // Made when needed, shown and brought to the front; the main window stays usable.
+    static void open(app::AppContext& context);
+
+    static void backToMain(app::AppContext& context);                   // PushButton1_Action
+    static void rackGearChanged(app::AppContext& context, bool ticked); // CheckBox1_Action
+
+private:
+    kit::HandlerTable handlers_;
+    std::unique_ptr<kit::Form> form_;
+};
+
+} // namespace peripherals::motor
