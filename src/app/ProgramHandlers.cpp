@@ -8,6 +8,7 @@
 #include "peripherals/adc/AdcExecute.h"
 #include "peripherals/adc/AdcSettings.h"
 #include "peripherals/motor/MotorPanel.h"
+#include "peripherals/lcd/LcdPanel.h"
 #include "peripherals/pio/PinControls.h"
 #include "peripherals/pio/PioActions.h"
 #include "peripherals/spi_i2c/SpiExecute.h"
@@ -56,6 +57,7 @@ void addProgramHandlers(kit::HandlerTable& table, AppContext& context)
     peripherals::pio::PinControls::bind(table, context);
     peripherals::pio::PioActions::bind(table, context);
     peripherals::motor::MotorPanel::bind(table, context);
+    peripherals::lcd::LcdPanel::bind(table, context);
     bindPlain(table, context, "DisclosureTriangle1_Action", &Application::toggleWidth);
 }
 

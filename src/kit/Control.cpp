@@ -98,6 +98,12 @@ void Control::setBackColor(unsigned rgb)
     applyTextStyle();
 }
 
+void Control::setBackColorWhenDisabled(bool v)
+{
+    backColorWhenDisabled_ = v;
+    applyTextStyle();
+}
+
 void Control::setBold(bool v)
 {
     bold_ = v;
@@ -144,6 +150,8 @@ void Control::applyTextStyle()
         if (backColorSet_)
             p.setColor(g, QPalette::Base, QColor(QRgb(0xFF000000u | backColor_)));
     }
+    if (backColorWhenDisabled_)
+        p.setColor(QPalette::Disabled, QPalette::Base, QColor(QRgb(0xFF000000u | backColor_)));
     widget_->setPalette(p);
 }
 
@@ -176,6 +184,8 @@ bool Control::applyProp(const QString& key, const QString& value)
         setTextColor(unsigned(toInt(value)));
     else if (key == QLatin1String("BackColor"))
         setBackColor(unsigned(toInt(value)));
+    else if (key == QLatin1String("BackColorWhenDisabled"))
+        setBackColorWhenDisabled(toBool(value));
     else if (key == QLatin1String("Bold"))
         setBold(toBool(value));
     else if (key == QLatin1String("Italic"))

@@ -63,6 +63,10 @@ public:
     void setTextColor(unsigned rgb);
     unsigned backColor() const { return backColor_; }
     void setBackColor(unsigned rgb);
+    // Whether a disabled control still shows its own back colour rather than the style's dimmed
+    // one (cells whose colour is their meaning, enabled or not).
+    bool backColorWhenDisabled() const { return backColorWhenDisabled_; }
+    void setBackColorWhenDisabled(bool v);
     bool bold() const { return bold_; }
     void setBold(bool v);
     bool italic() const { return italic_; }
@@ -118,6 +122,7 @@ private:
     unsigned textColor_ = 0x000000;
     unsigned backColor_ = 0xFFFFFF;
     bool backColorSet_ = false;
+    bool backColorWhenDisabled_ = false;
     bool bold_ = false;
     bool italic_ = false;
     bool underline_ = false;

@@ -18,6 +18,13 @@ void Continuation::step(app::AppContext& c)
     c.get<kit::PushButton>("PushButton18").setEnabled(true);
 }
 
+void Continuation::unlessAwaiting(app::AppContext& c)
+{
+    if (c.play.takeRefusal() || c.m.Executing_Command == 1)
+        return;
+    step(c);
+}
+
 void Continuation::pushExecutor(app::AppContext& c)
 {
     auto& executor = c.get<kit::PushButton>("PushButton18");

@@ -17,6 +17,11 @@ public:
     // live.
     static void step(app::AppContext& context);
 
+    // The continuation step after a replayed action that may or may not have sent: when it left no
+    // request outstanding and noted no refusal (PlayMachine::noteRefusal), nothing else will move
+    // the play on. A refused action leaves the play halted on its row, as every refusal does.
+    static void unlessAwaiting(app::AppContext& context);
+
     // The executor's button, enabled first as every pusher does.
     static void pushExecutor(app::AppContext& context);
 };

@@ -50,8 +50,19 @@ public:
     void cancelResume();
     bool resumePending() const;
 
+    // An action that refuses (its message instead of its request) notes it, so that a replayer
+    // that moves the play past an action which sent nothing leaves a refused one halted on its row.
+    void noteRefusal() { refused_ = true; }
+    bool takeRefusal()
+    {
+        const bool r = refused_;
+        refused_ = false;
+        return r;
+    }
+
 private:
     Phase phase_ = Phase::Idle;
+    bool refused_ = false;
     std::unique_ptr<QTimer> resumeTimer_;
     std::function<void()> resume_;
 };

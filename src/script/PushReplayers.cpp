@@ -17,16 +17,19 @@ struct Replayer
 {
     const char* handler;
     const QList<ReplayAction>& (*table)();
+    // After an action that left no request outstanding and refused nothing, the play goes on:
+    // no reply will come to move it.
+    bool quietGoesOn;
 };
 
 const Replayer replayers[] = {
-    {"PushButton51_Action", &ReplayTables::mcu}, // MCU Push
-    {"PushButton54_Action", &ReplayTables::reg}, // REG Push
-    {"PushButton56_Action", &ReplayTables::pio}, // PIO Push
-    {"PushButton57_Action", &ReplayTables::spi}, // SPI Push
-    {"PushButton58_Action", &ReplayTables::adc}, // ADC Push
-    {"PushButton59_Action", &ReplayTables::pwm}, // PWM Push
-    {"PushButton60_Action", &ReplayTables::lcd}, // LCD Push
+    {"PushButton51_Action", &ReplayTables::mcu, false}, // MCU Push
+    {"PushButton54_Action", &ReplayTables::reg, false}, // REG Push
+    {"PushButton56_Action", &ReplayTables::pio, false}, // PIO Push
+    {"PushButton57_Action", &ReplayTables::spi, false}, // SPI Push
+    {"PushButton58_Action", &ReplayTables::adc, false}, // ADC Push
+    {"PushButton59_Action", &ReplayTables::pwm, false}, // PWM Push
+    {"PushButton60_Action", &ReplayTables::lcd, true},  // LCD Push
 };
 
 void doNothing(app::AppContext&) {}
@@ -37,10 +40,14 @@ void PushReplayers::bind(kit::HandlerTable& table, app::AppContext& context)
 {
     for (const Replayer& r : replayers) {
         const auto tableOf = r.table;
-        table.add(QLatin1String(r.handler), [&context, tableOf](kit::Control&, const kit::EventArgs&) {
-            replay(context, tableOf());
-            return false;
-        });
+        const bool quietGoesOn = r.quietGoesOn;
+        table.add(QLatin1String(r.handler),
+                  [&context, tableOf, quietGoesOn](kit::Control&, const kit::EventArgs&) {
+                      context.play.takeRefusal();
+                      if (replay(context, tableOf()) && quietGoesOn)
+                          Continuation::unlessAwaiting(context);
+                      return false;
+                  });
     }
     // Play Push: no recorder writes its group; a loaded row of it is passed over.
     app::bindPlain(table, context, "PushButton52_Action", &Continuation::step);
@@ -48,15 +55,18 @@ void PushReplayers::bind(kit::HandlerTable& table, app::AppContext& context)
     app::bindPlain(table, context, "PushButton55_Action", &doNothing);
 }
 
-void PushReplayers::replay(app::AppContext& c, const QList<ReplayAction>& table)
+bool PushReplayers::replay(app::AppContext& c, const QList<ReplayAction>& table)
 {
     const auto& list = c.get<kit::Listbox>("Listbox1");
     const int row = c.m.EXECUTING_LIST_LINE;
     if (row < 0 || row >= list.listCount())
-        return;
+        return false;
     // A Push row holds the play until its reply; a value its control cannot take holds it too.
-    if (const ReplayAction* action = ReplayEngine::find(table, list.cell(row, Command)))
-        ReplayEngine::perform(c, *action, row);
+    const ReplayAction* action = ReplayEngine::find(table, list.cell(row, Command));
+    if (!action)
+        return false;
+    ReplayEngine::perform(c, *action, row);
+    return true;
 }
 
 } // namespace script

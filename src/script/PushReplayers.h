@@ -21,7 +21,8 @@ class PushReplayers
 public:
     static void bind(kit::HandlerTable& table, app::AppContext& context);
 
-    static void replay(app::AppContext& context, const QList<ReplayAction>& table);
+    // Whether the current row named an action of the table (and it was performed).
+    static bool replay(app::AppContext& context, const QList<ReplayAction>& table);
 };
 
 } // namespace script

@@ -1,6 +1,7 @@
 #include "script/ReplayTables.h"
 
 #include "peripherals/adc/AdcCommandTable.h"
+#include "peripherals/lcd/LcdCommands.h"
 #include "peripherals/pio/PioVocabulary.h"
 #include "peripherals/spi_i2c/SpiCommandTable.h"
 
@@ -106,23 +107,8 @@ const QList<ReplayAction>& ReplayTables::pwm()
 
 const QList<ReplayAction>& ReplayTables::lcd()
 {
-    static const QList<ReplayAction> t = {
-        choose("Select_LCD_setting", "PopupMenu49", 0),
-        choose("LCD_is_16x2", "PopupMenu49", 1),
-        choose("LCD_is_20x4", "PopupMenu49", 2),
-        choose("Select_cursor_condition", "PopupMenu59", 0),
-        choose("lcd_cursor_off", "PopupMenu59", 1),
-        choose("lcd_cursor_on", "PopupMenu59", 2),
-        choose("lcd_cursor_blink_off", "PopupMenu59", 3),
-        choose("lcd_cursor_blink_on", "PopupMenu59", 4),
-        press("Set_Cursor_to_current_XY", "PushButton44"),
-        press("Set_Char_to_current_cursor", "PushButton39"),
-        press("Shift_Cursor_to_left", "PushButton37"),
-        press("Shift_Cursor_to_up", "PushButton35"),
-        press("Shift_Cursor_to_right", "PushButton38"),
-        press("Shift_Cursor_to_down", "PushButton36"),
-        press("Set_Cursor_to_home", "PushButton34"),
-    };
+    // The LCD tab's own command table, which its recorders read too.
+    static const QList<ReplayAction> t = peripherals::lcd::LcdCommands::pushReplays();
     return t;
 }
 

@@ -145,7 +145,8 @@ TEST_F(ScriptMenu, CancelledSaveKeepsTheAddedRowsAndWritesNothing)
     choose(4);
     EXPECT_EQ(script().listCount(), 3);
     EXPECT_EQ(rig.m().Offset_Label_No, 2);
-    EXPECT_TRUE(QDir(rig.fakes.folder.path()).entryList(QDir::Files).isEmpty());
+    // Only the character list the folder starts with.
+    EXPECT_EQ(QDir(rig.fakes.folder.path()).entryList(QDir::Files), QStringList{u("LCD_character.txt")});
 }
 
 TEST_F(ScriptMenu, SaveAndLoadGiveBackTheSameFileByteForByte)
@@ -241,7 +242,8 @@ TEST_F(ScriptMenu, FailedWriteLeavesTheOldFileAndTheScript)
         choose(10);
     }
     EXPECT_EQ(read(u("auto_play.txt")), QByteArray("OFF,old,\n")) << "the old file is whole";
-    EXPECT_EQ(QDir(rig.fakes.folder.path()).entryList(QDir::Files), QStringList{u("auto_play.txt")})
+    EXPECT_EQ(QDir(rig.fakes.folder.path()).entryList(QDir::Files),
+              (QStringList{u("auto_play.txt"), u("LCD_character.txt")}))
         << "no half-written file is left beside it";
     ASSERT_EQ(messages().size(), 2);
     EXPECT_TRUE(messages().last().startsWith(u("ファイルを保存出来ませんでした。") + cr() + path(u("auto_play.txt"))));

@@ -21,6 +21,9 @@ struct FakeServices
 
     platform::Services services();
 
+    // The character list the folder starts with: four entries, the last of twenty characters.
+    static QByteArray characterList();
+
     // The board outlives the link that holds on to it.
     SimBoard board;
     FakeSerialLink serial;

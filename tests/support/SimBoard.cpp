@@ -109,6 +109,22 @@ int SimBoard::frameLength(quint8 command, quint8 countByte)
     }
 }
 
+bool SimBoard::isCharacters(quint8 command)
+{
+    return command == Characters || command == CharactersAlt;
+}
+
+int SimBoard::characterFrameLength(const QByteArray& bytes)
+{
+    // The count digit of a character frame is fixed, so it does not tell the length: the pairs
+    // run until a pair's first place holds a byte ending in hex D, the trailer (a pair's first
+    // byte, the character command 0x4C, never does).
+    for (qsizetype i = 2; i < bytes.size(); i += 2)
+        if ((quint8(bytes.at(i)) & 0x0F) == 0x0D)
+            return int(i + 1);
+    return 0;
+}
+
 void SimBoard::feed(const QByteArray& bytes)
 {
     input_ += bytes;
@@ -122,8 +138,9 @@ void SimBoard::feed(const QByteArray& bytes)
         }
         if (input_.size() < 2)
             return;
-        const int length = frameLength(command, quint8(input_.at(1)));
-        if (input_.size() < length)
+        const int length =
+            isCharacters(command) ? characterFrameLength(input_) : frameLength(command, quint8(input_.at(1)));
+        if (length == 0 || input_.size() < length)
             return;
         const QByteArray whole = input_.left(length);
         input_.remove(0, length);

@@ -96,8 +96,12 @@ public:
     // Total frame length, trailer included, for a frame starting with these two bytes; 0 if the
     // command byte starts no frame.
     static int frameLength(quint8 command, quint8 countByte);
+    // A character frame's length, trailer included, found in the bytes received so far; 0 while
+    // its trailer has not arrived.
+    static int characterFrameLength(const QByteArray& bytes);
 
 private:
+    static bool isCharacters(quint8 command);
     void handleFrame(const QByteArray& frame);
     void answer(QByteArray bytes, bool isReadReply);
     Fault nextFault();

@@ -20,7 +20,8 @@ struct CellPattern
     int tabIndex0, tabRowStep; // TabIndex = tabIndex0 + tabRowStep * row + column
     const char* props;
 };
-constexpr CellPattern cell{31, 26, 208, 28, 20, 22, 4, 20, "ReadOnly=true Alignment=2 Enabled=false"};
+constexpr CellPattern cell{
+    31, 26, 208, 28, 20, 22, 4, 20, "ReadOnly=true Alignment=2 Enabled=false BackColorWhenDisabled=true"};
 
 // Row 0 takes its focus order before the page's Go home button and type popup (22, 23), the other
 // rows after them.
@@ -40,7 +41,7 @@ struct CellException
     const char* events;
 };
 constexpr std::array<CellException, 1> cellExceptions{{
-    {0, "ReadOnly=true Alignment=2 BackColor=0xA0FFFF", "KeyDown"},
+    {0, "ReadOnly=true Alignment=2 BackColor=0xA0FFFF BackColorWhenDisabled=true", "KeyDown"},
 }};
 
 struct LabelRow

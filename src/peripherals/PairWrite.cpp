@@ -1,0 +1,33 @@
+#include "peripherals/PairWrite.h"
+
+#include "app/AppContext.h"
+#include "kit/Label.h"
+#include "kit/PushButton.h"
+#include "kit/TextField.h"
+
+namespace peripherals {
+
+QString PairWrite::commandByte(bool slaveRole)
+{
+    return slaveRole ? QStringLiteral("B0") : QStringLiteral("30");
+}
+
+QString PairWrite::request(bool slaveRole, const QString& packetDigit, const QStringList& pairs)
+{
+    const int count = qMax(qsizetype(1), pairs.size()) - 1;
+    return commandByte(slaveRole) + packetDigit + QString::number(count, 16).toUpper() +
+           pairs.join(QString());
+}
+
+QString PairWrite::packetDigit(const app::AppContext& c)
+{
+    return c.get<kit::Label>("Label44").text();
+}
+
+void PairWrite::send(app::AppContext& c, const QString& request)
+{
+    c.get<kit::TextField>("TextField1").setText(request);
+    c.get<kit::PushButton>("PushButton1").push();
+}
+
+} // namespace peripherals

@@ -1,0 +1,29 @@
+#include "peripherals/SlaveCheck.h"
+
+#include "app/AppContext.h"
+#include "kit/RadioButton.h"
+#include "platform/Dialogs.h"
+
+namespace peripherals {
+
+QString SlaveCheck::message()
+{
+    return QStringLiteral("アクセス先がスレーブMCUですが、MCUが1つも選択されていません。") + QChar(13) +
+           QStringLiteral("スレーブMCUを1つ以上選択して再度実行して下さい。");
+}
+
+bool SlaveCheck::slaveRole(const app::AppContext& c)
+{
+    return c.get<kit::RadioButton>("RadioButton15").value();
+}
+
+bool SlaveCheck::passes(app::AppContext& c)
+{
+    if (!refuses(slaveRole(c), c.m.SELECT_SLAVE_COUNT))
+        return true;
+    if (c.services.dialogs)
+        c.services.dialogs->message(message());
+    return false;
+}
+
+} // namespace peripherals

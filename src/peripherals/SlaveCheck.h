@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+namespace app {
+struct AppContext;
+}
+
+namespace peripherals {
+
+// A panel's write while the slave role is chosen and no slave is selected would reach nobody: the
+// panel shows this message and sends nothing.
+class SlaveCheck
+{
+public:
+    static bool refuses(bool slaveRole, int selectedSlaves) { return slaveRole && selectedSlaves == 0; }
+    static QString message();
+
+    // "Slave MCU ( AVR )" is chosen: requests go to the selected slaves behind the master.
+    static bool slaveRole(const app::AppContext& context);
+    // Shows the message and returns false when the check refuses.
+    static bool passes(app::AppContext& context);
+};
+
+} // namespace peripherals

@@ -1,0 +1,127 @@
+#include "peripherals/lcd/CharacterList.h"
+
+#include "app/AppContext.h"
+#include "kit/HandlerTable.h"
+#include "kit/Listbox.h"
+#include "kit/PushButton.h"
+#include "peripherals/lcd/CharacterListFile.h"
+#include "peripherals/lcd/CharacterStream.h"
+#include "peripherals/lcd/LcdCommands.h"
+#include "platform/Dialogs.h"
+#include "platform/ProgramFolder.h"
+#include "script/Recorder.h"
+#include "script/TextNumber.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace peripherals::lcd {
+
+namespace {
+
+constexpr int StepMode = 1;
+constexpr int EntryColumn = 1;
+
+void message(app::AppContext& c, const QString& text)
+{
+    if (c.services.dialogs)
+        c.services.dialogs->message(text);
+}
+
+// The character-list row a click stands for: the clicked one, or while a single step plays, the
+// row the current script row's Val1 names. -1 when there is no script row to read.
+int chosenRow(app::AppContext& c, int clickedRow)
+{
+    if (c.m.Auto_Play_Mode != StepMode)
+        return clickedRow;
+    const auto& script = c.get<kit::Listbox>("Listbox1");
+    const int row = c.m.EXECUTING_LIST_LINE;
+    if (row < 0 || row >= script.listCount())
+        return -1;
+    return script::TextNumber::truncated(script.cell(row, script::Val1));
+}
+
+} // namespace
+
+QString CharacterList::missingFileMessage()
+{
+    return CharacterListFile::fileName() + QChar(0x3000) +
+           QStringLiteral("が Tindral のあるフォルダー内に見つかりません。");
+}
+
+QString CharacterList::unreadableFileMessage()
+{
+    return CharacterListFile::fileName() + QStringLiteral(" cannot be read.");
+}
+
+void CharacterList::bind(kit::HandlerTable& table, app::AppContext& context)
+{
+    table.add(QStringLiteral("PushButton41_Action"), [&context](kit::Control&, const kit::EventArgs&) {
+        load(context);
+        return false;
+    });
+    table.add(QStringLiteral("Listbox4_CellClick"), [&context](kit::Control&, const kit::EventArgs& e) {
+        choose(context, e.row);
+        return false;
+    });
+}
+
+void CharacterList::load(app::AppContext& c)
+{
+    auto& list = c.get<kit::Listbox>("Listbox4");
+    const QString path =
+        c.services.folder ? c.services.folder->filePath(CharacterListFile::fileName()) : QString();
+    QFile file(path);
+    if (path.isEmpty()) {
+        // No folder to look in: nothing to report, nothing changes.
+    } else if (!QFileInfo::exists(path)) {
+        message(c, missingFileMessage());
+    } else if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        // The rows already shown stay usable rather than being emptied by a load that read nothing.
+        message(c, unreadableFileMessage());
+    } else {
+        const QList<QStringList> rows = CharacterListFile::read(file);
+        file.close();
+        list.deleteAllRows();
+        for (const QStringList& fields : rows) {
+            // Columns only grow: a later file of fewer fields leaves them in place, empty.
+            if (list.columnCount() < fields.size())
+                list.setColumnCount(int(fields.size()));
+            list.addRow(fields);
+        }
+        if (c.get<kit::PushButton>("PushButton41").enabled() && script::Recorder::isOn(c))
+            script::Recorder::record(c, {LcdCommands::loadCommand(), QString::number(c.m.Selected_LCD_Line),
+                                         LcdCommands::noPushGroup()});
+        script::Recorder::tickMark(c);
+    }
+    // Shown as chosen, but chosen by program: the stream stays the entry picked last.
+    if (list.listCount() > 0)
+        list.setListIndex(0, kit::Fire::Never);
+}
+
+bool CharacterList::takeEntry(app::AppContext& c, int row)
+{
+    const auto& list = c.get<kit::Listbox>("Listbox4");
+    if (row < 0 || row >= list.listCount())
+        return false;
+    auto& m = c.m;
+    m.Selected_LCD_Line = row;
+    m.Selected_LCD_char = list.cell(row, EntryColumn);
+    const CharacterStream::Stream s = CharacterStream::build(m.Selected_LCD_char);
+    m.Char_Len = s.length;
+    m.Temp_LCD_4C_stream = s.pairs;
+    return true;
+}
+
+void CharacterList::choose(app::AppContext& c, int clickedRow)
+{
+    // A row that names no entry (a stepped script row pointing past the list) leaves the entry
+    // chosen before in force; nothing is recorded for it.
+    const int row = chosenRow(c, clickedRow);
+    if (takeEntry(c, row) && c.get<kit::Listbox>("Listbox4").enabled() && script::Recorder::isOn(c))
+        script::Recorder::record(
+            c, {LcdCommands::selectCommand(), QString::number(row), LcdCommands::noPushGroup()});
+    script::Recorder::tickMark(c);
+}
+
+} // namespace peripherals::lcd

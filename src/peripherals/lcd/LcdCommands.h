@@ -1,0 +1,86 @@
+#pragma once
+
+#include "script/ReplayAction.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace peripherals::lcd {
+
+// The LCD tab's one table of commands: what each control records and how its row is played back.
+// The recorders and the replayers both read it.
+class LcdCommands
+{
+public:
+    static QString pushGroup();   // "LCD_panel_and_Push_1": replayed by pressing the control
+    static QString noPushGroup(); // "LCD_panel_and_Push_0": replayed by restoring the panel
+
+    enum class Move
+    {
+        None,
+        Home,
+        Up,
+        Down,
+        Left,
+        Right,
+        Advance
+    };
+    enum class Group
+    {
+        ByEditMode,
+        AlwaysPush
+    }; // "Set immediately" records the push group
+    enum class SendsIn
+    {
+        SetImmediately,
+        MoveThenSet,
+        AnyMode
+    };
+    enum class Request
+    {
+        CursorAddress,
+        Characters
+    };
+
+    // The seven buttons that move the cursor and/or write it (or the characters) to the board.
+    struct Sender
+    {
+        const char* handler;
+        const char* button;
+        Move move;
+        const char* command;
+        Group group;
+        SendsIn sends;
+        bool redraw; // the grid and read-outs follow the move
+        Request request;
+        bool keepsAddress; // the address text goes through Module1.Temp_xy_location_str
+    };
+    static const QList<Sender>& senders();
+    static const Sender* sender(const QString& command);
+
+    // A popup item: the command it records and the (register, value) pair it writes, if any.
+    struct Choice
+    {
+        const char* command;
+        const char* pair; // empty: nothing is sent
+    };
+    static const QList<Choice>& typeChoices();   // PopupMenu49, by index
+    static const QList<Choice>& cursorChoices(); // PopupMenu59, by index
+    static QStringList editModeCommands();       // PopupMenu62, by index; Val1 is the index
+
+    static QString loadCommand();   // "Load char.", PushButton41
+    static QString selectCommand(); // a character-list entry chosen, Listbox4
+
+    // The LCD Push replayer's table (PushButton60), in test order: the type and cursor-setting
+    // choices set their popup (their Change always runs), the buttons are pressed.
+    static QList<script::ReplayAction> pushReplays();
+
+    // The controls that only the 20 x 4 display shows: the markers "16", "2" and "3", then the
+    // cells beyond column 15 or row 1, in ascending number.
+    static const QStringList& wideOnlyControls();
+
+    static QString cellName(int cell); // 0-79, row by row
+};
+
+} // namespace peripherals::lcd

@@ -1,0 +1,188 @@
+#include "peripherals/lcd/LcdPanel.h"
+
+#include "app/AppContext.h"
+#include "app/HandlerBinding.h"
+#include "kit/HandlerTable.h"
+#include "kit/PopupMenu.h"
+#include "kit/PushButton.h"
+#include "peripherals/PairWrite.h"
+#include "peripherals/SlaveCheck.h"
+#include "peripherals/lcd/CharacterList.h"
+#include "peripherals/lcd/CharacterStream.h"
+#include "peripherals/lcd/LcdCursor.h"
+#include "peripherals/lcd/LcdGrid.h"
+#include "platform/Dialogs.h"
+#include "script/Recorder.h"
+#include "transport/TransportTexts.h"
+
+namespace peripherals::lcd {
+
+namespace {
+
+using Sender = LcdCommands::Sender;
+
+const char* const CursorRegister = "49";
+
+LcdCursor::Position moved(const app::AppContext& c, LcdCommands::Move move, LcdCursor::Position p,
+                          LcdCursor::Bounds b)
+{
+    switch (move) {
+    case LcdCommands::Move::None:
+        return p;
+    case LcdCommands::Move::Home:
+        return LcdCursor::home();
+    case LcdCommands::Move::Up:
+        return LcdCursor::up(p);
+    case LcdCommands::Move::Down:
+        return LcdCursor::down(p, b);
+    case LcdCommands::Move::Left:
+        return LcdCursor::left(p, b);
+    case LcdCommands::Move::Right:
+        return LcdCursor::right(p, b);
+    case LcdCommands::Move::Advance:
+        return LcdCursor::advance(p, b, c.m.Char_Len);
+    }
+    return p;
+}
+
+bool sendsIn(LcdCommands::SendsIn when, int mode)
+{
+    switch (when) {
+    case LcdCommands::SendsIn::SetImmediately:
+        return mode == LcdPanel::SetImmediately;
+    case LcdCommands::SendsIn::MoveThenSet:
+        return mode == LcdPanel::MoveThenSet;
+    case LcdCommands::SendsIn::AnyMode:
+        return true;
+    }
+    return false;
+}
+
+QString groupOf(LcdCommands::Group group, int mode)
+{
+    if (group == LcdCommands::Group::ByEditMode && mode != LcdPanel::SetImmediately)
+        return LcdCommands::noPushGroup();
+    return LcdCommands::pushGroup();
+}
+
+// Recorded before the check, marked only after it: a refused write keeps its row, and the next row
+// counts its ticks from the action before it.
+bool recordAndCheck(app::AppContext& c, bool recordable, const QString& command, const QString& group)
+{
+    if (recordable && script::Recorder::isOn(c))
+        script::Recorder::record(c, {command, QString(), group});
+    if (!peripherals::SlaveCheck::passes(c)) {
+        c.play.noteRefusal();
+        return false;
+    }
+    script::Recorder::tickMark(c);
+    return true;
+}
+
+// The popups that write one register pair: the item's command, and its pair when it has one.
+void choiceSender(app::AppContext& c, const char* popupName, const QList<LcdCommands::Choice>& choices)
+{
+    auto& popup = c.get<kit::PopupMenu>(popupName);
+    const int index = popup.listIndex();
+    if (index < 0 || index >= choices.size())
+        return;
+    const LcdCommands::Choice& choice = choices[index];
+    const bool slaveRole = peripherals::SlaveCheck::slaveRole(c);
+    if (!recordAndCheck(c, popup.enabled(), QLatin1String(choice.command), LcdCommands::pushGroup()))
+        return;
+    const QString pair = QLatin1String(choice.pair);
+    if (!popup.enabled() || pair.isEmpty())
+        return;
+    peripherals::PairWrite::send(
+        c, peripherals::PairWrite::request(slaveRole, peripherals::PairWrite::packetDigit(c), {pair}));
+}
+
+void doNothing(app::AppContext&) {}
+
+} // namespace
+
+int LcdPanel::editMode(const app::AppContext& c)
+{
+    return c.get<kit::PopupMenu>("PopupMenu62").listIndex();
+}
+
+void LcdPanel::bind(kit::HandlerTable& table, app::AppContext& context)
+{
+    for (const Sender& s : LcdCommands::senders()) {
+        const Sender* sender = &s;
+        table.add(QLatin1String(s.handler), [&context, sender](kit::Control&, const kit::EventArgs&) {
+            press(context, *sender);
+            return false;
+        });
+    }
+    app::bindPlain(table, context, "PopupMenu49_Change", &typeChanged);
+    app::bindPlain(table, context, "PopupMenu59_Change", &cursorChanged);
+    app::bindPlain(table, context, "PopupMenu62_Change", &editModeChanged);
+    // The home cell and the read-outs are read-only; their keys take the field's ordinary course.
+    for (const char* name : {"TextField82_KeyDown", "TextField180_KeyDown", "TextField181_KeyDown"})
+        app::bindPlain(table, context, name, &doNothing);
+    CharacterList::bind(table, context);
+}
+
+void LcdPanel::press(app::AppContext& c, const Sender& s)
+{
+    auto& m = c.m;
+    const LcdCursor::Bounds bounds = LcdCursor::bounds(c.get<kit::PopupMenu>("PopupMenu49").listIndex());
+    const LcdCursor::Position p = moved(c, s.move, {m.LCD_cursor_X, m.LCD_cursor_Y}, bounds);
+    m.LCD_cursor_X = p.x;
+    m.LCD_cursor_Y = p.y;
+    if (s.redraw)
+        LcdGrid::redraw(c);
+
+    const bool slaveRole = peripherals::SlaveCheck::slaveRole(c);
+    const QString address = LcdCursor::addressText(p);
+    if (s.request == LcdCommands::Request::CursorAddress && s.keepsAddress)
+        m.Temp_xy_location_str = address;
+
+    const int mode = editMode(c);
+    const bool enabled = c.get<kit::PushButton>(s.button).enabled();
+    if (!recordAndCheck(c, enabled, QLatin1String(s.command), groupOf(s.group, mode)))
+        return;
+    if (!sendsIn(s.sends, mode))
+        return;
+
+    const QString digit = peripherals::PairWrite::packetDigit(c);
+    if (s.request == LcdCommands::Request::Characters) {
+        peripherals::PairWrite::send(c, CharacterStream::request(slaveRole, digit, m.Temp_LCD_4C_stream));
+        return;
+    }
+    // The cursor register takes one byte: an address of three digits or more (a row left far
+    // below the display) is refused as Send refuses a request it cannot frame.
+    if (!LcdCursor::addressFits(p)) {
+        c.play.noteRefusal();
+        if (c.services.dialogs)
+            c.services.dialogs->message(transport::TransportTexts::cannotSendMessage());
+        return;
+    }
+    peripherals::PairWrite::send(
+        c, peripherals::PairWrite::request(slaveRole, digit, {QLatin1String(CursorRegister) + address}));
+}
+
+void LcdPanel::typeChanged(app::AppContext& c)
+{
+    LcdGrid::applyType(c, c.get<kit::PopupMenu>("PopupMenu49").listIndex());
+    choiceSender(c, "PopupMenu49", LcdCommands::typeChoices());
+}
+
+void LcdPanel::cursorChanged(app::AppContext& c)
+{
+    choiceSender(c, "PopupMenu59", LcdCommands::cursorChoices());
+}
+
+void LcdPanel::editModeChanged(app::AppContext& c)
+{
+    auto& popup = c.get<kit::PopupMenu>("PopupMenu62");
+    const int index = popup.listIndex();
+    c.get<kit::PushButton>("PushButton44").setEnabled(index != SetImmediately);
+    const QStringList commands = LcdCommands::editModeCommands();
+    if (popup.enabled() && script::Recorder::isOn(c) && index >= 0 && index < commands.size())
+        script::Recorder::record(c, {commands[index], QString::number(index), LcdCommands::noPushGroup()});
+    script::Recorder::tickMark(c);
+}
+
+} // namespace peripherals::lcd
