@@ -3,6 +3,8 @@
 #include <QDeadlineTimer>
 #include <QProcess>
 
+#include <algorithm>
+
 #include <csignal>
 #include <sys/types.h>
 #include <unistd.h>
@@ -24,6 +26,17 @@ QStringList shellArguments(const QString& commandLine)
 } // namespace
 
 ProcessShellRunner::ProcessShellRunner(QString shell) : shell_(std::move(shell)) {}
+
+ProcessShellRunner::~ProcessShellRunner()
+{
+    // Deleting a running QProcess kills it; a programmer killed mid-write leaves the flash half
+    // written, so the last word is the command's own.
+    for (auto& entry : left_) {
+        QObject::disconnect(entry->finished);
+        entry->process->waitForFinished(-1);
+        delete entry->process;
+    }
+}
 
 void ProcessShellRunner::run(const QString& commandLine)
 {
@@ -71,6 +84,75 @@ ShellResult ProcessShellRunner::capture(const QString& commandLine, int timeoutM
     if (!result.timedOut && process.exitStatus() == QProcess::NormalExit)
         result.exitCode = process.exitCode();
     return result;
+}
+
+ShellResult ProcessShellRunner::captureLeavingRunning(const QString& commandLine, int limitMs,
+                                                      Ended whenEnded)
+{
+    ShellResult result;
+    auto process = std::make_unique<QProcess>();
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    process->start(shell_, shellArguments(commandLine));
+    if (!process->waitForStarted(startLimitMs)) {
+        result.output = QString::fromLocal8Bit(process->readAll());
+        return result;
+    }
+    result.started = true;
+    process->closeWriteChannel();
+
+    auto entry = std::make_unique<LeftRunning>();
+    entry->decoder = QStringDecoder(QStringDecoder::System);
+    const bool finished = process->waitForFinished(limitMs < 0 ? -1 : limitMs);
+    result.output = entry->decoder.decode(process->readAll());
+    if (finished || process->state() == QProcess::NotRunning) {
+        if (process->exitStatus() == QProcess::NormalExit)
+            result.exitCode = process->exitCode();
+        return result;
+    }
+
+    result.timedOut = true;
+    entry->process = process.release();
+    entry->whenEnded = std::move(whenEnded);
+    LeftRunning* raw = entry.get();
+    entry->finished =
+        QObject::connect(raw->process, &QProcess::finished, raw->process, [this, raw] { end(raw); });
+    left_.push_back(std::move(entry));
+    return result;
+}
+
+void ProcessShellRunner::end(LeftRunning* entry)
+{
+    const auto it =
+        std::find_if(left_.begin(), left_.end(), [entry](const auto& e) { return e.get() == entry; });
+    if (it == left_.end())
+        return;
+    std::unique_ptr<LeftRunning> owned = std::move(*it);
+    left_.erase(it);
+    QObject::disconnect(owned->finished);
+
+    ShellResult rest;
+    rest.started = true;
+    rest.output = owned->decoder.decode(owned->process->readAll());
+    if (owned->process->exitStatus() == QProcess::NormalExit)
+        rest.exitCode = owned->process->exitCode();
+    // This may run inside the process's own finished signal.
+    owned->process->deleteLater();
+    if (owned->whenEnded)
+        owned->whenEnded(rest);
+}
+
+void ProcessShellRunner::finishLeftRunning()
+{
+    while (!left_.empty()) {
+        // The process object outlives its entry (it is deleted later), so its address names the
+        // entry safely across the wait.
+        QProcess* process = left_.front()->process;
+        process->waitForFinished(-1);
+        // Normally the finished signal has ended it already; a process that was reaped before the
+        // wait started raises no further signal.
+        if (!left_.empty() && left_.front()->process == process)
+            end(left_.front().get());
+    }
 }
 
 } // namespace platform

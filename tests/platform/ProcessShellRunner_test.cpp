@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 
 namespace {
@@ -129,6 +130,79 @@ TEST(ProcessShellRunnerTest, RunnerWithoutAShellReturnsAtOnce)
     EXPECT_FALSE(r.started);
     EXPECT_FALSE(r.timedOut);
     EXPECT_EQ(r.exitCode, -1);
+}
+
+TEST(ProcessShellRunnerLeavingTest, CommandEndingWithinTheLimitGivesEverything)
+{
+    platform::ProcessShellRunner shell;
+    int calls = 0;
+    const platform::ShellResult r =
+        shell.captureLeavingRunning(QStringLiteral("echo out; echo err >&2; cat; exit 4"), generousLimitMs,
+                                    [&calls](const platform::ShellResult&) { ++calls; });
+    EXPECT_TRUE(r.started);
+    EXPECT_FALSE(r.timedOut);
+    EXPECT_EQ(r.output, QStringLiteral("out\nerr\n"));
+    EXPECT_EQ(r.exitCode, 4);
+    EXPECT_EQ(shell.leftRunningCount(), 0);
+    QTest::qWait(50);
+    EXPECT_EQ(calls, 0);
+}
+
+// At the limit the command is left alone: it finishes its work, and its rest and exit code arrive
+// through the event loop.
+TEST(ProcessShellRunnerLeavingTest, AtTheLimitTheCommandRunsOnAndReportsItsEnd)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString marker = dir.filePath(QStringLiteral("marker"));
+    platform::ProcessShellRunner shell;
+    std::optional<platform::ShellResult> rest;
+
+    const platform::ShellResult r = shell.captureLeavingRunning(
+        QStringLiteral("echo before; sleep 1; echo after >&2; echo written > '%1'; exit 3").arg(marker), 200,
+        [&rest](const platform::ShellResult& ended) { rest = ended; });
+
+    EXPECT_TRUE(r.started);
+    EXPECT_TRUE(r.timedOut);
+    EXPECT_EQ(shell.leftRunningCount(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rest.has_value(); }, 20000));
+    EXPECT_TRUE(rest->output.endsWith(QStringLiteral("after\n")));
+    EXPECT_EQ(r.output + rest->output, QStringLiteral("before\nafter\n")) << "nothing lost or doubled";
+    EXPECT_EQ(rest->exitCode, 3);
+    EXPECT_TRUE(QFile::exists(marker));
+    EXPECT_EQ(shell.leftRunningCount(), 0);
+}
+
+TEST(ProcessShellRunnerLeavingTest, FinishLeftRunningWaitsAndHandsOverTheRest)
+{
+    platform::ProcessShellRunner shell;
+    QStringList rests;
+    for (const char* command : {"sleep 0.5; echo one", "sleep 0.7; echo two"})
+        shell.captureLeavingRunning(QString::fromLatin1(command), 0,
+                                    [&rests](const platform::ShellResult& ended) { rests << ended.output; });
+    ASSERT_EQ(shell.leftRunningCount(), 2);
+
+    shell.finishLeftRunning();
+
+    EXPECT_EQ(rests, (QStringList{QStringLiteral("one\n"), QStringLiteral("two\n")}));
+    EXPECT_EQ(shell.leftRunningCount(), 0);
+}
+
+TEST(ProcessShellRunnerLeavingTest, DestroyingTheRunnerWaitsInsteadOfKilling)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString marker = dir.filePath(QStringLiteral("marker"));
+    bool called = false;
+    {
+        platform::ProcessShellRunner shell;
+        const platform::ShellResult r =
+            shell.captureLeavingRunning(QStringLiteral("sleep 0.5; echo written > '%1'").arg(marker), 0,
+                                        [&called](const platform::ShellResult&) { called = true; });
+        ASSERT_TRUE(r.timedOut);
+    }
+    EXPECT_TRUE(QFile::exists(marker));
+    EXPECT_FALSE(called) << "nobody is left to hand the rest to";
 }
 
 TEST(ProcessShellRunnerTest, NegativeLimitMeansNone)
