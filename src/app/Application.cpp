@@ -41,6 +41,9 @@ Application::Application(const platform::Services& services)
 
 Application::~Application()
 {
+    // A programmer left running reports its end into the window; that must happen while there is one.
+    if (context_.form && context_.services.shell)
+        context_.services.shell->finishLeftRunning();
     context_.form = nullptr;
     context_.window = nullptr;
 }
@@ -103,6 +106,8 @@ void Application::close()
 {
     auto* shell = context_.services.shell;
     if (shell) {
+        // A firmware programmer still writing the flash is never cut short by leaving.
+        shell->finishLeftRunning();
         // Lines high first: no slave is selected while they are still driven.
         shell->run(releaseLevelLine());
         shell->run(releaseModeLine());
@@ -111,9 +116,18 @@ void Application::close()
         context_.services.dialogs->message(releasedMessage());
 }
 
-QString Application::pinModeOutputLine() { return everyPin("gpio -g mode %1 output"); }
-QString Application::releaseLevelLine() { return everyPin("gpio -g write %1 1"); }
-QString Application::releaseModeLine() { return everyPin("gpio -g mode %1 input"); }
+QString Application::pinModeOutputLine()
+{
+    return everyPin("gpio -g mode %1 output");
+}
+QString Application::releaseLevelLine()
+{
+    return everyPin("gpio -g write %1 1");
+}
+QString Application::releaseModeLine()
+{
+    return everyPin("gpio -g mode %1 input");
+}
 QString Application::releasedMessage()
 {
     return QStringLiteral("AVR マイコンとのインターフェース用に使用していたポートを全て解放しました。");

@@ -4,6 +4,7 @@
 #include "app/Application.h"
 #include "app/HandlerBinding.h"
 #include "app/TabChange.h"
+#include "firmware/FirmwareTab.h"
 #include "kit/HandlerTable.h"
 #include "peripherals/adc/AdcExecute.h"
 #include "peripherals/adc/AdcSettings.h"
@@ -58,6 +59,7 @@ void addProgramHandlers(kit::HandlerTable& table, AppContext& context)
     peripherals::pio::PioActions::bind(table, context);
     peripherals::motor::MotorPanel::bind(table, context);
     peripherals::lcd::LcdPanel::bind(table, context);
+    firmware::FirmwareTab::bind(table, context);
     bindPlain(table, context, "DisclosureTriangle1_Action", &Application::toggleWidth);
 }
 

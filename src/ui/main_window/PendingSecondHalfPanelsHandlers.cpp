@@ -17,11 +17,6 @@ QStringList pendingSecondHalfPanelsHandlers()
         QStringLiteral("PopupMenu58_Change"),
         QStringLiteral("PopupMenu57_Change"),
         QStringLiteral("PushButton42_Action"),
-        // Firm. page.
-        QStringLiteral("TextField219_KeyDown"),
-        QStringLiteral("PushButton72_Action"),
-        QStringLiteral("CheckBox134_Action"),
-        QStringLiteral("PushButton79_Action"),
         // PWM Set !, bar-code reader.
         QStringLiteral("PushButton84_Action"),
     };

@@ -1,0 +1,61 @@
+#include "firmware/FirmwareTexts.h"
+
+namespace firmware {
+
+namespace {
+
+const QString twoCr = QString(2, QChar(13));
+
+} // namespace
+
+QString FirmwareTexts::selectionMessage()
+{
+    return QStringLiteral(
+               "アップデートをするために必要な、書き込み器とMCUの種類が正しく選択されていません。") +
+           twoCr +
+           QStringLiteral(
+               "「Select Firmware Write」と「Select MCU」の選択を確認してから再度実行して下さい。");
+}
+
+QString FirmwareTexts::templateMissingMessage()
+{
+    return QStringLiteral("make_flash_Ras.bat が Tindral のあるフォルダー内に見つかりません。");
+}
+
+QString FirmwareTexts::safeModeWarning()
+{
+    return QStringLiteral(
+               "このチェック・ボックスを有効にすると、マイコンのファームウェアのアップデート・ボタンが有効に"
+               "なります。") +
+           twoCr +
+           QStringLiteral(
+               "ファームウェアのアップデートは一度実行すると途中でキャンセルする事が出来ません。アップデート"
+               "を"
+               "する場合は書き込み器とMCUの種類を正しく選択し、Orvencoのホームページからダウンロードしたファ"
+               "ームウェアのバージョンを確認してから実行して下さい。") +
+           twoCr +
+           QStringLiteral("チェック・ボックスを無効にすると、ファームウェアのアップデートを間違って実行しない"
+                          "様にする、セ"
+                          "ーフ・モードの状態に戻ります。");
+}
+
+QString FirmwareTexts::previousStillRunningMessage()
+{
+    return QStringLiteral("The programmer of the previous update is still running.");
+}
+
+QString FirmwareTexts::stillRunningNotice()
+{
+    return QStringLiteral(
+        "The programmer is still running. Do not disconnect or reset the board; its remaining "
+        "output follows when it ends.");
+}
+
+QString FirmwareTexts::endedLine(int exitCode)
+{
+    if (exitCode < 0)
+        return QStringLiteral("The programmer ended without an exit status (stopped by a signal).");
+    return QStringLiteral("The programmer ended with exit status %1.").arg(exitCode);
+}
+
+} // namespace firmware

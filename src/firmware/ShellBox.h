@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace app {
+struct AppContext;
+}
+
+namespace firmware {
+
+// The "Firm." page's shell command box: Return or Tab runs its text, and the output box shows what
+// the command wrote.
+class ShellBox
+{
+public:
+    static void keyDown(app::AppContext& c, const QString& key); // TextField219_KeyDown
+    static void whichIsAvrdude(app::AppContext& c);              // PushButton79_Action
+    static QString whichLine() { return QStringLiteral("which is avrdude"); }
+};
+
+} // namespace firmware
