@@ -5,7 +5,7 @@
 #include "kit/Listbox.h"
 #include "kit/PopupMenu.h"
 #include "kit/PushButton.h"
-#include "kit/TextField.h"
+#include "mcu/SelectLines.h"
 #include "platform/Dialogs.h"
 #include "platform/ElapsedTickClock.h"
 #include "platform/FixedProgramFolder.h"
@@ -13,25 +13,11 @@
 #include "platform/QtDialogs.h"
 #include "platform/QtSerialLink.h"
 #include "platform/ShellRunner.h"
-#include "transport/PortConnect.h"
 #include "ui/main_window/MainWindow.h"
 
 #include <QApplication>
-#include <QStringList>
 
 namespace app {
-
-namespace {
-
-QString everyPin(const char* format)
-{
-    QStringList parts;
-    for (int pin : transport::PortConnect::SelectPins)
-        parts << QString::fromLatin1(format).arg(pin);
-    return parts.join(QLatin1Char(';'));
-}
-
-} // namespace
 
 Application::Application(const platform::Services& services)
 {
@@ -87,10 +73,7 @@ void Application::windowOpened(AppContext& c)
     if (binaryList.listCount() > 0)
         binaryList.setListIndex(0);
 
-    auto& commandLine = c.get<kit::TextField>("TextField220");
-    commandLine.setText(pinModeOutputLine());
-    if (c.services.shell)
-        c.services.shell->run(commandLine.text());
+    mcu::SelectLines::run(c, mcu::SelectLines::pinsToOutput());
 
     c.get<kit::Listbox>("Listbox5").addEmptyRows(LabelTableRows);
     // The script list never sorts: its row order is the script.
@@ -109,25 +92,13 @@ void Application::close()
         // A firmware programmer still writing the flash is never cut short by leaving.
         shell->finishLeftRunning();
         // Lines high first: no slave is selected while they are still driven.
-        shell->run(releaseLevelLine());
-        shell->run(releaseModeLine());
+        shell->run(mcu::SelectLines::closeLevelLine());
+        shell->run(mcu::SelectLines::pinsToInput());
     }
     if (context_.services.dialogs)
         context_.services.dialogs->message(releasedMessage());
 }
 
-QString Application::pinModeOutputLine()
-{
-    return everyPin("gpio -g mode %1 output");
-}
-QString Application::releaseLevelLine()
-{
-    return everyPin("gpio -g write %1 1");
-}
-QString Application::releaseModeLine()
-{
-    return everyPin("gpio -g mode %1 input");
-}
 QString Application::releasedMessage()
 {
     return QStringLiteral("AVR マイコンとのインターフェース用に使用していたポートを全て解放しました。");

@@ -33,11 +33,8 @@ public:
     // Tests drive the timers by hand; call before open().
     void setManualTimers(bool manual) { manualTimers_ = manual; }
 
-    static void windowOpened(AppContext& context);   // the main window's open event
-    static void toggleWidth(AppContext& context);    // DisclosureTriangle1_Action
-    static QString pinModeOutputLine();
-    static QString releaseLevelLine();
-    static QString releaseModeLine();
+    static void windowOpened(AppContext& context); // the main window's open event
+    static void toggleWidth(AppContext& context);  // DisclosureTriangle1_Action
     static QString releasedMessage();
 
 private:

@@ -55,6 +55,8 @@ void Module1::assignStartValues()
     SLAVE_SCAN_is_done = 0;
     SELECT_SLAVE_COUNT = 0;
     AVR_Pin_Map_mode = 0;
+    SLAVE_MASK_HOLD = 0;
+    SLAVE_MASK_ASKED = 0;
     IREG_CHECK_COUNT = 0;
     IREG_selected_00 = 0;
     IREG_selected_01 = 0;

@@ -74,6 +74,10 @@ struct Module1
     int SLAVE_SCAN_is_done = 0;
     int SELECT_SLAVE_COUNT = 0;
     int AVR_Pin_Map_mode = 0;
+    // The mbed master's slave select mask write: held while a clear releases the boxes one by
+    // one, and asked for meanwhile, so that one write goes out after the last box.
+    int SLAVE_MASK_HOLD = 0;
+    int SLAVE_MASK_ASKED = 0;
 
     // Internal and temporary registers
     int IREG_CHECK_COUNT = 0;

@@ -6,6 +6,9 @@
 #include "app/TabChange.h"
 #include "firmware/FirmwareTab.h"
 #include "kit/HandlerTable.h"
+#include "mcu/ClearScan.h"
+#include "mcu/McuRoles.h"
+#include "mcu/SlaveScan.h"
 #include "peripherals/adc/AdcExecute.h"
 #include "peripherals/adc/AdcSettings.h"
 #include "peripherals/motor/MotorPanel.h"
@@ -39,6 +42,9 @@ void addProgramHandlers(kit::HandlerTable& table, AppContext& context)
     transport::TransactionTimer::bind(table, context);
     transport::PortConnect::bind(table, context);
     transport::ReplyReceiver::bind(table, context);
+    mcu::McuRoles::bind(table, context);
+    mcu::SlaveScan::bind(table, context);
+    mcu::ClearScan::bind(table, context);
     registers::RegisterAccess::bind(table, context);
     registers::RegisterRows::bind(table, context);
     registers::TempRegisters::bind(table, context);

@@ -39,8 +39,6 @@ void RegisterAccess::execute(app::AppContext& c)
     auto& m = c.m;
     if (c.get<kit::CheckBox>("CheckBox105").value())
         c.get<kit::TextField>("TextField41").setText(QString());
-    // Set before any check: a refused Execute leaves it at 1 too.
-    m.IREG_READ_flag = 1;
 
     RegisterRequest::Input in;
     in.operation = c.get<kit::PopupMenu>("PopupMenu12").listIndex();
@@ -68,6 +66,9 @@ void RegisterAccess::execute(app::AppContext& c)
     // Only a read moves the tick mark on; a write leaves it where it was.
     if (in.operation == RegisterRequest::Read)
         script::Recorder::tickMark(c);
+    // Only a request that goes out marks its reply as the register tab's: left set by a refusal,
+    // the next read of any other kind (a scan probe) would be judged as a register read.
+    m.IREG_READ_flag = 1;
     c.get<kit::TextField>("TextField1").setText(r.request);
     c.get<kit::PushButton>("PushButton1").push();
 }

@@ -88,7 +88,7 @@ void Executor::run(app::AppContext& c)
             // The next iteration is exactly what the resumed run does first: the loop's state
             // lives in Module1, and Kicked_form_SegmentedControl is already 0.
             c.play.on(PlayMachine::Event::Yield);
-            c.play.scheduleResume([&c] { resume(c); });
+            resumeLater(c);
             return;
         }
         ++dispatched;
@@ -102,6 +102,11 @@ void Executor::run(app::AppContext& c)
         c.play.on(PlayMachine::Event::Sent);
     else
         c.play.on(PlayMachine::Event::Stalled);
+}
+
+void Executor::resumeLater(app::AppContext& c)
+{
+    c.play.scheduleResume([&c] { resume(c); });
 }
 
 void Executor::resume(app::AppContext& c)

@@ -16,6 +16,11 @@ class Executor
 public:
     static void run(app::AppContext& context); // PushButton18_Action
 
+    // For a handler that has finished the current row from outside the executor's dispatch (a
+    // scan's end step, from a reply or a time-out, or nested in a replayed row): the executor goes
+    // on from its resume turn, never from a push nested in whatever is running now.
+    static void resumeLater(app::AppContext& context);
+
     // Progress in percent: ((pass - 1) * rows + row) / (rows * passes) * 100, truncated; 0 when
     // there is nothing to divide by.
     static int progress(int pass, int passes, int rows, int row);

@@ -4,6 +4,8 @@
 #include "app/HandlerBinding.h"
 #include "kit/HandlerTable.h"
 #include "kit/Listbox.h"
+#include "kit/PushButton.h"
+#include "kit/Timer.h"
 #include "script/Continuation.h"
 #include "script/Recorder.h"
 #include "script/ReplayEngine.h"
@@ -67,6 +69,21 @@ bool PushReplayers::replay(app::AppContext& c, const QList<ReplayAction>& table)
         return false;
     ReplayEngine::perform(c, *action, row);
     return true;
+}
+
+void PushReplayers::continueWhenQuiet(app::AppContext& c)
+{
+    // A request is outstanding exactly while its transaction timer runs (Executing_Command stays
+    // set after a time-out).
+    if (!c.get<kit::Timer>("Timer1").isRunning())
+        Continuation::step(c);
+}
+
+ReplayOutcome PushReplayers::pressThenContinue(app::AppContext& c, const ReplayAction& a, const QString&)
+{
+    c.get<kit::PushButton>(a.control).push();
+    continueWhenQuiet(c);
+    return ReplayOutcome::Done;
 }
 
 } // namespace script

@@ -23,6 +23,14 @@ public:
 
     // Whether the current row named an action of the table (and it was performed).
     static bool replay(app::AppContext& context, const QList<ReplayAction>& table);
+
+    // After an action that may send nothing and has no continuation step of its own ("CLR Scan",
+    // a slave box of a RasPi master): when no request is outstanding, the continuation step;
+    // otherwise the reply moves the play on.
+    static void continueWhenQuiet(app::AppContext& context);
+    // A Body action: press the action's button, then continueWhenQuiet.
+    static ReplayOutcome pressThenContinue(app::AppContext& context, const ReplayAction& action,
+                                           const QString& val1);
 };
 
 } // namespace script

@@ -1,9 +1,11 @@
 #include "script/ReplayTables.h"
 
+#include "mcu/McuCommands.h"
 #include "peripherals/adc/AdcCommandTable.h"
 #include "peripherals/lcd/LcdCommands.h"
 #include "peripherals/pio/PioVocabulary.h"
 #include "peripherals/spi_i2c/SpiCommandTable.h"
+#include "script/PushReplayers.h"
 
 #include <iterator>
 
@@ -45,14 +47,17 @@ QList<ReplayAction> buildMcu()
         t.append({QStringLiteral("Slave_%1_select_on").arg(slave), ReplayAction::Tick, slaveBoxes[slave]});
         t.append({QStringLiteral("Slave_%1_select_off").arg(slave), ReplayAction::Untick, slaveBoxes[slave]});
     }
-    t.append(press("CLR_scan_slave", "PushButton13"));
-    t.append(press("Slave_scan", "PushButton7"));
+    ReplayAction clear = press(mcu::McuCommands::ClearScan, "PushButton13");
+    clear.kind = ReplayAction::Body;
+    clear.body = &PushReplayers::pressThenContinue;
+    t.append(clear);
+    t.append(press(mcu::McuCommands::ScanSlaveOld, "PushButton7"));
     for (const Target& target : targets)
         for (int row = 0; row < int(std::size(functions)); ++row)
             t.append({QLatin1String(functions[row]) + QLatin1String(target.suffix), ReplayAction::Choose,
                       target.popup, row});
     t.append({QStringLiteral("Slect_USB_device"), ReplayAction::ChooseFromVal1, "PopupMenu1"});
-    t.append(press("Scan_Slave_MCU", "PushButton7"));
+    t.append(press(mcu::McuCommands::ScanSlave, "PushButton7"));
     // The AVR pin map records its I2C rows in this group too; without these entries a recorded
     // I2C pin map would hold the play at its row instead of being set again.
     t.append(choose("I2C_AVR_M", "PopupMenu60", 7));

@@ -45,11 +45,8 @@ void PlayContinuation::afterEvent(app::AppContext& c, ReceiveEvent& event)
 {
     auto& m = c.m;
     if (event.scanTransaction) {
-        // The scan's requests never move the play; its end step has moved the play on by one row
-        // (its continuation step) when it ended within this event, and the executor takes it up.
+        // The scan's requests never move the play; its end step hands the play back itself.
         event.success = false;
-        if (m.SLAVE_SCAN_MODE != 1 && m.EXECUTION_ENABLE == 1)
-            pushExecutor(c);
         return;
     }
     if (unfinishedBinaryRow(c)) {

@@ -8,39 +8,13 @@
 #include "kit/PushButton.h"
 #include "kit/RadioButton.h"
 #include "kit/SerialPort.h"
-#include "kit/TextField.h"
 #include "kit/Timer.h"
+#include "mcu/SelectLines.h"
 #include "platform/Dialogs.h"
-#include "platform/ShellRunner.h"
 #include "script/Recorder.h"
 #include "transport/TransportTexts.h"
 
-#include <QStringList>
-
 namespace transport {
-
-const int PortConnect::SelectPins[8] = {5, 6, 13, 19, 26, 12, 16, 20};
-
-namespace {
-
-// Both lines name BCM 5 twice, first; the board tooling has always sent them so.
-QString joined(const char* verb, const char* slave0Arg, const char* othersArg)
-{
-    QStringList parts;
-    parts << QStringLiteral("gpio -g %1 5 %2").arg(QLatin1String(verb), QLatin1String(slave0Arg));
-    for (int i = 0; i < 8; ++i)
-        parts << QStringLiteral("gpio -g %1 %2 %3")
-                     .arg(QLatin1String(verb))
-                     .arg(PortConnect::SelectPins[i])
-                     .arg(QLatin1String(i == 0 ? slave0Arg : othersArg));
-    return parts.join(QLatin1Char(';'));
-}
-
-} // namespace
-
-QString PortConnect::pinModeLine() { return joined("mode", "output", "output"); }
-
-QString PortConnect::pinLevelLine() { return joined("write", "0", "1"); }
 
 void PortConnect::bind(kit::HandlerTable& table, app::AppContext& context)
 {
@@ -91,12 +65,9 @@ void PortConnect::connect(app::AppContext& c)
         script::Recorder::record(c, {QStringLiteral("Slect_USB_device"), QString::number(index),
                                      QStringLiteral("MCU_panel_and_Push_1")});
 
-    auto& commandLine = c.get<kit::TextField>("TextField220");
-    for (const QString& line : {pinModeLine(), pinLevelLine()}) {
-        commandLine.setText(line);
-        if (c.services.shell)
-            c.services.shell->run(commandLine.text());
-    }
+    // Slave 0 selected as soon as a port is open.
+    mcu::SelectLines::run(c, mcu::SelectLines::connectPinsToOutput());
+    mcu::SelectLines::run(c, mcu::SelectLines::connectLevelLine());
 
     c.get<kit::Timer>("Timer2").stop();
     // Only the first Connect of a run probes the version. Arming the timer again later would make

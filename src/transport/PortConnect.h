@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 namespace kit {
 class HandlerTable;
 }
@@ -19,12 +17,6 @@ public:
 
     static void fillPortList(app::AppContext& context); // PopupMenu1_Open
     static void connect(app::AppContext& context);      // PopupMenu1_Change
-
-    // BCM pins of the slave select lines, slave 0 first.
-    static const int SelectPins[8];
-    // The command lines Connect runs: pins to outputs, then slave 0 selected (low), the rest high.
-    static QString pinModeLine();
-    static QString pinLevelLine();
     static constexpr int ProbeDelayMs = 1000;
 };
 

@@ -12,7 +12,8 @@ class ScanReplies
 {
 public:
     static void writeAnswered(app::AppContext& context);
-    static void failedFinally(app::AppContext& context);
+    // The request was finally rejected or timed out: a read step passes its slave over.
+    static void gaveUp(app::AppContext& context);
     // A version read answered: slave ACCESS_SLAVE_NUM is recorded as found with its version.
     static void versionRead(app::AppContext& context);
 

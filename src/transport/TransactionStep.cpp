@@ -133,7 +133,7 @@ void TransactionStep::finalFailure(app::AppContext& c, ReceiveEvent& event, Repl
         c.get<kit::PushButton>("PushButton14").setEnabled(true);
     endRegisterAccess(c);
     if (m.SLAVE_SCAN_MODE == 1) {
-        ScanReplies::failedFinally(c);
+        ScanReplies::gaveUp(c);
         return;
     }
     m.Auto_Play_Mode = 5;

@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 #include "transport/PacketNumber.h"
 #include "transport/Request.h"
+#include "transport/ScanReplies.h"
 #include "transport/TransportTexts.h"
 
 namespace transport {
@@ -53,12 +54,8 @@ void TransactionTimer::fired(app::AppContext& c)
         PacketNumber::advance(c);
 
     if (m.SLAVE_SCAN_MODE == 1) {
-        if (m.SLAVE_VER_READ_MODE == 1)
-            m.ACCESS_SLAVE_NUM += 1;
-        m.DETECT_ACK = 1;
-        auto& scan = c.get<kit::PushButton>("PushButton7");
-        scan.setEnabled(true);
-        scan.push();
+        // No message and no resend: the scan takes its next step.
+        ScanReplies::gaveUp(c);
         return;
     }
 

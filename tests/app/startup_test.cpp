@@ -9,7 +9,6 @@
 #include "kit/Timer.h"
 #include "script/Recorder.h"
 #include "support/AppRig.h"
-#include "transport/PortConnect.h"
 #include "ui/main_window/MainWindow.h"
 
 #include <QAction>
@@ -152,7 +151,6 @@ TEST_F(ConnectTest, RunsTheSelectLinesAndArmsTheProbe)
     chooseRole("RadioButton11");
     connect();
     EXPECT_EQ(rig.fakes.shell.commands(), (QStringList{connectModes, connectLevels}));
-    EXPECT_EQ(transport::PortConnect::pinModeLine(), connectModes);
     EXPECT_EQ(rig.m().CONNECT_PON, 1);
     EXPECT_EQ(rig.fakes.serial.openedIndex(), 0);
     EXPECT_TRUE(rig.get<kit::Timer>("Timer1").isRunning());

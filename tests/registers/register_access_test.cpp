@@ -119,7 +119,7 @@ TEST_F(RegisterAccessTest, RefusalsShowTheirMessageSendNothingAndEnableExecute)
         EXPECT_TRUE(rig.fakes.serial.written().isEmpty()) << c.what;
         EXPECT_EQ(tx(), QStringLiteral("untouched")) << c.what;
         EXPECT_EQ(execute().enabled(), c.executeEnabledAfter) << c.what;
-        EXPECT_EQ(rig.m().IREG_READ_flag, 1) << c.what;
+        EXPECT_EQ(rig.m().IREG_READ_flag, 0) << c.what << ": refused, nothing outstanding";
     }
 }
 

@@ -1,6 +1,7 @@
 #include "support/SimBoard.h"
 
 #include "support/Frame.h"
+#include "support/SlaveBay.h"
 
 #include <utility>
 
@@ -173,6 +174,11 @@ void SimBoard::handleFrame(const QByteArray& whole)
         break;
     case ReadRegisters:
     case ReadRegistersAlt: {
+        if (command == ReadRegistersAlt && bay_ && SlaveBay::isProbe(payload)) {
+            if (const auto data = bay_->answer(payload))
+                answer(reply(*data), true);
+            break;
+        }
         QByteArray data;
         for (const char address : payload)
             data += char(reg(quint8(address)));

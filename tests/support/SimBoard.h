@@ -9,6 +9,8 @@
 
 namespace testsupport {
 
+class SlaveBay;
+
 // The board at the far end of the serial line, as far as the host can tell: a register file that
 // answers write, read and character frames. Transport-free: bytes go in through feed(), answers
 // come out through the answer sink (or pile up for takeAnswers() when there is none).
@@ -80,6 +82,9 @@ public:
     // The answer to a frame whose trailer does not check out.
     void setRejectAnswer(const QByteArray& bytes) { rejectAnswer_ = bytes; }
 
+    // With a bay, the board is a master: slave probes go to the bay. nullptr: a board alone.
+    void setSlaveBay(SlaveBay* bay) { bay_ = bay; }
+
     void injectOnce(const Fault& fault) { onceFaults_.append(fault); }
     void injectAlways(const Fault& fault) { persistentFault_ = fault; }
     void clearFaults();
@@ -113,6 +118,7 @@ private:
     QList<Fault> onceFaults_;
     Fault persistentFault_;
     std::function<void(const Answer&)> sink_;
+    SlaveBay* bay_ = nullptr;
     QList<Answer> unsent_;
 
     QList<QByteArray> frames_;

@@ -744,7 +744,7 @@ TEST_F(ScanTest, FailuresPassTheStepOnWithoutMessageOrPlayStop)
     }
 }
 
-TEST_F(ScanTest, ScanStepsNeverMoveAPlayOnAndItsEndContinuesItOnce)
+TEST_F(ScanTest, ScanStepsNeverMoveAPlayOnNorPushTheExecutor)
 {
     rig.setScript({QStringLiteral("Scan_Slave_MCU"), QStringLiteral("Execute_IREG_ACCSESS"),
                    QStringLiteral("End_of_script")});
@@ -774,12 +774,14 @@ TEST_F(ScanTest, ScanStepsNeverMoveAPlayOnAndItsEndContinuesItOnce)
     EXPECT_EQ(rig.pushCount("PushButton18"), 0);
     EXPECT_EQ(rig.m().EXECUTING_LIST_LINE, 0);
 
+    // The end step hands the play back through the executor's resume turn; the receiver adds no
+    // push of its own, which would play the next row a second time.
     scanning(7, 1);
     scanEnds = true;
     rig.send(QStringLiteral("B121FF70"));
     rig.receiveHex("21003E");
     EXPECT_EQ(rig.pushCount("PushButton7"), 3);
-    EXPECT_EQ(rig.pushCount("PushButton18"), 1);
+    EXPECT_EQ(rig.pushCount("PushButton18"), 0);
     EXPECT_EQ(rig.m().EXECUTING_LIST_LINE, 1) << "moved on once, by the scan's end";
 }
 

@@ -115,10 +115,14 @@ TEST_F(TimerTest, ScanTimeoutMovesTheScanOnWithoutAMessage)
     m.retry_count = 0;
     rig.get<kit::PushButton>("PushButton7").setEnabled(false);
     timer().fire();
-    EXPECT_EQ(m.DETECT_ACK, 1);
+    // The timed-out probe of slave 2 passes it over: the scan's next push writes slave 3's mask,
+    // under the packet number the read's time-out advanced.
     EXPECT_EQ(m.ACCESS_SLAVE_NUM, 3);
+    EXPECT_EQ(m.SLAVE_VER_READ_MODE, 0);
+    EXPECT_EQ(rig.get<kit::TextField>("TextField1").text(), QStringLiteral("3000FE08"));
     EXPECT_EQ(m.retry_count, 0);
-    EXPECT_TRUE(rig.get<kit::PushButton>("PushButton7").enabled());
+    EXPECT_TRUE(timer().isRunning());
+    EXPECT_EQ(timer().period(), 2000);
     EXPECT_TRUE(rig.fakes.dialogs.messages().isEmpty());
 }
 

@@ -19,12 +19,6 @@ QStringList pendingFirstHalfHandlers()
 {
     QStringList names = {
         // MCU.
-        QStringLiteral("RadioButton10_Action"),
-        QStringLiteral("RadioButton11_Action"),
-        QStringLiteral("RadioButton12_Action"),
-        QStringLiteral("RadioButton15_Action"),
-        QStringLiteral("PushButton7_Action"),
-        QStringLiteral("PushButton13_Action"),
         QStringLiteral("PopupMenu60_Change"),
         QStringLiteral("PopupMenu61_Change"),
         // Binary.

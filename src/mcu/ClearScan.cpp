@@ -1,0 +1,62 @@
+#include "mcu/ClearScan.h"
+
+#include "app/AppContext.h"
+#include "app/HandlerBinding.h"
+#include "kit/CheckBox.h"
+#include "kit/Label.h"
+#include "kit/PushButton.h"
+#include "kit/TextField.h"
+#include "mcu/McuCommands.h"
+#include "mcu/McuTexts.h"
+#include "mcu/SelectLines.h"
+#include "mcu/SlaveMask.h"
+#include "mcu/SlaveTable.h"
+#include "script/Recorder.h"
+
+namespace mcu {
+
+void ClearScan::bind(kit::HandlerTable& table, app::AppContext& context)
+{
+    app::bindPlain(table, context, "PushButton13_Action", &clear);
+}
+
+void ClearScan::clear(app::AppContext& c)
+{
+    auto& m = c.m;
+    if (c.get<kit::PushButton>("PushButton13").enabled() && script::Recorder::isOn(c))
+        script::Recorder::record(
+            c, {QLatin1String(McuCommands::ClearScan), QString(), QLatin1String(McuCommands::NoPushGroup)});
+    for (const Slave& s : SlaveTable::slaves())
+        c.get<kit::Control>(s.functionPopup).setEnabled(true);
+    if (c.get<kit::CheckBox>("CheckBox105").value())
+        c.get<kit::TextField>("TextField41").setText(QString());
+    SelectLines::run(c, SelectLines::releaseAllString());
+
+    for (const Slave& s : SlaveTable::slaves())
+        m.*s.detected = 0;
+    m.SLAVE_COUNT = 0;
+    m.ACCESS_SLAVE_NUM = 0;
+    m.DETECT_ACK = 0;
+    m.SLAVE_SCAN_MODE = 0;
+    m.SLAVE_VER_READ_MODE = 0;
+
+    // Each box that was ticked runs its own handler as it is released; with the mbed master the
+    // mask goes out once, after the last one.
+    SlaveMask::hold(c);
+    for (const Slave& s : SlaveTable::slaves()) {
+        auto& box = c.get<kit::CheckBox>(s.box);
+        box.setValue(false);
+        box.setEnabled(false);
+        auto& label = c.get<kit::Label>(s.versionLabel);
+        label.setEnabled(true);
+        label.setText(McuTexts::unknownVersion());
+        label.setTextColor(0x000000);
+        c.get<kit::Control>(s.functionPopup).setEnabled(true);
+    }
+    SlaveMask::release(c);
+
+    c.get<kit::PushButton>("PushButton7").setEnabled(true);
+    m.SLAVE_SCAN_is_done = 0;
+}
+
+} // namespace mcu

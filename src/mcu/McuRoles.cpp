@@ -1,0 +1,193 @@
+#include "mcu/McuRoles.h"
+
+#include "app/AppContext.h"
+#include "kit/CheckBox.h"
+#include "kit/HandlerTable.h"
+#include "kit/PopupMenu.h"
+#include "kit/RadioButton.h"
+#include "mcu/McuCommands.h"
+#include "mcu/SlaveTable.h"
+#include "peripherals/adc/AdcCommandTable.h"
+#include "peripherals/adc/AdcSettings.h"
+#include "platform/Dialogs.h"
+#include "script/Recorder.h"
+
+#include <QLatin1String>
+
+namespace mcu {
+
+namespace {
+
+std::vector<RoleEnable> slaveBoxes(bool enabled)
+{
+    std::vector<RoleEnable> out;
+    for (const Slave& s : SlaveTable::slaves())
+        out.push_back({s.box, enabled});
+    return out;
+}
+
+std::vector<RoleEnable> functionPopups(bool enabled)
+{
+    std::vector<RoleEnable> out;
+    for (const Slave& s : SlaveTable::slaves())
+        out.push_back({s.functionPopup, enabled});
+    return out;
+}
+
+std::vector<RoleEnable> joined(std::initializer_list<std::vector<RoleEnable>> parts)
+{
+    std::vector<RoleEnable> out;
+    for (const auto& part : parts)
+        out.insert(out.end(), part.begin(), part.end());
+    return out;
+}
+
+void setEnabled(app::AppContext& c, const std::vector<RoleEnable>& list)
+{
+    for (const RoleEnable& e : list)
+        c.get<kit::Control>(e.control).setEnabled(e.enabled);
+}
+
+// Both masters: the port C pin 3 and 2 edit boxes, no motor actions, the port list (first), and
+// no stand-alone pin map, no stand-alone role, the slave role open (after the scan-dependent part).
+std::vector<RoleEnable> masterEnables(bool mbedRadio)
+{
+    return {
+        {"CheckBox59", true},    {"CheckBox60", true},     {"PushButton3", false},
+        {"PushButton5", false},  {"PopupMenu1", true},     {"PopupMenu61", false},
+        {"PopupMenu60", false},  {"RadioButton11", false}, {"RadioButton12", mbedRadio},
+        {"RadioButton15", true},
+    };
+}
+
+// The role checks the channel only from "ADC channel 4" on; the heading and channels 0 to 3 stay
+// as they are.
+constexpr int FirstCheckedChannelRow = 5;
+
+} // namespace
+
+const std::vector<Role>& McuRoles::roles()
+{
+    static const std::vector<Role> table = {
+        {"RadioButton11",
+         "StandAlone_MCU_AVR",
+         {"CheckBox118", "CheckBox119"},
+         false,
+         joined({slaveBoxes(false),
+                 {{"CheckBox57", true},
+                  {"CheckBox58", true},
+                  {"PushButton7", false},
+                  {"PushButton13", false},
+                  {"PopupMenu1", true}},
+                 functionPopups(false)}),
+         nullptr},
+        {"RadioButton12",
+         "Master_MCU_ARM",
+         {"CheckBox120", "CheckBox121"},
+         false,
+         masterEnables(true),
+         &McuRoles::masterSteps,
+         true,
+         false},
+        // The RasPi master's row has always been named so; it replays as this radio.
+        {"RadioButton10",
+         "StandAlone_MCU_ARM",
+         {"CheckBox120", "CheckBox121"},
+         false,
+         masterEnables(false),
+         &McuRoles::masterSteps,
+         false,
+         true},
+        {"RadioButton15",
+         "Slave_MCU_AVR",
+         {"CheckBox120"},
+         true,
+         joined({slaveBoxes(false),
+                 {{"CheckBox59", false},
+                  {"CheckBox60", false},
+                  {"PushButton8", false},
+                  {"PushButton3", true},
+                  {"PushButton5", true},
+                  {"PushButton7", false},
+                  {"PushButton13", false}}}),
+         &McuRoles::slaveSteps},
+    };
+    return table;
+}
+
+const Role* McuRoles::byCommand(const QString& command)
+{
+    for (const Role& r : roles())
+        if (command == QLatin1String(r.command))
+            return &r;
+    return nullptr;
+}
+
+void McuRoles::bind(kit::HandlerTable& table, app::AppContext& context)
+{
+    for (const Role& role : roles()) {
+        const Role* r = &role;
+        table.add(QLatin1String(role.radio) + QLatin1String("_Action"),
+                  [&context, r](kit::Control&, const kit::EventArgs&) {
+                      choose(context, *r);
+                      return false;
+                  });
+    }
+}
+
+void McuRoles::choose(app::AppContext& c, const Role& role)
+{
+    const auto& radio = c.get<kit::RadioButton>(role.radio);
+    const bool chosen = radio.enabled() && radio.value();
+    if (chosen && script::Recorder::isOn(c))
+        script::Recorder::record(
+            c, {QLatin1String(role.command), QString(), QLatin1String(McuCommands::NoPushGroup)});
+    script::Recorder::tickMark(c);
+    // A box that changes runs its own handler here, after the role row and the tick mark.
+    if (chosen)
+        for (const char* box : role.interruptBoxes)
+            c.get<kit::CheckBox>(box).setValue(role.interruptValue);
+    setEnabled(c, role.enables);
+    if (role.ownSteps)
+        role.ownSteps(c, role);
+}
+
+void McuRoles::masterSteps(app::AppContext& c, const Role& role)
+{
+    const auto& m = c.m;
+    const bool scanned = m.SLAVE_SCAN_is_done == 1;
+    if (!scanned)
+        setEnabled(c, functionPopups(true));
+    // A finished scan with a port open can be cleared; anything else can be scanned.
+    const bool usable = scanned && m.CONNECT_PON == 1;
+    setEnabled(c, {{"PushButton7", !usable}, {"PushButton13", usable}});
+    setEnabled(c, slaveBoxes(usable ? role.boxesScanned : role.boxesUnscanned));
+}
+
+void McuRoles::slaveSteps(app::AppContext& c, const Role&)
+{
+    for (const Slave& s : SlaveTable::slaves())
+        c.get<kit::Control>(s.box).setEnabled(SlaveTable::detected(c.m, s.number));
+    checkAnalogChannel(c);
+    setEnabled(c, {{"PopupMenu61", false}, {"PopupMenu60", false}});
+}
+
+void McuRoles::checkAnalogChannel(app::AppContext& c)
+{
+    auto& popup = c.get<kit::PopupMenu>("PopupMenu7");
+    const int row = popup.listIndex();
+    const QList<peripherals::adc::AdcChannel>& channels = peripherals::adc::AdcCommandTable::channels();
+    if (row < FirstCheckedChannelRow || row >= channels.size())
+        return;
+    const peripherals::adc::AdcChannel& ch = channels[row];
+    if (ch.slaveRefused && c.get<kit::RadioButton>("RadioButton15").value()) {
+        if (c.services.dialogs)
+            c.services.dialogs->message(peripherals::adc::AdcSettings::slaveChannelMessage(ch.mux));
+        // Its change handler runs for the heading, in the slave role.
+        popup.setListIndex(0);
+    } else if (ch.mux >= 0) {
+        c.m.AD_MUX = ch.mux;
+    }
+}
+
+} // namespace mcu

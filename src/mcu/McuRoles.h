@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+namespace kit {
+class HandlerTable;
+}
+namespace app {
+struct AppContext;
+}
+
+namespace mcu {
+
+// One control's Enabled state as a role sets it.
+struct RoleEnable
+{
+    const char* control;
+    bool enabled;
+};
+
+// What choosing one role radio does: its script row, the port C "Int." boxes it sets while it is
+// really chosen, the Enabled states it always sets, and its own further steps.
+struct Role
+{
+    const char* radio;
+    const char* command; // the role row; the replay turns this same radio on
+    std::vector<const char*> interruptBoxes;
+    bool interruptValue;
+    std::vector<RoleEnable> enables; // in order
+    void (*ownSteps)(app::AppContext& context, const Role& role);
+    // Masters: the slave boxes before a finished scan with a port open, and after.
+    bool boxesUnscanned = false;
+    bool boxesScanned = false;
+};
+
+// The four role radios of the MCU tab. A run is harmless for a radio that is already on, off or
+// disabled: only the radio really chosen records its row and touches the "Int." boxes; every run
+// sets the Enabled states.
+class McuRoles
+{
+public:
+    static void bind(kit::HandlerTable& table, app::AppContext& context);
+
+    static const std::vector<Role>& roles();
+    // The role whose row has this command; nullptr when none.
+    static const Role* byCommand(const QString& command);
+
+    // RadioButton10/11/12/15_Action.
+    static void choose(app::AppContext& context, const Role& role);
+
+private:
+    static void masterSteps(app::AppContext& context, const Role& role);
+    static void slaveSteps(app::AppContext& context, const Role& role);
+    static void checkAnalogChannel(app::AppContext& context);
+};
+
+} // namespace mcu

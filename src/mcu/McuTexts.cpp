@@ -1,0 +1,36 @@
+#include "mcu/McuTexts.h"
+
+#include <QChar>
+
+namespace mcu {
+
+namespace {
+
+QString cr()
+{
+    return QString(QChar(13));
+}
+
+} // namespace
+
+QString McuTexts::scanDoneMessage(int slaveCount)
+{
+    return QStringLiteral("スレーブ・スキャンが終了しました。") + cr() + cr() +
+           QStringLiteral("検出されたスレーブの数は ") + QString::number(slaveCount) +
+           QStringLiteral(" です。") + cr() + cr() +
+           QStringLiteral("実際に接続したスレーブの数と合わない場合は、") + cr() +
+           QStringLiteral("再度スレーブ・スキャンを実行するか、") + cr() +
+           QStringLiteral("物理的な接続を見直してみて下さい。");
+}
+
+QString McuTexts::done()
+{
+    return QStringLiteral("Done");
+}
+
+QString McuTexts::unknownVersion()
+{
+    return QStringLiteral("X.X");
+}
+
+} // namespace mcu

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+namespace app {
+struct AppContext;
+}
+
+namespace mcu {
+
+// The slave select lines and the gpio command lines that drive them. A line is active low: 0
+// selects its slave. Lines are driven only by running a command line through the hidden command
+// field, so the field always shows the last line run.
+class SelectLines
+{
+public:
+    // The nine-call strings of the scan and the clear: the pin-5 call twice, then pins 6 to 20.
+    // Each carries one U+200B that makes one pin-5 call fail in the shell (the boards' tooling has
+    // always sent them so); every pin still ends at its level.
+    static QString selectString(int slave); // that slave's line low, the other seven high
+    static QString releaseAllString();      // all eight high
+    // Connect's level line: slave 0's select string without the invisible character.
+    static QString connectLevelLine();
+    // One slave box: its own line alone, the call given twice, each ended by ";".
+    static QString setOneLine(int slave, bool selected);
+
+    static QString pinsToOutput();        // window open: each pin once
+    static QString connectPinsToOutput(); // Connect: pin 5 given twice
+    static QString closeLevelLine();      // close event: all high, each pin once
+    static QString pinsToInput();         // close event, after the levels
+
+    // The invisible character of the nine strings.
+    static constexpr char16_t ZeroWidthSpace = 0x200B;
+
+    // Puts the line into TextField220, reads it back and runs that text through the shell; the
+    // handler goes on when the line has finished. Its outcome is not read.
+    static void run(app::AppContext& context, const QString& line);
+
+private:
+    static QString nineCalls(int lowSlave, bool invisible);
+    static QString everyPin(const char* format, bool pin5Twice);
+};
+
+} // namespace mcu

@@ -1,0 +1,61 @@
+#include "mcu/SlaveMask.h"
+
+#include "app/AppContext.h"
+#include "kit/CheckBox.h"
+#include "kit/Label.h"
+#include "kit/PushButton.h"
+#include "kit/RadioButton.h"
+#include "kit/TextField.h"
+#include "mcu/SlaveTable.h"
+
+namespace mcu {
+
+QString SlaveMask::writeRequest(const QString& packetDigit, int mask)
+{
+    return QStringLiteral("30") + packetDigit + QStringLiteral("0FE") +
+           QStringLiteral("%1").arg(mask & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
+}
+
+int SlaveMask::selected(app::AppContext& c)
+{
+    int mask = 0;
+    for (const Slave& s : SlaveTable::slaves())
+        if (SlaveTable::detected(c.m, s.number) && c.get<kit::CheckBox>(s.box).value())
+            mask |= 1 << s.number;
+    return mask;
+}
+
+void SlaveMask::writeToMaster(app::AppContext& c)
+{
+    if (!c.get<kit::RadioButton>("RadioButton12").value())
+        return;
+    if (c.m.SLAVE_MASK_HOLD == 1) {
+        c.m.SLAVE_MASK_ASKED = 1;
+        return;
+    }
+    send(c);
+}
+
+void SlaveMask::hold(app::AppContext& c)
+{
+    c.m.SLAVE_MASK_HOLD = 1;
+    c.m.SLAVE_MASK_ASKED = 0;
+}
+
+void SlaveMask::release(app::AppContext& c)
+{
+    const bool asked = c.m.SLAVE_MASK_ASKED == 1;
+    c.m.SLAVE_MASK_HOLD = 0;
+    c.m.SLAVE_MASK_ASKED = 0;
+    if (asked)
+        send(c);
+}
+
+void SlaveMask::send(app::AppContext& c)
+{
+    c.get<kit::TextField>("TextField1")
+        .setText(writeRequest(c.get<kit::Label>("Label44").text(), selected(c)));
+    c.get<kit::PushButton>("PushButton1").push();
+}
+
+} // namespace mcu

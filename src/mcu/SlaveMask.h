@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+namespace app {
+struct AppContext;
+}
+
+namespace mcu {
+
+// The slave select mask, register FE of the board on the line: bit n selects slave n for the
+// slave requests an mbed master passes on.
+class SlaveMask
+{
+public:
+    // "30" + packet digit + "0" + "FE" + the mask as two upper-case hex digits.
+    static QString writeRequest(const QString& packetDigit, int mask);
+    // Bit n for each slave that answered the scan and whose box is ticked.
+    static int selected(app::AppContext& context);
+
+    // With the mbed master on, writes the selected mask to it. While held, only notes that a
+    // write was asked for.
+    static void writeToMaster(app::AppContext& context);
+    // Around a run of box changes: writes sent back to back would let one acknowledgement answer
+    // another request, so the run asks, and the release sends once if anything asked.
+    static void hold(app::AppContext& context);
+    static void release(app::AppContext& context);
+
+private:
+    static void send(app::AppContext& context);
+};
+
+} // namespace mcu

@@ -1,0 +1,127 @@
+#include "mcu/SlaveScan.h"
+
+#include "app/AppContext.h"
+#include "app/HandlerBinding.h"
+#include "kit/CheckBox.h"
+#include "kit/Label.h"
+#include "kit/PopupMenu.h"
+#include "kit/ProgressBar.h"
+#include "kit/PushButton.h"
+#include "kit/TextField.h"
+#include "mcu/McuCommands.h"
+#include "mcu/McuTexts.h"
+#include "mcu/ScanStep.h"
+#include "mcu/SelectLines.h"
+#include "mcu/SlaveTable.h"
+#include "platform/Dialogs.h"
+#include "script/Continuation.h"
+#include "script/Executor.h"
+#include "script/Recorder.h"
+
+namespace mcu {
+
+namespace {
+
+constexpr unsigned Black = 0x000000;
+constexpr unsigned Blue = 0x0000FF;
+
+} // namespace
+
+void SlaveScan::bind(kit::HandlerTable& table, app::AppContext& context)
+{
+    app::bindPlain(table, context, "PushButton7_Action", &push);
+}
+
+void SlaveScan::push(app::AppContext& c)
+{
+    auto& m = c.m;
+    // A step is waiting for its answer (only a replayed row can push now): sending its request
+    // again, or starting over, would put a second request on the line. The running scan's end
+    // step moves the play on.
+    if (m.SLAVE_SCAN_MODE == 1 && m.DETECT_ACK == 0)
+        return;
+
+    for (const Slave& s : SlaveTable::slaves())
+        c.get<kit::Control>(s.functionPopup).setEnabled(false);
+
+    auto& button = c.get<kit::PushButton>("PushButton7");
+    const ScanStep::State state{m.DETECT_ACK, m.SLAVE_VER_READ_MODE, m.ACCESS_SLAVE_NUM};
+    // A scan is one row: the pushes of its own outcomes record nothing.
+    if (ScanStep::starts(state) && button.enabled() && script::Recorder::isOn(c))
+        script::Recorder::record(
+            c, {QLatin1String(McuCommands::ScanSlave), QString(), QLatin1String(McuCommands::PushGroup)});
+    button.setEnabled(false);
+
+    if (ScanStep::starts(state)) {
+        if (c.get<kit::CheckBox>("CheckBox105").value())
+            c.get<kit::TextField>("TextField41").setText(QString());
+        c.get<kit::PushButton>("PushButton13").setEnabled(false);
+        // A finished scan that was not cleared only ends again, with the marks and the count it
+        // left standing, so that the count reported agrees with the marks.
+        if (state.slave < SlaveTable::Count)
+            startOver(c);
+    }
+
+    const int n = state.slave;
+    const int function = n >= 0 && n < SlaveTable::Count
+                             ? c.get<kit::PopupMenu>(SlaveTable::slave(n).functionPopup).listIndex()
+                             : 0;
+    const ScanStep::Step step = ScanStep::next(state, function, c.get<kit::Label>("Label44").text());
+    m.SLAVE_VER_READ_MODE = step.verReadMode;
+    m.DETECT_ACK = 0;
+    m.SLAVE_SCAN_MODE = 1;
+
+    switch (step.kind) {
+    case ScanStep::Kind::Write:
+        // The select lines stay as the previous read step (or whatever came before) left them.
+        break;
+    case ScanStep::Kind::Read:
+        // The line is low before the probe goes out.
+        SelectLines::run(c, SelectLines::selectString(n));
+        c.get<kit::ProgressBar>("ProgressBar2").setValue(step.progress);
+        break;
+    case ScanStep::Kind::End:
+        c.get<kit::ProgressBar>("ProgressBar2").setValue(step.progress);
+        endStep(c);
+        return;
+    }
+    c.get<kit::TextField>("TextField1").setText(step.request);
+    c.get<kit::PushButton>("PushButton1").push();
+}
+
+void SlaveScan::startOver(app::AppContext& c)
+{
+    for (const Slave& s : SlaveTable::slaves())
+        c.m.*s.detected = 0;
+    for (const Slave& s : SlaveTable::slaves()) {
+        c.get<kit::Control>(s.box).setEnabled(false);
+        auto& label = c.get<kit::Label>(s.versionLabel);
+        label.setEnabled(true);
+        label.setText(McuTexts::unknownVersion());
+        label.setTextColor(Black);
+    }
+}
+
+void SlaveScan::endStep(app::AppContext& c)
+{
+    auto& m = c.m;
+    SelectLines::run(c, SelectLines::releaseAllString());
+    auto& status = c.get<kit::Label>("Label1");
+    status.setText(McuTexts::done());
+    c.get<kit::ProgressBar>("ProgressBar2").setValue(0);
+    status.setTextColor(Blue);
+    m.DETECT_ACK = 0;
+    m.SLAVE_SCAN_MODE = 0;
+    m.SLAVE_VER_READ_MODE = 0;
+    c.get<kit::PushButton>("PushButton13").setEnabled(true);
+    if (c.services.dialogs)
+        c.services.dialogs->message(McuTexts::scanDoneMessage(m.SLAVE_COUNT));
+    m.SLAVE_SCAN_is_done = 1;
+
+    // The one place a played scan hands the play back, however its last step ended.
+    script::Continuation::step(c);
+    if (m.SET_PON == 1)
+        script::Executor::resumeLater(c);
+}
+
+} // namespace mcu

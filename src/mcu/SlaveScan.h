@@ -1,0 +1,27 @@
+#pragma once
+
+namespace kit {
+class HandlerTable;
+}
+namespace app {
+struct AppContext;
+}
+
+namespace mcu {
+
+// "Scan Slave": each push takes one step of the scan and sends its one request; the receiver and
+// the transaction timer push it again after each outcome (transport::ScanReplies), so the scan
+// moves on one step per answer or time-out until the end step.
+class SlaveScan
+{
+public:
+    static void bind(kit::HandlerTable& table, app::AppContext& context);
+
+    static void push(app::AppContext& context); // PushButton7_Action
+
+private:
+    static void startOver(app::AppContext& context);
+    static void endStep(app::AppContext& context);
+};
+
+} // namespace mcu

@@ -1,0 +1,30 @@
+#include "mcu/SlaveTable.h"
+
+namespace mcu {
+
+const std::array<Slave, SlaveTable::Count>& SlaveTable::slaves()
+{
+    static const std::array<Slave, Count> table = {{
+        {0, 5, "CheckBox7", "PopupMenu51", "Label51", &app::Module1::SLV_DET_0},
+        {1, 6, "CheckBox8", "PopupMenu52", "Label52", &app::Module1::SLV_DET_1},
+        {2, 13, "CheckBox9", "PopupMenu53", "Label53", &app::Module1::SLV_DET_2},
+        {3, 19, "CheckBox10", "PopupMenu54", "Label54", &app::Module1::SLV_DET_3},
+        {4, 26, "CheckBox11", "PopupMenu55", "Label55", &app::Module1::SLV_DET_4},
+        {5, 12, "CheckBox12", "PopupMenu56", "Label56", &app::Module1::SLV_DET_5},
+        {6, 16, "CheckBox13", "PopupMenu57", "Label57", &app::Module1::SLV_DET_6},
+        {7, 20, "CheckBox14", "PopupMenu58", "Label58", &app::Module1::SLV_DET_7},
+    }};
+    return table;
+}
+
+const Slave& SlaveTable::slave(int number)
+{
+    return slaves().at(size_t(number));
+}
+
+bool SlaveTable::detected(const app::Module1& m, int number)
+{
+    return m.*slave(number).detected == 1;
+}
+
+} // namespace mcu

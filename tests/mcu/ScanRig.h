@@ -1,0 +1,76 @@
+#pragma once
+
+#include "kit/CheckBox.h"
+#include "kit/Label.h"
+#include "kit/PopupMenu.h"
+#include "kit/ProgressBar.h"
+#include "kit/PushButton.h"
+#include "kit/RadioButton.h"
+#include "kit/Timer.h"
+#include "support/AppRig.h"
+#include "support/SlaveBay.h"
+
+#include <QStringList>
+
+namespace testsupport {
+
+// The program as a master's host: the RasPi master chosen, a port open, the version probe
+// answered (packet number 0 next), and the simulated board turned into a master with a slave bay.
+struct ScanRig : AppRig
+{
+    void open()
+    {
+        AppRig::open();
+        get<kit::RadioButton>("RadioButton10").setValue(true);
+        get<kit::PopupMenu>("PopupMenu1").setListIndex(0);
+        timer().fire();
+        fakes.serial.deliverPending();
+        fakes.board.setSlaveBay(&bay);
+        fakes.serial.clearWritten();
+        fakes.shell.clear();
+        fakes.dialogs.clear();
+    }
+
+    kit::Timer& timer() { return get<kit::Timer>("Timer1"); }
+    kit::Label& versionLabel(int slave)
+    {
+        return form().get<kit::Label>(QStringLiteral("Label%1").arg(51 + slave));
+    }
+    kit::CheckBox& slaveBox(int slave)
+    {
+        return form().get<kit::CheckBox>(QStringLiteral("CheckBox%1").arg(7 + slave));
+    }
+    kit::PopupMenu& function(int slave)
+    {
+        return form().get<kit::PopupMenu>(QStringLiteral("PopupMenu%1").arg(51 + slave));
+    }
+    kit::PushButton& scanButton() { return get<kit::PushButton>("PushButton7"); }
+    kit::PushButton& clearButton() { return get<kit::PushButton>("PushButton13"); }
+
+    // Lets every answer arrive and fires the transaction timer for each request left unanswered,
+    // until the scan has ended.
+    bool runScan(int limit = 200)
+    {
+        for (int i = 0; i < limit; ++i) {
+            if (!fakes.serial.deliverPending())
+                return false;
+            if (m().SLAVE_SCAN_MODE != 1)
+                return true;
+            timer().fire();
+        }
+        return false;
+    }
+
+    // Each request written, as spaced hex bytes with its trailer ("30 00 FE 01 1D").
+    QStringList frames() const
+    {
+        QStringList out;
+        for (const QByteArray& w : fakes.serial.writes())
+            out << QString::fromLatin1(w.toHex(' ').toUpper());
+        return out;
+    }
+
+    SlaveBay bay;
+};
+
+} // namespace testsupport
