@@ -275,3 +275,43 @@ TEST_F(RolesTest, EachRoleCommandNamesItsOwnRadio)
     }
     EXPECT_EQ(mcu::McuRoles::byCommand(QStringLiteral("CLR_scan_slave")), nullptr);
 }
+
+// A role really chosen records its row first; an "Int." box it changes then records its own row,
+// whose ticks count from the role choice.
+TEST_F(RolesTest, InterruptBoxRowsFollowTheRoleRow)
+{
+    struct Case
+    {
+        const char* radio;
+        const char* box;
+        bool before;
+        const char* roleRow;
+        const char* boxRow;
+    };
+    const Case cases[] = {
+        {"RadioButton11", "CheckBox118", true, "StandAlone_MCU_AVR", "PORTC5_INT_off"},
+        {"RadioButton10", "CheckBox120", true, "StandAlone_MCU_ARM", "PORTC3_INT_off"},
+        {"RadioButton15", "CheckBox120", false, "Slave_MCU_AVR", "PORTC3_INT_on"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.radio);
+        script().deleteAllRows();
+        rig.get<kit::RadioButton>("RadioButton12").setValue(true, kit::Fire::Never);
+        rig.get<kit::RadioButton>(k.radio).setEnabled(true);
+        auto& intBox = box(k.box);
+        intBox.setEnabled(true);
+        intBox.setValue(k.before, kit::Fire::Never);
+        rig.m().RECORD_AUTO_PLAY = 1;
+        rig.m().Temp_TICK_Time = 100;
+        rig.fakes.clock.set(130);
+
+        rig.get<kit::RadioButton>(k.radio).setValue(true);
+
+        ASSERT_EQ(script().listCount(), 2);
+        EXPECT_EQ(script().cell(0, script::Command), QLatin1String(k.roleRow));
+        EXPECT_EQ(script().cell(0, script::Ticks), QStringLiteral("30"));
+        EXPECT_EQ(script().cell(1, script::Command), QLatin1String(k.boxRow));
+        EXPECT_EQ(script().cell(1, script::Ticks), QStringLiteral("0"));
+        EXPECT_EQ(intBox.value(), !k.before);
+    }
+}
