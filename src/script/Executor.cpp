@@ -220,11 +220,17 @@ void Executor::dispatch(app::AppContext& c, bool& dispatchedPush)
 
 void Executor::endWithMessage(app::AppContext& c, const QString& message)
 {
+    endWithMessages(c, {message});
+}
+
+void Executor::endWithMessages(app::AppContext& c, const QStringList& messages)
+{
     c.m.SET_PON = 0;
     c.m.EXECUTION_ENABLE = 0;
     c.m.Auto_Play_Mode = IdleMode;
     if (c.services.dialogs)
-        c.services.dialogs->message(message);
+        for (const QString& message : messages)
+            c.services.dialogs->message(message);
 }
 
 } // namespace script

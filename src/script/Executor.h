@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace app {
 struct AppContext;
@@ -28,6 +29,8 @@ public:
     // A row that cannot be played ends the play, then shows why. The play is over before the
     // message box opens, so that nothing arriving while it is open (a late reply) can move it on.
     static void endWithMessage(app::AppContext& context, const QString& message);
+    // The same, showing each message in turn once the play is over.
+    static void endWithMessages(app::AppContext& context, const QStringList& messages);
 
     // A stretch of rows that send nothing (script-language loops above all) is played inside one
     // run. So that the window stays usable meanwhile (the stop segment above all), a run that has

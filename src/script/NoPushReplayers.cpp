@@ -4,10 +4,12 @@
 #include "app/HandlerBinding.h"
 #include "kit/HandlerTable.h"
 #include "kit/Listbox.h"
+#include "platform/Dialogs.h"
 #include "registers/HexByteEntry.h"
 #include "script/Continuation.h"
 #include "script/Executor.h"
 #include "script/NoPushTables.h"
+#include "script/PanelNoPushTables.h"
 #include "script/PlayTexts.h"
 #include "script/Recorder.h"
 #include "script/ReplayEngine.h"
@@ -23,10 +25,14 @@ struct Replayer
 };
 
 const Replayer replayers[] = {
-    {"PushButton61_Action", {&NoPushTables::mcu, NoPushTable::Miss::Continue}},  // MCU No Push
-    {"PushButton64_Action", {&NoPushTables::reg, NoPushTable::Miss::Continue}},  // REG No Push
-    {"PushButton65_Action", {&NoPushTables::adr, NoPushTable::Miss::Continue}},  // Adr. No Push
-    {"PushButton81_Action", {&NoPushTables::reg2, NoPushTable::Miss::Continue}}, // REG No Push 2
+    {"PushButton61_Action", {&NoPushTables::mcu, NoPushTable::Miss::Continue}},      // MCU No Push
+    {"PushButton64_Action", {&NoPushTables::reg, NoPushTable::Miss::Continue}},      // REG No Push
+    {"PushButton65_Action", {&NoPushTables::adr, NoPushTable::Miss::Continue}},      // Adr. No Push
+    {"PushButton81_Action", {&NoPushTables::reg2, NoPushTable::Miss::Continue}},     // REG No Push 2
+    {"PushButton66_Action", {&PanelNoPushTables::pio, NoPushTable::Miss::Continue}}, // PIO No Push
+    {"PushButton67_Action", {&PanelNoPushTables::spi, NoPushTable::Miss::Continue}}, // SPI No Push
+    // ADC No Push has always answered a name it does not know, and played on.
+    {"PushButton68_Action", {&PanelNoPushTables::adc, NoPushTable::Miss::Notice, " !!  "}},
 };
 
 } // namespace
@@ -59,11 +65,17 @@ void NoPushReplayers::replay(app::AppContext& c, const NoPushTable& table)
         outcome = ReplayEngine::perform(c, *action, row);
     else if (inList && table.miss == NoPushTable::Miss::Unrecognised)
         outcome = ReplayOutcome::Unrecognised;
+    else if (inList && table.miss == NoPushTable::Miss::Notice && c.services.dialogs)
+        c.services.dialogs->message(QString::fromUtf8(table.notice));
 
     switch (outcome) {
-    case ReplayOutcome::Refused:
-        Executor::endWithMessage(c, registers::HexByteEntry::rejectedMessage());
+    case ReplayOutcome::Refused: {
+        const QString val1 = list.cell(row, Val1);
+        Executor::endWithMessages(c, action->refusal
+                                         ? action->refusal(val1)
+                                         : QStringList{registers::HexByteEntry::rejectedMessage()});
         return;
+    }
     case ReplayOutcome::Unrecognised:
         Executor::endWithMessage(c, PlayTexts::unrecognisedGroupMessage(command, row));
         return;

@@ -21,9 +21,11 @@ struct NoPushTable
     {
         Continue,     // the row is passed over: the play goes on at the next row
         Unrecognised, // the play ends with the unrecognised-script message naming the row
+        Notice,       // `notice` is shown, then the play goes on at the next row
     };
     const QList<ReplayAction>& (*actions)();
     Miss miss;
+    const char* notice = nullptr;
 };
 
 // The hidden No Push replay buttons: each sets its panel from the current row without sending a

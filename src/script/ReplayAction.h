@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -52,6 +53,8 @@ struct ReplayAction
     using Entry = std::optional<QString> (*)(const QString& val1);
     using BodyFn = ReplayOutcome (*)(app::AppContext& context, const ReplayAction& action,
                                      const QString& val1);
+    // The messages the control's own entry gives for a value it refuses, in order.
+    using Refusal = QStringList (*)(const QString& val1);
 
     QString command;
     Kind kind;
@@ -60,6 +63,7 @@ struct ReplayAction
     Match match = Match::Whole;
     Entry entry = nullptr;
     BodyFn body = nullptr;
+    Refusal refusal = nullptr; // none: the byte entry's message
 
     bool matches(const QString& cell) const
     {

@@ -7,10 +7,7 @@ namespace ui {
 QStringList pendingSecondHalfScriptHandlers()
 {
     return {
-        QStringLiteral("PushButton66_Action"),
-        QStringLiteral("PushButton67_Action"),
         QStringLiteral("PushButton71_Action"),
-        QStringLiteral("PushButton68_Action"),
         QStringLiteral("PushButton69_Action"),
         QStringLiteral("PushButton70_Action"),
         QStringLiteral("PushButton83_Action"),

@@ -1,0 +1,130 @@
+#include "script/PanelNoPushTables.h"
+
+#include "app/AppContext.h"
+#include "kit/Slider.h"
+#include "kit/TextField.h"
+#include "peripherals/adc/AdcCommandTable.h"
+#include "peripherals/adc/AdcEntry.h"
+#include "peripherals/pio/PioVocabulary.h"
+#include "peripherals/spi_i2c/SlaveAddressEntry.h"
+#include "peripherals/spi_i2c/SpiCommandTable.h"
+#include "script/NoPushTables.h"
+
+namespace script {
+
+namespace {
+
+using peripherals::pio::PioTarget;
+using peripherals::pio::PioVocabulary;
+
+// A text field whose replay differs from the panel's default one: its own entry check, or a body
+// that also carries the value on as the field's Return does.
+struct FieldRule
+{
+    const char* control;
+    ReplayAction::Entry entry;
+    ReplayAction::Refusal refusal;
+    ReplayAction::BodyFn body;
+};
+
+// The sampling cycle is what Execute sends, so the row sets it through the slider as the field's
+// Return does; the slider's handler then writes the cycle back into the field and the rate label.
+// The slider runs its handler even where it stands, so the field never keeps an uncorrected text.
+ReplayOutcome samplingCycle(app::AppContext& c, const ReplayAction& a, const QString& val1)
+{
+    c.get<kit::TextField>(a.control).setText(val1);
+    c.get<kit::Slider>("Slider2").setValue(peripherals::adc::AdcEntry::sliderFor(val1), kit::Fire::Always);
+    return ReplayOutcome::Done;
+}
+
+// One setting of a panel's command table as a replay: a radio is selected, a popup set to its
+// index (each running its handler on a real change, as the user's choice does), a field takes
+// the row's value through its entry (`fallback` unless a rule names the field).
+ReplayAction fromPanel(const PanelCommand& p, const QList<FieldRule>& rules, ReplayAction::Entry fallback)
+{
+    const QString command = QLatin1String(p.command);
+    switch (p.kind) {
+    case PanelCommand::Radio:
+        return {command, ReplayAction::RadioOn, p.control};
+    case PanelCommand::Popup:
+        return {command, ReplayAction::Select, p.control, p.index};
+    case PanelCommand::Field:
+        break;
+    }
+    for (const FieldRule& r : rules)
+        if (qstrcmp(r.control, p.control) == 0) {
+            const auto kind = r.body ? ReplayAction::Body : ReplayAction::EnterText;
+            return {command, kind, p.control, 0, ReplayAction::Match::Whole, r.entry, r.body, r.refusal};
+        }
+    return {command, ReplayAction::EnterText, p.control, 0, ReplayAction::Match::Whole, fallback};
+}
+
+QList<ReplayAction> fromPanel(const QList<PanelCommand>& table, const QList<FieldRule>& rules,
+                              ReplayAction::Entry fallback)
+{
+    QList<ReplayAction> t;
+    for (const PanelCommand& p : table)
+        t.append(fromPanel(p, rules, fallback));
+    return t;
+}
+
+// A pin's box is ticked or cleared, a direction or settling popup set to its row; the port clear
+// selector last.
+QList<ReplayAction> buildPio()
+{
+    QList<ReplayAction> t;
+    for (const auto& c : PioVocabulary::commands()) {
+        const PioTarget& target = c.target;
+        const bool box = target.family == PioTarget::EditBox || target.family == PioTarget::InterruptBox;
+        const auto kind = !box                ? ReplayAction::Select
+                          : target.value == 1 ? ReplayAction::Tick
+                                              : ReplayAction::Untick;
+        t.append({c.command, kind, target.control, target.value});
+    }
+    for (int index = 0; index < PioVocabulary::SelectorCount; ++index)
+        t.append({PioVocabulary::selectorCommand(index), ReplayAction::Select, "PopupMenu13", index});
+    return t;
+}
+
+} // namespace
+
+std::optional<QString> PanelNoPushTables::i2cAddress(const QString& val1)
+{
+    const auto r = peripherals::spi_i2c::SlaveAddressEntry::check(val1);
+    if (!r.accepted || !r.messages.isEmpty())
+        return std::nullopt;
+    return r.text;
+}
+
+QStringList PanelNoPushTables::i2cAddressMessages(const QString& val1)
+{
+    return peripherals::spi_i2c::SlaveAddressEntry::check(val1).messages;
+}
+
+const QList<ReplayAction>& PanelNoPushTables::pio()
+{
+    static const QList<ReplayAction> t = buildPio();
+    return t;
+}
+
+const QList<ReplayAction>& PanelNoPushTables::spi()
+{
+    // The data bytes take the two-hex-digit entry of every byte field.
+    static const QList<ReplayAction> t = fromPanel(
+        peripherals::spi_i2c::SpiCommandTable::settings(),
+        {{"TextField240", &PanelNoPushTables::i2cAddress, &PanelNoPushTables::i2cAddressMessages, nullptr}},
+        &NoPushTables::hexByte);
+    return t;
+}
+
+const QList<ReplayAction>& PanelNoPushTables::adc()
+{
+    // The burst count and the reference voltage are written as recorded: their entries never
+    // refuse, and Execute limits the burst count itself.
+    static const QList<ReplayAction> t =
+        fromPanel(peripherals::adc::AdcCommandTable::settings(),
+                  {{"TextField7", nullptr, nullptr, &samplingCycle}}, &PanelNoPushTables::unchanged);
+    return t;
+}
+
+} // namespace script
