@@ -9,6 +9,7 @@
 #include "mcu/ClearScan.h"
 #include "mcu/McuRoles.h"
 #include "mcu/SlaveScan.h"
+#include "mcu/SlaveSelection.h"
 #include "peripherals/adc/AdcExecute.h"
 #include "peripherals/adc/AdcSettings.h"
 #include "peripherals/motor/MotorPanel.h"
@@ -45,6 +46,7 @@ void addProgramHandlers(kit::HandlerTable& table, AppContext& context)
     mcu::McuRoles::bind(table, context);
     mcu::SlaveScan::bind(table, context);
     mcu::ClearScan::bind(table, context);
+    mcu::SlaveSelection::bind(table, context);
     registers::RegisterAccess::bind(table, context);
     registers::RegisterRows::bind(table, context);
     registers::TempRegisters::bind(table, context);

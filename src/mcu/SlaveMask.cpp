@@ -21,11 +21,16 @@ int SlaveMask::selected(app::AppContext& c)
     int mask = 0;
     for (const Slave& s : SlaveTable::slaves())
         if (SlaveTable::detected(c.m, s.number) && c.get<kit::CheckBox>(s.box).value())
-            mask |= 1 << s.number;
+            mask |= s.maskBit;
     return mask;
 }
 
 void SlaveMask::writeToMaster(app::AppContext& c)
+{
+    writeToMaster(c, selected(c));
+}
+
+void SlaveMask::writeToMaster(app::AppContext& c, int mask)
 {
     if (!c.get<kit::RadioButton>("RadioButton12").value())
         return;
@@ -33,7 +38,7 @@ void SlaveMask::writeToMaster(app::AppContext& c)
         c.m.SLAVE_MASK_ASKED = 1;
         return;
     }
-    send(c);
+    send(c, mask);
 }
 
 void SlaveMask::hold(app::AppContext& c)
@@ -48,13 +53,12 @@ void SlaveMask::release(app::AppContext& c)
     c.m.SLAVE_MASK_HOLD = 0;
     c.m.SLAVE_MASK_ASKED = 0;
     if (asked)
-        send(c);
+        send(c, selected(c));
 }
 
-void SlaveMask::send(app::AppContext& c)
+void SlaveMask::send(app::AppContext& c, int mask)
 {
-    c.get<kit::TextField>("TextField1")
-        .setText(writeRequest(c.get<kit::Label>("Label44").text(), selected(c)));
+    c.get<kit::TextField>("TextField1").setText(writeRequest(c.get<kit::Label>("Label44").text(), mask));
     c.get<kit::PushButton>("PushButton1").push();
 }
 

@@ -21,13 +21,15 @@ public:
     // With the mbed master on, writes the selected mask to it. While held, only notes that a
     // write was asked for.
     static void writeToMaster(app::AppContext& context);
+    // The same with a mask the caller sampled earlier (a box samples it before the pin map runs).
+    static void writeToMaster(app::AppContext& context, int mask);
     // Around a run of box changes: writes sent back to back would let one acknowledgement answer
     // another request, so the run asks, and the release sends once if anything asked.
     static void hold(app::AppContext& context);
     static void release(app::AppContext& context);
 
 private:
-    static void send(app::AppContext& context);
+    static void send(app::AppContext& context, int mask);
 };
 
 } // namespace mcu

@@ -15,6 +15,9 @@ struct Slave
     const char* functionPopup; // "Select Function"; its row is the function code
     const char* versionLabel;  // the version the scan read, "X.X" before
     int app::Module1::*detected;
+    int maskBit;          // its bit in the mbed master's slave select mask
+    const char* selectOn; // script commands of its box
+    const char* selectOff;
 };
 
 // The eight slaves in slave order; every handler that walks the slaves walks this table.

@@ -2,8 +2,10 @@
 
 #include "app/AppContext.h"
 #include "app/HandlerBinding.h"
+#include "kit/CheckBox.h"
 #include "kit/HandlerTable.h"
 #include "kit/Listbox.h"
+#include "kit/PopupMenu.h"
 #include "kit/PushButton.h"
 #include "kit/Timer.h"
 #include "script/Continuation.h"
@@ -82,6 +84,25 @@ void PushReplayers::continueWhenQuiet(app::AppContext& c)
 ReplayOutcome PushReplayers::pressThenContinue(app::AppContext& c, const ReplayAction& a, const QString&)
 {
     c.get<kit::PushButton>(a.control).push();
+    continueWhenQuiet(c);
+    return ReplayOutcome::Done;
+}
+
+ReplayOutcome PushReplayers::setBoxThenContinue(app::AppContext& c, const ReplayAction& a, const QString&)
+{
+    // The box's Action runs on a real change only: a box already in the row's state sends nothing.
+    const bool tick = a.index == 1;
+    auto& box = c.get<kit::CheckBox>(a.control);
+    box.setValue(tick);
+    // A box that refused its tick holds the play on its row, as other refusals do.
+    if (box.value() == tick)
+        continueWhenQuiet(c);
+    return ReplayOutcome::Done;
+}
+
+ReplayOutcome PushReplayers::chooseThenContinue(app::AppContext& c, const ReplayAction& a, const QString&)
+{
+    c.get<kit::PopupMenu>(a.control).setListIndex(a.index, kit::Fire::Always);
     continueWhenQuiet(c);
     return ReplayOutcome::Done;
 }

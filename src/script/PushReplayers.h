@@ -31,6 +31,13 @@ public:
     // A Body action: press the action's button, then continueWhenQuiet.
     static ReplayOutcome pressThenContinue(app::AppContext& context, const ReplayAction& action,
                                            const QString& val1);
+    // A Body action: tick the action's box (index 1) or clear it (0), then continueWhenQuiet
+    // unless the box refused the tick.
+    static ReplayOutcome setBoxThenContinue(app::AppContext& context, const ReplayAction& action,
+                                            const QString& val1);
+    // A Body action: choose item `index` of the action's popup, then continueWhenQuiet.
+    static ReplayOutcome chooseThenContinue(app::AppContext& context, const ReplayAction& action,
+                                            const QString& val1);
 };
 
 } // namespace script

@@ -1,6 +1,8 @@
 #include "script/ReplayTables.h"
 
 #include "mcu/McuCommands.h"
+#include "mcu/SlaveFunctions.h"
+#include "mcu/SlaveTable.h"
 #include "peripherals/adc/AdcCommandTable.h"
 #include "peripherals/lcd/LcdCommands.h"
 #include "peripherals/pio/PioVocabulary.h"
@@ -25,27 +27,41 @@ ReplayAction choose(const char* command, const char* popup, int index)
 
 QList<ReplayAction> buildMcu()
 {
-    static const char* const slaveBoxes[8] = {"CheckBox7",  "CheckBox8",  "CheckBox9",  "CheckBox10",
-                                              "CheckBox11", "CheckBox12", "CheckBox13", "CheckBox14"};
     struct Target
     {
         const char* suffix;
         const char* popup;
+        bool slave = false; // a slave's function choice sends nothing: the replayer moves on
     };
     static const Target targets[] = {
-        {"_ARM_M", "PopupMenu61"},  {"_AVR_M", "PopupMenu60"},  {"_AVR_S0", "PopupMenu51"},
-        {"_AVR_S1", "PopupMenu52"}, {"_AVR_S2", "PopupMenu53"}, {"_AVR_S3", "PopupMenu54"},
-        {"_AVR_S4", "PopupMenu55"}, {"_AVR_S5", "PopupMenu56"}, {"_AVR_S6", "PopupMenu57"},
-        {"_AVR_S7", "PopupMenu58"},
+        {"_ARM_M", "PopupMenu61"},        {"_AVR_M", "PopupMenu60"},        {"_AVR_S0", "PopupMenu51", true},
+        {"_AVR_S1", "PopupMenu52", true}, {"_AVR_S2", "PopupMenu53", true}, {"_AVR_S3", "PopupMenu54", true},
+        {"_AVR_S4", "PopupMenu55", true}, {"_AVR_S5", "PopupMenu56", true}, {"_AVR_S6", "PopupMenu57", true},
+        {"_AVR_S7", "PopupMenu58", true},
     };
-    // Function parts in popup row order: the part's position is the row it selects.
-    static const char* const functions[] = {"Select_Function", "SPI_only", "Motor_only", "PWM_only",
-                                            "LCD_only",        "SPI_LCD",  "PWM_LCD"};
+    const auto slaveFunction = [](int row, const Target& target) {
+        ReplayAction a = choose("", target.popup, row);
+        a.command =
+            QLatin1String(mcu::SlaveFunctions::functions()[size_t(row)].stem) + QLatin1String(target.suffix);
+        if (target.slave) {
+            a.kind = ReplayAction::Body;
+            a.body = &PushReplayers::chooseThenContinue;
+        }
+        return a;
+    };
+    const auto selectRow = [](const char* command, const char* box, bool tick) {
+        ReplayAction a{QLatin1String(command), ReplayAction::Body, box, tick ? 1 : 0};
+        a.body = &PushReplayers::setBoxThenContinue;
+        return a;
+    };
+    // The popup rows every target replays; the I2C rows came later and follow all of them.
+    constexpr int firstRows = 7;
 
     QList<ReplayAction> t;
-    for (int slave = 0; slave < 8; ++slave) {
-        t.append({QStringLiteral("Slave_%1_select_on").arg(slave), ReplayAction::Tick, slaveBoxes[slave]});
-        t.append({QStringLiteral("Slave_%1_select_off").arg(slave), ReplayAction::Untick, slaveBoxes[slave]});
+    // A slave box may send nothing (no mbed master, or no change): the replayer moves on then.
+    for (const mcu::Slave& s : mcu::SlaveTable::slaves()) {
+        t.append(selectRow(s.selectOn, s.box, true));
+        t.append(selectRow(s.selectOff, s.box, false));
     }
     ReplayAction clear = press(mcu::McuCommands::ClearScan, "PushButton13");
     clear.kind = ReplayAction::Body;
@@ -53,9 +69,8 @@ QList<ReplayAction> buildMcu()
     t.append(clear);
     t.append(press(mcu::McuCommands::ScanSlaveOld, "PushButton7"));
     for (const Target& target : targets)
-        for (int row = 0; row < int(std::size(functions)); ++row)
-            t.append({QLatin1String(functions[row]) + QLatin1String(target.suffix), ReplayAction::Choose,
-                      target.popup, row});
+        for (int row = 0; row < firstRows; ++row)
+            t.append(slaveFunction(row, target));
     t.append({QStringLiteral("Slect_USB_device"), ReplayAction::ChooseFromVal1, "PopupMenu1"});
     t.append(press(mcu::McuCommands::ScanSlave, "PushButton7"));
     // The AVR pin map records its I2C rows in this group too; without these entries a recorded
@@ -63,6 +78,10 @@ QList<ReplayAction> buildMcu()
     t.append(choose("I2C_AVR_M", "PopupMenu60", 7));
     t.append(choose("I2C_PWM_AVR_M", "PopupMenu60", 8));
     t.append(choose("I2C_LCD_AVR_M", "PopupMenu60", 9));
+    for (const Target& target : targets)
+        if (target.slave)
+            for (int row = firstRows; row < mcu::SlaveFunctions::Count; ++row)
+                t.append(slaveFunction(row, target));
     return t;
 }
 

@@ -51,8 +51,8 @@ protected:
             EXPECT_EQ(rig.function(n).listIndex(), n + 1) << "the chosen function stays";
         }
         EXPECT_TRUE(rig.scanButton().enabled());
-        EXPECT_EQ(rig.fakes.shell.commands().last(), mcu::SelectLines::releaseAllString());
-        EXPECT_EQ(rig.get<kit::TextField>("TextField220").text(), mcu::SelectLines::releaseAllString());
+        EXPECT_TRUE(rig.fakes.shell.commands().contains(mcu::SelectLines::releaseAllString()));
+        EXPECT_EQ(rig.get<kit::TextField>("TextField220").text(), rig.fakes.shell.commands().last());
         EXPECT_TRUE(rig.frames().isEmpty()) << "RasPi master: nothing is sent";
         EXPECT_TRUE(rig.fakes.dialogs.messages().isEmpty());
     }
@@ -76,9 +76,13 @@ TEST_F(ClearScanTest, ForgetsTheScanTwiceInARow)
 
     rig.clearButton().push();
     expectCleared();
-    EXPECT_EQ(rig.fakes.shell.commands().size(), 2);
-    ASSERT_EQ(script().listCount(), 2);
-    for (int r = 0; r < 2; ++r) {
+    // The ticked box releases its own line, and records its clear, after the clear's release.
+    EXPECT_EQ(rig.fakes.shell.commands(),
+              (QStringList{mcu::SelectLines::releaseAllString(), mcu::SelectLines::setOneLine(1, false),
+                           mcu::SelectLines::releaseAllString()}));
+    ASSERT_EQ(script().listCount(), 3);
+    EXPECT_EQ(script().cell(1, script::Command), QStringLiteral("Slave_1_select_off"));
+    for (int r : {0, 2}) {
         EXPECT_EQ(script().cell(r, script::Command), QStringLiteral("CLR_scan_slave"));
         EXPECT_EQ(script().cell(r, script::Ticks), QStringLiteral("30"));
         EXPECT_EQ(script().cell(r, script::ComGrNo), QStringLiteral("MCU_panel_and_Push_0"));

@@ -30,24 +30,6 @@ protected:
 
     kit::Timer& timer() { return rig.get<kit::Timer>("Timer1"); }
 
-    // Plays to the end, firing the transaction timer for every request left unanswered.
-    bool playAll()
-    {
-        rig.frame();
-        rig.get<kit::TextField>("TextField76").setText(QStringLiteral("1")); // one pass
-        rig.click(script::PlayControls::PlayAll);
-        for (int i = 0; i < 100; ++i) {
-            if (!rig.settle())
-                return false;
-            if (rig.m().SET_PON != 1)
-                return true;
-            if (!timer().isRunning())
-                return false; // nothing left that could move the play on
-            timer().fire();
-        }
-        return false;
-    }
-
     int scanFrames() const
     {
         int n = 0;
@@ -73,7 +55,7 @@ protected:
             bay.setPresent(7, 0x31);
         rig.addRow(ScanRow, McuPush);
         rig.addRow(Exec, RegPush);
-        ASSERT_TRUE(playAll());
+        ASSERT_TRUE(rig.playAll());
         EXPECT_EQ(scanFrames(), 16);
         EXPECT_EQ(registerWrites(), QList<int>{16});
         EXPECT_EQ(rig.fakes.board.reg(0x02), 0x5A);
@@ -104,7 +86,7 @@ TEST_F(ScanPlayTest, ASecondScanRowAfterAFinishedScanOnlyEndsItAgain)
     rig.addRow(ScanRow, McuPush);
     rig.addRow(ScanRow, McuPush);
     rig.addRow(Exec, RegPush);
-    ASSERT_TRUE(playAll());
+    ASSERT_TRUE(rig.playAll());
     EXPECT_EQ(scanFrames(), 16);
     EXPECT_EQ(registerWrites(), QList<int>{16});
     EXPECT_EQ(rig.messages().size(), 2) << "two end messages, one scan";
@@ -118,7 +100,7 @@ TEST_F(ScanPlayTest, AClearRowFromAFileMovesThePlayOnItself)
     rig.addRow(ScanRow, McuPush);
     rig.addRow(QStringLiteral("CLR_scan_slave"), McuPush);
     rig.addRow(Exec, RegPush);
-    ASSERT_TRUE(playAll());
+    ASSERT_TRUE(rig.playAll());
     EXPECT_EQ(registerWrites(), QList<int>{16});
     EXPECT_EQ(rig.m().SLAVE_COUNT, 0);
     EXPECT_EQ(rig.m().SLAVE_SCAN_is_done, 0);

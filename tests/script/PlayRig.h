@@ -8,6 +8,7 @@
 #include "kit/RadioButton.h"
 #include "kit/SegmentedControl.h"
 #include "kit/TextField.h"
+#include "kit/Timer.h"
 #include "peripherals/pio/PinRowTable.h"
 #include "script/PlayControls.h"
 #include "script/Recorder.h"
@@ -59,6 +60,25 @@ struct PlayRig : AppRig
                 script().setCell(r, script::Result, QStringLiteral("Inherit_REG's_Values"));
         }
         fakes.dialogs.clear();
+    }
+    // Plays one pass to the end, firing the transaction timer for every request left unanswered;
+    // false when the play stalls with nothing left that could move it on.
+    bool playAll()
+    {
+        frame();
+        get<kit::TextField>("TextField76").setText(QStringLiteral("1")); // one pass
+        click(script::PlayControls::PlayAll);
+        auto& timer = get<kit::Timer>("Timer1");
+        for (int i = 0; i < 100; ++i) {
+            if (!settle())
+                return false;
+            if (m().SET_PON != 1)
+                return true;
+            if (!timer.isRunning())
+                return false;
+            timer.fire();
+        }
+        return false;
     }
     void click(int segment) { get<kit::SegmentedControl>("SegmentedControl1").click(segment); }
     QString status() { return get<kit::Label>("Label1").text(); }

@@ -7,15 +7,7 @@ namespace ui {
 QStringList pendingSecondHalfPanelsHandlers()
 {
     return {
-        // MCU slave functions, pin map.
-        QStringLiteral("PopupMenu51_Change"),
-        QStringLiteral("PopupMenu52_Change"),
-        QStringLiteral("PopupMenu53_Change"),
-        QStringLiteral("PopupMenu54_Change"),
-        QStringLiteral("PopupMenu55_Change"),
-        QStringLiteral("PopupMenu56_Change"),
-        QStringLiteral("PopupMenu58_Change"),
-        QStringLiteral("PopupMenu57_Change"),
+        // Pin map.
         QStringLiteral("PushButton42_Action"),
         // PWM Set !, bar-code reader.
         QStringLiteral("PushButton84_Action"),

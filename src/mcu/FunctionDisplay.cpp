@@ -1,0 +1,98 @@
+#include "mcu/FunctionDisplay.h"
+
+#include "app/AppContext.h"
+#include "kit/Label.h"
+
+namespace mcu {
+
+namespace {
+
+using F = SlaveFunctions;
+
+struct BusRow
+{
+    F::BusClass busClass;
+    const char* text;
+    std::array<bool, FunctionDisplay::ControlCount> enabled;
+};
+
+// Address field, operation choice, Execute, then the six SPI mode radios.
+constexpr BusRow busRows[] = {
+    {F::BusClass::Spi, "「SPI」 function", {false, false, true, true, true, true, true, true, true}},
+    {F::BusClass::I2c, "「I2C」 function", {true, true, true, false, false, false, false, false, false}},
+    {F::BusClass::None, " Not selected", {false, false, false, false, false, false, false, false, false}},
+};
+
+struct MotorRow
+{
+    F::MotorClass motorClass;
+    const char* text;
+};
+
+constexpr MotorRow motorRows[] = {
+    {F::MotorClass::Motor, "Motor"},
+    {F::MotorClass::Pwm, "PWM"},
+    {F::MotorClass::None, "Not selected"},
+};
+
+bool holds(const F::Tally& tally, F::MotorClass c)
+{
+    for (const F::Function& f : F::functions())
+        if (f.motorClass == c && tally[size_t(f.index)] != 0)
+            return true;
+    return c == F::MotorClass::None;
+}
+
+bool holds(const F::Tally& tally, F::BusClass c)
+{
+    for (const F::Function& f : F::functions())
+        if (f.busClass == c && tally[size_t(f.index)] != 0)
+            return true;
+    return c == F::BusClass::None;
+}
+
+} // namespace
+
+const std::array<const char*, FunctionDisplay::ControlCount>& FunctionDisplay::controls()
+{
+    static const std::array<const char*, ControlCount> names = {
+        "TextField240",  "PopupMenu9",    "PushButton8",   "RadioButton16", "RadioButton17",
+        "RadioButton18", "RadioButton19", "RadioButton20", "RadioButton21",
+    };
+    return names;
+}
+
+FunctionDisplay FunctionDisplay::of(const SlaveFunctions::Tally& tally)
+{
+    FunctionDisplay d;
+    // The rows are in order of precedence, the last one holding always.
+    for (const MotorRow& row : motorRows)
+        if (holds(tally, row.motorClass)) {
+            d.motorText = QString::fromUtf8(row.text);
+            break;
+        }
+    for (const BusRow& row : busRows)
+        if (holds(tally, row.busClass)) {
+            d.busText = QString::fromUtf8(row.text);
+            d.enabled = row.enabled;
+            break;
+        }
+    return d;
+}
+
+FunctionDisplay FunctionDisplay::ofFunction(int index)
+{
+    SlaveFunctions::Tally tally{};
+    SlaveFunctions::count(tally, index);
+    return of(tally);
+}
+
+void FunctionDisplay::show(app::AppContext& c) const
+{
+    c.get<kit::Label>("Label21").setText(motorText);
+    c.get<kit::Label>("Label119").setText(busText);
+    for (size_t i = 0; i < controls().size(); ++i)
+        c.get<kit::Control>(controls()[i]).setEnabled(enabled[i]);
+}
+
+} // namespace mcu

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "mcu/SlaveFunctions.h"
+
+#include <QString>
+
+#include <array>
+
+namespace app {
+struct AppContext;
+}
+
+namespace mcu {
+
+// What the "Selected function" labels of the PWM / Motor and SPI / I2C tabs show for a set of
+// functions, and which SPI / I2C controls it leaves usable. The SPI / I2C Execute compares the
+// label's text exactly, so the texts are kept to the character (" Not selected" with its blank).
+struct FunctionDisplay
+{
+    static constexpr int ControlCount = 9;
+
+    QString motorText;                        // Label21
+    QString busText;                          // Label119
+    std::array<bool, ControlCount> enabled{}; // in the order of controls()
+
+    // The controls whose Enabled follows the SPI / I2C class, in the order they are set.
+    static const std::array<const char*, ControlCount>& controls();
+
+    // Motor wins over PWM, SPI over I2C; a tally with neither gives "Not selected" twice.
+    static FunctionDisplay of(const SlaveFunctions::Tally& tally);
+    // Of one function alone (the stand-alone pin-map popups).
+    static FunctionDisplay ofFunction(int index);
+
+    // Writes both labels, then the Enabled values in the order of controls().
+    void show(app::AppContext& context) const;
+};
+
+} // namespace mcu

@@ -1,0 +1,120 @@
+#include "mcu/SlaveSelection.h"
+
+#include "app/AppContext.h"
+#include "kit/CheckBox.h"
+#include "kit/HandlerTable.h"
+#include "kit/PopupMenu.h"
+#include "kit/PushButton.h"
+#include "kit/TextField.h"
+#include "mcu/FunctionDisplay.h"
+#include "mcu/McuCommands.h"
+#include "mcu/SelectLines.h"
+#include "mcu/SlaveMask.h"
+#include "mcu/SlaveTable.h"
+#include "platform/Dialogs.h"
+#include "script/Recorder.h"
+
+namespace mcu {
+
+namespace {
+
+kit::CheckBox& boxOf(app::AppContext& c, int slave)
+{
+    return c.get<kit::CheckBox>(SlaveTable::slave(slave).box);
+}
+
+void recordRow(app::AppContext& c, const QString& command)
+{
+    script::RecordedRow row{command, QString(), QLatin1String(McuCommands::PushGroup)};
+    row.ticks = false;
+    script::Recorder::record(c, row);
+}
+
+} // namespace
+
+void SlaveSelection::bind(kit::HandlerTable& table, app::AppContext& context)
+{
+    for (const Slave& s : SlaveTable::slaves()) {
+        const int n = s.number;
+        table.add(QLatin1String(s.box) + QLatin1String("_Action"),
+                  [&context, n](kit::Control&, const kit::EventArgs&) {
+                      boxChanged(context, n);
+                      return false;
+                  });
+        table.add(QLatin1String(s.box) + QLatin1String("_MouseEnter"),
+                  [&context](kit::Control&, const kit::EventArgs&) {
+                      pointerEntered(context);
+                      return false;
+                  });
+        table.add(QLatin1String(s.functionPopup) + QLatin1String("_Change"),
+                  [&context, n](kit::Control&, const kit::EventArgs&) {
+                      functionChanged(context, n);
+                      return false;
+                  });
+    }
+}
+
+SlaveFunctions::Tally SlaveSelection::tally(app::AppContext& c, int leftOut)
+{
+    SlaveFunctions::Tally t{};
+    for (const Slave& s : SlaveTable::slaves())
+        if (s.number != leftOut && boxOf(c, s.number).value())
+            SlaveFunctions::count(t, c.get<kit::PopupMenu>(s.functionPopup).listIndex());
+    return t;
+}
+
+int SlaveSelection::tickedCount(app::AppContext& c)
+{
+    int ticked = 0;
+    for (const Slave& s : SlaveTable::slaves())
+        ticked += boxOf(c, s.number).value() ? 1 : 0;
+    return ticked;
+}
+
+void SlaveSelection::boxChanged(app::AppContext& c, int slave)
+{
+    const Slave& s = SlaveTable::slave(slave);
+    auto& box = boxOf(c, slave);
+    const bool ticked = box.value();
+
+    // Only the other slaves are tested: the box's own function is read after the test.
+    if (ticked) {
+        const auto conflict = SlaveFunctions::verdict(tally(c, slave));
+        if (conflict != SlaveFunctions::Conflict::None) {
+            if (c.services.dialogs)
+                c.services.dialogs->message(SlaveFunctions::message(conflict));
+            box.setValue(false, kit::Fire::Never);
+            return;
+        }
+    }
+
+    SelectLines::run(c, SelectLines::setOneLine(slave, ticked));
+    FunctionDisplay::of(tally(c)).show(c);
+    if (c.get<kit::CheckBox>("CheckBox105").value())
+        c.get<kit::TextField>("TextField41").setText(QString());
+
+    if (box.enabled() && script::Recorder::isOn(c))
+        recordRow(c, QLatin1String(ticked ? s.selectOn : s.selectOff));
+    // The mask is taken before the pin map runs, whatever that may change.
+    const int mask = SlaveMask::selected(c);
+    c.m.SELECT_SLAVE_COUNT = tickedCount(c);
+    c.get<kit::PushButton>("PushButton42").push();
+    SlaveMask::writeToMaster(c, mask);
+}
+
+void SlaveSelection::pointerEntered(app::AppContext& c)
+{
+    for (const Slave& s : SlaveTable::slaves())
+        boxOf(c, s.number).setEnabled(SlaveTable::detected(c.m, s.number));
+}
+
+void SlaveSelection::functionChanged(app::AppContext& c, int slave)
+{
+    auto& popup = c.get<kit::PopupMenu>(SlaveTable::slave(slave).functionPopup);
+    const int index = popup.listIndex();
+    if (!popup.enabled() || index < 1 || index >= SlaveFunctions::Count || !script::Recorder::isOn(c))
+        return;
+    recordRow(c, SlaveFunctions::slaveCommand(index, slave));
+}
+
+} // namespace mcu

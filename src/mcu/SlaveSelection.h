@@ -1,0 +1,36 @@
+#pragma once
+
+#include "mcu/SlaveFunctions.h"
+
+namespace app {
+struct AppContext;
+}
+namespace kit {
+class HandlerTable;
+}
+
+namespace mcu {
+
+// The slave selection boxes "Slave No.0" to "Slave No.7", their pointer-enter rule and the slave
+// function popups beside them: one routine each over the slave number.
+class SlaveSelection
+{
+public:
+    // CheckBox7..14_Action, CheckBox7..14_MouseEnter, PopupMenu51..58_Change.
+    static void bind(kit::HandlerTable& table, app::AppContext& context);
+
+    // A box changed. A tick beside a conflicting pair of other ticked slaves is refused and put
+    // back silently; a clear always goes through, so the select line and the count never keep a
+    // slave whose box is cleared.
+    static void boxChanged(app::AppContext& context, int slave);
+    // Only the slaves that answered the last scan can be ticked.
+    static void pointerEntered(app::AppContext& context);
+    // A function choice is only recorded: the boxes read it the next time they run.
+    static void functionChanged(app::AppContext& context, int slave);
+
+    // The functions of the ticked boxes, leaving out one slave (-1: none).
+    static SlaveFunctions::Tally tally(app::AppContext& context, int leftOut = -1);
+    static int tickedCount(app::AppContext& context);
+};
+
+} // namespace mcu
