@@ -45,6 +45,8 @@ protected:
             if (!rig.handlers.contains(name))
                 rig.handlers.add(name, [this, name](kit::Control&, const kit::EventArgs&) {
                     log << name;
+                    if (name == sender)
+                        context.m.Executing_Command = 1;
                     return false;
                 });
         rig.build();
@@ -68,6 +70,7 @@ protected:
     testsupport::WindowRig rig;
     app::AppContext context;
     QStringList log;
+    QString sender; // the handler that sends a request, as the MCU tab's "CLR Scan" does
 };
 
 } // namespace
@@ -84,8 +87,10 @@ TEST(DispatchTable, TwentyOneGroupsEachWithItsReplayButton)
         pushes += r.push;
     }
     EXPECT_EQ(pushes, 10);
-    EXPECT_STREQ(script::DispatchTable::find(QStringLiteral("REG_panel_and_Push_2"))->replayButton, "PushButton81");
-    EXPECT_STREQ(script::DispatchTable::find(QStringLiteral("PLAY_panel_and_Push_0"))->replayButton, "PushButton62");
+    EXPECT_STREQ(script::DispatchTable::find(QStringLiteral("REG_panel_and_Push_2"))->replayButton,
+                 "PushButton81");
+    EXPECT_STREQ(script::DispatchTable::find(QStringLiteral("PLAY_panel_and_Push_0"))->replayButton,
+                 "PushButton62");
     for (const char* unknown : {"", "REG_panel_and_Push_3", "reg_panel_and_push_1", "MCU_panel_and_Push_1 "})
         EXPECT_EQ(script::DispatchTable::find(QLatin1String(unknown)), nullptr) << unknown;
 }
@@ -129,7 +134,8 @@ TEST_F(ReplayTest, McuPushOperatesTheControlItsNameStandsFor)
     for (const Case& c : cases) {
         if (c.index >= 0) // already showing the row: the popup's action must run again all the same
             rig.get<kit::PopupMenu>(c.control).setListIndex(c.index, kit::Fire::Never);
-        EXPECT_EQ(replay("PushButton51", QLatin1String(c.command)), QStringList{QLatin1String(c.handler)}) << c.command;
+        EXPECT_EQ(replay("PushButton51", QLatin1String(c.command)), QStringList{QLatin1String(c.handler)})
+            << c.command;
         if (c.index >= 0) {
             EXPECT_EQ(rig.get<kit::PopupMenu>(c.control).listIndex(), c.index) << c.command;
         }
@@ -162,7 +168,8 @@ TEST_F(ReplayTest, McuPushChoosesTheRecordedSerialPortRow)
     };
     for (const Case c : {Case{"1", 1, true}, Case{"2.9", 2, true}, Case{"2", 2, false}, Case{"7", 2, false},
                          Case{"-1", 2, false}}) {
-        const QStringList ran = replay("PushButton51", QStringLiteral("Slect_USB_device"), QLatin1String(c.val1));
+        const QStringList ran =
+            replay("PushButton51", QStringLiteral("Slect_USB_device"), QLatin1String(c.val1));
         EXPECT_EQ(ran.contains(QStringLiteral("PopupMenu1_Change")), c.runs) << c.val1;
         EXPECT_EQ(ports.listIndex(), c.index) << c.val1;
     }
@@ -196,7 +203,8 @@ TEST_F(ReplayTest, PanelPushReplayersPressTheirPanelsControls)
         {"PushButton60", "Set_Cursor_to_home", "PushButton34_Action"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(replay(c.replayer, QLatin1String(c.command)), QStringList{QLatin1String(c.handler)}) << c.command;
+        EXPECT_EQ(replay(c.replayer, QLatin1String(c.command)), QStringList{QLatin1String(c.handler)})
+            << c.command;
 
     // LCD choices set their popup, and its action runs even when it already shows that row.
     struct Choice
@@ -206,9 +214,9 @@ TEST_F(ReplayTest, PanelPushReplayersPressTheirPanelsControls)
         int index;
     };
     const Choice choices[] = {
-        {"Select_LCD_setting", "PopupMenu49", 0}, {"LCD_is_16x2", "PopupMenu49", 1},
-        {"LCD_is_20x4", "PopupMenu49", 2},        {"Select_cursor_condition", "PopupMenu59", 0},
-        {"lcd_cursor_off", "PopupMenu59", 1},     {"lcd_cursor_on", "PopupMenu59", 2},
+        {"Select_LCD_setting", "PopupMenu49", 0},   {"LCD_is_16x2", "PopupMenu49", 1},
+        {"LCD_is_20x4", "PopupMenu49", 2},          {"Select_cursor_condition", "PopupMenu59", 0},
+        {"lcd_cursor_off", "PopupMenu59", 1},       {"lcd_cursor_on", "PopupMenu59", 2},
         {"lcd_cursor_blink_off", "PopupMenu59", 3}, {"lcd_cursor_blink_on", "PopupMenu59", 4},
     };
     for (const Choice& c : choices) {
@@ -222,8 +230,8 @@ TEST_F(ReplayTest, PanelPushReplayersPressTheirPanelsControls)
     }
 
     // A name from another panel, or none, presses nothing; the row is never moved.
-    for (const char* replayer : {"PushButton54", "PushButton56", "PushButton57", "PushButton58", "PushButton59",
-                                 "PushButton60", "PushButton55"})
+    for (const char* replayer : {"PushButton54", "PushButton56", "PushButton57", "PushButton58",
+                                 "PushButton59", "PushButton60", "PushButton55"})
         EXPECT_TRUE(replay(replayer, QStringLiteral("Unknown_command")).isEmpty()) << replayer;
     EXPECT_EQ(context.m.EXECUTING_LIST_LINE, 0);
 }
@@ -237,4 +245,21 @@ TEST_F(ReplayTest, PlayPushPassesTheRowOverOnlyWhileAPlayIsLive)
     EXPECT_EQ(context.m.EXECUTING_LIST_LINE, 1);
     EXPECT_EQ(context.m.EXECUTION_ENABLE, 1);
     EXPECT_TRUE(rig.get<kit::PushButton>("PushButton18").enabled());
+}
+
+TEST_F(ReplayTest, NoPushRowThatSentWaitsForItsReplyWithoutMovingOn)
+{
+    sender = QStringLiteral("PushButton13_Action");
+    context.m.SET_PON = 1;
+    context.m.EXECUTION_ENABLE = 1;
+    EXPECT_EQ(replay("PushButton61", QStringLiteral("CLR_scan_slave")), QStringList{sender});
+    EXPECT_EQ(context.m.EXECUTING_LIST_LINE, 0);
+    EXPECT_EQ(context.m.EXECUTION_ENABLE, 0);
+
+    context.m.Executing_Command = 0;
+    context.m.EXECUTION_ENABLE = 1;
+    EXPECT_EQ(replay("PushButton61", QStringLiteral("SPI_master_ARM_on")), QStringList{});
+    EXPECT_EQ(context.m.EXECUTING_LIST_LINE, 1);
+    EXPECT_EQ(context.m.EXECUTION_ENABLE, 1);
+    context.m.SET_PON = 0;
 }
