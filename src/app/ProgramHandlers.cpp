@@ -22,6 +22,7 @@
 #include "registers/RegisterAccess.h"
 #include "registers/RegisterOperations.h"
 #include "registers/RegisterRows.h"
+#include "registers/RegisterShortcuts.h"
 #include "registers/RegisterTransfer.h"
 #include "registers/TempRegisters.h"
 #include "script/CommandInserter.h"
@@ -53,6 +54,7 @@ void addProgramHandlers(kit::HandlerTable& table, AppContext& context)
     registers::RegisterTransfer::bind(table, context);
     registers::RegisterOperations::bind(table, context);
     registers::AddressMap::bind(table, context);
+    registers::RegisterShortcuts::bind(table, context);
     TabChange::bind(table, context);
     script::ScriptEngine::bind(table, context);
     script::ScriptFiles::bind(table, context);

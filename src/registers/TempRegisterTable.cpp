@@ -57,6 +57,11 @@ const std::array<ArrowAction, 4>& TempRegisterTable::arrowActions()
     return table;
 }
 
+QString TempRegisterTable::clearCommand()
+{
+    return QStringLiteral("Clear_TREG");
+}
+
 QString TempRegisterTable::panelGroup()
 {
     return QStringLiteral("REG_panel_and_Push_0");

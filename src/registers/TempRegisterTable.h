@@ -81,6 +81,8 @@ public:
 
     // The group of the byte, width, arrow and "Check all" rows; TREG decimal rows too.
     static QString panelGroup();
+    // "Clear_TREG": all four TREGs and MREG cleared at once; recorded in panelGroup().
+    static QString clearCommand();
     // The group of the destination, compare-mode and MREG decimal rows.
     static QString secondGroup();
 

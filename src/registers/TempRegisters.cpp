@@ -240,6 +240,24 @@ void TempRegisters::bind(kit::HandlerTable& table, app::AppContext& context)
     app::bindPlain(table, context, "PopupMenu73_Change", &destinationChange);
     app::bindPlain(table, context, "PopupMenu45_Change", &compareModeChange);
     app::bindPlain(table, context, "PushButton45_Action", &checkAll);
+    app::bindPlain(table, context, "PushButton71_Action", &clearAll);
+}
+
+void TempRegisters::clearAll(app::AppContext& c)
+{
+    // Only a popup that changes runs its width handler, and records its own row.
+    for (int r = 0; r < TempRegisterTable::Tregs; ++r)
+        c.get<kit::PopupMenu>(TempRegisterTable::reg(r).widthChoice).setListIndex(0);
+    for (const TempRegister& reg : TempRegisterTable::registers()) {
+        for (int b = 0; b < 4; ++b)
+            byteField(c, reg, b).setText(ZeroByte);
+        decimalField(c, reg).setText(QStringLiteral("0"));
+    }
+    for (int r = 0; r < TempRegisterTable::Tregs; ++r)
+        enableArrows(c, TempRegisterTable::reg(r), false);
+    // The mark stays: the next row counts from the one before the clearing, or a width row's.
+    if (script::Recorder::isOn(c))
+        record(c, TempRegisterTable::clearCommand(), QStringLiteral("0"), TempRegisterTable::panelGroup());
 }
 
 } // namespace registers

@@ -222,7 +222,7 @@ QList<ReplayAction> bulkRows()
         press("Check_IREG_all", "PushButton45"),
         press("CLR_check_IREG", "PushButton10"),
         {registers::AddressMap::clearCommand(), ReplayAction::Press, "PushButton22"},
-        press("Clear_TREG", "PushButton71"),
+        {TempRegisterTable::clearCommand(), ReplayAction::Press, "PushButton71"},
     };
 }
 

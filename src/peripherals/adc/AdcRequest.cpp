@@ -115,6 +115,18 @@ AdcRequest::Result AdcRequest::start(const Input& in)
     return r;
 }
 
+AdcRequest::Result AdcRequest::shortcutStart(const Input& in)
+{
+    Result r = start(in);
+    if (r.refusal == Refusal::None && in.oneTime)
+        r.request = command(in) + QStringLiteral("3") +                                //
+                    QStringLiteral("60") + hex2(64 * in.reference + in.mux) +          //
+                    QStringLiteral("64") + QLatin1String(in.slaveRole ? "0F" : "3F") + //
+                    QStringLiteral("21") + hex2(in.destination) +                      //
+                    QStringLiteral("4F01");
+    return r;
+}
+
 AdcRequest::Result AdcRequest::stop(const Input& in)
 {
     Result r;

@@ -57,6 +57,9 @@ public:
     };
 
     static Result start(const Input& input);
+    // The register tab's shortcut: Execute's checks and rate, but in "One time" the short request
+    // (mux, pins, destination and the single-conversion register 0x4F) instead of the long one.
+    static Result shortcutStart(const Input& input);
     static Result stop(const Input& input);
 
     // kHz; none while the divider is 0 (never chosen since start-up).

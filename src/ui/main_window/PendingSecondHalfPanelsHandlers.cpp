@@ -9,8 +9,6 @@ QStringList pendingSecondHalfPanelsHandlers()
     return {
         // Pin map.
         QStringLiteral("PushButton42_Action"),
-        // PWM Set !, bar-code reader.
-        QStringLiteral("PushButton84_Action"),
     };
 }
 

@@ -7,13 +7,8 @@ namespace ui {
 QStringList pendingSecondHalfScriptHandlers()
 {
     return {
-        QStringLiteral("PushButton71_Action"),
         QStringLiteral("PushButton69_Action"),
         QStringLiteral("PushButton70_Action"),
-        QStringLiteral("PushButton83_Action"),
-        QStringLiteral("PushButton82_Action"),
-        QStringLiteral("PushButton26_Action"),
-        QStringLiteral("CheckBox138_Action"),
     };
 }
 

@@ -1,0 +1,163 @@
+#include "registers/RegisterShortcuts.h"
+
+#include "app/AppContext.h"
+#include "app/HandlerBinding.h"
+#include "kit/CheckBox.h"
+#include "kit/Label.h"
+#include "kit/PopupMenu.h"
+#include "kit/PushButton.h"
+#include "kit/RadioButton.h"
+#include "kit/TextField.h"
+#include "peripherals/adc/AdcCommandTable.h"
+#include "peripherals/adc/AdcExecute.h"
+#include "peripherals/adc/AdcRequest.h"
+#include "peripherals/motor/MotorChecks.h"
+#include "peripherals/motor/MotorCommands.h"
+#include "peripherals/motor/MotorPacket.h"
+#include "peripherals/motor/MotorPanel.h"
+#include "peripherals/spi_i2c/SpiCommandTable.h"
+#include "peripherals/spi_i2c/SpiExecute.h"
+#include "peripherals/spi_i2c/SpiRequest.h"
+#include "platform/Dialogs.h"
+#include "script/Recorder.h"
+
+namespace registers {
+
+namespace {
+
+// The SPI interrupt on top of the tab's SPE and MSTR: the shortcut's transfer ends in an interrupt.
+constexpr int ShortcutSpiControlBase = 0xD0;
+// "PWM only" and "PWM + LCD": the pin maps under which the PWM shortcut moves the tick mark.
+constexpr int PwmOnly = 3;
+constexpr int PwmAndLcd = 6;
+
+void message(app::AppContext& c, const QString& text)
+{
+    if (c.services.dialogs)
+        c.services.dialogs->message(text);
+}
+
+void clearLog(app::AppContext& c)
+{
+    if (c.get<kit::CheckBox>("CheckBox105").value())
+        c.get<kit::TextField>("TextField41").setText(QString());
+}
+
+// Recorded only for a press of the enabled shortcut, under its tab's Execute command and group.
+void recordPress(app::AppContext& c, const char* button, const QString& command, const QString& group)
+{
+    if (c.get<kit::PushButton>(button).enabled() && script::Recorder::isOn(c))
+        script::Recorder::record(c, {command, QString(), group});
+}
+
+void send(app::AppContext& c, const QString& request)
+{
+    c.get<kit::TextField>("TextField1").setText(request);
+    c.get<kit::PushButton>("PushButton1").push();
+}
+
+} // namespace
+
+const std::array<const char*, 3>& RegisterShortcuts::buttons()
+{
+    static const std::array<const char*, 3> names = {"PushButton83", "PushButton82", "PushButton26"};
+    return names;
+}
+
+void RegisterShortcuts::bind(kit::HandlerTable& table, app::AppContext& context)
+{
+    app::bindPlain(table, context, "CheckBox138_Action", &enableSwitch);
+    app::bindPlain(table, context, "PushButton82_Action", &adc);
+    app::bindPlain(table, context, "PushButton83_Action", &spi);
+    app::bindPlain(table, context, "PushButton26_Action", &pwm);
+    app::bindPlain(table, context, "PushButton84_Action", &setPulse);
+}
+
+void RegisterShortcuts::enableSwitch(app::AppContext& c)
+{
+    const bool on = c.get<kit::CheckBox>("CheckBox138").value();
+    for (const char* button : buttons())
+        c.get<kit::PushButton>(button).setEnabled(on);
+}
+
+void RegisterShortcuts::adc(app::AppContext& c)
+{
+    using peripherals::adc::AdcRequest;
+    clearLog(c);
+    const AdcRequest::Input in = peripherals::adc::AdcExecute::input(c);
+    const AdcRequest::Result r = AdcRequest::shortcutStart(in);
+    // Written before the checks, so a refused press still shows the rate of the settings.
+    c.get<kit::Label>("Label33").setText(r.label);
+    // Only the long request carries the burst count.
+    if (r.burstCorrected && !in.oneTime)
+        message(c, AdcRequest::burstMessage());
+    if (r.refusal != AdcRequest::Refusal::None) {
+        message(c, AdcRequest::message(r.refusal, r.rate.value_or(0)));
+        return;
+    }
+    recordPress(c, "PushButton82", peripherals::adc::AdcCommandTable::start(),
+                peripherals::adc::AdcCommandTable::pushGroup());
+    script::Recorder::tickMark(c);
+    send(c, r.request);
+}
+
+void RegisterShortcuts::spi(app::AppContext& c)
+{
+    using peripherals::spi_i2c::SpiRequest;
+    clearLog(c);
+    SpiRequest::Input in = peripherals::spi_i2c::SpiExecute::input(c);
+    // SPI whatever function the tab shows: the shortcut has no I2C path.
+    in.function = SpiRequest::spiFunction();
+    in.controlBase = ShortcutSpiControlBase;
+    const SpiRequest::Result r = SpiRequest::build(in);
+    if (r.refusal != SpiRequest::Refusal::None) {
+        message(c, SpiRequest::message(r.refusal));
+        return;
+    }
+    recordPress(c, "PushButton83", peripherals::spi_i2c::SpiCommandTable::execute(),
+                peripherals::spi_i2c::SpiCommandTable::executeGroup());
+    script::Recorder::tickMark(c);
+    send(c, r.request);
+}
+
+void RegisterShortcuts::pwm(app::AppContext& c)
+{
+    using peripherals::motor::MotorChecks;
+    using peripherals::motor::MotorPanel;
+    // Stored before the checks, as Execute does: a refused press has saved the page all the same.
+    const peripherals::motor::MotorPacket::Input in = MotorPanel::takePanel(c);
+    MotorChecks::Situation s;
+    s.motorRow = c.get<kit::PopupMenu>("PopupMenu2").listIndex();
+    s.microStepRow = c.get<kit::PopupMenu>("PopupMenu3").listIndex();
+    s.dividerRow = c.get<kit::PopupMenu>("PopupMenu4").listIndex();
+    s.pinMapMode = c.m.AVR_Pin_Map_mode;
+    s.slaveRole = in.slaveRole;
+    s.selectedSlaves = c.m.SELECT_SLAVE_COUNT;
+    // The slave check too: the recorded row replays through Execute, which refuses without one.
+    if (const MotorChecks::Refusal refusal = MotorChecks::execute(s); refusal != MotorChecks::None) {
+        message(c, MotorChecks::message(refusal));
+        return;
+    }
+    recordPress(c, "PushButton26", peripherals::motor::MotorCommands::executeCommand(),
+                peripherals::motor::MotorCommands::sendGroup());
+    const QString request = peripherals::motor::MotorPacket::build(in);
+    if (c.m.AVR_Pin_Map_mode == PwmOnly || c.m.AVR_Pin_Map_mode == PwmAndLcd)
+        script::Recorder::tickMark(c);
+    send(c, request);
+}
+
+void RegisterShortcuts::setPulse(app::AppContext& c)
+{
+    using peripherals::motor::FieldCommand;
+    using peripherals::motor::MotorCommands;
+    // OCR1B first, so a replay sets the width before the period that bounds it.
+    for (FieldCommand::Which which : {FieldCommand::PulseWidth, FieldCommand::Period}) {
+        const FieldCommand& f = MotorCommands::field(which);
+        if (script::Recorder::isOn(c))
+            script::Recorder::record(c, {QLatin1String(f.command), c.get<kit::TextField>(f.field).text(),
+                                         MotorCommands::settingGroup()});
+        script::Recorder::tickMark(c);
+    }
+}
+
+} // namespace registers

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+
+namespace kit {
+class HandlerTable;
+}
+namespace app {
+struct AppContext;
+}
+
+namespace registers {
+
+// The register tab's shortcuts to the peripheral tabs: "ADC", "SPI/I2C" and "PWM" send the set-up
+// request of their tab without leaving the register panel, and "Enable button" unlocks them. Each
+// builds its request with its tab's own builder and records its tab's Execute row, so a play
+// presses the tab's Execute, never the shortcut. Beside them, "Set !" of the "PWM / Motor" tab
+// records the two compare values as they stand.
+class RegisterShortcuts
+{
+public:
+    static void bind(kit::HandlerTable& table, app::AppContext& context);
+
+    // The three shortcut buttons, left to right as they follow the switch.
+    static const std::array<const char*, 3>& buttons();
+
+    static void enableSwitch(app::AppContext& context); // CheckBox138_Action
+    static void adc(app::AppContext& context);          // PushButton82_Action
+    static void spi(app::AppContext& context);          // PushButton83_Action
+    static void pwm(app::AppContext& context);          // PushButton26_Action
+    static void setPulse(app::AppContext& context);     // PushButton84_Action
+};
+
+} // namespace registers
