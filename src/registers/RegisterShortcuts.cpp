@@ -110,6 +110,13 @@ void RegisterShortcuts::spi(app::AppContext& c)
     in.function = SpiRequest::spiFunction();
     in.controlBase = ShortcutSpiControlBase;
     const SpiRequest::Result r = SpiRequest::build(in);
+    if (r.refusal == SpiRequest::Refusal::NoClock) {
+        // The shortcut names the clock as its own caption does.
+        const QString cr(QChar(13));
+        message(c, QStringLiteral("SPI CLK rate が選択されていません。") + cr +
+                       QStringLiteral("SPI CLK rate を選択して再度実行して下さい。"));
+        return;
+    }
     if (r.refusal != SpiRequest::Refusal::None) {
         message(c, SpiRequest::message(r.refusal));
         return;

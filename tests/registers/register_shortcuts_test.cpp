@@ -205,6 +205,7 @@ TEST_F(RegisterShortcutsTest, EachShortcutRefusesInItsOrderWithoutRowMarkOrFrame
     rig.m().RECORD_AUTO_PLAY = 1;
     for (const Case& k : cases) {
         k.set();
+        const int before = rows();
         field(41).setText(QStringLiteral("old log"));
         const QString label = k.button == QLatin1String("PushButton26") ? "Label24" : "Label33";
         rig.get<kit::Label>(label.toLatin1().constData()).setText(QStringLiteral("stale"));
@@ -218,20 +219,21 @@ TEST_F(RegisterShortcutsTest, EachShortcutRefusesInItsOrderWithoutRowMarkOrFrame
         } else if (!k.message.isEmpty()) {
             EXPECT_EQ(shown, k.message) << k.name;
         }
-        EXPECT_EQ(rows(), 0) << k.name;
+        EXPECT_EQ(rows(), before) << k.name;
         EXPECT_FALSE(marked()) << k.name;
         EXPECT_EQ(field(41).text(), QString()) << k.name;
-        if (k.button != QLatin1String("PushButton83"))
+        if (k.button != QLatin1String("PushButton83")) {
             EXPECT_NE(rig.get<kit::Label>(label.toLatin1().constData()).text(), QStringLiteral("stale"))
                 << k.name;
+        }
     }
 }
 
 TEST_F(RegisterShortcutsTest, AdcRateBoundaryAndBurstCountInOneByte)
 {
-    rig.m().RECORD_AUTO_PLAY = 1;
     analog(2, 2, 2, 5, 208);
     digit("1");
+    rig.m().RECORD_AUTO_PLAY = 1;
     EXPECT_FALSE(press("PushButton82").isEmpty());
     EXPECT_TRUE(rig.messages().isEmpty());
     EXPECT_EQ(rows(), 1);
@@ -246,12 +248,12 @@ TEST_F(RegisterShortcutsTest, SpiSendsTheSpiRequestWithTheInterruptBitSet)
 {
     // The shortcut has no I2C path: the I2C function shown on the tab changes nothing.
     rig.chooseSpiFunction(true);
-    rig.m().RECORD_AUTO_PLAY = 1;
     popup("PopupMenu6").setListIndex(2);
     popup("PopupMenu10").setListIndex(1);
     popup("PopupMenu11").setListIndex(1);
     field(189).setText(QStringLiteral("5A"));
     digit("F");
+    rig.m().RECORD_AUTO_PLAY = 1;
     EXPECT_EQ(press("PushButton83"), hex("30F4005A70D07100740073A00D"));
     ASSERT_EQ(rows(), 1);
     EXPECT_EQ(cell(2), QStringLiteral("SPI_set_execute"));
