@@ -133,13 +133,7 @@ void RegisterShortcuts::pwm(app::AppContext& c)
     using peripherals::motor::MotorPanel;
     // Stored before the checks, as Execute does: a refused press has saved the page all the same.
     const peripherals::motor::MotorPacket::Input in = MotorPanel::takePanel(c);
-    MotorChecks::Situation s;
-    s.motorRow = c.get<kit::PopupMenu>("PopupMenu2").listIndex();
-    s.microStepRow = c.get<kit::PopupMenu>("PopupMenu3").listIndex();
-    s.dividerRow = c.get<kit::PopupMenu>("PopupMenu4").listIndex();
-    s.pinMapMode = c.m.AVR_Pin_Map_mode;
-    s.slaveRole = in.slaveRole;
-    s.selectedSlaves = c.m.SELECT_SLAVE_COUNT;
+    const MotorChecks::Situation s = MotorPanel::situation(c, in);
     // The slave check too: the recorded row replays through Execute, which refuses without one.
     if (const MotorChecks::Refusal refusal = MotorChecks::execute(s); refusal != MotorChecks::None) {
         message(c, MotorChecks::message(refusal));

@@ -185,10 +185,8 @@ MotorPacket::Input MotorPanel::takePanel(app::AppContext& c)
     return in;
 }
 
-void MotorPanel::execute(app::AppContext& c)
+MotorChecks::Situation MotorPanel::situation(const app::AppContext& c, const MotorPacket::Input& in)
 {
-    // Stored before the checks: a refused Execute has saved the page all the same.
-    const MotorPacket::Input in = takePanel(c);
     MotorChecks::Situation s;
     s.motorRow = c.get<kit::PopupMenu>("PopupMenu2").listIndex();
     s.microStepRow = c.get<kit::PopupMenu>("PopupMenu3").listIndex();
@@ -196,6 +194,14 @@ void MotorPanel::execute(app::AppContext& c)
     s.pinMapMode = c.m.AVR_Pin_Map_mode;
     s.slaveRole = in.slaveRole;
     s.selectedSlaves = c.m.SELECT_SLAVE_COUNT;
+    return s;
+}
+
+void MotorPanel::execute(app::AppContext& c)
+{
+    // Stored before the checks: a refused Execute has saved the page all the same.
+    const MotorPacket::Input in = takePanel(c);
+    const MotorChecks::Situation s = situation(c, in);
     if (const MotorChecks::Refusal refusal = MotorChecks::execute(s); refusal != MotorChecks::None) {
         message(c, refusal);
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "peripherals/motor/MotorChecks.h"
 #include "peripherals/motor/MotorPacket.h"
 #include "peripherals/motor/MotorSettings.h"
 
@@ -43,6 +44,8 @@ public:
     // emptied ("Auto CLR log"), the page read into the working set and stored into the chosen
     // motor's saved set, the cycle time rewritten. Returns the packet input from the state left.
     static MotorPacket::Input takePanel(app::AppContext& context);
+    // What the Execute checks look at, for the page as taken by takePanel.
+    static MotorChecks::Situation situation(const app::AppContext& context, const MotorPacket::Input& in);
     // A compare value's text put into its field, then its slider moved to it; the slider's own
     // handler brings the other compare value, both fields and the read-outs into line.
     static void restoreCompare(app::AppContext& context, const FieldCommand& field, const QString& text);
