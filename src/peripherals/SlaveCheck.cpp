@@ -12,6 +12,12 @@ QString SlaveCheck::message()
            QStringLiteral("スレーブMCUを1つ以上選択して再度実行して下さい。");
 }
 
+QString SlaveCheck::notChosenMessage(const QString& caption)
+{
+    return caption + QStringLiteral(" が選択されていません。") + QChar(13) + caption +
+           QStringLiteral(" を選択して再度実行して下さい。");
+}
+
 bool SlaveCheck::slaveRole(const app::AppContext& c)
 {
     return c.get<kit::RadioButton>("RadioButton15").value();

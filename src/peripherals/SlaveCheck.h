@@ -15,6 +15,8 @@ class SlaveCheck
 public:
     static bool refuses(bool slaveRole, int selectedSlaves) { return slaveRole && selectedSlaves == 0; }
     static QString message();
+    // A panel's Execute with one of its choices left empty names the control by its caption, twice.
+    static QString notChosenMessage(const QString& caption);
 
     // "Slave MCU ( AVR )" is chosen: requests go to the selected slaves behind the master.
     static bool slaveRole(const app::AppContext& context);

@@ -11,6 +11,7 @@
 #include "peripherals/adc/AdcCommandTable.h"
 #include "peripherals/adc/AdcExecute.h"
 #include "peripherals/adc/AdcRequest.h"
+#include "peripherals/SlaveCheck.h"
 #include "peripherals/motor/MotorChecks.h"
 #include "peripherals/motor/MotorCommands.h"
 #include "peripherals/motor/MotorPacket.h"
@@ -112,9 +113,7 @@ void RegisterShortcuts::spi(app::AppContext& c)
     const SpiRequest::Result r = SpiRequest::build(in);
     if (r.refusal == SpiRequest::Refusal::NoClock) {
         // The shortcut names the clock as its own caption does.
-        const QString cr(QChar(13));
-        message(c, QStringLiteral("SPI CLK rate が選択されていません。") + cr +
-                       QStringLiteral("SPI CLK rate を選択して再度実行して下さい。"));
+        message(c, peripherals::SlaveCheck::notChosenMessage(QStringLiteral("SPI CLK rate")));
         return;
     }
     if (r.refusal != SpiRequest::Refusal::None) {

@@ -1,5 +1,6 @@
 #include "peripherals/adc/AdcRequest.h"
 
+#include "peripherals/SlaveCheck.h"
 #include "script/PlayTexts.h"
 #include "script/TextNumber.h"
 
@@ -143,17 +144,13 @@ QString AdcRequest::message(Refusal refusal, double rate)
     case Refusal::None:
         break;
     case Refusal::NoSlave:
-        return QStringLiteral("アクセス先がスレーブMCUですが、MCUが1つも選択されていません。") + cr +
-               QStringLiteral("スレーブMCUを1つ以上選択して再度実行して下さい。");
+        return SlaveCheck::message();
     case Refusal::NoChannel:
-        return QStringLiteral("ADC input channel が選択されていません。") + cr +
-               QStringLiteral("ADC input channel を選択して再度実行して下さい。");
+        return SlaveCheck::notChosenMessage(QStringLiteral("ADC input channel"));
     case Refusal::NoDestination:
-        return QStringLiteral("Destination Reg. が選択されていません。") + cr +
-               QStringLiteral("Destination Reg. を選択して再度実行して下さい。");
+        return SlaveCheck::notChosenMessage(QStringLiteral("Destination Reg."));
     case Refusal::NoDivider:
-        return QStringLiteral("DIV_NUM が選択されていません。") + cr +
-               QStringLiteral("DIV_NUM を選択して再度実行して下さい。");
+        return SlaveCheck::notChosenMessage(QStringLiteral("DIV_NUM"));
     case Refusal::RateTooHigh:
         return QStringLiteral("ADC fs = ") + script::PlayTexts::realText(rate) + QStringLiteral("[KHz]") +
                cr + QStringLiteral("10[bit]AD変換の精度を確保するため、") + cr +

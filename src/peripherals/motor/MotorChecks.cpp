@@ -1,5 +1,7 @@
 #include "peripherals/motor/MotorChecks.h"
 
+#include "peripherals/SlaveCheck.h"
+
 namespace peripherals::motor {
 
 namespace {
@@ -21,20 +23,15 @@ MotorChecks::Refusal MotorChecks::execute(const Situation& s)
 
 QString MotorChecks::message(Refusal refusal)
 {
-    const QString cr(QChar(13));
     switch (refusal) {
     case NoMotor:
-        return QStringLiteral("Select Motor が選択されていません。") + cr +
-               QStringLiteral("Select Motor を選択して再度実行して下さい。");
+        return SlaveCheck::notChosenMessage(QStringLiteral("Select Motor"));
     case NoMicroStep:
-        return QStringLiteral("Micro Step が選択されていません。") + cr +
-               QStringLiteral("Micro Step を選択して再度実行して下さい。");
+        return SlaveCheck::notChosenMessage(QStringLiteral("Micro Step"));
     case NoDivider:
-        return QStringLiteral("DIV_NUM が選択されていません。") + cr +
-               QStringLiteral("DIV_NUM を選択して再度実行して下さい。");
+        return SlaveCheck::notChosenMessage(QStringLiteral("DIV_NUM"));
     case NoSlave:
-        return QStringLiteral("アクセス先がスレーブMCUですが、MCUが1つも選択されていません。") + cr +
-               QStringLiteral("スレーブMCUを1つ以上選択して再度実行して下さい。");
+        return SlaveCheck::message();
     case None:
         break;
     }

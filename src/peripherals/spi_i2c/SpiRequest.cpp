@@ -1,5 +1,6 @@
 #include "peripherals/spi_i2c/SpiRequest.h"
 
+#include "peripherals/SlaveCheck.h"
 #include "peripherals/spi_i2c/SlaveAddressEntry.h"
 #include "registers/HexByteEntry.h"
 #include "registers/RegisterRequest.h"
@@ -132,22 +133,17 @@ SpiRequest::Result SpiRequest::build(const Input& in)
 
 QString SpiRequest::message(Refusal refusal)
 {
-    const QString cr(QChar(13));
     switch (refusal) {
     case Refusal::None:
         break;
     case Refusal::NoSlave:
-        return QStringLiteral("アクセス先がスレーブMCUですが、MCUが1つも選択されていません。") + cr +
-               QStringLiteral("スレーブMCUを1つ以上選択して再度実行して下さい。");
+        return SlaveCheck::message();
     case Refusal::NoClock:
-        return QStringLiteral("Clock frequency が選択されていません。") + cr +
-               QStringLiteral("Clock frequency を選択して再度実行して下さい。");
+        return SlaveCheck::notChosenMessage(QStringLiteral("Clock frequency"));
     case Refusal::NoStartRegister:
-        return QStringLiteral("Select Reg. が選択されていません。") + cr +
-               QStringLiteral("Select Reg. を選択して再度実行して下さい。");
+        return SlaveCheck::notChosenMessage(QStringLiteral("Select Reg."));
     case Refusal::NoCount:
-        return QStringLiteral("Transfer count が選択されていません。") + cr +
-               QStringLiteral("Transfer count を選択して再度実行して下さい。");
+        return SlaveCheck::notChosenMessage(QStringLiteral("Transfer count"));
     case Refusal::NotAByte:
         return registers::RegisterRequest::message(registers::RegisterRequest::Refusal::NotAByte, 0);
     case Refusal::AddressRange:
