@@ -33,6 +33,7 @@ const Replayer replayers[] = {
     {"PushButton67_Action", {&PanelNoPushTables::spi, NoPushTable::Miss::Continue}}, // SPI No Push
     // ADC No Push has always answered a name it does not know, and played on.
     {"PushButton68_Action", {&PanelNoPushTables::adc, NoPushTable::Miss::Notice, " !!  "}},
+    {"PushButton69_Action", {&PanelNoPushTables::pwm, NoPushTable::Miss::Continue}}, // PWM No Push
 };
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "kit/TextField.h"
 #include "peripherals/adc/AdcCommandTable.h"
 #include "peripherals/adc/AdcEntry.h"
+#include "peripherals/motor/MotorCommands.h"
+#include "peripherals/motor/MotorPanel.h"
 #include "peripherals/pio/PioVocabulary.h"
 #include "peripherals/spi_i2c/SlaveAddressEntry.h"
 #include "peripherals/spi_i2c/SpiCommandTable.h"
@@ -86,6 +88,41 @@ QList<ReplayAction> buildPio()
     return t;
 }
 
+using peripherals::motor::FieldCommand;
+using peripherals::motor::MotorCommands;
+
+// A compare value goes in as recorded, without the 0 and "-" corrections of the field's Return (a
+// recorded 0 reaches the slider's end, as "Set !" records it), then through the slider, held within
+// its range; the step count field, which has no slider, takes the text alone. Member: the field.
+ReplayOutcome motorField(app::AppContext& c, const ReplayAction& a, const QString& val1)
+{
+    peripherals::motor::MotorPanel::restoreCompare(c, MotorCommands::field(FieldCommand::Which(a.index)),
+                                                   val1, kit::Fire::Always);
+    return ReplayOutcome::Done;
+}
+
+// Every popup row, box state, radio and field the page records, from the page's command tables.
+QList<ReplayAction> buildPwm()
+{
+    QList<ReplayAction> t;
+    for (const auto* popup :
+         {&MotorCommands::motorChoice(), &MotorCommands::microStep(), &MotorCommands::divider()})
+        for (int row = 0; row < int(popup->rows.size()); ++row)
+            t.append({QLatin1String(popup->rows[std::size_t(row)].command), ReplayAction::Select,
+                      popup->popup, row});
+    for (const auto& s : MotorCommands::switches()) {
+        // A radio records only its selection: its off command is empty.
+        const bool box = *s.off != 0;
+        t.append({QLatin1String(s.on), box ? ReplayAction::Tick : ReplayAction::RadioOn, s.control});
+        if (box)
+            t.append({QLatin1String(s.off), ReplayAction::Untick, s.control});
+    }
+    for (const FieldCommand& f : MotorCommands::fields())
+        t.append({QLatin1String(f.command), ReplayAction::Body, nullptr, int(f.which),
+                  ReplayAction::Match::Whole, nullptr, &motorField});
+    return t;
+}
+
 } // namespace
 
 std::optional<QString> PanelNoPushTables::i2cAddress(const QString& val1)
@@ -124,6 +161,12 @@ const QList<ReplayAction>& PanelNoPushTables::adc()
     static const QList<ReplayAction> t =
         fromPanel(peripherals::adc::AdcCommandTable::settings(),
                   {{"TextField7", nullptr, nullptr, &samplingCycle}}, &PanelNoPushTables::unchanged);
+    return t;
+}
+
+const QList<ReplayAction>& PanelNoPushTables::pwm()
+{
+    static const QList<ReplayAction> t = buildPwm();
     return t;
 }
 

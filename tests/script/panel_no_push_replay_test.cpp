@@ -364,3 +364,132 @@ TEST_F(PanelNoPushRowTest, BurstAndReferenceRowsWriteTheTextAsRecorded)
     EXPECT_EQ(field("TextField6").text(), QStringLiteral("12"));
     EXPECT_EQ(field("TextField8").text(), QStringLiteral("7.5"));
 }
+
+namespace {
+
+const QString Pwm0 = QStringLiteral("PWM_panel_and_Push_0");
+
+// The "PWM / Motor" page as the pin map leaves it for the PWM outputs, with the motor controls
+// enabled as well, so that every control records.
+void pwmPage(PlayRig& rig)
+{
+    rig.m().AVR_Pin_Map_mode = 3;
+    for (const char* name : {"PopupMenu2", "PopupMenu3", "CheckBox1", "CheckBox2", "RadioButton1",
+                             "RadioButton2", "Slider3", "TextField81", "TextField182"})
+        rig.form().control(QLatin1String(name)).setEnabled(true);
+}
+
+} // namespace
+
+TEST(PanelNoPushReplay, MotorPwmRoundTripWithASetPair)
+{
+    Panel p;
+    p.popups = QStringList{"PopupMenu2", "PopupMenu3", "PopupMenu4"};
+    p.boxes = QStringList{"CheckBox1", "CheckBox2"};
+    p.radios = names("RadioButton", 1, 4);
+    p.fields = QStringList{"TextField4", "TextField81", "TextField5", "TextField182"};
+    p.sliders = QStringList{"Slider1", "Slider3"};
+    p.module = [](PlayRig& rig) {
+        const auto& m = rig.m();
+        return QStringList{QString::number(m.Speed),
+                           QString::number(m.Speed2),
+                           QString::number(m.MicroStep),
+                           QString::number(m.DivideVal),
+                           rig.get<kit::Label>("Label24").text(),
+                           rig.get<kit::Label>("Label78").text(),
+                           rig.get<kit::RadioButton>("RadioButton1").caption()};
+    };
+    roundTrip(p, Pwm0, &pwmPage, [](PlayRig& rig) {
+        // The motor first: choosing one loads its saved set over the rest of the page.
+        const std::pair<const char*, int> popups[] = {
+            {"PopupMenu2", 2}, {"PopupMenu3", 3}, {"PopupMenu4", 4}};
+        for (const auto& [name, last] : popups) {
+            auto& popup = rig.form().get<kit::PopupMenu>(name);
+            for (int i = popup.listCount() - 1; i >= 0; --i)
+                popup.setListIndex(i);
+            popup.setListIndex(last);
+        }
+        for (bool value : {false, true, false})
+            rig.form().get<kit::CheckBox>("CheckBox1").setValue(value);
+        for (bool value : {true, false, true})
+            rig.form().get<kit::CheckBox>("CheckBox2").setValue(value);
+        for (int radio : {2, 1, 2, 4, 3, 4})
+            rig.form().get<kit::RadioButton>(QStringLiteral("RadioButton%1").arg(radio)).setValue(true);
+        enter(rig, "TextField4", "30000");
+        enter(rig, "TextField81", "40000"); // held at OCR1A
+        enter(rig, "TextField4", "50000");
+        enter(rig, "TextField5", "250");
+        // OCR1B dragged to its end: the field reads 0, which its Return would have made 1.
+        rig.form().get<kit::Slider>("Slider3").setValue(65535);
+        rig.form().get<kit::PushButton>("PushButton84").push();
+        EXPECT_EQ(rig.script().cell(rig.script().listCount() - 2, script::Command),
+                  QStringLiteral("OCR1B_for_Motor_PWM_set"));
+        EXPECT_EQ(rig.script().cell(rig.script().listCount() - 2, script::Val1), QStringLiteral("0"));
+        EXPECT_EQ(rig.script().cell(rig.script().listCount() - 1, script::Val1), QStringLiteral("50000"));
+    });
+}
+
+TEST_F(PanelNoPushRowTest, MotorNamesSetTheirControlsAndOthersChangeNothing)
+{
+    pwmPage(rig);
+    play({{"Micro_Step_is_16", Pwm0},
+          {"DIV_NUM_is_1024", Pwm0},
+          {"Select_DIV_NUM", Pwm0},
+          {"Motor_Sleep_off", Pwm0},
+          {"Rotation_is_Right", Pwm0},
+          {"Step_mode_on", Pwm0},
+          {"MOTOR_step_count", Pwm0, "0"},
+          {"Select_Micro_Step ", Pwm0},
+          {"Execute_Mot_PWM_setting", Pwm0}});
+    EXPECT_EQ(popup("PopupMenu3").listIndex(), 3);
+    EXPECT_EQ(rig.m().MicroStep, 2);
+    EXPECT_EQ(popup("PopupMenu4").listIndex(), 0);
+    EXPECT_EQ(rig.m().DivideVal, 1024);
+    EXPECT_FALSE(rig.form().get<kit::CheckBox>("CheckBox1").value());
+    EXPECT_EQ(rig.m().Sleep, 0); // the working set takes the box when Execute reads it
+    EXPECT_TRUE(rig.form().get<kit::RadioButton>("RadioButton2").value());
+    EXPECT_TRUE(rig.form().get<kit::RadioButton>("RadioButton4").value());
+    EXPECT_EQ(field("TextField5").text(), QStringLiteral("0")); // written as recorded
+    EXPECT_TRUE(rig.fakes.serial.writes().isEmpty());
+    EXPECT_TRUE(rig.messages().isEmpty());
+    EXPECT_EQ(rig.status(), QStringLiteral("Done all"));
+    EXPECT_EQ(rig.m().EXECUTING_LIST_LINE, rig.script().listCount());
+}
+
+TEST_F(PanelNoPushRowTest, CompareValuesGoThroughTheSliderHeldWithinItsRange)
+{
+    struct Case
+    {
+        const char* command;
+        const char* val1;
+        int value; // the compare value the page ends with
+    };
+    const Case cases[] = {
+        {"OCR1A_for_Motor_PWM_set", "1000", 1000},   {"OCR1A_for_Motor_PWM_set", "1000.5", 1001},
+        {"OCR1A_for_Motor_PWM_set", "0", 0}, // the Return's 0 to 1 is not made
+        {"OCR1A_for_Motor_PWM_set", "70000", 65535}, {"OCR1A_for_Motor_PWM_set", "-5", 0},
+        {"OCR1A_for_Motor_PWM_set", "1e999", 65535}, {"OCR1A_for_Motor_PWM_set", "abc", 0},
+        {"OCR1B_for_Motor_PWM_set", "-5", 0},        {"OCR1B_for_Motor_PWM_set", "0", 0},
+    };
+    pwmPage(rig);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.command + std::string(" ") + k.val1);
+        const bool period = QLatin1String(k.command).startsWith(QLatin1String("OCR1A"));
+        rig.script().deleteAllRows();
+        // OCR1A and OCR1B from somewhere else each time, so that every case moves its slider.
+        rig.get<kit::Slider>("Slider1").setValue(period ? 12345 : 0);
+        rig.get<kit::Slider>("Slider3").setValue(12345);
+        play({{k.command, Pwm0, k.val1}});
+        const char* fieldName = period ? "TextField4" : "TextField81";
+        const char* sliderName = period ? "Slider1" : "Slider3";
+        EXPECT_EQ(period ? rig.m().Speed : rig.m().Speed2, k.value);
+        EXPECT_EQ(rig.get<kit::Slider>(sliderName).value(), 65535 - k.value);
+        EXPECT_EQ(field(fieldName).text(), QString::number(k.value));
+        EXPECT_TRUE(rig.messages().isEmpty());
+    }
+    // A held value leaves no text the slider does not stand for, also where the slider stays.
+    rig.script().deleteAllRows();
+    play({{"OCR1A_for_Motor_PWM_set", Pwm0, "99999"}, {"OCR1A_for_Motor_PWM_set", Pwm0, "70000"}});
+    EXPECT_EQ(field("TextField4").text(), QStringLiteral("65535"));
+    EXPECT_EQ(rig.get<kit::Slider>("Slider1").value(), 0);
+}

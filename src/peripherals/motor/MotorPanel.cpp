@@ -287,13 +287,14 @@ void MotorPanel::switchAction(app::AppContext& c, const SwitchCommands& s)
     script::Recorder::tickMark(c);
 }
 
-void MotorPanel::restoreCompare(app::AppContext& c, const FieldCommand& f, const QString& text)
+void MotorPanel::restoreCompare(app::AppContext& c, const FieldCommand& f, const QString& text,
+                                kit::Fire fire)
 {
     auto& field = c.get<kit::TextField>(f.field);
     if (field.text() != text)
         field.setText(text);
     if (f.slider)
-        c.get<kit::Slider>(f.slider).setValue(CompareEntry::sliderValue(field.text()));
+        c.get<kit::Slider>(f.slider).setValue(CompareEntry::sliderValue(field.text()), fire);
 }
 
 bool MotorPanel::fieldKeyDown(app::AppContext& c, const FieldCommand& f, const QString& key)

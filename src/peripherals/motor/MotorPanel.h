@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/Handler.h"
 #include "peripherals/motor/MotorChecks.h"
 #include "peripherals/motor/MotorPacket.h"
 #include "peripherals/motor/MotorSettings.h"
@@ -47,8 +48,11 @@ public:
     // What the Execute checks look at, for the page as taken by takePanel.
     static MotorChecks::Situation situation(const app::AppContext& context, const MotorPacket::Input& in);
     // A compare value's text put into its field, then its slider moved to it; the slider's own
-    // handler brings the other compare value, both fields and the read-outs into line.
-    static void restoreCompare(app::AppContext& context, const FieldCommand& field, const QString& text);
+    // handler brings the other compare value, both fields and the read-outs into line. With
+    // Fire::Always the handler runs even where the slider stands (held at its end), so the field
+    // never keeps a text the slider does not stand for.
+    static void restoreCompare(app::AppContext& context, const FieldCommand& field, const QString& text,
+                               kit::Fire fire = kit::Fire::IfChanged);
 
     static PanelReading readPanel(app::AppContext& context);
     // OCR1B follows OCR1A at half of it while the board runs a motor alone.

@@ -7,7 +7,6 @@ namespace ui {
 QStringList pendingSecondHalfScriptHandlers()
 {
     return {
-        QStringLiteral("PushButton69_Action"),
         QStringLiteral("PushButton70_Action"),
     };
 }
