@@ -34,6 +34,7 @@ const Replayer replayers[] = {
     // ADC No Push has always answered a name it does not know, and played on.
     {"PushButton68_Action", {&PanelNoPushTables::adc, NoPushTable::Miss::Notice, " !!  "}},
     {"PushButton69_Action", {&PanelNoPushTables::pwm, NoPushTable::Miss::Continue}}, // PWM No Push
+    {"PushButton70_Action", {&PanelNoPushTables::lcd, NoPushTable::Miss::Continue}}, // LCD No Push
 };
 
 } // namespace

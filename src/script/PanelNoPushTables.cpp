@@ -1,16 +1,23 @@
 #include "script/PanelNoPushTables.h"
 
 #include "app/AppContext.h"
+#include "kit/Listbox.h"
 #include "kit/Slider.h"
 #include "kit/TextField.h"
 #include "peripherals/adc/AdcCommandTable.h"
 #include "peripherals/adc/AdcEntry.h"
+#include "peripherals/lcd/CharacterList.h"
+#include "peripherals/lcd/CharacterStream.h"
+#include "peripherals/lcd/LcdCommands.h"
 #include "peripherals/motor/MotorCommands.h"
 #include "peripherals/motor/MotorPanel.h"
 #include "peripherals/pio/PioVocabulary.h"
 #include "peripherals/spi_i2c/SlaveAddressEntry.h"
 #include "peripherals/spi_i2c/SpiCommandTable.h"
+#include "platform/Dialogs.h"
 #include "script/NoPushTables.h"
+#include "script/Recorder.h"
+#include "script/TextNumber.h"
 
 namespace script {
 
@@ -88,6 +95,7 @@ QList<ReplayAction> buildPio()
     return t;
 }
 
+using peripherals::lcd::LcdCommands;
 using peripherals::motor::FieldCommand;
 using peripherals::motor::MotorCommands;
 
@@ -120,6 +128,52 @@ QList<ReplayAction> buildPwm()
     for (const FieldCommand& f : MotorCommands::fields())
         t.append({QLatin1String(f.command), ReplayAction::Body, nullptr, int(f.which),
                   ReplayAction::Match::Whole, nullptr, &motorField});
+    return t;
+}
+
+// A character-list row named by Val1 becomes the chosen entry as a click on it does, and the TX
+// field shows its stream when the stream fits one request. A row the list does not have (the list
+// file changed since the recording, or a negative number) is reported and chooses nothing; the
+// play goes on.
+ReplayOutcome characterRow(app::AppContext& c, const ReplayAction&, const QString& val1)
+{
+    using peripherals::lcd::CharacterList;
+    const int row = TextNumber::truncated(val1);
+    auto& m = c.m;
+    m.EXECUTION_ENABLE = 1;
+    if (CharacterList::takeEntry(c, row)) {
+        c.get<kit::Listbox>("Listbox4").setListIndex(row, kit::Fire::Never);
+        if (m.Char_Len < peripherals::lcd::CharacterStream::FilledPairs)
+            c.get<kit::TextField>("TextField1").setText(m.Temp_LCD_4C_stream);
+    } else {
+        m.Selected_LCD_Line = row;
+        if (c.services.dialogs)
+            c.services.dialogs->message(CharacterList::badRowMessage());
+    }
+    // Stepping, or running to a break, stops after a row that follows a break mark.
+    const int current = m.EXECUTING_LIST_LINE;
+    const auto& script = c.get<kit::Listbox>("Listbox1");
+    if ((m.Auto_Play_Mode == 1 || m.Auto_Play_Mode == 2) && current >= 1 &&
+        current - 1 < script.listCount() && script.cell(current - 1, Break) == QLatin1String("ON"))
+        m.EXECUTION_ENABLE = 0;
+    return ReplayOutcome::Done;
+}
+
+// The cursor moves recorded while the edit mode sends nothing (in "Set immediately" a move sends
+// its address and the reply moves the play on), the edit mode by the index its name stands for,
+// the character-list row, and "Load char.".
+QList<ReplayAction> buildLcd()
+{
+    QList<ReplayAction> t;
+    for (const LcdCommands::Sender& s : LcdCommands::senders())
+        if (s.group == LcdCommands::Group::ByEditMode)
+            t.append({QLatin1String(s.command), ReplayAction::Press, s.button});
+    const QStringList modes = LcdCommands::editModeCommands();
+    for (int index = 0; index < modes.size(); ++index)
+        t.append({modes[index], ReplayAction::Select, "PopupMenu62", index});
+    t.append({LcdCommands::selectCommand(), ReplayAction::Body, nullptr, 0, ReplayAction::Match::Whole,
+              nullptr, &characterRow});
+    t.append({LcdCommands::loadCommand(), ReplayAction::Press, "PushButton41"});
     return t;
 }
 
@@ -167,6 +221,12 @@ const QList<ReplayAction>& PanelNoPushTables::adc()
 const QList<ReplayAction>& PanelNoPushTables::pwm()
 {
     static const QList<ReplayAction> t = buildPwm();
+    return t;
+}
+
+const QList<ReplayAction>& PanelNoPushTables::lcd()
+{
+    static const QList<ReplayAction> t = buildLcd();
     return t;
 }
 

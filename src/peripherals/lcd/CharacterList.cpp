@@ -49,6 +49,12 @@ QString CharacterList::missingFileMessage()
            QStringLiteral("が Tindral のあるフォルダー内に見つかりません。");
 }
 
+QString CharacterList::badRowMessage()
+{
+    return QStringLiteral("正しいキャラクター・リストの行が選択されていません。") + QChar(0x3000) +
+           QStringLiteral("再確認してみて下さい下さい。");
+}
+
 QString CharacterList::unreadableFileMessage()
 {
     return CharacterListFile::fileName() + QStringLiteral(" cannot be read.");

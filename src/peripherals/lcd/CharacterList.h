@@ -28,6 +28,8 @@ public:
     static bool takeEntry(app::AppContext& context, int row);
 
     static QString missingFileMessage();
+    // A replayed row that names no row of the list.
+    static QString badRowMessage();
     static QString unreadableFileMessage();
 };
 

@@ -6,9 +6,7 @@ namespace ui {
 // operations, in creation order.
 QStringList pendingSecondHalfScriptHandlers()
 {
-    return {
-        QStringLiteral("PushButton70_Action"),
-    };
+    return {};
 }
 
 } // namespace ui
