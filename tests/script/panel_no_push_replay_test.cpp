@@ -493,3 +493,110 @@ TEST_F(PanelNoPushRowTest, CompareValuesGoThroughTheSliderHeldWithinItsRange)
     EXPECT_EQ(field("TextField4").text(), QStringLiteral("65535"));
     EXPECT_EQ(rig.get<kit::Slider>("Slider1").value(), 0);
 }
+
+namespace {
+
+// A request as the board received it, without what its packet number changes: the number's digit
+// (the high half of the second byte) and the trailer, whose check covers it.
+QString withoutPacketNumber(QByteArray frame)
+{
+    frame.chop(1);
+    if (frame.size() > 1)
+        frame[1] = char(quint8(frame[1]) & 0x0F);
+    return QString::fromLatin1(frame.toHex(' ').toUpper());
+}
+
+QStringList requests(const PlayRig& rig)
+{
+    QStringList out;
+    for (const QByteArray& f : rig.fakes.board.frames())
+        out << withoutPacketNumber(f);
+    return out;
+}
+
+// Every panel ready to send: the PWM outputs, the SPI function, the converter's Execute and a
+// character list.
+void allPanels(PlayRig& rig)
+{
+    pwmPage(rig);
+    rig.chooseSpiFunction(false);
+    rig.get<kit::PushButton>("PushButton6").setEnabled(true);
+    rig.get<kit::PushButton>("PushButton5").setEnabled(true);
+    rig.fakes.folder.writeFile(QStringLiteral("LCD_character.txt"), QByteArray("AB1\nxyz\n"));
+    rig.get<kit::PushButton>("PushButton41").push();
+    rig.fakes.dialogs.clear();
+}
+
+} // namespace
+
+TEST(PanelNoPushReplay, AMixedRecordingSendsTheRecordedRequestsAgain)
+{
+    PlayRig recorded;
+    recorded.open();
+    allPanels(recorded);
+    recorded.fakes.board.clearLogs();
+    recorded.m().RECORD_AUTO_PLAY = 1;
+    const auto press = [&recorded](const char* button) {
+        recorded.get<kit::PushButton>(button).push();
+        ASSERT_TRUE(recorded.settle());
+    };
+    // Port I/O: the first pin the tab lets the user edit, driven high, then Execute.
+    for (const auto& pin : peripherals::pio::PinRowTable::rows())
+        if (recorded.get<kit::CheckBox>(pin.editBox).enabled()) {
+            recorded.get<kit::CheckBox>(pin.editBox).setValue(true);
+            recorded.get<kit::PopupMenu>(pin.directionPopup).setListIndex(3);
+            break;
+        }
+    press("PushButton14");
+    // SPI: clock, register, count and a data byte, then Execute.
+    recorded.get<kit::PopupMenu>("PopupMenu6").setListIndex(3);
+    recorded.get<kit::PopupMenu>("PopupMenu10").setListIndex(3);
+    recorded.get<kit::PopupMenu>("PopupMenu11").setListIndex(2);
+    enter(recorded, "TextField189", "2C");
+    press("PushButton8");
+    // Analog: channel, destination, divider, mode and cycle, then Execute and Stop.
+    recorded.get<kit::PopupMenu>("PopupMenu7").setListIndex(3);
+    recorded.get<kit::PopupMenu>("PopupMenu8").setListIndex(5);
+    recorded.get<kit::PopupMenu>("PopupMenu5").setListIndex(4);
+    recorded.get<kit::RadioButton>("RadioButton5").setValue(true);
+    enter(recorded, "TextField7", "100");
+    press("PushButton6");
+    press("PushButton4");
+    // Motor X, micro-step, divider and period, then Execute.
+    recorded.get<kit::PopupMenu>("PopupMenu2").setListIndex(1);
+    recorded.get<kit::PopupMenu>("PopupMenu3").setListIndex(2);
+    recorded.get<kit::PopupMenu>("PopupMenu4").setListIndex(3);
+    enter(recorded, "TextField4", "1000");
+    press("PushButton5");
+    // LCD: moves that send nothing, an entry, then Set cursor and Set char.
+    recorded.get<kit::PopupMenu>("PopupMenu62").setListIndex(2);
+    for (const char* button : {"PushButton38", "PushButton38", "PushButton36"})
+        press(button);
+    recorded.get<kit::Listbox>("Listbox4").clickCell(1, 1);
+    press("PushButton44");
+    press("PushButton39");
+    recorded.m().RECORD_AUTO_PLAY = 0;
+    EXPECT_TRUE(recorded.messages().isEmpty()) << recorded.messages().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(recorded.fakes.board.rejectedFrames().isEmpty());
+    const QStringList want = requests(recorded);
+    ASSERT_EQ(want.size(), 7);
+
+    QSet<QString> groups;
+    PlayRig played;
+    played.open();
+    allPanels(played);
+    for (int r = 0; r < recorded.script().listCount(); ++r) {
+        played.script().addRow(recorded.script().rowCells(r));
+        groups << recorded.script().cell(r, script::ComGrNo);
+    }
+    for (const char* panel : {"PIO", "SPI", "ADC", "PWM", "LCD"})
+        for (const char* kind : {"_panel_and_Push_0", "_panel_and_Push_1"})
+            EXPECT_TRUE(groups.contains(QLatin1String(panel) + QLatin1String(kind))) << panel << kind;
+    played.fakes.board.clearLogs();
+    ASSERT_TRUE(played.playAll());
+    EXPECT_EQ(played.status(), QStringLiteral("Done all"));
+    EXPECT_TRUE(played.messages().isEmpty()) << played.messages().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(played.fakes.board.rejectedFrames().isEmpty());
+    EXPECT_EQ(requests(played).join(QLatin1Char('|')).toStdString(),
+              want.join(QLatin1Char('|')).toStdString());
+}
