@@ -7,6 +7,7 @@
 #include "kit/RadioButton.h"
 #include "kit/TabPanel.h"
 #include "kit/TextField.h"
+#include "mcu/McuCommands.h"
 #include "registers/AddressMap.h"
 #include "script/Recorder.h"
 
@@ -53,7 +54,7 @@ int TabChange::tabOf(const QString& command)
 
 QString TabChange::group()
 {
-    return QStringLiteral("MCU_panel_and_Push_0");
+    return QLatin1String(mcu::McuCommands::NoPushGroup);
 }
 
 void TabChange::change(AppContext& c)

@@ -75,34 +75,25 @@ void RegisterAccess::execute(app::AppContext& c)
 
 void RegisterAccess::operationChanged(app::AppContext& c)
 {
-    struct Choice
-    {
-        bool compareEnabled;
-        const char* command;
-    };
-    static const Choice choices[] = {
-        {false, "Select_IREG_Operation"},
-        {false, "IREG_operation_is_WR"},
-        {true, "IREG_operation_is_RD"},
-    };
     const int index = c.get<kit::PopupMenu>("PopupMenu12").listIndex();
-    if (index < 0 || index >= int(std::size(choices))) {
+    if (index < 0 || index >= int(OperationCommands.size())) {
         script::Recorder::tickMark(c);
         return;
     }
-    const Choice& choice = choices[index];
+    // Only a read compares what comes back.
     auto& compare = c.get<kit::PopupMenu>("PopupMenu45");
-    compare.setEnabled(choice.compareEnabled);
+    compare.setEnabled(index == RegisterRequest::Read);
     compare.setListIndex(0);
     if (script::Recorder::isOn(c))
-        script::Recorder::record(c, {QLatin1String(choice.command), QString(), RegGroup2});
+        script::Recorder::record(
+            c, {QLatin1String(OperationCommands[std::size_t(index)]), QString(), RegGroup2});
     script::Recorder::tickMark(c);
 }
 
 void RegisterAccess::clearChecks(app::AppContext& c)
 {
     if (c.get<kit::PushButton>("PushButton10").enabled() && script::Recorder::isOn(c))
-        script::Recorder::record(c, {QStringLiteral("CLR_check_IREG"), QString(), RegGroup2});
+        script::Recorder::record(c, {QLatin1String(ClearChecksCommand), QString(), RegGroup2});
     script::Recorder::tickMark(c);
     // Each box that was on runs its own handler, which records its row and keeps the count.
     for (const RegisterRow& row : RegisterRowTable::rows())
@@ -113,7 +104,7 @@ void RegisterAccess::clearChecks(app::AppContext& c)
 void RegisterAccess::clearValues(app::AppContext& c)
 {
     if (c.get<kit::PushButton>("PushButton12").enabled() && script::Recorder::isOn(c))
-        script::Recorder::record(c, {QStringLiteral("CLR_value_IREG"), QString(), RegGroup0});
+        script::Recorder::record(c, {QLatin1String(ClearValuesCommand), QString(), RegGroup0});
     c.get<kit::PushButton>("PushButton9").setEnabled(true);
     script::Recorder::tickMark(c);
     for (const RegisterRow& row : RegisterRowTable::rows())

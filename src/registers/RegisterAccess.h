@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 namespace kit {
 class HandlerTable;
 }
@@ -19,6 +21,13 @@ public:
     static void operationChanged(app::AppContext& context); // PopupMenu12_Change
     static void clearChecks(app::AppContext& context);      // PushButton10_Action
     static void clearValues(app::AppContext& context);      // PushButton12_Action
+
+    // The script names of the write/read choice's items, in index order, and of the two clear
+    // buttons: read by their recorders and by the register replayers alike.
+    static constexpr std::array<const char*, 3> OperationCommands = {
+        "Select_IREG_Operation", "IREG_operation_is_WR", "IREG_operation_is_RD"};
+    static constexpr const char* ClearChecksCommand = "CLR_check_IREG";
+    static constexpr const char* ClearValuesCommand = "CLR_value_IREG";
 };
 
 } // namespace registers

@@ -17,12 +17,12 @@ namespace {
 // Both families record into the group whose replay restores the panel without sending.
 const QString Group = QStringLiteral("REG_panel_and_Push_2");
 
-QString command(const RegisterRow& row, const char* action)
+} // namespace
+
+QString RegisterRows::command(const RegisterRow& row, const char* action)
 {
     return QStringLiteral("IREG_") + row.hex() + QLatin1Char('_') + QLatin1String(action);
 }
-
-} // namespace
 
 bool RegisterRows::valueKeyDown(app::AppContext& c, const RegisterRow& row, const QString& key)
 {

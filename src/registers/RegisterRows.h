@@ -24,6 +24,9 @@ public:
     static bool valueKeyDown(app::AppContext& context, const RegisterRow& row, const QString& key);
     // A change of the box, by the user or by program: count, field enabling, recording.
     static void selectBoxAction(app::AppContext& context, const RegisterRow& row);
+
+    // A row's script name for `action` ("access_on", "access_off", "data_set"): "IREG_05_data_set".
+    static QString command(const RegisterRow& row, const char* action);
 };
 
 } // namespace registers

@@ -202,7 +202,7 @@ void TempRegisters::compareModeChange(app::AppContext& c)
 void TempRegisters::checkAll(app::AppContext& c)
 {
     if (c.get<kit::PushButton>("PushButton45").enabled() && script::Recorder::isOn(c))
-        record(c, QStringLiteral("Check_IREG_all"), QString(), TempRegisterTable::panelGroup());
+        record(c, QLatin1String(CheckAllCommand), QString(), TempRegisterTable::panelGroup());
     script::Recorder::tickMark(c);
     // Each box that changes runs its own handler, which records its row and keeps the count.
     for (const RegisterRow& row : RegisterRowTable::rows())

@@ -42,6 +42,7 @@ public:
     static void destinationChange(app::AppContext& context); // PopupMenu73_Change
     static void compareModeChange(app::AppContext& context); // PopupMenu45_Change
     static void checkAll(app::AppContext& context);          // PushButton45_Action
+    static constexpr const char* CheckAllCommand = "Check_IREG_all";
     // "CLR TREGs" (PushButton71_Action): every width back to none, every register and MREG to 0,
     // the arrows locked; one "Clear_TREG" row while recording.
     static void clearAll(app::AppContext& context);

@@ -3,18 +3,25 @@
 #include "app/AppContext.h"
 #include "app/TabChange.h"
 #include "kit/TextField.h"
+#include "mcu/McuCommands.h"
+#include "mcu/McuRoles.h"
 #include "registers/AddressMap.h"
 #include "registers/HexByteEntry.h"
+#include "registers/RegisterAccess.h"
 #include "registers/RegisterRowTable.h"
+#include "registers/RegisterRows.h"
 #include "registers/TempRegisterTable.h"
 #include "registers/TempRegisters.h"
 #include "script/PlaySettings.h"
+#include "script/PlaySwitches.h"
 #include "script/TextNumber.h"
 
 namespace script {
 
 namespace {
 
+using registers::RegisterAccess;
+using registers::RegisterRows;
 using registers::TempRegister;
 using registers::TempRegisterMath;
 using registers::TempRegisters;
@@ -170,9 +177,8 @@ QList<ReplayAction> accessRows()
 {
     QList<ReplayAction> t;
     for (const auto& row : registers::RegisterRowTable::rows()) {
-        const QString stem = QStringLiteral("IREG_") + row.hex();
-        t.append({stem + QLatin1String("_access_on"), ReplayAction::Tick, row.selectBox});
-        t.append({stem + QLatin1String("_access_off"), ReplayAction::Untick, row.selectBox});
+        t.append({RegisterRows::command(row, "access_on"), ReplayAction::Tick, row.selectBox});
+        t.append({RegisterRows::command(row, "access_off"), ReplayAction::Untick, row.selectBox});
     }
     return t;
 }
@@ -181,8 +187,8 @@ QList<ReplayAction> valueRows()
 {
     QList<ReplayAction> t;
     for (const auto& row : registers::RegisterRowTable::rows())
-        t.append({QStringLiteral("IREG_") + row.hex() + QLatin1String("_data_set"), ReplayAction::EnterText,
-                  row.valueField, 0, Match::Whole, &NoPushTables::hexByte});
+        t.append({RegisterRows::command(row, "data_set"), ReplayAction::EnterText, row.valueField, 0,
+                  Match::Whole, &NoPushTables::hexByte});
     return t;
 }
 
@@ -193,10 +199,10 @@ QList<ReplayAction> settingRows()
     QList<ReplayAction> t;
     for (int index = 0; index <= 4; ++index)
         t.append(compareRow(index));
-    t.append({QStringLiteral("Select_IREG_Operation"), ReplayAction::Select, "PopupMenu12", 0});
-    t.append({QStringLiteral("IREG_operation_is_WR"), ReplayAction::Select, "PopupMenu12", 1});
-    t.append({QStringLiteral("IREG_operation_is_RD"), ReplayAction::Select, "PopupMenu12", 2});
-    t.append(press("CLR_value_IREG", "PushButton12"));
+    for (std::size_t index = 0; index < RegisterAccess::OperationCommands.size(); ++index)
+        t.append({QLatin1String(RegisterAccess::OperationCommands[index]), ReplayAction::Select,
+                  "PopupMenu12", int(index)});
+    t.append(press(RegisterAccess::ClearValuesCommand, "PushButton12"));
     return t;
 }
 
@@ -219,8 +225,8 @@ QList<ReplayAction> rawFieldRows()
 QList<ReplayAction> bulkRows()
 {
     return {
-        press("Check_IREG_all", "PushButton45"),
-        press("CLR_check_IREG", "PushButton10"),
+        press(TempRegisters::CheckAllCommand, "PushButton45"),
+        press(RegisterAccess::ClearChecksCommand, "PushButton10"),
         {registers::AddressMap::clearCommand(), ReplayAction::Press, "PushButton22"},
         {TempRegisterTable::clearCommand(), ReplayAction::Press, "PushButton71"},
     };
@@ -262,24 +268,31 @@ QList<ReplayAction> buildReg2()
     return t;
 }
 
+// The role row of a role radio, as the radio's own handler records it.
+ReplayAction roleRow(const char* radio)
+{
+    for (const mcu::Role& role : mcu::McuRoles::roles())
+        if (qstrcmp(role.radio, radio) == 0)
+            return {QLatin1String(role.command), ReplayAction::RadioOn, role.radio};
+    qFatal("no role for %s", radio);
+}
+
 QList<ReplayAction> buildMcu()
 {
-    QList<ReplayAction> t = {
-        // The RasPi is the master this name has always stood for.
-        {QStringLiteral("StandAlone_MCU_ARM"), ReplayAction::RadioOn, "RadioButton10"},
-        {QStringLiteral("StandAlone_MCU_AVR"), ReplayAction::RadioOn, "RadioButton11"},
-        {QStringLiteral("Master_MCU_ARM"), ReplayAction::RadioOn, "RadioButton12"},
-        {QStringLiteral("Slave_MCU_AVR"), ReplayAction::RadioOn, "RadioButton15"},
-    };
+    // "StandAlone_MCU_ARM" has always stood for the RasPi master, RadioButton10.
+    QList<ReplayAction> t;
+    for (const char* radio : {"RadioButton10", "RadioButton11", "RadioButton12", "RadioButton15"})
+        t.append(roleRow(radio));
     for (int tab = 0; tab < app::TabChange::RecordedTabs; ++tab)
         t.append({app::TabChange::command(tab), ReplayAction::Tab, "TabPanel1", tab});
+    // Older scripts carry these; no panel records them any more.
     for (const char* name : {"SPI_master_AVR_on", "SPI_master_ARM_off", "SPI_master_ARM_on"})
         t.append({QLatin1String(name), ReplayAction::Nothing});
-    t.append({QStringLiteral("FAIL_STOP_on"), ReplayAction::Tick, "CheckBox106"});
-    t.append({QStringLiteral("FAIL_STOP_off"), ReplayAction::Untick, "CheckBox106"});
-    t.append(body(QStringLiteral("Set_Start_Exe_No"), &startRow, 0));
-    // "CLR Scan" records in this group; its mask write is awaited like a Push row's.
-    t.append(press("CLR_scan_slave", "PushButton13"));
+    t.append({QLatin1String(PlaySwitches::FailStopOn), ReplayAction::Tick, "CheckBox106"});
+    t.append({QLatin1String(PlaySwitches::FailStopOff), ReplayAction::Untick, "CheckBox106"});
+    t.append(body(QLatin1String(PlaySettings::StartRowCommand), &startRow, 0));
+    // "CLR Scan" records in this group; its mbed mask write is awaited like a Push row's.
+    t.append(press(mcu::McuCommands::ClearScan, "PushButton13"));
     return t;
 }
 

@@ -5,6 +5,7 @@
 #include "kit/Label.h"
 #include "kit/Listbox.h"
 #include "kit/TextField.h"
+#include "mcu/McuCommands.h"
 #include "app/HandlerBinding.h"
 #include "script/Recorder.h"
 #include "script/TextNumber.h"
@@ -15,12 +16,10 @@ namespace script {
 
 void PlaySettings::bind(kit::HandlerTable& table, app::AppContext& context)
 {
-    table.add(QStringLiteral("TextField197_KeyDown"), [&context](kit::Control&, const kit::EventArgs& a) {
-        return startRowKey(context, a.key);
-    });
-    table.add(QStringLiteral("TextField76_KeyDown"), [&context](kit::Control&, const kit::EventArgs& a) {
-        return loopCountKey(context, a.key);
-    });
+    table.add(QStringLiteral("TextField197_KeyDown"),
+              [&context](kit::Control&, const kit::EventArgs& a) { return startRowKey(context, a.key); });
+    table.add(QStringLiteral("TextField76_KeyDown"),
+              [&context](kit::Control&, const kit::EventArgs& a) { return loopCountKey(context, a.key); });
     app::bindPlain(table, context, "PushButton49_Action", &clearFailCount);
 }
 
@@ -72,7 +71,8 @@ bool PlaySettings::startRowKey(app::AppContext& c, const QString& key)
     auto& field = c.get<kit::TextField>("TextField197");
     // No tick mark follows this row: the next row's Ticks still count from the action before.
     if (field.enabled() && Recorder::isOn(c))
-        Recorder::record(c, {QStringLiteral("Set_Start_Exe_No"), field.text(), QStringLiteral("MCU_panel_and_Push_0")});
+        Recorder::record(
+            c, {QLatin1String(StartRowCommand), field.text(), QLatin1String(mcu::McuCommands::NoPushGroup)});
     return false;
 }
 

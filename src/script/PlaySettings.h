@@ -34,11 +34,14 @@ public:
     // The start-row field's checks and application, as on Return or Tab, without recording. The
     // MCU No Push replayer runs this for a replayed "Set_Start_Exe_No" row.
     static void applyStartRow(app::AppContext& context);
-    static bool startRowKey(app::AppContext& context, const QString& key); // TextField197_KeyDown
+    static bool startRowKey(app::AppContext& context, const QString& key);  // TextField197_KeyDown
     static bool loopCountKey(app::AppContext& context, const QString& key); // TextField76_KeyDown
     static void clearFailCount(app::AppContext& context);                   // PushButton49_Action
 
     static bool endsEntry(const QString& key);
+
+    // The start-row row, recorded on Return and replayed by the MCU No Push replayer.
+    static constexpr const char* StartRowCommand = "Set_Start_Exe_No";
 };
 
 } // namespace script

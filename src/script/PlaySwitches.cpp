@@ -4,6 +4,7 @@
 #include "app/HandlerBinding.h"
 #include "kit/CheckBox.h"
 #include "kit/Listbox.h"
+#include "mcu/McuCommands.h"
 #include "script/PlaySettings.h"
 #include "script/Recorder.h"
 #include "script/ScriptLabels.h"
@@ -23,8 +24,8 @@ void PlaySwitches::failStopChanged(app::AppContext& c)
     // A Fail Stop row replays by restoring the box and goes straight on: a No Push row of the
     // MCU panel.
     if (box.enabled() && Recorder::isOn(c))
-        Recorder::record(c, {on ? QStringLiteral("FAIL_STOP_on") : QStringLiteral("FAIL_STOP_off"), QString(),
-                             QStringLiteral("MCU_panel_and_Push_0")});
+        Recorder::record(c, {QLatin1String(on ? FailStopOn : FailStopOff), QString(),
+                             QLatin1String(mcu::McuCommands::NoPushGroup)});
     Recorder::tickMark(c);
     // From here on the first failure counted halts the play.
     if (on)
@@ -41,7 +42,8 @@ void PlaySwitches::inheritValuesChanged(app::AppContext& c)
     if (command.compare(QLatin1String(ScriptLabels::StartCommand), Qt::CaseInsensitive) != 0 &&
         command.compare(QLatin1String(ScriptLabels::EndCommand), Qt::CaseInsensitive) != 0)
         return;
-    list.setCell(row, Result, c.get<kit::CheckBox>("CheckBox139").value() ? QLatin1String(InheritMark) : QString());
+    list.setCell(row, Result,
+                 c.get<kit::CheckBox>("CheckBox139").value() ? QLatin1String(InheritMark) : QString());
 }
 
 } // namespace script

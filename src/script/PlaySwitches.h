@@ -20,6 +20,9 @@ public:
     static void inheritValuesChanged(app::AppContext& context); // CheckBox139_Action
 
     static constexpr const char* InheritMark = "Inherit_REG's_Values";
+    // The Fail Stop rows, recorded by the box and replayed by the MCU No Push replayer.
+    static constexpr const char* FailStopOn = "FAIL_STOP_on";
+    static constexpr const char* FailStopOff = "FAIL_STOP_off";
 };
 
 } // namespace script
