@@ -61,6 +61,19 @@ struct PlayRig : AppRig
         }
         fakes.dialogs.clear();
     }
+    // Starts one pass over a copy of `recorded`'s rows, framed, their results left empty for the
+    // play to write.
+    void playCopyOf(const kit::Listbox& recorded)
+    {
+        for (int r = 0; r < recorded.listCount(); ++r) {
+            QStringList cells = recorded.rowCells(r).mid(0, 12);
+            cells[script::Rdat].clear();
+            script().addRow(cells);
+        }
+        frame();
+        get<kit::TextField>("TextField76").setText(QStringLiteral("1")); // one pass
+        click(script::PlayControls::PlayAll);
+    }
     // Plays one pass to the end, firing the transaction timer for every request left unanswered;
     // false when the play stalls with nothing left that could move it on.
     bool playAll()

@@ -169,20 +169,38 @@ TEST_F(NoPushReplayTest, RefusedValueEndsThePlayOnItsRowWithTheEntryMessage)
         const char* command;
         const char* val1;
         bool unrecognised;
+        QString group = Reg0;
     };
     const Case cases[] = {
-        {"IREG_05_data_set", "", false},           {"IREG_05_data_set", "G", false},
-        {"TREG0_bit_7to0_data_set", "123", false}, {"TREG1_=_TREG1_-_TREG0", "99", true},
-        {"TREG1_=_TREG1_-_TREG0", "-1", true},     {"TREG0_width_is_8bit", "4", true},
+        {"IREG_05_data_set", "", false},
+        {"IREG_05_data_set", "G", false},
+        {"IREG_05_data_set", "123", false, Reg2},
+        {"TREG0_bit_7to0_data_set", "123", false},
+        {"MREG_bit_7to0_data_set", "G", false},
+        {"TREG_00_data_set", "1G", false, Reg2},
+        {"IREG_05_adr_set", "", false, Adr0},
+        {"IREG_05_adr_set", "100", false, Adr0},
+        {"TREG1_=_TREG1_-_TREG0", "99", true},
+        {"TREG1_=_TREG1_-_TREG0", "-1", true, Reg2},
+        {"Destination_reg_is_IREG", "7", true, Reg2},
+        {"Source_reg_is_TREG0", "-1", true, Reg2},
+        {"TREG0_width_is_8bit", "4", true},
+        {"MREG_width_is_8bit", "4", true},
+        {"TREG2_width_is_32bit", "-1", true, Reg2},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.command + std::string(" ") + k.val1);
         rig.script().deleteAllRows();
         rig.fakes.dialogs.clear();
         field("TextField14").setText(QStringLiteral("3C"));
-        play({{"IREG_06_data_set", "11"}, {k.command, k.val1}, {"IREG_07_data_set", "22"}});
+        field("TextField49").setText(QStringLiteral("3D"));
+        play({{"IREG_06_data_set", "11"}, {k.command, k.val1, k.group}, {"IREG_07_data_set", "22"}});
         EXPECT_EQ(field("TextField15").text(), QStringLiteral("11"));
         EXPECT_EQ(field("TextField14").text(), QStringLiteral("3C"));
+        EXPECT_EQ(field("TextField49").text(), QStringLiteral("3D"));
+        EXPECT_EQ(rig.get<kit::CheckBox>("CheckBox20").caption(), QStringLiteral("0x05"));
+        EXPECT_EQ(popup("PopupMenu73").listIndex(), 0);
+        EXPECT_EQ(decimal(4), QStringLiteral("0"));
         EXPECT_NE(field("TextField16").text(), QStringLiteral("22"));
         EXPECT_EQ(decimal(1), QStringLiteral("0"));
         EXPECT_EQ(popup("PopupMenu69").listIndex(), 0);
@@ -195,6 +213,29 @@ TEST_F(NoPushReplayTest, RefusedValueEndsThePlayOnItsRowWithTheEntryMessage)
         else
             EXPECT_EQ(rig.messages().first(), Refused);
     }
+}
+
+TEST_F(NoPushReplayTest, AcceptedBytesGoInAsTheirEntryLeavesThem)
+{
+    struct Case
+    {
+        const char* command;
+        QString group;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"IREG_05_data_set", Reg0, "TextField14"},          {"IREG_05_data_set", Reg2, "TextField14"},
+        {"IREG_05_adr_set", Adr0, "TextField49"},           {"TREG1_bit_7to0_data_set", Reg0, "TextField77"},
+        {"MREG_bit_31to24_data_set", Reg0, "TextField210"}, {"TREG_30_data_set", Reg2, "TextField78"},
+    };
+    for (const Case& k : cases)
+        for (const char* val1 : {"5", "a5"}) {
+            SCOPED_TRACE(k.command + std::string(" ") + val1);
+            rig.script().deleteAllRows();
+            play({{k.command, val1, k.group}});
+            EXPECT_EQ(field(k.field).text(), QLatin1String(val1[1] ? "a5" : "05"));
+            EXPECT_EQ(rig.status(), QStringLiteral("Done all"));
+        }
 }
 
 TEST_F(NoPushReplayTest, MissAndBinaryRowsOnlyContinue)
@@ -241,7 +282,9 @@ TEST_F(NoPushReplayTest, StartRowRowMovesThePlayAsTheFieldsReturnDoes)
         int next;
     };
     // The start row's row is row 3 of 10.
-    for (const Case& k : {Case{"5", "5", 6}, Case{"12", "9", 4}, Case{"", "", 1}}) {
+    // "2" names the row above: the play comes back to the start row's row, again and again.
+    for (const Case& k : {Case{"5", "5", 6}, Case{"12", "9", 4}, Case{"", "", 1}, Case{"2", "2", 3},
+                          Case{"2.7", "2.7", 3}, Case{"-3", "0", 4}, Case{"-0", "0", 4}}) {
         SCOPED_TRACE(k.val1);
         rig.script().deleteAllRows();
         for (int r = 0; r < 10; ++r)
@@ -337,93 +380,6 @@ TEST_F(NoPushReplayTest, ReplayedTransfersAndOperationsDecideTheRequests)
     EXPECT_EQ(rig.status(), QStringLiteral("Done all"));
 }
 
-namespace {
-
-// Everything the register tabs show, as one list of texts.
-QStringList panels(testsupport::PlayRig& rig)
-{
-    QStringList out;
-    const auto text = [&rig](const QString& name) { return rig.form().get<kit::TextField>(name).text(); };
-    for (const auto& reg : Regs) {
-        for (const char* b : reg.bytes)
-            out << text(QLatin1String(b)) << QString::number(rig.get<kit::TextField>(b).enabled());
-        out << text(QLatin1String(reg.decimal));
-        if (reg.width)
-            out << QString::number(rig.get<kit::PopupMenu>(reg.width).listIndex());
-        if (reg.previous)
-            out << rig.m().*reg.previous;
-    }
-    for (const char* popup : {"PopupMenu45", "PopupMenu12", "PopupMenu73", "PopupMenu74", "PopupMenu76"})
-        out << QString::number(rig.get<kit::PopupMenu>(popup).listIndex());
-    for (int r = 0; r < 32; ++r) {
-        const auto& select = rig.form().get<kit::CheckBox>(QStringLiteral("CheckBox%1").arg(15 + r));
-        const auto& map = rig.form().get<kit::CheckBox>(QStringLiteral("CheckBox%1").arg(73 + r));
-        const auto& value = rig.form().get<kit::TextField>(QStringLiteral("TextField%1").arg(9 + r));
-        const auto& address = rig.form().get<kit::TextField>(QStringLiteral("TextField%1").arg(44 + r));
-        out << QString::number(select.value()) << select.caption() << value.text()
-            << QString::number(value.enabled()) << QString::number(map.value()) << address.text()
-            << QString::number(address.enabled());
-    }
-    out << rig.get<kit::Label>("Label50").text() << QString::number(rig.m().IREG_CHECK_COUNT)
-        << rig.m().COMP_MODE;
-    return out;
-}
-
-} // namespace
-
-TEST_F(NoPushReplayTest, RecordedRegisterWorkPlaysBackIntoAFreshProgram)
-{
-    auto& m = rig.m();
-    m.RECORD_AUTO_PLAY = 1;
-    const auto enter = [this](const char* name, const char* text) {
-        field(name).setText(QLatin1String(text));
-        field(name).typeKey(Return);
-    };
-    popup("PopupMenu69").setListIndex(3);
-    enter("TextField199", "305419896");
-    popup("PopupMenu70").setListIndex(2);
-    enter("TextField77", "7F");
-    enter("TextField168", "5");
-    popup("PopupMenu71").setListIndex(3);
-    enter("TextField201", "1000");
-    rig.get<kit::UpDownArrows>(Regs[2].shift).pushUp();
-    rig.get<kit::UpDownArrows>(Regs[2].step).pushDown();
-    popup("PopupMenu72").setListIndex(1);
-    enter("TextField202", "200");
-    rig.get<kit::UpDownArrows>(Regs[3].step).pushUp();
-    enter("TextField214", "255");
-    testsupport::choose(rig, "PopupMenu73", 3);
-    testsupport::choose(rig, "PopupMenu74", 1);
-    testsupport::choose(rig, "PopupMenu76", 1);
-    rig.get<kit::CheckBox>("CheckBox15").setValue(true);
-    rig.get<kit::CheckBox>("CheckBox20").setValue(true);
-    enter("TextField9", "A5");
-    testsupport::choose(rig, "PopupMenu45", 2);
-    testsupport::choose(rig, "PopupMenu12", 2);
-    rig.get<kit::CheckBox>("CheckBox78").setValue(true);
-    enter("TextField49", "3A");
-    m.RECORD_AUTO_PLAY = 0;
-    const QStringList recorded = panels(rig);
-    ASSERT_GT(rig.script().listCount(), 15);
-
-    testsupport::PlayRig fresh;
-    fresh.open();
-    for (int r = 0; r < rig.script().listCount(); ++r) {
-        QStringList cells = rig.script().rowCells(r).mid(0, 12);
-        cells[script::Rdat].clear();
-        fresh.script().addRow(cells);
-    }
-    fresh.frame();
-    fresh.get<kit::TextField>("TextField76").setText(QStringLiteral("1"));
-    fresh.click(script::PlayControls::PlayAll);
-    ASSERT_TRUE(fresh.settle());
-    EXPECT_EQ(fresh.status(), QStringLiteral("Done all"));
-    const QStringList played = panels(fresh);
-    ASSERT_EQ(played.size(), recorded.size());
-    for (int i = 0; i < recorded.size(); ++i)
-        EXPECT_EQ(played[i], recorded[i]) << i;
-}
-
 TEST_F(NoPushReplayTest, Val1AloneChoosesTheOperation)
 {
     set(1, 3, QStringLiteral("77"));
@@ -436,4 +392,35 @@ TEST_F(NoPushReplayTest, WriteReadRowResetsTheCompareChoiceButKeepsItsMode)
     play({{"Comp_mode_is_IREG_=_CIREG", "", Reg2}, {"IREG_operation_is_RD", "", Reg2}});
     EXPECT_EQ(popup("PopupMenu45").listIndex(), 0);
     EXPECT_EQ(rig.m().COMP_MODE, QStringLiteral("EQ"));
+}
+
+// "CLR Scan" replayed under the mbed master: its own handler clears the scan and writes the
+// slave mask, and the next row goes out only once that write has been answered.
+TEST_F(NoPushReplayTest, ClearScanRowAwaitsItsMaskWriteLikeAPushRow)
+{
+    rig.get<kit::Timer>("Timer1").fire(); // the version probe, answered
+    ASSERT_TRUE(rig.fakes.serial.deliverPending());
+    rig.get<kit::RadioButton>("RadioButton12").setValue(true);
+    auto& m = rig.m();
+    m.SLAVE_SCAN_is_done = 1;
+    m.SLV_DET_1 = 1;
+    m.SLAVE_COUNT = 1;
+    rig.get<kit::CheckBox>("CheckBox8").setEnabled(true);
+    rig.get<kit::CheckBox>("CheckBox8").setValue(true, kit::Fire::Never);
+    rig.selectForWrite(0x02, QStringLiteral("5A"));
+    rig.fakes.serial.clearWritten();
+
+    add({{"CLR_scan_slave", "", Mcu0}, {"Execute_IREG_ACCSESS", "", QStringLiteral("REG_panel_and_Push_1")}});
+    rig.frame();
+    rig.get<kit::TextField>("TextField76").setText(QStringLiteral("1"));
+    rig.click(script::PlayControls::PlayAll);
+    ASSERT_EQ(rig.fakes.serial.writes().size(), 1) << "the register write waits for the mask's reply";
+    EXPECT_EQ(rig.fakes.serial.writes().first().mid(2, 2), QByteArray::fromHex("FE00"));
+    ASSERT_TRUE(rig.settle());
+    ASSERT_EQ(rig.fakes.serial.writes().size(), 2);
+    EXPECT_EQ(quint8(rig.fakes.serial.writes().last().at(2)), 0x02);
+    EXPECT_EQ(rig.fakes.board.reg(0x02), 0x5A);
+    EXPECT_EQ(m.SLAVE_SCAN_is_done, 0);
+    EXPECT_FALSE(rig.get<kit::CheckBox>("CheckBox8").value());
+    EXPECT_EQ(rig.status(), QStringLiteral("Done all"));
 }
