@@ -87,6 +87,18 @@ TEST_F(NoPushReplayTest, ByteWidthAndDecimalRowsSetTheRegisters)
     EXPECT_EQ(rig.status(), QStringLiteral("Done all"));
 }
 
+// A byte row writes its field even where the width has disabled it, and the decimal field shows
+// all four bytes; the width and the previous value stay.
+TEST_F(NoPushReplayTest, ByteRowOutsideTheWidthCountsAllFourBytes)
+{
+    set(0, 2, QStringLiteral("4660"));
+    play({{"TREG0_bit_31to24_data_set", "12"}});
+    EXPECT_EQ(bytes(0), (QStringList{"12", "00", "12", "34"}));
+    EXPECT_EQ(decimal(0), QStringLiteral("301994548"));
+    EXPECT_EQ(popup("PopupMenu69").listIndex(), 2);
+    EXPECT_EQ(rig.m().Prebious_val_str_Treg0, QStringLiteral("4660"));
+}
+
 TEST_F(NoPushReplayTest, ShiftAndStepRowsApplyTheirArrowAndIgnoreVal1)
 {
     set(0, 3, QStringLiteral("4294967295"));
@@ -242,9 +254,18 @@ TEST_F(NoPushReplayTest, MissAndBinaryRowsOnlyContinue)
 {
     play({{" IREG_05_access_on", ""},
           {"ireg_05_access_on", "", Reg2},
+          {"IREG_05_adr_set ", "3A", Adr0},
+          {"IREG_20_access_on", ""},
+          {"TREG0_", "1"},
+          {"Comp_mode_is_IREG_>=_CIREG ", "", Reg2},
+          {"TREG0_bit_31to24_data_set", "80", Reg2},
+          {"", "5", Mcu0},
           {"Anything", "", QStringLiteral("BINARY_panel_and_Push_0")},
           {"IREG_06_access_on", ""}});
     EXPECT_FALSE(rig.get<kit::CheckBox>("CheckBox20").value());
+    EXPECT_EQ(field("TextField49").text(), QStringLiteral("05"));
+    EXPECT_EQ(popup("PopupMenu45").listIndex(), 0);
+    EXPECT_EQ(decimal(0), QStringLiteral("0"));
     EXPECT_TRUE(rig.get<kit::CheckBox>("CheckBox21").value());
     EXPECT_EQ(rig.status(), QStringLiteral("Done all"));
     EXPECT_TRUE(rig.messages().isEmpty());
