@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "kit/Listbox.h"
 #include "kit/PushButton.h"
+#include "kit/Timer.h"
 
 namespace script {
 
@@ -18,9 +19,14 @@ void Continuation::step(app::AppContext& c)
     c.get<kit::PushButton>("PushButton18").setEnabled(true);
 }
 
+bool Continuation::awaitingReply(const app::AppContext& c)
+{
+    return c.m.Executing_Command == 1 && c.get<kit::Timer>("Timer1").isRunning();
+}
+
 void Continuation::unlessAwaiting(app::AppContext& c)
 {
-    if (c.play.takeRefusal() || c.m.Executing_Command == 1)
+    if (c.play.takeRefusal() || awaitingReply(c))
         return;
     step(c);
 }

@@ -17,6 +17,11 @@ public:
     // live.
     static void step(app::AppContext& context);
 
+    // Whether a request is on its way and unanswered: sent, and its transaction timer running.
+    // Neither tells alone: a slave scan whose last probe went unanswered leaves Executing_Command
+    // at 1, and the timer also runs before the version probe is sent.
+    static bool awaitingReply(const app::AppContext& context);
+
     // The continuation step after a replayed action that may or may not have sent: when it left no
     // request outstanding and noted no refusal (PlayMachine::noteRefusal), nothing else will move
     // the play on. A refused action leaves the play halted on its row, as every refusal does.

@@ -84,7 +84,7 @@ void NoPushReplayers::replay(app::AppContext& c, const NoPushTable& table)
     case ReplayOutcome::Done:
         break;
     }
-    if (c.m.Executing_Command == 1) {
+    if (Continuation::awaitingReply(c)) {
         if (c.m.SET_PON == 1)
             c.m.EXECUTION_ENABLE = 0;
         return;

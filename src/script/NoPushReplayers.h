@@ -40,7 +40,7 @@ public:
     // table's policy); then
     // - a refused value ends the play, then shows the entry's message; an unrecognised one the
     //   unrecognised-script message; nothing is written and the play does not move on;
-    // - an action that sent a request (Module1.Executing_Command 1) leaves the executor's gate
+    // - an action that sent a request (Continuation::awaitingReply) leaves the executor's gate
     //   shut: the reply moves the play on;
     // - otherwise the continuation step.
     static void replay(app::AppContext& context, const NoPushTable& table);

@@ -7,7 +7,6 @@
 #include "kit/Listbox.h"
 #include "kit/PopupMenu.h"
 #include "kit/PushButton.h"
-#include "kit/Timer.h"
 #include "script/Continuation.h"
 #include "script/Recorder.h"
 #include "script/ReplayEngine.h"
@@ -73,18 +72,10 @@ bool PushReplayers::replay(app::AppContext& c, const QList<ReplayAction>& table)
     return true;
 }
 
-void PushReplayers::continueWhenQuiet(app::AppContext& c)
-{
-    // A request is outstanding exactly while its transaction timer runs (Executing_Command stays
-    // set after a time-out).
-    if (!c.get<kit::Timer>("Timer1").isRunning())
-        Continuation::step(c);
-}
-
 ReplayOutcome PushReplayers::pressThenContinue(app::AppContext& c, const ReplayAction& a, const QString&)
 {
     c.get<kit::PushButton>(a.control).push();
-    continueWhenQuiet(c);
+    Continuation::unlessAwaiting(c);
     return ReplayOutcome::Done;
 }
 
@@ -96,14 +87,14 @@ ReplayOutcome PushReplayers::setBoxThenContinue(app::AppContext& c, const Replay
     box.setValue(tick);
     // A box that refused its tick holds the play on its row, as other refusals do.
     if (box.value() == tick)
-        continueWhenQuiet(c);
+        Continuation::unlessAwaiting(c);
     return ReplayOutcome::Done;
 }
 
 ReplayOutcome PushReplayers::chooseThenContinue(app::AppContext& c, const ReplayAction& a, const QString&)
 {
     c.get<kit::PopupMenu>(a.control).setListIndex(a.index, kit::Fire::Always);
-    continueWhenQuiet(c);
+    Continuation::unlessAwaiting(c);
     return ReplayOutcome::Done;
 }
 

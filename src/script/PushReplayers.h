@@ -24,18 +24,16 @@ public:
     // Whether the current row named an action of the table (and it was performed).
     static bool replay(app::AppContext& context, const QList<ReplayAction>& table);
 
-    // After an action that may send nothing and has no continuation step of its own ("CLR Scan",
-    // a slave box of a RasPi master): when no request is outstanding, the continuation step;
-    // otherwise the reply moves the play on.
-    static void continueWhenQuiet(app::AppContext& context);
-    // A Body action: press the action's button, then continueWhenQuiet.
+    // The Body actions below may send nothing and have no continuation step of their own ("CLR
+    // Scan", a slave box of a RasPi master): Continuation::unlessAwaiting follows them.
+    // A Body action: press the action's button, then Continuation::unlessAwaiting.
     static ReplayOutcome pressThenContinue(app::AppContext& context, const ReplayAction& action,
                                            const QString& val1);
-    // A Body action: tick the action's box (index 1) or clear it (0), then continueWhenQuiet
-    // unless the box refused the tick.
+    // A Body action: tick the action's box (index 1) or clear it (0), then
+    // Continuation::unlessAwaiting unless the box refused the tick.
     static ReplayOutcome setBoxThenContinue(app::AppContext& context, const ReplayAction& action,
                                             const QString& val1);
-    // A Body action: choose item `index` of the action's popup, then continueWhenQuiet.
+    // A Body action: choose item `index` of the action's popup, then Continuation::unlessAwaiting.
     static ReplayOutcome chooseThenContinue(app::AppContext& context, const ReplayAction& action,
                                             const QString& val1);
 };

@@ -106,3 +106,19 @@ TEST_F(ScanPlayTest, AClearRowFromAFileMovesThePlayOnItself)
     EXPECT_EQ(rig.m().SLAVE_SCAN_is_done, 0);
     EXPECT_EQ(rig.status(), QStringLiteral("Done all"));
 }
+
+TEST_F(ScanPlayTest, RowsThatSendNothingAfterAScanMoveThePlayOnThemselves)
+{
+    // The last probes go unanswered: the scan ends with no request outstanding.
+    bay.setPresent(2, 0x11);
+    rig.addRow(ScanRow, McuPush);
+    rig.addRow(QStringLiteral("DIV_NUM_is_8"), QStringLiteral("PWM_panel_and_Push_0"));
+    // A cursor move played outside "Set immediately" only moves the cursor.
+    rig.addRow(QStringLiteral("Shift_Cursor_to_right"), QStringLiteral("LCD_panel_and_Push_1"));
+    rig.addRow(Exec, RegPush);
+    ASSERT_TRUE(rig.playAll());
+    EXPECT_EQ(rig.get<kit::PopupMenu>("PopupMenu4").listIndex(), 2);
+    EXPECT_EQ(rig.m().LCD_cursor_X, 1);
+    EXPECT_EQ(registerWrites(), QList<int>{16});
+    EXPECT_EQ(rig.status(), QStringLiteral("Done all"));
+}

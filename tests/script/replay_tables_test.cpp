@@ -5,6 +5,7 @@
 #include "kit/Listbox.h"
 #include "kit/PopupMenu.h"
 #include "kit/PushButton.h"
+#include "kit/Timer.h"
 #include "script/DispatchTable.h"
 #include "script/Recorder.h"
 #include "script/ReplayTables.h"
@@ -45,8 +46,10 @@ protected:
             if (!rig.handlers.contains(name))
                 rig.handlers.add(name, [this, name](kit::Control&, const kit::EventArgs&) {
                     log << name;
-                    if (name == sender)
+                    if (name == sender) { // as a send does
                         context.m.Executing_Command = 1;
+                        rig.get<kit::Timer>("Timer1").start();
+                    }
                     return false;
                 });
         rig.build();
@@ -256,7 +259,9 @@ TEST_F(ReplayTest, NoPushRowThatSentWaitsForItsReplyWithoutMovingOn)
     EXPECT_EQ(context.m.EXECUTING_LIST_LINE, 0);
     EXPECT_EQ(context.m.EXECUTION_ENABLE, 0);
 
-    context.m.Executing_Command = 0;
+    // Answered. Executing_Command may stay 1 (a scan whose last probe went unanswered leaves it
+    // so); only a request on its way holds the play.
+    rig.get<kit::Timer>("Timer1").stop();
     context.m.EXECUTION_ENABLE = 1;
     EXPECT_EQ(replay("PushButton61", QStringLiteral("SPI_master_ARM_on")), QStringList{});
     EXPECT_EQ(context.m.EXECUTING_LIST_LINE, 1);
