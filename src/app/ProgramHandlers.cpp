@@ -8,6 +8,7 @@
 #include "kit/HandlerTable.h"
 #include "mcu/ClearScan.h"
 #include "mcu/McuRoles.h"
+#include "mcu/PinMap.h"
 #include "mcu/SlaveScan.h"
 #include "mcu/SlaveSelection.h"
 #include "peripherals/adc/AdcExecute.h"
@@ -48,6 +49,7 @@ void addProgramHandlers(kit::HandlerTable& table, AppContext& context)
     mcu::SlaveScan::bind(table, context);
     mcu::ClearScan::bind(table, context);
     mcu::SlaveSelection::bind(table, context);
+    mcu::PinMap::bind(table, context);
     registers::RegisterAccess::bind(table, context);
     registers::RegisterRows::bind(table, context);
     registers::TempRegisters::bind(table, context);

@@ -87,11 +87,11 @@ FunctionDisplay FunctionDisplay::ofFunction(int index)
     return of(tally);
 }
 
-void FunctionDisplay::show(app::AppContext& c) const
+void FunctionDisplay::show(app::AppContext& c, int controlCount) const
 {
     c.get<kit::Label>("Label21").setText(motorText);
     c.get<kit::Label>("Label119").setText(busText);
-    for (size_t i = 0; i < controls().size(); ++i)
+    for (size_t i = 0; i < size_t(qBound(0, controlCount, ControlCount)); ++i)
         c.get<kit::Control>(controls()[i]).setEnabled(enabled[i]);
 }
 

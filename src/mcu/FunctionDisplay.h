@@ -18,6 +18,8 @@ namespace mcu {
 struct FunctionDisplay
 {
     static constexpr int ControlCount = 9;
+    // The controls from this one on are the six SPI mode radios.
+    static constexpr int SpiModeControls = 3;
 
     QString motorText;                        // Label21
     QString busText;                          // Label119
@@ -31,8 +33,9 @@ struct FunctionDisplay
     // Of one function alone (the stand-alone pin-map popups).
     static FunctionDisplay ofFunction(int index);
 
-    // Writes both labels, then the Enabled values in the order of controls().
-    void show(app::AppContext& context) const;
+    // Writes both labels, then the Enabled values of the first `controlCount` controls in the
+    // order of controls().
+    void show(app::AppContext& context, int controlCount = ControlCount) const;
 };
 
 } // namespace mcu

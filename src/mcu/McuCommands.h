@@ -12,6 +12,10 @@ struct McuCommands
     static constexpr const char* ScanSlave = "Scan_Slave_MCU";
     static constexpr const char* ScanSlaveOld = "Slave_scan"; // older scripts
     static constexpr const char* ClearScan = "CLR_scan_slave";
+
+    // The tails of the stand-alone pin-map rows after the function's stem ("Motor_only_AVR_M").
+    static constexpr const char* AvrBoardSuffix = "_AVR_M";
+    static constexpr const char* ArmBoardSuffix = "_ARM_M";
 };
 
 } // namespace mcu

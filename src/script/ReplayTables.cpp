@@ -34,9 +34,15 @@ QList<ReplayAction> buildMcu()
         bool slave = false; // a slave's function choice sends nothing: the replayer moves on
     };
     static const Target targets[] = {
-        {"_ARM_M", "PopupMenu61"},        {"_AVR_M", "PopupMenu60"},        {"_AVR_S0", "PopupMenu51", true},
-        {"_AVR_S1", "PopupMenu52", true}, {"_AVR_S2", "PopupMenu53", true}, {"_AVR_S3", "PopupMenu54", true},
-        {"_AVR_S4", "PopupMenu55", true}, {"_AVR_S5", "PopupMenu56", true}, {"_AVR_S6", "PopupMenu57", true},
+        {mcu::McuCommands::ArmBoardSuffix, "PopupMenu61"},
+        {mcu::McuCommands::AvrBoardSuffix, "PopupMenu60"},
+        {"_AVR_S0", "PopupMenu51", true},
+        {"_AVR_S1", "PopupMenu52", true},
+        {"_AVR_S2", "PopupMenu53", true},
+        {"_AVR_S3", "PopupMenu54", true},
+        {"_AVR_S4", "PopupMenu55", true},
+        {"_AVR_S5", "PopupMenu56", true},
+        {"_AVR_S6", "PopupMenu57", true},
         {"_AVR_S7", "PopupMenu58", true},
     };
     const auto slaveFunction = [](int row, const Target& target) {

@@ -66,7 +66,15 @@ TEST_F(SelectionPlayTest, RecordedChoicesAndTicksPlayBack)
     box(0).setValue(false);
     box(2).setValue(true);
     rig.m().RECORD_AUTO_PLAY = 0;
-    ASSERT_EQ(rig.script().listCount(), 8);
+    // Each tick or clear pushes the pin map, which frees and locks slave 0's PWM pin again: the
+    // direction popup's own rows follow the box's row.
+    int boxAndFunctionRows = 0;
+    for (int r = 0; r < rig.script().listCount(); ++r)
+        boxAndFunctionRows += rig.script().cell(r, script::ComGrNo) == McuPush;
+    ASSERT_EQ(boxAndFunctionRows, 8);
+    EXPECT_EQ(rig.script().listCount(), 8 + 1 + 3 * 2);
+    EXPECT_EQ(rig.script().cell(4, script::Command), QStringLiteral("Slave_0_select_on"));
+    EXPECT_EQ(rig.script().cell(5, script::Command), QStringLiteral("PORTB2_is_Out_X"));
     EXPECT_EQ(rig.script().cell(3, script::Command), QStringLiteral("I2C_PWM_AVR_S3"));
 
     for (int n = 0; n < 4; ++n) {

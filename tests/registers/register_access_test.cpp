@@ -27,18 +27,18 @@ protected:
             field(row).setText(QLatin1String(value));
         box(row).setValue(true);
     }
-    kit::TextField& field(int row) { return rig.get<kit::TextField>(registers::RegisterRowTable::row(row).valueField); }
-    kit::CheckBox& box(int row) { return rig.get<kit::CheckBox>(registers::RegisterRowTable::row(row).selectBox); }
+    kit::TextField& field(int row)
+    {
+        return rig.get<kit::TextField>(registers::RegisterRowTable::row(row).valueField);
+    }
+    kit::CheckBox& box(int row)
+    {
+        return rig.get<kit::CheckBox>(registers::RegisterRowTable::row(row).selectBox);
+    }
     kit::PushButton& execute() { return rig.get<kit::PushButton>("PushButton9"); }
     kit::PopupMenu& operation() { return rig.get<kit::PopupMenu>("PopupMenu12"); }
     QString tx() { return rig.get<kit::TextField>("TextField1").text(); }
-    QStringList recorded()
-    {
-        QStringList out;
-        for (int r = 0; r < rig.script().listCount(); ++r)
-            out << rig.script().cell(r, script::Command);
-        return out;
-    }
+    QStringList recorded() { return rig.commands(); }
 
     testsupport::PlayRig rig;
 };
@@ -94,7 +94,8 @@ TEST_F(RegisterAccessTest, RefusalsShowTheirMessageSendNothingAndEnableExecute)
     const Case cases[] = {
         {"a", 0, false, 0, 1, "00", "「Select W/R」", false},
         {"b", 1, true, 0, 1, "00", "ライト・アクセス先がスレーブMCU", true},
-        {"c", 2, true, 2, 1, "00", "リード・アクセス先がスレーブMCUですが、選択されたMCUの数が 2 です。", true},
+        {"c", 2, true, 2, 1, "00", "リード・アクセス先がスレーブMCUですが、選択されたMCUの数が 2 です。",
+         true},
         {"d", 1, false, 0, 0, "00", "1パケット内でアクセスされるレジスタの数が 0 です。", true},
         {"e", 1, false, 0, 17, "5", "1パケット内でアクセス可能なレジスタ数は16個まで", true},
         {"f", 1, false, 0, 3, "5", "レジスタへのアクセスはバイト単位です。", true},
@@ -174,7 +175,8 @@ TEST_F(RegisterAccessTest, WriteReadChoiceKeepsCompareModeForReadsAndRecords)
         EXPECT_EQ(compare.enabled(), c.compareEnabled) << c.command;
         EXPECT_EQ(compare.listIndex(), 0) << c.command;
         EXPECT_EQ(recorded().last(), QLatin1String(c.command));
-        EXPECT_EQ(rig.script().cell(rig.m().Selected_Line, script::ComGrNo), QStringLiteral("REG_panel_and_Push_2"));
+        EXPECT_EQ(rig.script().cell(rig.m().Selected_Line, script::ComGrNo),
+                  QStringLiteral("REG_panel_and_Push_2"));
         EXPECT_EQ(rig.m().Temp_TICK_Time, double(rig.fakes.clock.ticks()));
     }
     rig.m().RECORD_AUTO_PLAY = 0;

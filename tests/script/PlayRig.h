@@ -38,6 +38,14 @@ struct PlayRig : AppRig
     }
 
     kit::Listbox& script() { return get<kit::Listbox>("Listbox1"); }
+    // The "Command" cell of every script row, in order.
+    QStringList commands()
+    {
+        QStringList out;
+        for (int r = 0; r < script().listCount(); ++r)
+            out << script().cell(r, script::Command);
+        return out;
+    }
     void addRow(const QString& command, const QString& group, const QString& val1 = QString())
     {
         QStringList cells(12);

@@ -33,4 +33,12 @@ const std::array<PinRow, PinRowTable::Count>& PinRowTable::rows()
     return table;
 }
 
+const PinRow* PinRowTable::find(QLatin1String name)
+{
+    for (const PinRow& pin : rows())
+        if (name == QLatin1String(pin.name))
+            return &pin;
+    return nullptr;
+}
+
 } // namespace peripherals::pio

@@ -2,6 +2,8 @@
 
 #include "peripherals/pio/PortTable.h"
 
+#include <QLatin1String>
+
 #include <array>
 
 namespace peripherals::pio {
@@ -28,6 +30,8 @@ public:
     static constexpr int Count = 24;
     static const std::array<PinRow, Count>& rows();
     static const PinRow& row(int index) { return rows().at(std::size_t(index)); }
+    // The pin whose commands begin with `name` ("PORTB5"); nullptr for no pin of the tab.
+    static const PinRow* find(QLatin1String name);
 };
 
 } // namespace peripherals::pio

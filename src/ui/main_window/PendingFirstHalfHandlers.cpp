@@ -5,9 +5,6 @@ namespace ui {
 QStringList pendingFirstHalfHandlers()
 {
     QStringList names = {
-        // MCU.
-        QStringLiteral("PopupMenu60_Change"),
-        QStringLiteral("PopupMenu61_Change"),
         // Binary.
     };
     return names;

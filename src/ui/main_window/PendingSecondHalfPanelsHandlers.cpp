@@ -6,10 +6,7 @@ namespace ui {
 // extras, Firm. page), in build order.
 QStringList pendingSecondHalfPanelsHandlers()
 {
-    return {
-        // Pin map.
-        QStringLiteral("PushButton42_Action"),
-    };
+    return {};
 }
 
 } // namespace ui

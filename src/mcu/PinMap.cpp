@@ -1,0 +1,117 @@
+#include "mcu/PinMap.h"
+
+#include "app/AppContext.h"
+#include "app/HandlerBinding.h"
+#include "kit/CheckBox.h"
+#include "kit/GroupBox.h"
+#include "kit/HandlerTable.h"
+#include "kit/Label.h"
+#include "kit/PopupMenu.h"
+#include "kit/PushButton.h"
+#include "kit/RadioButton.h"
+#include "mcu/FunctionDisplay.h"
+#include "mcu/McuCommands.h"
+#include "mcu/SlaveFunctions.h"
+#include "mcu/SlaveTable.h"
+#include "peripherals/PairWrite.h"
+#include "script/Recorder.h"
+
+namespace mcu {
+
+const std::vector<PinMap::FunctionPopup>& PinMap::popups()
+{
+    static const std::vector<FunctionPopup> table = {
+        {"PopupMenu60", true, true, FunctionDisplay::ControlCount},
+        // The ARM popup has no I2C rows; a function of neither bus leaves the SPI modes usable.
+        {"PopupMenu61", false, false, FunctionDisplay::SpiModeControls},
+    };
+    return table;
+}
+
+void PinMap::bind(kit::HandlerTable& table, app::AppContext& context)
+{
+    app::bindPlain(table, context, "PushButton42_Action", &action);
+    for (const FunctionPopup& p : popups())
+        table.add(QLatin1String(p.popup) + QLatin1String("_Change"),
+                  [&context, &p](kit::Control&, const kit::EventArgs&) {
+                      functionChanged(context, p);
+                      return false;
+                  });
+}
+
+PinMapPlan::Role PinMap::role(const app::AppContext& c)
+{
+    using R = PinMapPlan::Role;
+    const auto on = [&c](const char* radio) { return c.get<kit::RadioButton>(radio).value(); };
+    if (on("RadioButton10") || on("RadioButton12"))
+        return R::Master;
+    if (on("RadioButton11"))
+        return R::StandAlone;
+    if (on("RadioButton15"))
+        return R::Slave;
+    return R::None;
+}
+
+void PinMap::action(app::AppContext& c)
+{
+    PinMapPlan::Popups popups;
+    popups.standAlone = c.get<kit::PopupMenu>("PopupMenu60").listIndex();
+    popups.arm = c.get<kit::PopupMenu>("PopupMenu61").listIndex();
+    for (const Slave& s : SlaveTable::slaves())
+        popups.slaves[size_t(s.number)] = c.get<kit::PopupMenu>(s.functionPopup).listIndex();
+    popups.lastMode = c.m.AVR_Pin_Map_mode;
+    const PinMapPlan::Role r = role(c);
+    apply(c, PinMapPlan::plan(r, PinMapPlan::passes(r, popups),
+                              c.get<kit::PopupMenu>("PopupMenu7").listIndex()));
+}
+
+void PinMap::apply(app::AppContext& c, const std::vector<PinMapSet>& sets)
+{
+    using P = PinMapSet::Property;
+    for (const PinMapSet& s : sets) {
+        switch (s.property) {
+        case P::Enabled:
+            c.get<kit::Control>(s.control).setEnabled(s.value != 0);
+            break;
+        case P::Value:
+            c.get<kit::CheckBox>(s.control).setValue(s.value != 0);
+            break;
+        case P::ListIndex:
+            c.get<kit::PopupMenu>(s.control).setListIndex(s.value);
+            break;
+        case P::Caption:
+            c.get<kit::GroupBox>(s.control).setCaption(QString::fromUtf8(s.text));
+            break;
+        case P::Text:
+            c.get<kit::Label>(s.control).setText(QString::fromUtf8(s.text));
+            break;
+        case P::Mode:
+            c.m.AVR_Pin_Map_mode = s.value;
+            break;
+        }
+    }
+}
+
+void PinMap::functionChanged(app::AppContext& c, const FunctionPopup& p)
+{
+    auto& popup = c.get<kit::PopupMenu>(p.popup);
+    const int index = popup.listIndex();
+    const SlaveFunctions::Function* function = SlaveFunctions::function(index);
+    const bool noBus = !function || function->busClass == SlaveFunctions::BusClass::None;
+    FunctionDisplay::ofFunction(index).show(c, noBus ? p.noneSetControls : FunctionDisplay::ControlCount);
+
+    if (p.records && function && index > 0 && popup.enabled() && script::Recorder::isOn(c)) {
+        script::RecordedRow row{QLatin1String(function->stem) + QLatin1String(McuCommands::AvrBoardSuffix),
+                                QString(), QLatin1String(McuCommands::PushGroup)};
+        row.ticks = false;
+        script::Recorder::record(c, row);
+    }
+    // Recorded or not, replayed or chosen: the bus pins go to the I2C function alike.
+    if (p.takesBusPins && function && function->busSide == SlaveFunctions::BusSide::I2c)
+        apply(c, PinMapPlan::busPinsTaken());
+
+    c.get<kit::PushButton>("PushButton42").push();
+    peripherals::PairWrite::send(c, PinMapPlan::request(peripherals::PairWrite::packetDigit(c), index));
+}
+
+} // namespace mcu
