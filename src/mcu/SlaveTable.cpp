@@ -1,27 +1,35 @@
 #include "mcu/SlaveTable.h"
 
+#include "kit/NumberedName.h"
+
+#include <string>
+
 namespace mcu {
 
 const std::array<Slave, SlaveTable::Count>& SlaveTable::slaves()
 {
-    static const std::array<Slave, Count> table = {{
-        {0, 5, "CheckBox7", "PopupMenu51", "Label51", &app::Module1::SLV_DET_0, 0x01, "Slave_0_select_on",
-         "Slave_0_select_off"},
-        {1, 6, "CheckBox8", "PopupMenu52", "Label52", &app::Module1::SLV_DET_1, 0x02, "Slave_1_select_on",
-         "Slave_1_select_off"},
-        {2, 13, "CheckBox9", "PopupMenu53", "Label53", &app::Module1::SLV_DET_2, 0x04, "Slave_2_select_on",
-         "Slave_2_select_off"},
-        {3, 19, "CheckBox10", "PopupMenu54", "Label54", &app::Module1::SLV_DET_3, 0x08, "Slave_3_select_on",
-         "Slave_3_select_off"},
-        {4, 26, "CheckBox11", "PopupMenu55", "Label55", &app::Module1::SLV_DET_4, 0x10, "Slave_4_select_on",
-         "Slave_4_select_off"},
-        {5, 12, "CheckBox12", "PopupMenu56", "Label56", &app::Module1::SLV_DET_5, 0x20, "Slave_5_select_on",
-         "Slave_5_select_off"},
-        {6, 16, "CheckBox13", "PopupMenu57", "Label57", &app::Module1::SLV_DET_6, 0x40, "Slave_6_select_on",
-         "Slave_6_select_off"},
-        {7, 20, "CheckBox14", "PopupMenu58", "Label58", &app::Module1::SLV_DET_7, 0x80, "Slave_7_select_on",
-         "Slave_7_select_off"},
-    }};
+    // Slave n's controls and mask bit follow its number; its select line and its scan result do not.
+    static constexpr std::array<int, Count> selectLinePins = {5, 6, 13, 19, 26, 12, 16, 20};
+    using M = app::Module1;
+    static constexpr std::array<int M::*, Count> detectedFlags = {&M::SLV_DET_0, &M::SLV_DET_1, &M::SLV_DET_2,
+                                                                  &M::SLV_DET_3, &M::SLV_DET_4, &M::SLV_DET_5,
+                                                                  &M::SLV_DET_6, &M::SLV_DET_7};
+    static const std::array<Slave, Count> table = [] {
+        std::array<Slave, Count> t{};
+        for (int n = 0; n < Count; ++n) {
+            const std::string stem = "Slave_" + std::to_string(n);
+            t[std::size_t(n)] = {n,
+                                 selectLinePins[std::size_t(n)],
+                                 kit::numberedName("CheckBox", 7 + n),
+                                 kit::numberedName("PopupMenu", 51 + n),
+                                 kit::numberedName("Label", 51 + n),
+                                 detectedFlags[std::size_t(n)],
+                                 1 << n,
+                                 kit::keptName(stem + "_select_on"),
+                                 kit::keptName(stem + "_select_off")};
+        }
+        return t;
+    }();
     return table;
 }
 

@@ -1,0 +1,83 @@
+#include "kit/CheckBox.h"
+#include "kit/Label.h"
+#include "kit/PopupMenu.h"
+#include "kit/TextField.h"
+#include "mcu/SlaveTable.h"
+#include "peripherals/pio/PinRowTable.h"
+#include "registers/RegisterRowTable.h"
+#include "support/WindowRig.h"
+
+#include <gtest/gtest.h>
+
+// The handlers find a family's controls through lookup tables generated from the family's
+// numbering; the window is generated from its own. Each name must be a control of the built window
+// of the kind the handlers take it for, and the rows the numbering does not give must hold.
+class FamilyTables : public ::testing::Test
+{
+protected:
+    void SetUp() override { rig.build(); }
+
+    template <class T> void expectControl(const char* name)
+    {
+        kit::Control* control = rig.form().find(QLatin1String(name));
+        ASSERT_NE(control, nullptr) << name << " is no control of the window";
+        EXPECT_NE(dynamic_cast<T*>(control), nullptr) << name << " is of another kind";
+    }
+
+    testsupport::WindowRig rig;
+};
+
+TEST_F(FamilyTables, RegisterRowsNameTheirControls)
+{
+    for (const registers::RegisterRow& row : registers::RegisterRowTable::rows()) {
+        expectControl<kit::TextField>(row.valueField);
+        expectControl<kit::CheckBox>(row.selectBox);
+        expectControl<kit::CheckBox>(row.mapBox);
+        expectControl<kit::TextField>(row.mapField);
+    }
+    const registers::RegisterRow& r05 = registers::RegisterRowTable::row(0x05);
+    EXPECT_STREQ(r05.valueField, "TextField14");
+    EXPECT_EQ(r05.selected, &app::Module1::IREG_selected_05);
+    const registers::RegisterRow& r1f = registers::RegisterRowTable::row(0x1F);
+    EXPECT_EQ(r1f.hex(), QStringLiteral("1F"));
+    EXPECT_STREQ(r1f.selectBox, "CheckBox46");
+    EXPECT_STREQ(r1f.mapField, "TextField75");
+    EXPECT_EQ(r1f.selected, &app::Module1::IREG_selected_1F);
+}
+
+TEST_F(FamilyTables, PinRowsNameTheirControls)
+{
+    for (const peripherals::pio::PinRow& pin : peripherals::pio::PinRowTable::rows()) {
+        expectControl<kit::CheckBox>(pin.editBox);
+        expectControl<kit::PopupMenu>(pin.directionPopup);
+        expectControl<kit::CheckBox>(pin.interruptBox);
+    }
+    const auto& first = peripherals::pio::PinRowTable::row(0);
+    EXPECT_STREQ(first.name, "PORTB7");
+    EXPECT_STREQ(first.interruptBox, "CheckBox108");
+    const auto& pc4 = peripherals::pio::PinRowTable::row(11);
+    EXPECT_STREQ(pc4.name, "PORTC4");
+    EXPECT_EQ(pc4.port, 1);
+    EXPECT_EQ(pc4.bit, 4);
+    EXPECT_STREQ(pc4.editBox, "CheckBox58");
+    const auto& last = peripherals::pio::PinRowTable::row(23);
+    EXPECT_STREQ(last.name, "PORTD0");
+    EXPECT_STREQ(last.directionPopup, "PopupMenu37");
+    EXPECT_EQ(peripherals::pio::PinRowTable::find(QLatin1String("PORTC4")), &pc4);
+}
+
+TEST_F(FamilyTables, SlavesNameTheirControlsAndLines)
+{
+    const int pins[] = {5, 6, 13, 19, 26, 12, 16, 20};
+    for (const mcu::Slave& s : mcu::SlaveTable::slaves()) {
+        expectControl<kit::CheckBox>(s.box);
+        expectControl<kit::PopupMenu>(s.functionPopup);
+        expectControl<kit::Label>(s.versionLabel);
+        EXPECT_EQ(s.pin, pins[s.number]);
+        EXPECT_EQ(s.maskBit, 1 << s.number);
+    }
+    const mcu::Slave& s6 = mcu::SlaveTable::slave(6);
+    EXPECT_STREQ(s6.selectOn, "Slave_6_select_on");
+    EXPECT_STREQ(s6.selectOff, "Slave_6_select_off");
+    EXPECT_EQ(s6.detected, &app::Module1::SLV_DET_6);
+}
