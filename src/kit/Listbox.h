@@ -68,7 +68,7 @@ private:
     void applyWidths();
 
     QTableView* view_;
-    QWidget* viewport_;
+    QWidget* viewport_ = nullptr;
     ListboxModel* model_;
     QList<int> widths_;
     int index_ = -1;
