@@ -48,8 +48,17 @@ bool ScriptFileStore::readAll(const QString& path, QByteArray* bytes, QString* e
 
 bool ScriptFileStore::writeAll(const QString& path, const QByteArray& bytes, QString* error)
 {
+    // Unbuffered, so that a failing write is seen here and not in the flush inside commit(), which
+    // would put a cut-off file in the target's place. A short write carries no reason; the write
+    // of the rest that follows it fails with one (a full disk, a file too large).
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    for (qint64 done = 0; written && done < bytes.size();) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        written = n > 0;
+        done += n;
+    }
+    if (!written || !file.commit()) {
         *error = file.errorString();
         file.cancelWriting();
         return false;

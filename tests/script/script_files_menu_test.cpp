@@ -4,7 +4,9 @@
 
 #include <QDir>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 
 using testsupport::cr;
@@ -230,34 +232,46 @@ TEST_F(ScriptMenu, RemoveAllWithoutASaveOrOfAnEmptyList)
     EXPECT_EQ(read(u("empty.txt")), QByteArray()) << "an empty list is saved as an empty file";
 }
 
-TEST_F(ScriptMenu, FailedWriteLeavesTheOldFileAndTheScript)
+// A script small enough to be held back in the file's buffer fails only when it is flushed; a
+// larger one fails while it is being written. Both leave the old file whole and say why.
+TEST_F(ScriptMenu, FailedWriteLeavesTheOldFileAndTheScriptAndSaysWhy)
 {
-    for (int i = 0; i < 400; ++i)
-        addRow("*,OFF,REG_W,XX,05,12,,,,,REG_panel_and_Push_1,8");
-    addRow("*,OFF,End_of_script,XX,,,,,,1,PLAY_panel_and_Push_0,");
-    write(u("auto_play.txt"), "OFF,old,\n");
-    {
-        FileSizeLimit limit(4096);
-        rig.fakes.dialogs.queueSavePath(path(u("auto_play.txt")));
-        choose(10);
-    }
-    EXPECT_EQ(read(u("auto_play.txt")), QByteArray("OFF,old,\n")) << "the old file is whole";
-    EXPECT_EQ(QDir(rig.fakes.folder.path()).entryList(QDir::Files),
-              (QStringList{u("auto_play.txt"), u("LCD_character.txt")}))
-        << "no half-written file is left beside it";
-    ASSERT_EQ(messages().size(), 2);
-    EXPECT_TRUE(messages().last().startsWith(u("ファイルを保存出来ませんでした。") + cr() + path(u("auto_play.txt"))));
-    EXPECT_TRUE(messages().last().endsWith(cr() + script::ScriptFileTexts::notRemovedLine()));
-    EXPECT_EQ(script().listCount(), 401) << "the script the user wanted saved is not removed";
+    const QString target = path(u("auto_play.txt"));
+    const QString failed =
+        script::ScriptFileTexts::writeFailedMessage(target, QString::fromLocal8Bit(std::strerror(EFBIG)));
+    for (int rows : {100, 400}) {
+        script().deleteAllRows();
+        rig.fakes.dialogs.clear();
+        for (int i = 0; i < rows; ++i)
+            addRow("*,OFF,REG_W,XX,05,12,,,,,REG_panel_and_Push_1,8");
+        addRow("*,OFF,End_of_script,XX,,,,,,1,PLAY_panel_and_Push_0,");
+        write(u("auto_play.txt"), "OFF,old,\n");
+        {
+            FileSizeLimit limit(4096);
+            rig.fakes.dialogs.queueSavePath(target);
+            choose(10);
+        }
+        EXPECT_EQ(read(u("auto_play.txt")), QByteArray("OFF,old,\n"))
+            << rows << " rows: the old file is whole";
+        EXPECT_EQ(QDir(rig.fakes.folder.path()).entryList(QDir::Files),
+                  (QStringList{u("auto_play.txt"), u("LCD_character.txt")}))
+            << rows << " rows: no half-written file is left beside it";
+        ASSERT_EQ(messages().size(), 2) << rows;
+        EXPECT_EQ(messages().last(), failed + cr() + script::ScriptFileTexts::notRemovedLine()) << rows;
+        EXPECT_EQ(script().listCount(), rows + 1)
+            << rows << " rows: the script the user wanted saved is not removed";
 
-    {
-        FileSizeLimit limit(4096);
+        {
+            FileSizeLimit limit(4096);
+            saveAs(u("auto_play.txt"));
+        }
+        EXPECT_EQ(read(u("auto_play.txt")), QByteArray("OFF,old,\n")) << rows;
+        ASSERT_EQ(messages().size(), 3) << rows;
+        EXPECT_EQ(messages().last(), failed) << rows;
         saveAs(u("auto_play.txt"));
+        EXPECT_EQ(read(u("auto_play.txt")).count('\n'), rows + 3)
+            << rows << " rows: the same save works once there is room";
     }
-    EXPECT_EQ(read(u("auto_play.txt")), QByteArray("OFF,old,\n"));
-    EXPECT_EQ(messages().size(), 3);
-    saveAs(u("auto_play.txt"));
-    EXPECT_EQ(read(u("auto_play.txt")).count('\n'), 403) << "the same save works once there is room";
 }
 
 TEST_F(ScriptMenu, FileThatCannotBeCreatedIsReported)
