@@ -16,8 +16,6 @@
 #include "script/ScriptFileTexts.h"
 #include "script/TextNumber.h"
 
-#include <QFileInfo>
-
 namespace script {
 
 namespace {
@@ -54,7 +52,7 @@ bool BinaryScriptPlay::load(app::AppContext& c, const QString& name)
     const QString path = ScriptFilePaths::resolve(c.services.folder, ScriptFilePaths::binaryFolder() + name);
     QByteArray bytes;
     QString error;
-    if (path.isEmpty() || !QFileInfo(path).isFile() || !ScriptFileStore::readAll(path, &bytes, &error))
+    if (path.isEmpty() || !ScriptFileStore::readAll(path, &bytes, &error))
         return false;
 
     // Lines end at LF, CR LF or a lone CR here: binary scripts come from more than one kind of host.

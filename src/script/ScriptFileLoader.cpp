@@ -11,8 +11,6 @@
 #include "script/ScriptFileStore.h"
 #include "script/ScriptFileTexts.h"
 
-#include <QFileInfo>
-
 #include <cmath>
 
 namespace script {
@@ -59,11 +57,12 @@ void ScriptFileLoader::loadChosenFile(app::AppContext& c)
     }
     const QString path =
         c.services.dialogs ? c.services.dialogs->openFile(QString(), QStringLiteral("text/plain")) : QString();
-    if (path.isEmpty() || !QFileInfo::exists(path)) {
+    if (path.isEmpty()) {
         ScriptFileStore::tell(c, ScriptFileTexts::loadCancelledMessage());
         return;
     }
-    // The whole file is read before the list changes: a file that cannot be read adds nothing.
+    // The whole file is read before the list changes: a file that cannot be read adds nothing, and
+    // the user learns why (a name typed into the dialog that names nothing, a FIFO, a folder).
     if (const auto lines = ScriptFileStore::readLines(c, path))
         insertLines(c, *lines);
 }

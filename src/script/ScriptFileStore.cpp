@@ -7,6 +7,7 @@
 #include "script/ScriptFileTexts.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace script {
@@ -32,6 +33,13 @@ QStringList ScriptFileStore::records(const kit::Listbox& list, QString (*recordO
 
 bool ScriptFileStore::readAll(const QString& path, QByteArray* bytes, QString* error)
 {
+    // Only a plain file has an end to read to: opening a FIFO waits for a writer that may never
+    // come, and a device may never end.
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        *error = info.exists() ? ScriptFileTexts::notPlainFileReason() : ScriptFileTexts::noSuchFileReason();
+        return false;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         *error = file.errorString();

@@ -1,5 +1,7 @@
 #include "script/ScriptFileTexts.h"
 
+#include <cerrno>
+
 namespace script {
 
 namespace {
@@ -100,5 +102,9 @@ QString ScriptFileTexts::writeFailedMessage(const QString& path, const QString& 
 {
     return lines({QStringLiteral("ファイルを保存出来ませんでした。"), path, reason});
 }
+
+QString ScriptFileTexts::noSuchFileReason() { return qt_error_string(ENOENT); }
+
+QString ScriptFileTexts::notPlainFileReason() { return QStringLiteral("Not a regular file"); }
 
 } // namespace script

@@ -31,6 +31,9 @@ public:
     // Any file
     static QString readFailedMessage(const QString& path, const QString& reason);
     static QString writeFailedMessage(const QString& path, const QString& reason);
+    // Reasons for a file that is not there to be read, in the system's own words where it has them.
+    static QString noSuchFileReason();
+    static QString notPlainFileReason();
 
     static QString cr() { return QString(QChar(13)); }
 };

@@ -2,6 +2,11 @@
 #include "ScriptFilesRig.h"
 
 #include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 
 using testsupport::u;
 
@@ -78,7 +83,7 @@ TEST_F(LoadScript, AfterTheLastRowTheLinesAreAppended)
     EXPECT_EQ(rig.m().Selected_Line, 6);
 }
 
-TEST_F(LoadScript, RefusedWithoutASelectedRowCancelledOrMissingFile)
+TEST_F(LoadScript, RefusedWithoutASelectedRowOrWhenCancelled)
 {
     addRow("*,OFF,R0,XX,,,,,,,G,");
     write(u("a.txt"), "OFF,A\n");
@@ -88,22 +93,45 @@ TEST_F(LoadScript, RefusedWithoutASelectedRowCancelledOrMissingFile)
 
     script().setListIndex(0);
     rig.m().Offset_Label_No = 4;
-    for (const char* chosen : {"", "missing.txt"}) {
-        rig.fakes.dialogs.clear();
-        loadScript(u(chosen));
-        EXPECT_EQ(messages(), QStringList{script::ScriptFileTexts::loadCancelledMessage()}) << chosen;
-    }
+    rig.fakes.dialogs.clear();
+    loadScript(QString());
+    EXPECT_EQ(messages(), QStringList{script::ScriptFileTexts::loadCancelledMessage()});
     EXPECT_EQ(script().listCount(), 1);
     EXPECT_EQ(rig.m().Offset_Label_No, 4);
     EXPECT_EQ(menu().listIndex(), 0);
+}
 
-    // A file that is there but cannot be read adds nothing.
-    QDir(rig.fakes.folder.path()).mkdir(u("folder.txt"));
-    rig.fakes.dialogs.clear();
-    loadScript(u("folder.txt"));
-    ASSERT_EQ(messages().size(), 1);
-    EXPECT_TRUE(messages().first().startsWith(u("ファイルを読み込めませんでした。")));
-    EXPECT_EQ(script().listCount(), 1);
+// Whatever the dialog hands back that is not a plain file is told for what it is, without being
+// opened: a FIFO would hold the window until something wrote into it, a device might never end.
+TEST_F(LoadScript, ChosenPathThatIsNoPlainFileIsToldAndAddsNothing)
+{
+    addRow("*,OFF,R0,XX,,,,,,,G,");
+    script().setListIndex(0);
+    rig.m().Offset_Label_No = 4;
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path(u("pipe.txt"))).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(rig.fakes.folder.path()).mkdir(u("folder.txt")));
+    const QString missing = QString::fromLocal8Bit(std::strerror(ENOENT));
+    const QString notPlain = u("Not a regular file");
+    const struct
+    {
+        QString path;
+        QString reason;
+    } cases[] = {
+        {path(u("missing.txt")), missing},
+        {path(u("pipe.txt")), notPlain},
+        {path(u("folder.txt")), notPlain},
+        {u("/dev/zero"), notPlain},
+    };
+    for (const auto& c : cases) {
+        rig.fakes.dialogs.clear();
+        rig.fakes.dialogs.queueOpenPath(c.path);
+        rig.get<kit::PushButton>("PushButton17").push();
+        EXPECT_EQ(messages(), QStringList{script::ScriptFileTexts::readFailedMessage(c.path, c.reason)})
+            << qPrintable(c.path);
+        EXPECT_EQ(script().listCount(), 1) << qPrintable(c.path);
+        EXPECT_EQ(rig.m().Offset_Label_No, 4) << qPrintable(c.path);
+        EXPECT_EQ(menu().listIndex(), 0) << qPrintable(c.path);
+    }
 }
 
 TEST_F(LoadScript, OddLinesLandCellByCell)
