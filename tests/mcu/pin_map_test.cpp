@@ -13,7 +13,7 @@
 #include "script/Recorder.h"
 #include "support/RecordedRows.h"
 #include "support/WindowRig.h"
-#include "ui/main_window/PendingHandlers.h"
+#include "ui/main_window/WindowDesign.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "script/ReplayTables.h"
 #include "script/ScriptEngine.h"
 #include "support/WindowRig.h"
-#include "ui/main_window/PendingHandlers.h"
+#include "ui/main_window/WindowDesign.h"
 
 #include <gtest/gtest.h>
 

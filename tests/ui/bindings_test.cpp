@@ -2,24 +2,18 @@
 #include "app/ProgramHandlers.h"
 #include "peripherals/motor/Window2.h"
 #include "support/WindowRig.h"
-#include "ui/main_window/PendingHandlers.h"
 
 #include <QSet>
 
 #include <gtest/gtest.h>
 
-// Every event the design binds has its handler, or is on the pending list; the pending list names
-// no handler that exists, and no handler exists that nothing binds.
-TEST(Bindings, EveryDesignEventIsImplementedOrPending)
+// Every event the design binds has its handler, and no handler exists that nothing binds.
+TEST(Bindings, EveryDesignEventHasItsHandler)
 {
     testsupport::WindowRig rig;
     app::AppContext context;
     app::addProgramHandlers(rig.handlers, context);
     rig.build();
-
-    const QStringList pendingList = ui::pendingHandlers();
-    const QSet<QString> pending(pendingList.begin(), pendingList.end());
-    EXPECT_EQ(pending.size(), pendingList.size()) << "a handler is listed twice";
 
     QSet<QString> bound;
     for (kit::Control* c : rig.form().controls())
@@ -27,13 +21,7 @@ TEST(Bindings, EveryDesignEventIsImplementedOrPending)
             bound.insert(c->name() + QLatin1Char('_') + e);
 
     for (const QString& name : rig.form().unboundHandlers())
-        EXPECT_TRUE(pending.contains(name))
-            << name.toStdString() << " is bound but neither written nor pending";
-    for (const QString& name : pendingList) {
-        EXPECT_FALSE(rig.handlers.contains(name))
-            << name.toStdString() << " is written: take it off the pending list";
-        EXPECT_TRUE(bound.contains(name)) << name.toStdString() << " is pending but nothing binds it";
-    }
+        ADD_FAILURE() << name.toStdString() << " is bound but not written";
     for (const QString& name : rig.handlers.names())
         EXPECT_TRUE(bound.contains(name)) << name.toStdString() << " is written but nothing binds it";
 }

@@ -14,8 +14,8 @@
 #include "kit/TextArea.h"
 #include "kit/TextField.h"
 #include "platform/Services.h"
-#include "ui/main_window/PendingHandlers.h"
 #include "ui/main_window/SecondHalfParts.h"
+#include "ui/main_window/WindowDesign.h"
 
 #include <QSet>
 #include <QWidget>

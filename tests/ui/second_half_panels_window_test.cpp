@@ -4,8 +4,8 @@
 #include "kit/RadioButton.h"
 #include "kit/TextField.h"
 #include "support/WindowRig.h"
-#include "ui/main_window/PendingHandlers.h"
 #include "ui/main_window/SecondHalfParts.h"
+#include "ui/main_window/WindowDesign.h"
 
 #include <QSet>
 

@@ -13,8 +13,8 @@
 #include "kit/UpDownArrows.h"
 #include "support/WindowRig.h"
 #include "ui/main_window/FirstHalfDesign.h"
-#include "ui/main_window/PendingHandlers.h"
 #include "ui/main_window/SecondHalfParts.h"
+#include "ui/main_window/WindowDesign.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,7 @@
-#include "ui/main_window/PendingHandlers.h"
+#include "ui/main_window/WindowDesign.h"
 
 #include "ui/main_window/FirstHalfDesign.h"
 #include "ui/main_window/SecondHalfDesign.h"
-
-namespace ui {
-
-QStringList pendingHandlers()
-{
-    return pendingFirstHalfHandlers() + pendingSecondHalfPanelsHandlers() + pendingSecondHalfScriptHandlers();
-}
-
-} // namespace ui
 
 namespace ui {
 
