@@ -7,6 +7,7 @@
 
 #include <QLatin1String>
 #include <QPointer>
+#include <QStringList>
 
 namespace ui {
 class MainWindow;
@@ -28,8 +29,10 @@ struct AppContext
     script::PlayMachine play{}; // the script play's phase and the executor's resume timer
     // The mechanical settings window while one exists; it is closed (and so gone) at any time.
     QPointer<peripherals::motor::Window2> window2;
-    // A firmware update's programmer outlived the update's wait and has not ended yet.
+    // A firmware update's programmer has started and not ended yet; the controls it took from the
+    // user meanwhile, to be given back at its end.
     bool programmerRunning = false;
+    QStringList programmerLocked;
 
     template <class T> T& get(const char* name) const { return form->get<T>(QLatin1String(name)); }
     template <class T> T& get(const QString& name) const { return form->get<T>(name); }

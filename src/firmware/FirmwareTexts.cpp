@@ -1,5 +1,7 @@
 #include "firmware/FirmwareTexts.h"
 
+#include "platform/ShellRunner.h"
+
 namespace firmware {
 
 namespace {
@@ -39,23 +41,38 @@ QString FirmwareTexts::safeModeWarning()
                           "ーフ・モードの状態に戻ります。");
 }
 
-QString FirmwareTexts::previousStillRunningMessage()
+QString FirmwareTexts::inProgressMessage()
 {
-    return QStringLiteral("The programmer of the previous update is still running.");
+    return QStringLiteral("A firmware update is in progress. Wait until the programmer has ended.");
+}
+
+QString FirmwareTexts::playRunningMessage()
+{
+    return QStringLiteral("A script is playing. Stop it before updating the firmware.");
+}
+
+QString FirmwareTexts::inProgressNotice()
+{
+    return QStringLiteral(
+        "Firmware update in progress: the programmer's output follows as it comes. Do not disconnect "
+        "or reset the board until it has ended.");
 }
 
 QString FirmwareTexts::stillRunningNotice()
 {
     return QStringLiteral(
-        "The programmer is still running. Do not disconnect or reset the board; its remaining "
-        "output follows when it ends.");
+        "The programmer is still running after 30 s. It is never stopped: wait for its end.");
 }
 
-QString FirmwareTexts::endedLine(int exitCode)
+QString FirmwareTexts::endedLine(const platform::ShellEnd& end)
 {
-    if (exitCode < 0)
-        return QStringLiteral("The programmer ended without an exit status (stopped by a signal).");
-    return QStringLiteral("The programmer ended with exit status %1.").arg(exitCode);
+    if (!end.started)
+        return QStringLiteral("The programmer could not be started: %1").arg(end.error);
+    if (end.exitCode < 0)
+        return QStringLiteral("The programmer ended without an exit status (stopped by a signal): failure.");
+    return QStringLiteral("The programmer ended with exit status %1: %2.")
+        .arg(end.exitCode)
+        .arg(end.exitCode == 0 ? QStringLiteral("success") : QStringLiteral("failure"));
 }
 
 } // namespace firmware

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+namespace platform {
+struct ShellEnd;
+}
+
 namespace firmware {
 
 // Messages and notices of the "Firm." page, as the user knows them. Lines of a message box are
@@ -12,11 +16,15 @@ public:
     static QString selectionMessage();
     static QString templateMissingMessage();
     static QString safeModeWarning();
-    static QString previousStillRunningMessage();
-    // Shown in the output box when the wait for the programmer ends before the programmer does.
+    // Refusal of whatever would reach the board or start a programmer while one runs.
+    static QString inProgressMessage();
+    static QString playRunningMessage();
+    // The output box's first line while the programmer runs; its output follows as it comes.
+    static QString inProgressNotice();
+    // Added to the output box when the programmer is still running at the limit.
     static QString stillRunningNotice();
-    // The output box's last line once a programmer left running has ended.
-    static QString endedLine(int exitCode);
+    // The output box's last line once the programmer has ended, however it ended.
+    static QString endedLine(const platform::ShellEnd& end);
 };
 
 } // namespace firmware

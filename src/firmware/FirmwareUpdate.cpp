@@ -4,6 +4,7 @@
 #include "firmware/FirmwareCommand.h"
 #include "firmware/FirmwareTexts.h"
 #include "kit/CheckBox.h"
+#include "kit/Control.h"
 #include "kit/Listbox.h"
 #include "kit/PopupMenu.h"
 #include "kit/PushButton.h"
@@ -18,21 +19,19 @@
 #include <QFileInfo>
 
 #include <optional>
+#include <utility>
 
 namespace firmware {
 
 namespace {
 
-int limit = FirmwareUpdate::DefaultLimitMs;
+// Taken from the user while the programmer runs (Connect and arming another update); only those
+// that were enabled are given back.
+const char* const lockedWhileRunning[] = {"PopupMenu1", "CheckBox134"};
 
 void tell(app::AppContext& c, const QString& text)
 {
     script::ScriptFileStore::tell(c, text);
-}
-
-QString withLineEnd(const QString& text)
-{
-    return text.isEmpty() || text.endsWith(QLatin1Char('\n')) ? text : text + QLatin1Char('\n');
 }
 
 // Lists every completed template line, widening the list for a line with more fields; the last
@@ -59,12 +58,40 @@ std::optional<QString> listTemplate(app::AppContext& c, const QString& path, int
     return last;
 }
 
-void programmerEnded(app::AppContext& c, const platform::ShellResult& rest)
+void showOutput(app::AppContext& c, const QString& text)
+{
+    auto& output = c.get<kit::TextArea>("TextArea2");
+    output.appendText(text);
+    output.scrollToEnd();
+}
+
+// A notice of the page's own, on a line of its own whatever the programmer left unfinished.
+void showNotice(app::AppContext& c, const QString& notice)
+{
+    const QString shown = c.get<kit::TextArea>("TextArea2").text();
+    showOutput(c, (shown.isEmpty() || shown.endsWith(QLatin1Char('\n')) ? QString() : QStringLiteral("\n")) +
+                      notice + QLatin1Char('\n'));
+}
+
+void lockControls(app::AppContext& c)
+{
+    c.programmerLocked.clear();
+    for (const char* name : lockedWhileRunning) {
+        auto& control = c.get<kit::Control>(name);
+        if (control.enabled()) {
+            control.setEnabled(false);
+            c.programmerLocked.append(QString::fromLatin1(name));
+        }
+    }
+}
+
+void programmerEnded(app::AppContext& c, const platform::ShellEnd& end)
 {
     c.programmerRunning = false;
-    auto& output = c.get<kit::TextArea>("TextArea2");
-    output.appendText(withLineEnd(rest.output) + FirmwareTexts::endedLine(rest.exitCode) + QLatin1Char('\n'));
-    output.scrollToEnd();
+    for (const QString& name : std::as_const(c.programmerLocked))
+        c.get<kit::Control>(name).setEnabled(true);
+    c.programmerLocked.clear();
+    showNotice(c, FirmwareTexts::endedLine(end));
 }
 
 void runProgrammer(app::AppContext& c, const QString& commandLine)
@@ -72,33 +99,34 @@ void runProgrammer(app::AppContext& c, const QString& commandLine)
     auto* shell = c.services.shell;
     if (!shell)
         return;
-    const platform::ShellResult soFar = shell->captureLeavingRunning(
-        commandLine, limit, [&c](const platform::ShellResult& rest) { programmerEnded(c, rest); });
-    QString shown = soFar.output;
-    if (soFar.timedOut) {
-        c.programmerRunning = true;
-        shown = withLineEnd(shown) + FirmwareTexts::stillRunningNotice() + QLatin1Char('\n');
-    }
-    c.get<kit::TextArea>("TextArea2").setText(shown);
+    c.programmerRunning = true;
+    lockControls(c);
+    showNotice(c, FirmwareTexts::inProgressNotice());
+    platform::ShellRunner::Watch watch;
+    watch.output = [&c](const QString& text) { showOutput(c, text); };
+    watch.pastLimit = [&c] { showNotice(c, FirmwareTexts::stillRunningNotice()); };
+    watch.ended = [&c](const platform::ShellEnd& end) { programmerEnded(c, end); };
+    shell->start(commandLine, FirmwareUpdate::LimitMs, std::move(watch));
 }
 
 } // namespace
 
-int FirmwareUpdate::limitMs()
+bool FirmwareUpdate::refusedWhileRunning(app::AppContext& c)
 {
-    return limit;
-}
-
-void FirmwareUpdate::setLimitMs(int ms)
-{
-    limit = ms;
+    if (!c.programmerRunning)
+        return false;
+    tell(c, FirmwareTexts::inProgressMessage());
+    return true;
 }
 
 void FirmwareUpdate::update(app::AppContext& c)
 {
     // A second programmer on the same board would fight the first over the flash.
-    if (c.programmerRunning) {
-        tell(c, FirmwareTexts::previousStillRunningMessage());
+    if (refusedWhileRunning(c))
+        return;
+    // The play's next request would meet a board that is being written, and be refused.
+    if (c.m.SET_PON == 1) {
+        tell(c, FirmwareTexts::playRunningMessage());
         return;
     }
     const int programmer = c.get<kit::PopupMenu>("PopupMenu40").listIndex();

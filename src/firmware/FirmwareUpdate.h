@@ -6,18 +6,20 @@ struct AppContext;
 
 namespace firmware {
 
-// The firmware update of the "Firm." page and its safe-mode switch.
+// The firmware update of the "Firm." page and its safe-mode switch. The programmer runs while the
+// window goes on answering; its output and its end arrive in the output box as they come.
 class FirmwareUpdate
 {
 public:
     static void update(app::AppContext& c);         // PushButton72_Action
     static void safeModeSwitch(app::AppContext& c); // CheckBox134_Action
 
-    // How long an update waits for its programmer before it lets the page go on (the programmer
-    // itself is never stopped). Tests lower it.
-    static constexpr int DefaultLimitMs = 30000;
-    static int limitMs();
-    static void setLimitMs(int ms);
+    // How long the programmer runs before the page says it is still running (it is never stopped).
+    static constexpr int LimitMs = 30000;
+
+    // True, once the user has been told, while an update's programmer runs: the board is being
+    // written then, so nothing may talk to it, connect to it or start another programmer.
+    static bool refusedWhileRunning(app::AppContext& c);
 };
 
 } // namespace firmware

@@ -1,6 +1,7 @@
 #include "firmware/ShellBox.h"
 
 #include "app/AppContext.h"
+#include "firmware/FirmwareUpdate.h"
 #include "kit/TextArea.h"
 #include "kit/TextField.h"
 #include "platform/ShellRunner.h"
@@ -22,11 +23,16 @@ void ShellBox::keyDown(app::AppContext& c, const QString& key)
 {
     if (key != QString(QChar(13)) && key != QString(QChar(9)))
         return;
+    // The output box is the running programmer's, and the command could be another programmer.
+    if (FirmwareUpdate::refusedWhileRunning(c))
+        return;
     showOutputOf(c, c.get<kit::TextField>("TextField219").text());
 }
 
 void ShellBox::whichIsAvrdude(app::AppContext& c)
 {
+    if (FirmwareUpdate::refusedWhileRunning(c))
+        return;
     c.get<kit::TextArea>("TextArea2").setText(QString());
     showOutputOf(c, whichLine());
 }

@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QProcess>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -30,9 +31,10 @@ ProcessShellRunner::ProcessShellRunner(QString shell) : shell_(std::move(shell))
 ProcessShellRunner::~ProcessShellRunner()
 {
     // Deleting a running QProcess kills it; a programmer killed mid-write leaves the flash half
-    // written, so the last word is the command's own.
-    for (auto& entry : left_) {
-        QObject::disconnect(entry->finished);
+    // written, so the last word is the command's own. Nobody is left to report to.
+    const std::vector<std::unique_ptr<Running>> left = std::move(running_);
+    running_.clear();
+    for (const auto& entry : left) {
         entry->process->waitForFinished(-1);
         delete entry->process;
     }
@@ -86,72 +88,91 @@ ShellResult ProcessShellRunner::capture(const QString& commandLine, int timeoutM
     return result;
 }
 
-ShellResult ProcessShellRunner::captureLeavingRunning(const QString& commandLine, int limitMs,
-                                                      Ended whenEnded)
+void ProcessShellRunner::start(const QString& commandLine, int limitMs, Watch watch)
 {
-    ShellResult result;
-    auto process = std::make_unique<QProcess>();
-    process->setProcessChannelMode(QProcess::MergedChannels);
-    process->start(shell_, shellArguments(commandLine));
-    if (!process->waitForStarted(startLimitMs)) {
-        result.output = QString::fromLocal8Bit(process->readAll());
-        return result;
-    }
-    result.started = true;
-    process->closeWriteChannel();
-
-    auto entry = std::make_unique<LeftRunning>();
+    auto entry = std::make_unique<Running>();
     entry->decoder = QStringDecoder(QStringDecoder::System);
-    const bool finished = process->waitForFinished(limitMs < 0 ? -1 : limitMs);
-    result.output = entry->decoder.decode(process->readAll());
-    if (finished || process->state() == QProcess::NotRunning) {
-        if (process->exitStatus() == QProcess::NormalExit)
-            result.exitCode = process->exitCode();
-        return result;
+    entry->watch = std::move(watch);
+    auto* process = new QProcess;
+    entry->process = process;
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    // Nobody can type into the command, so a read from stdin must see end-of-file, not block.
+    process->setStandardInputFile(QProcess::nullDevice());
+    QObject::connect(process, &QProcess::readyReadStandardOutput, process,
+                     [this, process] { forward(process); });
+    QObject::connect(process, &QProcess::finished, process, [this, process] { end(process); });
+    // Queued: a shell that cannot be started may say so from inside QProcess::start(), and the
+    // caller hears nothing before start() has returned.
+    QObject::connect(
+        process, &QProcess::errorOccurred, process,
+        [this, process](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart)
+                end(process);
+        },
+        Qt::QueuedConnection);
+    if (limitMs >= 0) {
+        entry->limit = new QTimer(process);
+        entry->limit->setSingleShot(true);
+        QObject::connect(entry->limit, &QTimer::timeout, process, [this, process] {
+            if (Running* running = find(process); running && running->watch.pastLimit)
+                running->watch.pastLimit();
+        });
+        entry->limit->start(limitMs);
     }
-
-    result.timedOut = true;
-    entry->process = process.release();
-    entry->whenEnded = std::move(whenEnded);
-    LeftRunning* raw = entry.get();
-    entry->finished =
-        QObject::connect(raw->process, &QProcess::finished, raw->process, [this, raw] { end(raw); });
-    left_.push_back(std::move(entry));
-    return result;
+    running_.push_back(std::move(entry));
+    process->start(shell_, shellArguments(commandLine));
 }
 
-void ProcessShellRunner::end(LeftRunning* entry)
+ProcessShellRunner::Running* ProcessShellRunner::find(const QProcess* process) const
 {
-    const auto it =
-        std::find_if(left_.begin(), left_.end(), [entry](const auto& e) { return e.get() == entry; });
-    if (it == left_.end())
-        return;
-    std::unique_ptr<LeftRunning> owned = std::move(*it);
-    left_.erase(it);
-    QObject::disconnect(owned->finished);
+    const auto it = std::find_if(running_.begin(), running_.end(),
+                                 [process](const auto& e) { return e->process == process; });
+    return it == running_.end() ? nullptr : it->get();
+}
 
-    ShellResult rest;
-    rest.started = true;
-    rest.output = owned->decoder.decode(owned->process->readAll());
-    if (owned->process->exitStatus() == QProcess::NormalExit)
-        rest.exitCode = owned->process->exitCode();
+void ProcessShellRunner::forward(const QProcess* process)
+{
+    Running* running = find(process);
+    if (!running)
+        return;
+    const QString text = running->decoder.decode(running->process->readAllStandardOutput());
+    if (!text.isEmpty() && running->watch.output)
+        running->watch.output(text);
+}
+
+void ProcessShellRunner::end(const QProcess* process)
+{
+    forward(process);
+    const auto it = std::find_if(running_.begin(), running_.end(),
+                                 [process](const auto& e) { return e->process == process; });
+    if (it == running_.end())
+        return;
+    std::unique_ptr<Running> owned = std::move(*it);
+    running_.erase(it);
+    if (owned->limit)
+        owned->limit->stop();
+
+    ShellEnd end;
+    end.started = owned->process->error() != QProcess::FailedToStart;
+    if (!end.started)
+        end.error = owned->process->errorString();
+    else if (owned->process->exitStatus() == QProcess::NormalExit)
+        end.exitCode = owned->process->exitCode();
     // This may run inside the process's own finished signal.
     owned->process->deleteLater();
-    if (owned->whenEnded)
-        owned->whenEnded(rest);
+    if (owned->watch.ended)
+        owned->watch.ended(end);
 }
 
 void ProcessShellRunner::finishLeftRunning()
 {
-    while (!left_.empty()) {
-        // The process object outlives its entry (it is deleted later), so its address names the
-        // entry safely across the wait.
-        QProcess* process = left_.front()->process;
-        process->waitForFinished(-1);
-        // Normally the finished signal has ended it already; a process that was reaped before the
-        // wait started raises no further signal.
-        if (!left_.empty() && left_.front()->process == process)
-            end(left_.front().get());
+    while (!running_.empty()) {
+        QProcess* process = running_.front()->process;
+        if (process->state() != QProcess::NotRunning)
+            process->waitForFinished(-1);
+        // Normally the finished signal has ended it already; a shell that never started, or a
+        // process reaped before the wait began, raises no further signal.
+        end(process);
     }
 }
 

@@ -2,13 +2,13 @@
 
 #include "platform/ShellRunner.h"
 
-#include <QMetaObject>
 #include <QStringDecoder>
 
 #include <memory>
 #include <vector>
 
 class QProcess;
+class QTimer;
 
 namespace platform {
 
@@ -17,7 +17,7 @@ class ProcessShellRunner : public ShellRunner
 {
 public:
     explicit ProcessShellRunner(QString shell = QStringLiteral("/bin/sh"));
-    // Commands still left running are waited for, never killed; their rest is dropped.
+    // Commands still running are waited for, never killed; they report nothing more.
     ~ProcessShellRunner() override;
 
     ProcessShellRunner(const ProcessShellRunner&) = delete;
@@ -28,24 +28,28 @@ public:
     // A negative time limit means none. On time-out the command and everything it started are
     // killed, and the output gathered so far is returned.
     ShellResult capture(const QString& commandLine, int timeoutMs) override;
-    ShellResult captureLeavingRunning(const QString& commandLine, int limitMs, Ended whenEnded) override;
+    void start(const QString& commandLine, int limitMs, Watch watch) override;
     void finishLeftRunning() override;
 
-    int leftRunningCount() const { return int(left_.size()); }
+    int runningCount() const { return int(running_.size()); }
 
 private:
-    struct LeftRunning
+    struct Running
     {
         QProcess* process = nullptr;
-        QStringDecoder decoder; // a character cut at the limit is completed by the rest
-        Ended whenEnded;
-        QMetaObject::Connection finished;
+        QTimer* limit = nullptr;
+        QStringDecoder decoder; // a character cut between two pieces is completed by the next
+        Watch watch;
     };
 
-    void end(LeftRunning* entry);
+    // Both look their command up by its process, which outlives its entry (it is deleted later):
+    // a signal that comes after the end finds nothing and is dropped.
+    Running* find(const QProcess* process) const;
+    void forward(const QProcess* process);
+    void end(const QProcess* process);
 
     QString shell_;
-    std::vector<std::unique_ptr<LeftRunning>> left_;
+    std::vector<std::unique_ptr<Running>> running_;
 };
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "script/PlayControls.h"
 
 #include "app/AppContext.h"
+#include "firmware/FirmwareUpdate.h"
 #include "kit/HandlerTable.h"
 #include "kit/Label.h"
 #include "kit/Listbox.h"
@@ -73,6 +74,11 @@ void PlayControls::markStopSegment(app::AppContext& c)
 
 void PlayControls::segmentClicked(app::AppContext& c, int index)
 {
+    // A play talks to the board, which a running programmer is writing.
+    if (index <= ClearAndRunOnce && firmware::FirmwareUpdate::refusedWhileRunning(c)) {
+        markStopSegment(c);
+        return;
+    }
     prepare(c);
     switch (index) {
     case PlayAll:
@@ -237,7 +243,8 @@ void PlayControls::recordingClicked(app::AppContext& c, int index)
     } else if (index == 1) {
         c.get<kit::PushButton>("PushButton17").setEnabled(true);
         if (m.RECORD_AUTO_PLAY == 1 && c.services.dialogs)
-            c.services.dialogs->message(PlayTexts::recordingEndedMessage(double(Recorder::now(c) - m.t_start) / 60.0));
+            c.services.dialogs->message(
+                PlayTexts::recordingEndedMessage(double(Recorder::now(c) - m.t_start) / 60.0));
         m.RECORD_AUTO_PLAY = 0;
         m.NEED_RELABEL = 1;
         c.get<kit::SegmentedControl>("SegmentedControl1").setEnabled(true);

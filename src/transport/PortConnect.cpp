@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/HandlerBinding.h"
+#include "firmware/FirmwareUpdate.h"
 #include "kit/Label.h"
 #include "kit/Listbox.h"
 #include "kit/PopupMenu.h"
@@ -37,6 +38,10 @@ void PortConnect::connect(app::AppContext& c)
 {
     auto& m = c.m;
     auto& popup = c.get<kit::PopupMenu>("PopupMenu1");
+    // The port list is taken from the user while a programmer writes the board; nothing else may
+    // connect to it either.
+    if (firmware::FirmwareUpdate::refusedWhileRunning(c))
+        return;
 
     c.get<kit::PushButton>("PushButton27").push();
     c.get<kit::Listbox>("Listbox2").setListIndex(0);
@@ -83,7 +88,12 @@ void PortConnect::connect(app::AppContext& c)
     c.get<kit::PushButton>("PushButton14").setEnabled(true);
 
     // Lock the role choice; only enabled states change, so no role handler runs.
-    enum Lock { Off, On, Keep };
+    enum Lock
+    {
+        Off,
+        On,
+        Keep
+    };
     struct RoleLocks
     {
         Lock popup61, popup60, radio10, radio11, radio12, radio15;
@@ -92,9 +102,9 @@ void PortConnect::connect(app::AppContext& c)
                             : standAlone ? RoleLocks{Off, On, Off, Keep, Off, Off}
                             : mbed       ? RoleLocks{Off, Off, Off, Off, On, On}
                                          : RoleLocks{Off, Off, Off, Off, Keep, Keep};
-    const std::pair<const char*, Lock> apply[] = {{"PopupMenu61", locks.popup61},  {"PopupMenu60", locks.popup60},
-                                                  {"RadioButton10", locks.radio10}, {"RadioButton11", locks.radio11},
-                                                  {"RadioButton12", locks.radio12}, {"RadioButton15", locks.radio15}};
+    const std::pair<const char*, Lock> apply[] = {
+        {"PopupMenu61", locks.popup61},   {"PopupMenu60", locks.popup60},   {"RadioButton10", locks.radio10},
+        {"RadioButton11", locks.radio11}, {"RadioButton12", locks.radio12}, {"RadioButton15", locks.radio15}};
     for (const auto& [name, lock] : apply)
         if (lock != Keep)
             c.get<kit::Control>(name).setEnabled(lock == On);

@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/HandlerBinding.h"
+#include "firmware/FirmwareUpdate.h"
 #include "kit/CheckBox.h"
 #include "kit/Label.h"
 #include "kit/PushButton.h"
@@ -28,6 +29,15 @@ void SendOperation::send(app::AppContext& c)
     auto& timer = c.get<kit::Timer>("Timer1");
     auto& sendButton = c.get<kit::PushButton>("PushButton1");
     auto& serial = c.get<kit::SerialPort>("Serial1");
+
+    // A board whose flash is being written cannot answer. A resend gives its request up, so that
+    // nothing is left waiting for a reply that cannot come.
+    if (firmware::FirmwareUpdate::refusedWhileRunning(c)) {
+        timer.stop();
+        m.Executing_Command = 0;
+        sendButton.setEnabled(true);
+        return;
+    }
 
     c.get<kit::TextField>("TextField2").setText(QString());
     sendButton.setEnabled(false);

@@ -23,7 +23,7 @@ namespace testsupport {
 // name it by its full path).
 class FirmwareTest : public ::testing::Test
 {
-protected:
+public:
     void SetUp() override
     {
         ASSERT_TRUE(logDir.isValid());
@@ -37,7 +37,6 @@ protected:
     {
         qunsetenv("TINDRAL_PROGRAMMER_LOG");
         qunsetenv("TINDRAL_PROGRAMMER_SLEEP");
-        firmware::FirmwareUpdate::setLimitMs(firmware::FirmwareUpdate::DefaultLimitMs);
     }
 
     static QString u(const char* text) { return QString::fromUtf8(text); }
@@ -72,8 +71,9 @@ protected:
         return base;
     }
 
-    // Chooses the programmer and MCU, arms the page and presses "Update Firm.".
-    void update(int programmerIndex = 2, int mcuIndex = 2)
+    // Chooses the programmer and MCU, arms the page and presses "Update Firm."; the programmer is
+    // left running.
+    void press(int programmerIndex = 2, int mcuIndex = 2)
     {
         get<kit::PopupMenu>("PopupMenu40").setListIndex(programmerIndex);
         get<kit::PopupMenu>("PopupMenu41").setListIndex(mcuIndex);
@@ -81,6 +81,14 @@ protected:
         rig.fakes.dialogs.clear();
         get<kit::PushButton>("PushButton72").push();
     }
+    // press(), then the programmer runs to its end: the real one as it goes, the fake's with what
+    // it answers for the command line.
+    void update(int programmerIndex = 2, int mcuIndex = 2)
+    {
+        press(programmerIndex, mcuIndex);
+        rig.context().services.shell->finishLeftRunning();
+    }
+    bool running() { return rig.context().programmerRunning; }
 
     bool safeMode() { return !checkBox().value() && !button().enabled(); }
     bool armed() { return checkBox().value() && button().enabled(); }

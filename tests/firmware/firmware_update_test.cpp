@@ -1,12 +1,30 @@
 #include "FirmwareRig.h"
 
+#include "kit/SegmentedControl.h"
+#include "kit/TabPanel.h"
+#include "kit/Timer.h"
+#include "script/PlayControls.h"
+
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QMetaObject>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
 using testsupport::FirmwareTest;
+
+constexpr int FirmwarePage = 10;
+const QString inProgress = QStringLiteral(
+    "Firmware update in progress: the programmer's output follows as it comes. Do not disconnect or "
+    "reset the board until it has ended.");
+const QString refusal =
+    QStringLiteral("A firmware update is in progress. Wait until the programmer has ended.");
+const QString stillRunning =
+    QStringLiteral("The programmer is still running after 30 s. It is never stopped: wait for its end.");
 
 const char* const expectedArguments[] = {"-c", "usbasp",     "-P", "usb",
                                          "-p", "atmega328p", "-U", "flash:w:main.hex:i"};
@@ -55,6 +73,7 @@ TEST_P(FolderNameTest, ProgrammerRunsInTheFirmwareFolderWithExactArguments)
 
     EXPECT_TRUE(output().text().contains(u("writing flash from main.hex"))) << "standard error is shown";
     EXPECT_TRUE(output().text().contains(u("flash verified"))) << "standard output is shown";
+    EXPECT_TRUE(output().text().endsWith(u("\nThe programmer ended with exit status 0: success.\n")));
     EXPECT_EQ(list().listCount(), 2);
     EXPECT_EQ(list().listIndex(), 0);
     QString commandFile = base + u("/do_make_flash.bat");
@@ -81,9 +100,9 @@ TEST_F(FirmwareTest, ListsEveryLineAndRunsOnlyTheLast)
     EXPECT_EQ(list().cell(1, 0), u("echo second") + options);
     EXPECT_EQ(list().cell(2, 0), u("avrdude") + options);
     const QString folder = rig.fakes.folder.tempPath() + u("/tool/");
-    EXPECT_EQ(rig.fakes.shell.leavingCommands(),
+    EXPECT_EQ(rig.fakes.shell.startedCommands(),
               QStringList{u("cd '") + folder + u("AVR_firmware' && avrdude") + options});
-    EXPECT_EQ(rig.fakes.shell.leavingLimits(), QList<int>{firmware::FirmwareUpdate::DefaultLimitMs});
+    EXPECT_EQ(rig.fakes.shell.startLimits(), QList<int>{firmware::FirmwareUpdate::LimitMs});
 }
 
 TEST_F(FirmwareTest, CommasSpreadTheListOverColumnsThatOnlyGrow)
@@ -95,7 +114,7 @@ TEST_F(FirmwareTest, CommasSpreadTheListOverColumnsThatOnlyGrow)
     EXPECT_EQ(list().cell(0, 0), u("prog"));
     EXPECT_EQ(list().cell(0, 1), u("-v") + options);
     EXPECT_EQ(list().columnCount(), 5);
-    EXPECT_TRUE(rig.fakes.shell.leavingCommands().last().endsWith(u("&& prog,-v") + options))
+    EXPECT_TRUE(rig.fakes.shell.startedCommands().last().endsWith(u("&& prog,-v") + options))
         << "the command keeps its commas";
 
     makeProgramFolder(u("tool"), "a,b,c,d,e,f,g");
@@ -116,12 +135,12 @@ TEST_F(FirmwareTest, LineEndsOfTheTemplate)
     update();
     ASSERT_EQ(list().listCount(), 2);
     EXPECT_EQ(list().cell(1, 0), u("two") + options);
-    EXPECT_TRUE(rig.fakes.shell.leavingCommands().last().endsWith(u("&& two") + options));
+    EXPECT_TRUE(rig.fakes.shell.startedCommands().last().endsWith(u("&& two") + options));
 
     makeProgramFolder(u("tool"), "avrdude\n");
     update();
     ASSERT_EQ(list().listCount(), 1) << "a final line break starts no empty line";
-    EXPECT_TRUE(rig.fakes.shell.leavingCommands().last().endsWith(u("&& avrdude") + options));
+    EXPECT_TRUE(rig.fakes.shell.startedCommands().last().endsWith(u("&& avrdude") + options));
 }
 
 TEST_F(FirmwareTest, EmptyTemplateRunsTheOptionsAloneAndShowsTheShellsError)
@@ -150,7 +169,7 @@ TEST_F(FirmwareTest, SelectionRefusalChangesNothing)
                   QStringList{u("アップデートをするために必要な、書き込み器とMCUの種類が正しく選択されていま"
                                 "せん。\r\r「Select Firmware Write」と「Select MCU」の選択を確認してから再度"
                                 "実行して下さい。")});
-        EXPECT_TRUE(rig.fakes.shell.leavingCommands().isEmpty());
+        EXPECT_TRUE(rig.fakes.shell.startedCommands().isEmpty());
         EXPECT_TRUE(armed());
         EXPECT_EQ(box().text(), u("keep me"));
         EXPECT_EQ(output().text(), u("old output"));
@@ -182,7 +201,7 @@ TEST_F(FirmwareTest, MissingCommandFileIsPassedOverQuietly)
     makeProgramFolder(u("tool"), "avrdude\n", true, false);
     update();
     EXPECT_TRUE(messages().isEmpty());
-    EXPECT_EQ(rig.fakes.shell.leavingCommands().size(), 1);
+    EXPECT_EQ(rig.fakes.shell.startedCommands().size(), 1);
     EXPECT_TRUE(safeMode());
 }
 
@@ -204,48 +223,207 @@ TEST_F(FirmwareTest, MissingFirmwareFolderNeverStartsTheProgrammer)
     // A "main.hex" where the program was started must not be written instead.
     update();
     EXPECT_TRUE(programmerLog().isEmpty());
-    EXPECT_FALSE(output().text().isEmpty()) << "the shell says why";
+    EXPECT_TRUE(output().text().contains(u("AVR_firmware"))) << "the shell says why";
+    EXPECT_TRUE(output().text().endsWith(u("\nThe programmer ended with exit status 2: failure.\n")))
+        << output().text().toStdString();
     EXPECT_TRUE(safeMode());
 }
 
-// The programmer is slow: the page goes on at the limit, the programmer finishes on its own.
-TEST_F(FirmwareTest, ProgrammerOutlivingTheLimitIsLeftToFinish)
+// Past the old limit the window still answers: the page shows the output as it comes, and says
+// once that the programmer is still running.
+TEST_F(FirmwareTest, SlowProgrammerLeavesTheWindowAnswering)
 {
-    useRealShell();
-    firmware::FirmwareUpdate::setLimitMs(300);
-    qputenv("TINDRAL_PROGRAMMER_SLEEP", "2");
-    makeProgramFolder(u("tool"), runsProgrammer());
+    makeProgramFolder(u("tool"), "avrdude\n");
+    auto& shell = rig.fakes.shell;
+    auto& tabs = get<kit::TabPanel>("TabPanel1");
+    tabs.setValue(FirmwarePage);
 
-    update();
+    press();
 
-    const QString notice =
-        u("The programmer is still running. Do not disconnect or reset the board; its remaining "
-          "output follows when it ends.\n");
-    EXPECT_TRUE(output().text().endsWith(notice)) << output().text().toStdString();
+    ASSERT_EQ(shell.runningCount(), 1);
+    EXPECT_TRUE(running());
     EXPECT_TRUE(safeMode());
-    EXPECT_TRUE(rig.context().programmerRunning);
+    EXPECT_EQ(output().text(), inProgress + u("\n"));
+    shell.writeOutput(u("Writing | ####"));
 
-    update();
-    EXPECT_EQ(messages(), QStringList{u("The programmer of the previous update is still running.")});
-    EXPECT_EQ(runner.leftRunningCount(), 1);
-    EXPECT_TRUE(armed()) << "the refusal changes nothing";
+    // A tab click queued while the programmer runs is taken at once.
+    QMetaObject::invokeMethod(
+        qApp, [&tabs] { tabs.setValue(0); }, Qt::QueuedConnection);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tabs.value(), 0);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.context().programmerRunning; }, 30000));
-    EXPECT_EQ(programmerLog().last(), u("done"));
-    EXPECT_EQ(programmerLog().count(u("usbasp")), 1) << "one programmer only";
-    const QString text = output().text();
-    EXPECT_GT(text.indexOf(u("flash verified")), text.indexOf(notice)) << text.toStdString();
-    EXPECT_TRUE(text.endsWith(u("\nThe programmer ended with exit status 0.\n"))) << text.toStdString();
+    shell.passLimit();
+    shell.writeOutput(u("######## | 100%\navrdude done.  Thank you.\n"));
+    EXPECT_TRUE(running());
+    shell.endRunning(testsupport::RecordingShell::exited(0));
+
+    EXPECT_EQ(output().text(), inProgress + u("\nWriting | ####\n") + stillRunning +
+                                   u("\n######## | 100%\navrdude done.  Thank you.\n"
+                                     "The programmer ended with exit status 0: success.\n"));
+    EXPECT_FALSE(running());
+    EXPECT_TRUE(messages().isEmpty());
 }
+
+struct EndCase
+{
+    const char* name;
+    platform::ShellEnd end;
+    const char* line;
+};
+
+const EndCase endCases[] = {
+    {"Success", testsupport::RecordingShell::exited(0), "The programmer ended with exit status 0: success."},
+    {"Failure", testsupport::RecordingShell::exited(1), "The programmer ended with exit status 1: failure."},
+    {"Signal", testsupport::RecordingShell::exited(-1),
+     "The programmer ended without an exit status (stopped by a signal): failure."},
+    {"NotStarted", platform::ShellEnd{false, -1, QStringLiteral("No such file or directory")},
+     "The programmer could not be started: No such file or directory"},
+};
+
+class ProgrammerEndTest : public FirmwareTest, public ::testing::WithParamInterface<EndCase>
+{
+};
+
+// A programmer that fails at once is not taken for one that succeeded: its end is always told.
+TEST_P(ProgrammerEndTest, EndAddsTheExitStatusAndGivesTheControlsBack)
+{
+    makeProgramFolder(u("tool"), "avrdude\n");
+    get<kit::PopupMenu>("PopupMenu1").setEnabled(true); // as once a role is chosen
+    press();
+    EXPECT_FALSE(get<kit::PopupMenu>("PopupMenu1").enabled()) << "no Connect meanwhile";
+    EXPECT_FALSE(checkBox().enabled()) << "no second update meanwhile";
+
+    rig.fakes.shell.writeOutput(u("avrdude: error: programmer not found"));
+    rig.fakes.shell.endRunning(GetParam().end);
+
+    EXPECT_EQ(output().text(),
+              inProgress + u("\navrdude: error: programmer not found\n") + u(GetParam().line) + u("\n"));
+    EXPECT_FALSE(running());
+    EXPECT_TRUE(get<kit::PopupMenu>("PopupMenu1").enabled());
+    EXPECT_TRUE(checkBox().enabled());
+    EXPECT_TRUE(safeMode());
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, ProgrammerEndTest, ::testing::ValuesIn(endCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A control that was not the user's before the update is not handed to him after it.
+TEST_F(FirmwareTest, OnlyControlsThatWereEnabledAreGivenBack)
+{
+    makeProgramFolder(u("tool"), "avrdude\n");
+    get<kit::PopupMenu>("PopupMenu1").setEnabled(false);
+    update();
+    EXPECT_FALSE(get<kit::PopupMenu>("PopupMenu1").enabled());
+    EXPECT_TRUE(checkBox().enabled());
+}
+
+// A request waiting for its reply when the update began is given up at its resend: the board
+// cannot answer while it is written.
+TEST_F(FirmwareTest, ResendWhileTheProgrammerRunsGivesTheRequestUp)
+{
+    makeProgramFolder(u("tool"), "avrdude\n");
+    get<kit::PopupMenu>("PopupMenu1").setListIndex(0);
+    get<kit::Timer>("Timer1").fire(); // the version probe
+    get<kit::TextField>("TextField1").setText(QStringLiteral("31F1FF00"));
+    get<kit::PushButton>("PushButton1").push();
+    ASSERT_EQ(rig.m().Executing_Command, 1);
+    press();
+    rig.fakes.serial.clearWritten();
+
+    get<kit::Timer>("Timer1").fire();
+
+    EXPECT_EQ(rig.fakes.serial.written(), QByteArray());
+    EXPECT_EQ(rig.m().Executing_Command, 0);
+    EXPECT_FALSE(get<kit::Timer>("Timer1").isRunning());
+    EXPECT_TRUE(get<kit::PushButton>("PushButton1").enabled());
+}
+
+TEST_F(FirmwareTest, ScriptPlayingRefusesTheUpdate)
+{
+    makeProgramFolder(u("tool"), "avrdude\n");
+    rig.m().SET_PON = 1;
+    press();
+    EXPECT_EQ(messages(), QStringList{u("A script is playing. Stop it before updating the firmware.")});
+    EXPECT_TRUE(rig.fakes.shell.startedCommands().isEmpty());
+    EXPECT_TRUE(armed());
+}
+
+struct Interference
+{
+    const char* name;
+    std::function<void(FirmwareTest&)> act;
+    // Whether the action went ahead; it must not while the programmer runs, and must after.
+    std::function<bool(FirmwareTest&)> wentAhead;
+};
+
+class InterferenceTest : public FirmwareTest, public ::testing::WithParamInterface<Interference>
+{
+};
+
+// While the board is being written nothing else may reach it or the programmer's page; once the
+// programmer has ended the same action goes ahead.
+TEST_P(InterferenceTest, RefusedWhileTheProgrammerRuns)
+{
+    makeProgramFolder(u("tool"), "avrdude\n");
+    get<kit::PopupMenu>("PopupMenu1").setListIndex(0); // Connect, before the update
+    rig.fakes.serial.clearWritten();
+    press();
+    rig.fakes.dialogs.clear();
+    rig.fakes.shell.clear();
+    const QString shown = output().text();
+
+    GetParam().act(*this);
+
+    EXPECT_EQ(messages(), QStringList{refusal});
+    EXPECT_FALSE(GetParam().wentAhead(*this));
+    EXPECT_EQ(rig.fakes.serial.written(), QByteArray()) << "nothing reaches the board";
+    EXPECT_EQ(output().text(), shown);
+    EXPECT_EQ(rig.fakes.shell.runningCount(), 1);
+    EXPECT_TRUE(rig.fakes.shell.commands().isEmpty());
+
+    rig.fakes.shell.endRunning(testsupport::RecordingShell::exited(0));
+    rig.fakes.dialogs.clear();
+    GetParam().act(*this);
+    EXPECT_TRUE(GetParam().wentAhead(*this));
+    rig.context().services.shell->finishLeftRunning();
+}
+
+const Interference interferences[] = {
+    {"AnotherUpdate", [](FirmwareTest& t) { t.button().push(); },
+     [](FirmwareTest& t) { return !t.rig.fakes.shell.startedCommands().isEmpty(); }},
+    {"Connect",
+     [](FirmwareTest& t) {
+         t.rig.fakes.serial.close();
+         t.get<kit::PopupMenu>("PopupMenu1").setListIndex(-1, kit::Fire::Never);
+         t.get<kit::PopupMenu>("PopupMenu1").setListIndex(0);
+     },
+     [](FirmwareTest& t) { return t.rig.fakes.serial.isOpen(); }},
+    {"Send",
+     [](FirmwareTest& t) {
+         t.get<kit::TextField>("TextField1").setText(QStringLiteral("30F005AA"));
+         t.get<kit::PushButton>("PushButton1").push();
+     },
+     [](FirmwareTest& t) { return !t.rig.fakes.serial.written().isEmpty(); }},
+    {"Play",
+     [](FirmwareTest& t) {
+         t.get<kit::SegmentedControl>("SegmentedControl1").click(script::PlayControls::PlayAll);
+     },
+     [](FirmwareTest& t) { return !t.messages().contains(refusal); }},
+    {"ShellBox", [](FirmwareTest& t) { t.rig.enter("TextField219", QStringLiteral("ls")); },
+     [](FirmwareTest& t) { return !t.rig.fakes.shell.capturedCommands().isEmpty(); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Actions, InterferenceTest, ::testing::ValuesIn(interferences),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FirmwareTest, LeavingTheProgramWaitsForTheProgrammer)
 {
     useRealShell();
-    firmware::FirmwareUpdate::setLimitMs(0);
     qputenv("TINDRAL_PROGRAMMER_SLEEP", "1");
     makeProgramFolder(u("tool"), runsProgrammer());
-    update();
-    ASSERT_TRUE(rig.context().programmerRunning);
+    press();
+    ASSERT_TRUE(running());
 
     rig.application.reset();
 
@@ -255,15 +433,15 @@ TEST_F(FirmwareTest, LeavingTheProgramWaitsForTheProgrammer)
 TEST_F(FirmwareTest, CloseHandsTheProgrammersEndToTheWindowFirst)
 {
     makeProgramFolder(u("tool"), "avrdude\n");
-    rig.fakes.shell.queueLeftRunning(u("so far\n"));
-    update();
-    ASSERT_TRUE(rig.context().programmerRunning);
+    rig.fakes.shell.queueResult(testsupport::RecordingShell::result(u("rest\n"), 0));
+    press();
+    ASSERT_TRUE(running());
 
     rig.application->close();
 
     EXPECT_EQ(rig.fakes.shell.finishCalls(), 1);
-    EXPECT_FALSE(rig.context().programmerRunning);
-    EXPECT_TRUE(output().text().endsWith(u("The programmer ended with exit status 0.\n")));
+    EXPECT_FALSE(running());
+    EXPECT_TRUE(output().text().endsWith(u("rest\nThe programmer ended with exit status 0: success.\n")));
 }
 
 TEST_F(FirmwareTest, SafeModeSwitch)

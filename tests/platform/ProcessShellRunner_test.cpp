@@ -132,77 +132,131 @@ TEST(ProcessShellRunnerTest, RunnerWithoutAShellReturnsAtOnce)
     EXPECT_EQ(r.exitCode, -1);
 }
 
-TEST(ProcessShellRunnerLeavingTest, CommandEndingWithinTheLimitGivesEverything)
+// What a started command reported, in order.
+struct Reports
 {
-    platform::ProcessShellRunner shell;
-    int calls = 0;
-    const platform::ShellResult r =
-        shell.captureLeavingRunning(QStringLiteral("echo out; echo err >&2; cat; exit 4"), generousLimitMs,
-                                    [&calls](const platform::ShellResult&) { ++calls; });
-    EXPECT_TRUE(r.started);
-    EXPECT_FALSE(r.timedOut);
-    EXPECT_EQ(r.output, QStringLiteral("out\nerr\n"));
-    EXPECT_EQ(r.exitCode, 4);
-    EXPECT_EQ(shell.leftRunningCount(), 0);
-    QTest::qWait(50);
-    EXPECT_EQ(calls, 0);
-}
+    QStringList output;
+    int pastLimit = 0;
+    std::optional<platform::ShellEnd> end;
+    bool outputAfterEnd = false;
 
-// At the limit the command is left alone: it finishes its work, and its rest and exit code arrive
-// through the event loop.
-TEST(ProcessShellRunnerLeavingTest, AtTheLimitTheCommandRunsOnAndReportsItsEnd)
+    platform::ShellRunner::Watch watch()
+    {
+        platform::ShellRunner::Watch w;
+        w.output = [this](const QString& text) {
+            outputAfterEnd = outputAfterEnd || end.has_value();
+            output << text;
+        };
+        w.pastLimit = [this] { ++pastLimit; };
+        w.ended = [this](const platform::ShellEnd& e) { end = e; };
+        return w;
+    }
+    bool nothing() const { return output.isEmpty() && pastLimit == 0 && !end; }
+};
+
+// A command that writes "one", then waits until the test lets it go on.
+class StartedCommandTest : public ::testing::Test
 {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    QString gate() const { return dir.filePath(QStringLiteral("gate")); }
+    QString waitingCommand() const
+    {
+        return QStringLiteral("cat; echo one; while [ ! -f '%1' ]; do sleep 0.02; done; echo two >&2; exit 4")
+            .arg(gate());
+    }
+    void openGate() const
+    {
+        QFile file(gate());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+
     QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString marker = dir.filePath(QStringLiteral("marker"));
     platform::ProcessShellRunner shell;
-    std::optional<platform::ShellResult> rest;
+    Reports reports;
+};
 
-    const platform::ShellResult r = shell.captureLeavingRunning(
-        QStringLiteral("echo before; sleep 1; echo after >&2; echo written > '%1'; exit 3").arg(marker), 200,
-        [&rest](const platform::ShellResult& ended) { rest = ended; });
+// Its output comes while it runs, and its end after all of it; standard input is at its end, so a
+// command that reads it cannot hang.
+TEST_F(StartedCommandTest, OutputComesWhileItRunsAndTheEndLast)
+{
+    shell.start(waitingCommand(), generousLimitMs, reports.watch());
+    EXPECT_TRUE(reports.nothing()) << "nothing is reported from inside start()";
+    EXPECT_EQ(shell.runningCount(), 1);
 
-    EXPECT_TRUE(r.started);
-    EXPECT_TRUE(r.timedOut);
-    EXPECT_EQ(shell.leftRunningCount(), 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return rest.has_value(); }, 20000));
-    EXPECT_TRUE(rest->output.endsWith(QStringLiteral("after\n")));
-    EXPECT_EQ(r.output + rest->output, QStringLiteral("before\nafter\n")) << "nothing lost or doubled";
-    EXPECT_EQ(rest->exitCode, 3);
-    EXPECT_TRUE(QFile::exists(marker));
-    EXPECT_EQ(shell.leftRunningCount(), 0);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return reports.output.join(QString()) == QStringLiteral("one\n"); }, 20000));
+    EXPECT_FALSE(reports.end.has_value());
+    openGate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reports.end.has_value(); }, 20000));
+
+    EXPECT_EQ(reports.output.join(QString()), QStringLiteral("one\ntwo\n"));
+    EXPECT_FALSE(reports.outputAfterEnd);
+    EXPECT_TRUE(reports.end->started);
+    EXPECT_EQ(reports.end->exitCode, 4);
+    EXPECT_EQ(reports.pastLimit, 0);
+    EXPECT_EQ(shell.runningCount(), 0);
 }
 
-TEST(ProcessShellRunnerLeavingTest, FinishLeftRunningWaitsAndHandsOverTheRest)
+// At the limit the command is told about once and left alone: it ends on its own.
+TEST_F(StartedCommandTest, PastTheLimitItRunsOn)
 {
-    platform::ProcessShellRunner shell;
-    QStringList rests;
-    for (const char* command : {"sleep 0.5; echo one", "sleep 0.7; echo two"})
-        shell.captureLeavingRunning(QString::fromLatin1(command), 0,
-                                    [&rests](const platform::ShellResult& ended) { rests << ended.output; });
-    ASSERT_EQ(shell.leftRunningCount(), 2);
+    shell.start(waitingCommand(), 50, reports.watch());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reports.pastLimit > 0; }, 20000));
+    QTest::qWait(100);
+    EXPECT_EQ(reports.pastLimit, 1);
+    EXPECT_FALSE(reports.end.has_value());
+
+    openGate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reports.end.has_value(); }, 20000));
+    EXPECT_EQ(reports.end->exitCode, 4);
+    EXPECT_EQ(reports.output.join(QString()), QStringLiteral("one\ntwo\n"));
+}
+
+TEST_F(StartedCommandTest, FinishLeftRunningWaitsAndReportsFromWithin)
+{
+    Reports second;
+    shell.start(waitingCommand(), -1, reports.watch());
+    shell.start(QStringLiteral("sleep 0.2; echo three; exit 5"), -1, second.watch());
+    openGate();
 
     shell.finishLeftRunning();
 
-    EXPECT_EQ(rests, (QStringList{QStringLiteral("one\n"), QStringLiteral("two\n")}));
-    EXPECT_EQ(shell.leftRunningCount(), 0);
+    EXPECT_EQ(reports.output.join(QString()), QStringLiteral("one\ntwo\n"));
+    ASSERT_TRUE(reports.end.has_value());
+    EXPECT_EQ(reports.end->exitCode, 4);
+    EXPECT_EQ(second.output.join(QString()), QStringLiteral("three\n"));
+    ASSERT_TRUE(second.end.has_value());
+    EXPECT_EQ(second.end->exitCode, 5);
+    EXPECT_EQ(shell.runningCount(), 0);
 }
 
-TEST(ProcessShellRunnerLeavingTest, DestroyingTheRunnerWaitsInsteadOfKilling)
+TEST_F(StartedCommandTest, ShellThatCannotStartSaysWhyFromTheEventLoop)
+{
+    platform::ProcessShellRunner missing(QStringLiteral("/nonexistent/bin/sh"));
+    missing.start(QStringLiteral("true"), generousLimitMs, reports.watch());
+    EXPECT_TRUE(reports.nothing());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reports.end.has_value(); }, 20000));
+    EXPECT_FALSE(reports.end->started);
+    EXPECT_FALSE(reports.end->error.isEmpty());
+    EXPECT_EQ(missing.runningCount(), 0);
+    QTest::qWait(100);
+    EXPECT_EQ(reports.pastLimit, 0);
+}
+
+TEST(ProcessShellRunnerStartTest, DestroyingTheRunnerWaitsInsteadOfKilling)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString marker = dir.filePath(QStringLiteral("marker"));
-    bool called = false;
+    Reports reports;
     {
         platform::ProcessShellRunner shell;
-        const platform::ShellResult r =
-            shell.captureLeavingRunning(QStringLiteral("sleep 0.5; echo written > '%1'").arg(marker), 0,
-                                        [&called](const platform::ShellResult&) { called = true; });
-        ASSERT_TRUE(r.timedOut);
+        shell.start(QStringLiteral("sleep 0.5; echo written > '%1'").arg(marker), 0, reports.watch());
     }
     EXPECT_TRUE(QFile::exists(marker));
-    EXPECT_FALSE(called) << "nobody is left to hand the rest to";
+    QTest::qWait(50);
+    EXPECT_TRUE(reports.nothing()) << "nobody is left to report to";
 }
 
 TEST(ProcessShellRunnerTest, NegativeLimitMeansNone)

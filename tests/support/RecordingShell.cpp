@@ -10,8 +10,8 @@ void RecordingShell::clear()
     runCommands_.clear();
     capturedCommands_.clear();
     captureTimeouts_.clear();
-    leavingCommands_.clear();
-    leavingLimits_.clear();
+    startedCommands_.clear();
+    startLimits_.clear();
 }
 
 void RecordingShell::setResultFor(const QString& commandContains, const platform::ShellResult& result)
@@ -48,34 +48,54 @@ platform::ShellResult RecordingShell::capture(const QString& commandLine, int ti
     return answer(commandLine);
 }
 
-platform::ShellResult RecordingShell::captureLeavingRunning(const QString& commandLine, int limitMs,
-                                                            Ended whenEnded)
+platform::ShellEnd RecordingShell::exited(int exitCode)
 {
-    commands_.append(commandLine);
-    leavingCommands_.append(commandLine);
-    leavingLimits_.append(limitMs);
-    if (leaveQueue_.isEmpty())
-        return answer(commandLine);
-    platform::ShellResult soFar = result(leaveQueue_.takeFirst(), -1);
-    soFar.timedOut = true;
-    leftRunning_.append(std::move(whenEnded));
-    return soFar;
+    platform::ShellEnd end;
+    end.started = true;
+    end.exitCode = exitCode;
+    return end;
 }
 
-void RecordingShell::endLeftRunning(const platform::ShellResult& rest)
+void RecordingShell::start(const QString& commandLine, int limitMs, Watch watch)
 {
-    if (leftRunning_.isEmpty())
+    commands_.append(commandLine);
+    startedCommands_.append(commandLine);
+    startLimits_.append(limitMs);
+    running_.append({commandLine, std::move(watch)});
+}
+
+void RecordingShell::writeOutput(const QString& text)
+{
+    if (!running_.isEmpty() && running_.first().watch.output)
+        running_.first().watch.output(text);
+}
+
+void RecordingShell::passLimit()
+{
+    if (!running_.isEmpty() && running_.first().watch.pastLimit)
+        running_.first().watch.pastLimit();
+}
+
+void RecordingShell::endRunning(const platform::ShellEnd& end)
+{
+    if (running_.isEmpty())
         return;
-    const Ended whenEnded = leftRunning_.takeFirst();
-    if (whenEnded)
-        whenEnded(rest);
+    const Running ending = running_.takeFirst();
+    if (ending.watch.ended)
+        ending.watch.ended(end);
 }
 
 void RecordingShell::finishLeftRunning()
 {
     ++finishCalls_;
-    while (!leftRunning_.isEmpty())
-        endLeftRunning(result(QString()));
+    while (!running_.isEmpty()) {
+        const platform::ShellResult r = answer(running_.first().commandLine);
+        if (!r.output.isEmpty())
+            writeOutput(r.output);
+        platform::ShellEnd end = exited(r.exitCode);
+        end.started = r.started;
+        endRunning(end);
+    }
 }
 
 platform::ShellResult RecordingShell::answer(const QString& commandLine)

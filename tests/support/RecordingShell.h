@@ -8,19 +8,20 @@
 
 namespace testsupport {
 
-// A shell that runs nothing: it notes every command line and hands capture() canned results.
+// A shell that runs nothing: it notes every command line and hands capture() canned results. A
+// command begun by start() runs until the test makes it write, pass its limit or end.
 class RecordingShell : public platform::ShellRunner
 {
 public:
     RecordingShell();
 
-    // Every command line, run or captured, in order.
+    // Every command line, run, captured or started, in order.
     const QStringList& commands() const { return commands_; }
     const QStringList& runCommands() const { return runCommands_; }
     const QStringList& capturedCommands() const { return capturedCommands_; }
     const QList<int>& captureTimeouts() const { return captureTimeouts_; }
-    const QStringList& leavingCommands() const { return leavingCommands_; }
-    const QList<int>& leavingLimits() const { return leavingLimits_; }
+    const QStringList& startedCommands() const { return startedCommands_; }
+    const QList<int>& startLimits() const { return startLimits_; }
     void clear();
 
     // capture() answers from the queue first, then from the first rule whose text occurs in the
@@ -31,33 +32,38 @@ public:
 
     static platform::ShellResult result(const QString& output, int exitCode = 0);
 
-    // captureLeavingRunning() answers like capture(), unless a command is queued to outlive its
-    // limit: then it returns that output so far with timedOut set, and the command stays running
-    // until the test ends it.
-    void queueLeftRunning(const QString& outputSoFar) { leaveQueue_.append(outputSoFar); }
-    int leftRunningCount() const { return int(leftRunning_.size()); }
-    // Ends the oldest command left running: its callback gets `rest`.
-    void endLeftRunning(const platform::ShellResult& rest);
+    static platform::ShellEnd exited(int exitCode);
+
+    // The oldest command still running, as the event loop would report it.
+    int runningCount() const { return int(running_.size()); }
+    void writeOutput(const QString& text);
+    void passLimit();
+    void endRunning(const platform::ShellEnd& end);
     int finishCalls() const { return finishCalls_; }
 
     void run(const QString& commandLine) override;
     platform::ShellResult capture(const QString& commandLine, int timeoutMs) override;
-    platform::ShellResult captureLeavingRunning(const QString& commandLine, int limitMs,
-                                                Ended whenEnded) override;
-    // Ends every command left running with no further output and exit code 0.
+    void start(const QString& commandLine, int limitMs, Watch watch) override;
+    // Ends every command still running, oldest first, with what capture() would answer for it: its
+    // output, then its end.
     void finishLeftRunning() override;
 
 private:
+    struct Running
+    {
+        QString commandLine;
+        Watch watch;
+    };
+
     platform::ShellResult answer(const QString& commandLine);
 
     QStringList commands_;
     QStringList runCommands_;
     QStringList capturedCommands_;
     QList<int> captureTimeouts_;
-    QStringList leavingCommands_;
-    QList<int> leavingLimits_;
-    QStringList leaveQueue_;
-    QList<Ended> leftRunning_;
+    QStringList startedCommands_;
+    QList<int> startLimits_;
+    QList<Running> running_;
     int finishCalls_ = 0;
     QList<platform::ShellResult> queued_;
     QList<QPair<QString, platform::ShellResult>> rules_;
