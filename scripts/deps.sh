@@ -7,8 +7,9 @@ TINDRAL_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
 )
 
-# Only for running the program: the messages and some captions are Japanese.
-TINDRAL_RUN_PACKAGES=(fonts-noto-cjk)
+# Only for running the program: the messages and some captions are Japanese, and the firmware
+# update runs the AVR programmer utility.
+TINDRAL_RUN_PACKAGES=(fonts-noto-cjk avrdude)
 
 ensure_deps() {
     local missing=()

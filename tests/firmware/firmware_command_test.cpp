@@ -1,6 +1,8 @@
 #include "firmware/FirmwareCommand.h"
 #include "platform/ProcessShellRunner.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -98,6 +100,18 @@ TEST(FirmwareCommand, CommandLineChangesToTheFirmwareFolderFirst)
     EXPECT_EQ(FirmwareCommand::commandLine(u("/opt/it's/"), u("x")),
               u("cd '/opt/it'\\''s/AVR_firmware' && x"));
     EXPECT_EQ(FirmwareCommand::commandFileLine(u("/opt/my tool/")), u("'/opt/my tool/do_make_flash.bat'"));
+}
+
+// The template shipped for a first start names the programmer utility alone: the page's options
+// make the whole command, with nothing given twice.
+TEST(FirmwareCommand, ShippedTemplateLeavesTheOptionsToThePage)
+{
+    QFile file(u(TINDRAL_SOURCE_DIR "/data/make_flash_Ras.bat"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = FirmwareCommand::templateLines(file.readAll());
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(FirmwareCommand::completed(lines.last(), 1, 2),
+              u("avrdude -c avrispmkII -P usb -p atmega328p -U flash:w:main.hex:i"));
 }
 
 } // namespace
