@@ -54,8 +54,8 @@ QString FirmwareTexts::playRunningMessage()
 QString FirmwareTexts::inProgressNotice()
 {
     return QStringLiteral(
-        "Firmware update in progress: the programmer's output follows as it comes. Do not disconnect "
-        "or reset the board until it has ended.");
+        "Firmware update started. The programmer's output follows as it comes; do not disconnect or "
+        "reset the board until it has ended.");
 }
 
 QString FirmwareTexts::stillRunningNotice()

@@ -19,7 +19,7 @@ public:
     // Refusal of whatever would reach the board or start a programmer while one runs.
     static QString inProgressMessage();
     static QString playRunningMessage();
-    // The output box's first line while the programmer runs; its output follows as it comes.
+    // The output box's first line once the programmer has started; its output follows as it comes.
     static QString inProgressNotice();
     // Added to the output box when the programmer is still running at the limit.
     static QString stillRunningNotice();

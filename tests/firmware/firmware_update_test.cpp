@@ -19,8 +19,8 @@ using testsupport::FirmwareTest;
 
 constexpr int FirmwarePage = 10;
 const QString inProgress = QStringLiteral(
-    "Firmware update in progress: the programmer's output follows as it comes. Do not disconnect or "
-    "reset the board until it has ended.");
+    "Firmware update started. The programmer's output follows as it comes; do not disconnect or reset "
+    "the board until it has ended.");
 const QString refusal =
     QStringLiteral("A firmware update is in progress. Wait until the programmer has ended.");
 const QString stillRunning =
