@@ -9,7 +9,36 @@
 #include <QSignalBlocker>
 #include <QTableView>
 
+#include <algorithm>
+
 namespace kit {
+
+namespace {
+
+// The view moves its current row when rows come and go; only the list's own rules may move the
+// selection, so the view's reaction is ignored while the rows change.
+struct Quiet
+{
+    explicit Quiet(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+    ~Quiet() { flag_ = was_; }
+    bool& flag_;
+    bool was_;
+};
+
+// Where a row stands after the row `from` was moved before the row `to` (counted before the move).
+int afterMove(int row, int from, int to)
+{
+    const int dest = to > from ? to - 1 : to;
+    if (row == from)
+        return dest;
+    if (from < row && row <= dest)
+        return row - 1;
+    if (dest <= row && row < from)
+        return row + 1;
+    return row;
+}
+
+} // namespace
 
 Listbox::Listbox(Form& form, const QString& name) : Control(form, name, Kind::Listbox)
 {
@@ -31,10 +60,17 @@ Listbox::Listbox(Form& form, const QString& name) : Control(form, name, Kind::Li
     setWidget(view_);
     viewport_ = view_->viewport();
     form.watch(viewport_, this);
+    // The view reports what the user's clicks and keys did; what the program does is shown in it
+    // quietly.
     QObject::connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, view_,
                      [this](const QModelIndex& current, const QModelIndex&) {
                          if (!selecting_)
-                             setListIndex(current.isValid() ? current.row() : -1);
+                             takeShownCurrent(current.isValid() ? current.row() : -1);
+                     });
+    QObject::connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, view_,
+                     [this](const QItemSelection&, const QItemSelection&) {
+                         if (!selecting_)
+                             takeShownSelection();
                      });
 }
 
@@ -44,8 +80,13 @@ int Listbox::columnCount() const { return model_->columns(); }
 
 void Listbox::setColumnCount(int count)
 {
-    model_->setColumns(count);
+    {
+        Quiet q(selecting_);
+        model_->setColumns(count);
+    }
     applyWidths();
+    // The model starts afresh with the new columns, and the view forgets what it showed.
+    showSelection(false);
 }
 
 void Listbox::setColumnWidths(const QString& widths)
@@ -81,20 +122,6 @@ void Listbox::setHeading(int column, const QString& text) { model_->setHeading(c
 
 int Listbox::listCount() const { return model_->rowCount(); }
 
-namespace {
-
-// The view moves its current row when rows come and go; only the list's own rules may move the
-// selection, so the view's reaction is ignored while the rows change.
-struct Quiet
-{
-    explicit Quiet(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
-    ~Quiet() { flag_ = was_; }
-    bool& flag_;
-    bool was_;
-};
-
-} // namespace
-
 void Listbox::addRow(const QStringList& cells)
 {
     Quiet q(selecting_);
@@ -114,9 +141,12 @@ void Listbox::insertRow(int row, const QStringList& cells)
         Quiet q(selecting_);
         model_->insertRow(row, cells);
     }
+    for (int& r : selection_)
+        if (r >= row)
+            ++r;
     if (index_ >= row)
         ++index_;
-    showSelection();
+    showSelection(false);
 }
 
 void Listbox::removeRow(int row)
@@ -127,11 +157,18 @@ void Listbox::removeRow(int row)
         Quiet q(selecting_);
         model_->removeRow(row);
     }
-    if (index_ == row)
-        setListIndex(-1);
+    selection_.erase(std::remove(selection_.begin(), selection_.end(), row), selection_.end());
+    for (int& r : selection_)
+        if (r > row)
+            --r;
+    const bool currentGone = index_ == row;
+    if (currentGone)
+        index_ = -1;
     else if (index_ > row)
         --index_;
-    showSelection();
+    showSelection(false);
+    if (currentGone)
+        fire(QStringLiteral("Change"));
 }
 
 void Listbox::deleteAllRows()
@@ -145,15 +182,20 @@ void Listbox::deleteAllRows()
 
 void Listbox::moveRow(int from, int to)
 {
-    const bool wasSelected = from == index_;
+    const int n = listCount();
+    to = qBound(0, to, n);
+    if (from < 0 || from >= n || to == from || to == from + 1)
+        return;
     {
         Quiet q(selecting_);
         model_->moveRow(from, to);
     }
-    if (wasSelected) {
-        index_ = to > from ? to - 1 : to;
-        showSelection();
-    }
+    for (int& r : selection_)
+        r = afterMove(r, from, to);
+    std::sort(selection_.begin(), selection_.end());
+    if (index_ >= 0)
+        index_ = afterMove(index_, from, to);
+    showSelection(false);
 }
 
 QString Listbox::cell(int row, int column) const { return model_->cell(row, column); }
@@ -168,19 +210,73 @@ void Listbox::setListIndex(int row, Fire fire)
         row = -1;
     const bool changed = row != index_;
     index_ = row;
-    showSelection();
+    selection_.clear();
+    if (row >= 0)
+        selection_.push_back(row);
+    showSelection(true);
     if (fire == Fire::Always || (fire == Fire::IfChanged && changed))
         this->fire(QStringLiteral("Change"));
 }
 
-void Listbox::showSelection()
+bool Listbox::multipleSelection() const { return view_->selectionMode() != QAbstractItemView::SingleSelection; }
+
+bool Listbox::selected(int row) const { return std::binary_search(selection_.begin(), selection_.end(), row); }
+
+void Listbox::setSelected(int row, bool on)
+{
+    if (row < 0 || row >= listCount())
+        return;
+    const auto at = std::lower_bound(selection_.begin(), selection_.end(), row);
+    const bool was = at != selection_.end() && *at == row;
+    if (on) {
+        if (!multipleSelection())
+            selection_.assign(1, row);
+        else if (!was)
+            selection_.insert(at, row);
+        index_ = row;
+    } else if (was) {
+        selection_.erase(at);
+    }
+    showSelection(false);
+}
+
+void Listbox::showSelection(bool follow)
 {
     Quiet q(selecting_);
-    if (index_ < 0)
-        view_->selectionModel()->clear();
-    else
-        view_->selectionModel()->setCurrentIndex(model_->index(index_, 0),
-                                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QItemSelection shown;
+    for (size_t first = 0; first < selection_.size();) {
+        size_t last = first;
+        while (last + 1 < selection_.size() && selection_[last + 1] == selection_[last] + 1)
+            ++last;
+        shown.select(model_->index(selection_[first], 0), model_->index(selection_[last], 0));
+        first = last + 1;
+    }
+    // The view scrolls to a new current row by itself; a row selected among others stays where
+    // it is on the screen.
+    const bool autoScroll = view_->hasAutoScroll();
+    view_->setAutoScroll(follow && autoScroll);
+    auto* model = view_->selectionModel();
+    model->setCurrentIndex(index_ >= 0 ? model_->index(index_, 0) : QModelIndex(), QItemSelectionModel::NoUpdate);
+    model->select(shown, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    view_->setAutoScroll(autoScroll);
+}
+
+void Listbox::takeShownSelection()
+{
+    selection_.clear();
+    for (const QItemSelectionRange& range : view_->selectionModel()->selection())
+        for (int r = range.top(); r <= range.bottom(); ++r)
+            selection_.push_back(r);
+    std::sort(selection_.begin(), selection_.end());
+    selection_.erase(std::unique(selection_.begin(), selection_.end()), selection_.end());
+}
+
+void Listbox::takeShownCurrent(int row)
+{
+    const bool changed = row != index_;
+    index_ = row;
+    if (changed)
+        fire(QStringLiteral("Change"));
 }
 
 void Listbox::scrollToRow(int row)

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <vector>
+
 class QTableView;
 
 namespace kit {
@@ -41,10 +43,24 @@ public:
     void setCell(int row, int column, const QString& text);
     QStringList rowCells(int row) const;
 
+    // The current row: the row last clicked, made current by setListIndex or selected by
+    // setSelected; -1 for none. It may have been deselected since.
     int listIndex() const { return index_; }
-    // Change runs on a real change of the selected row.
+    // Makes `row` the current row and the only selected one (-1: no row at all). Change runs on a
+    // real change of the current row.
     void setListIndex(int row, Fire fire = Fire::IfChanged);
-    bool selected(int row) const { return row >= 0 && row == index_; }
+
+    // The selected rows. A list allows one at a time unless it is designed with SelectionType 1;
+    // the user's clicks (with Ctrl or Shift too) change them as the view does. Rows keep their
+    // selection when rows are inserted, removed or dragged around them; a new row is unselected.
+    bool multipleSelection() const;
+    int selCount() const { return int(selection_.size()); }
+    const std::vector<int>& selectedRows() const { return selection_; } // ascending
+    bool selected(int row) const;
+    // Selects one row by program, leaving the others as they are (in a one-row list it replaces
+    // the selection), and makes it the current row; or deselects it. A row that does not exist
+    // is passed over. Runs no handler and does not scroll.
+    void setSelected(int row, bool on);
     void scrollToRow(int row);
 
     bool dragReorder() const { return dragReorder_; }
@@ -64,7 +80,11 @@ public:
     bool filterEvent(QObject* watched, QEvent* event) override;
 
 private:
-    void showSelection();
+    // Draws the selection and the current row in the view; `follow` lets the view scroll to
+    // the current row.
+    void showSelection(bool follow);
+    void takeShownSelection();
+    void takeShownCurrent(int row);
     void applyWidths();
 
     QTableView* view_;
@@ -72,6 +92,7 @@ private:
     ListboxModel* model_;
     QList<int> widths_;
     int index_ = -1;
+    std::vector<int> selection_; // ascending; what the view shows is drawn from it
     bool dragReorder_ = false;
     int pressRow_ = -1;
     bool dragging_ = false;

@@ -94,13 +94,12 @@ void CommandInserter::choose(app::AppContext& c)
     }
 
     int remembered = 0;
-    if (isRow(list, m.Selected_Line))
-        list.setListIndex(m.Selected_Line);
+    list.setSelected(m.Selected_Line, true);
     if (chosen != CommandMenuTable::TitleRow) {
         m.Checked_script = 0;
         m.NEED_RELABEL = 1;
     }
-    if (list.listCount() > 0 && !isRow(list, list.listIndex())) {
+    if (list.listCount() > 0 && list.selCount() == 0) {
         // The menu keeps the chosen row, as the user left it.
         tell(c, CommandMenuTexts::selectOneRowMessage());
         m.Selected_Line = 0;

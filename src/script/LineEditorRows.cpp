@@ -80,10 +80,15 @@ std::optional<int> LineEditorRows::selectedRow(const app::AppContext& c)
     return c.m.Selected_Line;
 }
 
+void LineEditorRows::showAtTop(kit::Listbox& list, int row)
+{
+    list.view()->scrollTo(list.model().index(row, 0), QAbstractItemView::PositionAtTop);
+}
+
 void LineEditorRows::selectAtTop(kit::Listbox& list, int row)
 {
     list.setListIndex(row, kit::Fire::Never);
-    list.view()->scrollTo(list.model().index(row, 0), QAbstractItemView::PositionAtTop);
+    showAtTop(list, row);
 }
 
 void LineEditorRows::showLabel(app::AppContext& c, int label)
@@ -132,6 +137,15 @@ void LineEditorRows::moveTo(app::AppContext& c, int row)
     load(c, row);
 }
 
+void LineEditorRows::jumpTo(app::AppContext& c, int row)
+{
+    auto& list = scriptList(c);
+    list.setSelected(c.m.Selected_Line, false);
+    list.setSelected(row, true);
+    showAtTop(list, row);
+    load(c, row);
+}
+
 bool LineEditorRows::cellClick(app::AppContext& c, const kit::EventArgs& args)
 {
     if (has(scriptList(c), args.row))
@@ -154,7 +168,7 @@ void LineEditorRows::doubleClick(app::AppContext& c)
         const int target = LineEditorRules::whole(table.cell(partner, LabelRowColumn));
         // A stale label table can name a row that is gone; the jump then goes nowhere.
         if (has(list, target))
-            moveTo(c, target);
+            jumpTo(c, target);
         return;
     }
     if (command.compare(QLatin1String("Select_LCD_Char_from_List"), Qt::CaseInsensitive) != 0)
@@ -191,7 +205,7 @@ bool LineEditorRows::labelJump(app::AppContext& c, const kit::EventArgs& args)
         return false;
     const int target = LineEditorRules::whole(table.cell(args.row, LabelRowColumn));
     if (has(scriptList(c), target))
-        moveTo(c, target);
+        jumpTo(c, target);
     return false;
 }
 

@@ -43,8 +43,12 @@ public:
     static void showLabel(app::AppContext& c, int label);
 
 private:
+    static void showAtTop(kit::Listbox& list, int row);
     static void selectAtTop(kit::Listbox& list, int row);
+    // The row arrows: the new row becomes the only selected one.
     static void moveTo(app::AppContext& c, int row);
+    // The jumps: the row left is deselected, the others the user selected stay.
+    static void jumpTo(app::AppContext& c, int row);
 };
 
 } // namespace script

@@ -36,7 +36,8 @@ int Recorder::record(app::AppContext& c, const RecordedRow& row)
     else
         list.insertRow(r, QString());
     m.Selected_Line = r;
-    list.setListIndex(r);
+    // Rows the user selected before stay selected.
+    list.setSelected(r, true);
 
     list.setCell(r, ExeNo, QStringLiteral("*"));
     list.setCell(r, Break, QStringLiteral("OFF"));

@@ -50,8 +50,9 @@ quint16 ScriptFileLoader::shiftedLabel(double value, quint16 offset)
 void ScriptFileLoader::loadChosenFile(app::AppContext& c)
 {
     auto& list = c.get<kit::Listbox>("Listbox1");
-    // The list holds one selected row at most; with rows there must be one to insert after.
-    if (list.listCount() > 0 && list.listIndex() < 0) {
+    // The insertion point is the row clicked last, whatever else is selected; the one selected
+    // row is the user's sign that it is the row meant.
+    if (list.listCount() > 0 && list.selCount() != 1) {
         ScriptFileStore::tell(c, ScriptFileTexts::selectOneRowMessage());
         return;
     }
@@ -78,6 +79,7 @@ void ScriptFileLoader::insertLines(app::AppContext& c, const QStringList& lines)
         if (list.columnCount() < cells.size())
             list.setColumnCount(cells.size());
         const int row = placeRow(c, list);
+        list.setSelected(row, true);
         for (int col = 0; col < cells.size(); ++col)
             list.setCell(row, col, cells[col]);
 
@@ -93,9 +95,6 @@ void ScriptFileLoader::insertLines(app::AppContext& c, const QStringList& lines)
             m.Max_Label_No = wrap16(value);
         list.setCell(row, LabelNo, QString::number(m.Label_No_pointer));
     }
-    // The list holds one selected row: the last one loaded stands for them all.
-    if (!lines.isEmpty())
-        list.setListIndex(m.Selected_Line);
     if (labelled)
         m.Offset_Label_No = offsetAfterLoad(m.Offset_Label_No, m.Max_Label_No);
     m.Max_Label_No = 0;

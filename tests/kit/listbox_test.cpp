@@ -1,8 +1,13 @@
 #include "KitFixture.h"
 
 #include "kit/Listbox.h"
+#include "kit/ListboxModel.h"
 
+#include <QItemSelectionModel>
 #include <QTableView>
+#include <QTest>
+
+#include <vector>
 
 using kit::Kind;
 
@@ -27,8 +32,21 @@ protected:
             out << list.cell(r, 0);
         return out;
     }
+    // The rows the list holds selected, checked against what its view shows.
+    std::vector<int> selection(const kit::Listbox& list)
+    {
+        std::vector<int> shown;
+        for (int r = 0; r < list.listCount(); ++r)
+            if (list.view()->selectionModel()->isRowSelected(r, {}))
+                shown.push_back(r);
+        EXPECT_EQ(shown, list.selectedRows()) << "the view shows another selection";
+        EXPECT_EQ(list.selCount(), int(list.selectedRows().size()));
+        return list.selectedRows();
+    }
     bool swallow = false;
 };
+
+using Rows = std::vector<int>;
 
 TEST_F(Lists, ColumnsHeadingsAndHiddenColumnsStayReadable)
 {
@@ -110,4 +128,110 @@ TEST_F(Lists, LabelTableSizeIsCheap)
     list.setCell(16383, 199, QStringLiteral("42"));
     EXPECT_EQ(list.cell(16383, 199), QStringLiteral("42"));
     EXPECT_EQ(list.view()->model()->rowCount(), 16384);
+}
+
+TEST_F(Lists, ProgramSelectionAddsToTheSelectedRowsAndListIndexReplacesThem)
+{
+    auto& list = makeList("ColumnCount=4 SelectionType=1");
+    ASSERT_TRUE(list.multipleSelection());
+    list.setListIndex(1, kit::Fire::Never);
+    log.clear();
+    list.setSelected(3, true);
+    EXPECT_EQ(selection(list), (Rows{1, 3}));
+    EXPECT_EQ(list.listIndex(), 3) << "the row selected last is the current row";
+    list.setSelected(3, true);
+    list.setSelected(4, true);
+    list.setSelected(-1, true);
+    EXPECT_EQ(selection(list), (Rows{1, 3})) << "rows that do not exist are passed over";
+    list.setSelected(1, false);
+    list.setSelected(0, false);
+    EXPECT_EQ(selection(list), (Rows{3}));
+    EXPECT_TRUE(log.isEmpty()) << "selecting by program runs no handler: " << log.join(' ').toStdString();
+    EXPECT_TRUE(list.selected(3));
+    EXPECT_FALSE(list.selected(1));
+
+    list.setSelected(0, true);
+    list.setListIndex(2);
+    EXPECT_EQ(selection(list), (Rows{2}));
+    EXPECT_EQ(log, QStringList{"Listbox1_Change"});
+    list.setListIndex(-1);
+    EXPECT_EQ(selection(list), Rows{});
+}
+
+TEST_F(Lists, OneRowListReplacesItsSelectedRow)
+{
+    auto& list = makeList();
+    ASSERT_FALSE(list.multipleSelection());
+    list.setSelected(1, true);
+    list.setSelected(2, true);
+    EXPECT_EQ(selection(list), (Rows{2}));
+    EXPECT_EQ(list.listIndex(), 2);
+}
+
+TEST_F(Lists, SelectedRowsStayWithTheirRows)
+{
+    auto& list = makeList("ColumnCount=4 SelectionType=1");
+    list.setSelected(1, true); // b
+    list.setSelected(3, true); // d
+    const struct
+    {
+        const char* change;
+        void (*apply)(kit::Listbox&);
+        QStringList rows;
+        Rows selected;
+        int current;
+    } steps[] = {
+        {"insert between them", [](kit::Listbox& l) { l.insertRow(2, QStringLiteral("n")); },
+         {"a", "b", "n", "c", "d"}, {1, 4}, 4},
+        {"append", [](kit::Listbox& l) { l.addRow(QStringLiteral("e")); }, {"a", "b", "n", "c", "d", "e"}, {1, 4}, 4},
+        {"remove above", [](kit::Listbox& l) { l.removeRow(0); }, {"b", "n", "c", "d", "e"}, {0, 3}, 3},
+        {"drag a selected row down", [](kit::Listbox& l) { l.moveRow(0, 3); }, {"n", "c", "b", "d", "e"}, {2, 3}, 3},
+        {"drag another row over them", [](kit::Listbox& l) { l.moveRow(4, 0); }, {"e", "n", "c", "b", "d"}, {3, 4}, 4},
+        {"more columns", [](kit::Listbox& l) { l.setColumnCount(13); }, {"e", "n", "c", "b", "d"}, {3, 4}, 4},
+        {"remove the current row", [](kit::Listbox& l) { l.removeRow(4); }, {"e", "n", "c", "b"}, {3}, -1},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.change);
+        s.apply(list);
+        EXPECT_EQ(firstCells(list), s.rows);
+        EXPECT_EQ(selection(list), s.selected);
+        EXPECT_EQ(list.listIndex(), s.current);
+    }
+}
+
+// The user's clicks go through the view, as the mouse makes them.
+TEST_F(Lists, ClicksWithCtrlOrShiftSelectAsTheViewDoes)
+{
+    auto& list = makeList("ColumnCount=4 SelectionType=1");
+    canvas->show();
+    const auto click = [&list](int row, Qt::KeyboardModifiers keys) {
+        const QRect at = list.view()->visualRect(list.model().index(row, 0));
+        QTest::mouseClick(list.view()->viewport(), Qt::LeftButton, keys, at.center());
+    };
+    const struct
+    {
+        int row;
+        Qt::KeyboardModifiers keys;
+        Rows selected;
+    } clicks[] = {
+        {0, Qt::NoModifier, {0}},
+        {2, Qt::ControlModifier, {0, 2}},
+        {3, Qt::ControlModifier, {0, 2, 3}},
+        {2, Qt::ControlModifier, {0, 3}},
+        {1, Qt::NoModifier, {1}},
+        {3, Qt::ShiftModifier, {1, 2, 3}},
+    };
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(c.row);
+        log.clear();
+        click(c.row, c.keys);
+        EXPECT_EQ(log.value(0), QStringLiteral("Listbox1_CellClick"));
+        EXPECT_EQ(selection(list), c.selected);
+        EXPECT_EQ(list.listIndex(), c.row);
+    }
+    // A row the program adds joins the user's; a plain click then leaves only its own row.
+    list.setSelected(0, true);
+    EXPECT_EQ(selection(list), (Rows{0, 1, 2, 3}));
+    click(2, Qt::NoModifier);
+    EXPECT_EQ(selection(list), (Rows{2}));
 }

@@ -303,6 +303,39 @@ TEST_F(CommandMenu, NoSelectedRowShowsTheGuardMessage)
     EXPECT_EQ(menu().listIndex(), 6);
 }
 
+// The insertion point joins the rows the user selected; the new row is not selected itself.
+TEST_F(CommandMenu, SelectedRowsStayAndTheInsertionPointJoinsThem)
+{
+    using Rows = std::vector<int>;
+    const struct
+    {
+        const char* name;
+        Rows highlighted;
+        int selected;
+        int newRow;
+        Rows highlightedAfter;
+    } cases[] = {
+        {"insertion point among the selected rows", {0, 2}, 2, 3, {0, 2}},
+        {"insertion point not selected", {0, 4}, 2, 3, {0, 2, 5}},
+        {"several selected, insertion point past the end", {1, 3}, 5, 5, {1, 3}},
+        {"the last row", {4}, 4, 5, {4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        list().deleteAllRows();
+        fill(5);
+        for (int row : c.highlighted)
+            list().setSelected(row, true);
+        m().Selected_Line = c.selected;
+        choose(4);
+        ASSERT_EQ(list().listCount(), 6);
+        EXPECT_EQ(list().cell(c.newRow, script::Command), "CLR_Fail_count");
+        EXPECT_EQ(m().Selected_Line, c.newRow);
+        EXPECT_EQ(list().selectedRows(), c.highlightedAfter);
+        EXPECT_TRUE(messages().isEmpty());
+    }
+}
+
 TEST_F(CommandMenu, AddsTheBinaryScriptLastClicked)
 {
     binaries().deleteAllRows();

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 QString q(const char* s)
@@ -456,6 +458,46 @@ TEST_F(LineEditorBlockTest, DoubleClickJumpsBetweenTheTwoRowsOfABlock)
     EXPECT_EQ(rig.m().Selected_Line, 3);
     EXPECT_EQ(labels().listIndex(), 6);
     EXPECT_EQ(field("TextField215").text(), q("loop"));
+}
+
+// Rows 3 and 12 are the block; label 6 names row 3 and label 7 row 12.
+TEST_F(LineEditorBlockTest, JumpsKeepTheOtherSelectedRowsAndTheRowArrowsDoNot)
+{
+    using Rows = std::vector<int>;
+    enum class Move { DoubleClick, LabelSeven, ArrowDown };
+    const struct
+    {
+        const char* name;
+        int from;
+        Rows others; // selected besides the row clicked last
+        Move move;
+        int to;
+        Rows selectedAfter;
+    } cases[] = {
+        {"double-click on the opening row", 3, {1, 7}, Move::DoubleClick, 12, {1, 7, 12}},
+        {"double-click on the closing row", 12, {3, 5}, Move::DoubleClick, 3, {3, 5}},
+        {"label table click", 5, {0}, Move::LabelSeven, 12, {0, 12}},
+        {"row arrow", 3, {1, 7}, Move::ArrowDown, 4, {4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        click(c.from);
+        for (int row : c.others)
+            script().setSelected(row, true);
+        switch (c.move) {
+        case Move::DoubleClick:
+            script().doubleClick();
+            break;
+        case Move::LabelSeven:
+            labels().clickCell(7, 0);
+            break;
+        case Move::ArrowDown:
+            rig.get<kit::UpDownArrows>("UpDownArrows1").pushDown();
+            break;
+        }
+        EXPECT_EQ(rig.m().Selected_Line, c.to);
+        EXPECT_EQ(script().selectedRows(), c.selectedAfter);
+    }
 }
 
 TEST_F(LineEditorBlockTest, AnEditAfterAJumpKeepsEachRowItsOwnValues)

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using script::Recorder;
 
 TEST(RecorderRule, InsertionPointStaysInsideTheList)
@@ -66,19 +68,33 @@ TEST_F(RecorderTest, EmptyListGetsRowZeroWithEveryCellOfTheRule)
 
 TEST_F(RecorderTest, InsertsAfterTheSelectedRowAndMovesTheSelection)
 {
+    using Rows = std::vector<int>;
     struct Case
     {
         int selected;
+        Rows highlighted; // what the user selected in the list before
         int expectedRow;
+        Rows highlightedAfter; // the new row joins them; rows below it move down
     };
-    for (const Case c : {Case{4, 5}, Case{1, 2}, Case{9, 5}, Case{-2, 0}}) {
+    const Case cases[] = {
+        {4, {4}, 5, {4, 5}},
+        {1, {1, 3}, 2, {1, 2, 4}},
+        {1, {0, 2, 4}, 2, {0, 2, 3, 5}},
+        {9, {0}, 5, {0, 5}},
+        {-2, {}, 0, {0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.selected);
         list().deleteAllRows();
         rows(5);
+        for (int row : c.highlighted)
+            list().setSelected(row, true);
         rig.m().Selected_Line = c.selected;
         EXPECT_EQ(Recorder::record(rig.context(), {QStringLiteral("A"), QString(), QStringLiteral("G")}), c.expectedRow);
         EXPECT_EQ(rig.m().Selected_Line, c.expectedRow);
         EXPECT_EQ(list().listCount(), 6);
         EXPECT_EQ(list().cell(c.expectedRow, script::Command), QStringLiteral("A"));
+        EXPECT_EQ(list().selectedRows(), c.highlightedAfter);
     }
     // Middle row: the rows below move down and a second action follows the first.
     list().deleteAllRows();

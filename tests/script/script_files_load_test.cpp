@@ -8,6 +8,8 @@
 #include <cstring>
 #include <sys/stat.h>
 
+#include <vector>
+
 using testsupport::u;
 
 namespace {
@@ -30,7 +32,7 @@ TEST_F(LoadScript, FillsAnEmptyListInFileOrder)
     EXPECT_EQ(column(0), (QStringList{"0", "1", "2"}));
     EXPECT_EQ(column(2), (QStringList{"A", "B", "C"}));
     EXPECT_EQ(rig.m().Selected_Line, 3);
-    EXPECT_EQ(script().listIndex(), 2) << "the last loaded row is the selected one";
+    EXPECT_EQ(script().selectedRows(), (std::vector<int>{0, 1, 2})) << "every loaded row is selected";
     EXPECT_EQ(messages(), QStringList{u("スクリプトの読み込みが成功しました。")});
     EXPECT_EQ(rig.fakes.dialogs.openFilters(), QStringList{u("text/plain")});
     EXPECT_EQ(menu().listIndex(), 0);
@@ -76,11 +78,56 @@ TEST_F(LoadScript, AfterTheLastRowTheLinesAreAppended)
     write(u("two.txt"), "OFF,A\nOFF,B\n");
     loadScript(u("two.txt"));
     EXPECT_EQ(column(2), (QStringList{"R0", "R1", "A", "B"}));
+    EXPECT_EQ(script().selectedRows(), (std::vector<int>{1, 2, 3})) << "the loaded rows join the selection";
 
-    // The insertion point now stands past the end: the next load appends.
+    // Several rows are selected now: a second load waits until the user picks one.
+    rig.fakes.dialogs.clear();
+    loadScript(u("two.txt"));
+    EXPECT_EQ(messages(), QStringList{script::ScriptFileTexts::selectOneRowMessage()});
+    EXPECT_EQ(script().listCount(), 4);
+
+    script().clickCell(3, 0);
     loadScript(u("two.txt"));
     EXPECT_EQ(column(2), (QStringList{"R0", "R1", "A", "B", "A", "B"}));
+    EXPECT_EQ(script().selectedRows(), (std::vector<int>{3, 4, 5}));
     EXPECT_EQ(rig.m().Selected_Line, 6);
+}
+
+// The row clicked last is the insertion point; exactly one selected row lets the load go on.
+TEST_F(LoadScript, GoesOnOnlyWithExactlyOneSelectedRow)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<int> highlighted;
+        bool loads;
+    } cases[] = {
+        {"none", {}, false},
+        {"the insertion point", {1}, true},
+        {"another row than the insertion point", {0}, true},
+        {"two", {0, 1}, false},
+        {"all three", {0, 1, 2}, false},
+    };
+    write(u("one.txt"), "OFF,A\n");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        script().deleteAllRows();
+        for (const char* row : {"*,OFF,R0,XX,,,,,,,G,", "*,OFF,R1,XX,,,,,,,G,", "*,OFF,R2,XX,,,,,,,G,"})
+            addRow(row);
+        for (int row : c.highlighted)
+            script().setSelected(row, true);
+        rig.m().Selected_Line = 1;
+        rig.fakes.dialogs.clear();
+        loadScript(u("one.txt"));
+        if (c.loads) {
+            EXPECT_EQ(column(2), (QStringList{"R0", "R1", "A", "R2"}));
+            EXPECT_TRUE(script().selected(2));
+        } else {
+            EXPECT_EQ(messages(), QStringList{script::ScriptFileTexts::selectOneRowMessage()});
+            EXPECT_EQ(script().listCount(), 3);
+            EXPECT_EQ(script().selectedRows(), c.highlighted);
+        }
+    }
 }
 
 TEST_F(LoadScript, RefusedWithoutASelectedRowOrWhenCancelled)
