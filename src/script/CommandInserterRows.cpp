@@ -77,7 +77,8 @@ std::optional<int> CommandInserterRows::partnerRow(const kit::Listbox& list, con
 
 int CommandInserterRows::removeCommand(kit::Listbox& list, kit::Listbox& labelTable, int row)
 {
-    if (row < 0 || row >= list.listCount())
+    // The last row stays: it is usually the End_of_script row that every play needs last.
+    if (row < 0 || row >= list.listCount() - 1)
         return 0;
     relabelRows(list, labelTable);
     const auto partner = partnerRow(list, labelTable, row);

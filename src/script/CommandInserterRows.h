@@ -42,7 +42,7 @@ public:
     // Removes script row `row`, together with the other row of its block when the label table,
     // brought up to date first, names a row that still carries the partner label. Any other row
     // (one without a label, a binary-script row, a block row whose partner has gone) goes alone.
-    // Returns the number of rows removed: none when `row` is not a row of the list.
+    // Returns the number of rows removed: none when `row` is the last row or not a row of the list.
     static int removeCommand(kit::Listbox& list, kit::Listbox& labelTable, int row);
 
     // The row that carries the partner label of row `row`'s label, as the label table gives it.

@@ -507,30 +507,33 @@ TEST_F(CommandRemoval, RemovesABlockFromEitherEnd)
     }
 }
 
-TEST_F(CommandRemoval, RemovesASingleRowOrTheLastRow)
+TEST_F(CommandRemoval, RemovesASingleRowButNeverTheLastRow)
 {
-    removeAt(4);
-    EXPECT_EQ(commands(), (QStringList{"row0", "While_(Fail_count_=_0)", "row2", "End_While", "row5"}));
-    EXPECT_EQ(m().Selected_Line, 4);
-
-    removeAt(4); // the last row
-    EXPECT_EQ(commands(), (QStringList{"row0", "While_(Fail_count_=_0)", "row2", "End_While"}));
-    EXPECT_EQ(m().Selected_Line, 4);
-    EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
-
-    // Nothing is selected any more: the next command asks for a row first.
-    choose(4);
-    EXPECT_EQ(messages(), QStringList{selectOneRow});
-    EXPECT_EQ(list().listCount(), 4);
-}
-
-TEST_F(CommandRemoval, RemovesABlockWhoseLastRowIsSelected)
-{
-    list().removeRow(5);
-    list().removeRow(4); // the End_While row is the last row now
-    removeAt(3);
-    EXPECT_EQ(commands(), (QStringList{"row0", "row2"}));
-    EXPECT_EQ(m().Selected_Line, 3);
+    const struct
+    {
+        const char* name;
+        int cut; // rows taken off the end first
+        int selected;
+        QStringList after;
+        int selectedAfter;
+    } cases[] = {
+        {"a single row", 0, 4, {"row0", "While_(Fail_count_=_0)", "row2", "End_While", "row5"}, 4},
+        {"the last row", 0, 5, {"row0", "While_(Fail_count_=_0)", "row2", "End_While", "row4", "row5"}, 0},
+        {"a block whose closing row is the last row", 2, 3, {"row0", "While_(Fail_count_=_0)", "row2", "End_While"}, 0},
+        {"the same block from its opening row", 2, 1, {"row0", "row2"}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        prepare();
+        for (int k = 0; k < c.cut; ++k)
+            list().removeRow(list().listCount() - 1);
+        removeAt(c.selected);
+        EXPECT_EQ(commands(), c.after);
+        EXPECT_EQ(m().Selected_Line, c.selectedAfter);
+        EXPECT_EQ(m().NEED_RELABEL, 0);
+        EXPECT_EQ(menu().listIndex(), 0);
+        EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
+    }
 }
 
 TEST_F(CommandRemoval, FindsThePartnerAfterRowsWereMoved)
