@@ -154,7 +154,10 @@ TEST(TimerReadouts, ShowPeriodsAndDutyInTheProgramsNumberText)
     EXPECT_EQ(TimerReadouts::dutyText(QStringLiteral("32768"), QStringLiteral("65535")),
               QStringLiteral("50.0007629510948"));
     EXPECT_EQ(TimerReadouts::dutyText(QStringLiteral("50"), QStringLiteral("50")), QStringLiteral("100"));
-    EXPECT_FALSE(TimerReadouts::dutyText(QStringLiteral("0"), QStringLiteral("0")).isEmpty());
+    // No period: an empty pulse, never the undefined ratio's text.
+    EXPECT_EQ(TimerReadouts::dutyText(QStringLiteral("0"), QStringLiteral("0")), QStringLiteral("0"));
+    EXPECT_EQ(TimerReadouts::dutyText(QStringLiteral("5"), QStringLiteral("0")), QStringLiteral("0"));
+    EXPECT_EQ(TimerReadouts::dutyText(QStringLiteral("1"), QStringLiteral("3")), QStringLiteral("33.3333333333333"));
 }
 
 TEST(TimerReadouts, MotorModeHoldsPulseWidthAtHalfThePeriodRoundedUp)

@@ -599,3 +599,21 @@ TEST_F(MotorPanelTest, ARecordedSessionPlaysItsSendersAgain)
                              (QStringLiteral("30") + second + QStringLiteral("2320033033418")).toLatin1())));
     EXPECT_EQ(rig.status(), QStringLiteral("Done all"));
 }
+
+TEST_F(MotorPanelTest, WithNoPeriodTheDutyReadsZero)
+{
+    pwmOnly();
+    // Dragged to the end: OCR1A 0 pulls OCR1B to 0.
+    get<kit::Slider>("Slider1").setValue(65535);
+    EXPECT_EQ(text("TextField182"), QStringLiteral("0"));
+    EXPECT_EQ(label("Label24"), QStringLiteral("Cycle time = 0.064[mS]"));
+    EXPECT_EQ(label("Label78"), QStringLiteral("Pulse width = 0.064[mS]"));
+
+    // Entered: two zeros stay as typed and stand for 0.
+    enter("TextField4", "2000");
+    enter("TextField81", "1000");
+    EXPECT_EQ(text("TextField182"), QStringLiteral("50"));
+    enter("TextField4", "00");
+    EXPECT_EQ(rig.m().Speed, 0);
+    EXPECT_EQ(text("TextField182"), QStringLiteral("0"));
+}

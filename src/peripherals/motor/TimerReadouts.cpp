@@ -24,8 +24,11 @@ QString TimerReadouts::pulseWidthText(int divideVal, int speed2)
 
 QString TimerReadouts::dutyText(const QString& pulseWidthText, const QString& periodText)
 {
-    return script::TextNumber::realText(script::TextNumber::value(pulseWidthText) /
-                                        script::TextNumber::value(periodText) * 100);
+    const double period = script::TextNumber::value(periodText);
+    // With no period the width is held to none as well: an empty pulse, not an undefined ratio.
+    if (period == 0)
+        return script::TextNumber::realText(0);
+    return script::TextNumber::realText(script::TextNumber::value(pulseWidthText) / period * 100);
 }
 
 int TimerReadouts::halfPeriodSlider(int periodSlider)

@@ -14,7 +14,8 @@ public:
     static double periodMs(int divideVal, int compare);
     static QString cycleTimeText(int divideVal, int speed);   // Label24
     static QString pulseWidthText(int divideVal, int speed2); // Label78
-    // TextField182: OCR1B's text over OCR1A's text, in percent, from the compare values themselves.
+    // TextField182: OCR1B's text over OCR1A's text, in percent, from the compare values themselves;
+    // 0 while OCR1A is 0.
     static QString dutyText(const QString& pulseWidthText, const QString& periodText);
 
     // Motor mode: the pulse-width slider's position for the period slider's, so that OCR1B is half
