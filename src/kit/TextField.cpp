@@ -12,13 +12,19 @@ TextField::TextField(Form& form, const QString& name) : Control(form, name, Kind
 {
     edit_ = new QLineEdit(form.canvas());
     setWidget(edit_);
+    // Only the user's edits: a text the program writes is one its state already stands for.
+    QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this] { unconfirmed_ = true; });
 }
 
 QString TextField::text() const { return edit_->text(); }
 
-void TextField::setText(const QString& text) { edit_->setText(text); }
+void TextField::setText(const QString& text)
+{
+    edit_->setText(text);
+    unconfirmed_ = false;
+}
 
-void TextField::appendText(const QString& text) { edit_->setText(edit_->text() + text); }
+void TextField::appendText(const QString& text) { setText(edit_->text() + text); }
 
 void TextField::setReadOnly(bool v)
 {
@@ -46,9 +52,29 @@ void TextField::setSelLength(int length) { edit_->setSelection(edit_->cursorPosi
 
 void TextField::setFocus() { edit_->setFocus(Qt::OtherFocusReason); }
 
+bool TextField::endsEntry(const QString& key)
+{
+    return key == QString(QChar(13)) || key == QString(QChar(9));
+}
+
+bool TextField::keyDown(const QString& key)
+{
+    // Cleared first, so that the handler's refusal is what leaves it set.
+    if (endsEntry(key))
+        unconfirmed_ = false;
+    return fire(QStringLiteral("KeyDown"), EventArgs::ofKey(key));
+}
+
+bool TextField::confirm()
+{
+    if (unconfirmed_)
+        keyDown(QString(QChar(13)));
+    return !unconfirmed_;
+}
+
 bool TextField::typeKey(const QString& key)
 {
-    if (fire(QStringLiteral("KeyDown"), EventArgs::ofKey(key)))
+    if (keyDown(key))
         return true;
     if (!key.isEmpty() && key.at(0).unicode() >= 32 && key.at(0).unicode() != 127 && !readOnly_)
         edit_->insert(key);
@@ -79,7 +105,7 @@ bool TextField::filterEvent(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const QString key = keyText(*static_cast<QKeyEvent*>(event));
-        if (!key.isEmpty() && fire(QStringLiteral("KeyDown"), EventArgs::ofKey(key)))
+        if (!key.isEmpty() && keyDown(key))
             return true;
         return false;
     }

@@ -30,6 +30,16 @@ public:
     // printable character goes into the field at the cursor. Returns whether it was swallowed.
     bool typeKey(const QString& key);
 
+    // Return (13) and Tab (9) end an entry: the field's KeyDown handler then judges the text.
+    static bool endsEntry(const QString& key);
+    // Whether the user has changed the text since an entry last ended in it or the program last
+    // wrote it: a text the panel's state may not stand for yet.
+    bool unconfirmed() const { return unconfirmed_; }
+    // Called by a KeyDown handler that refused the entry: the text stays unconfirmed.
+    void refuseEntry() { unconfirmed_ = true; }
+    // An unconfirmed text is taken through what Return would run; false when that refused it.
+    bool confirm();
+
     void setDesignText(const QString& text) override { setText(text); }
     bool applyProp(const QString& key, const QString& value) override;
     bool filterEvent(QObject* watched, QEvent* event) override;
@@ -38,6 +48,9 @@ private:
     QLineEdit* edit_;
     bool readOnly_ = false;
     int alignment_ = 0;
+    bool unconfirmed_ = false;
+
+    bool keyDown(const QString& key);
 };
 
 } // namespace kit

@@ -1,5 +1,7 @@
 #include "registers/HexByteEntry.h"
 
+#include "kit/TextField.h"
+
 #include <QList>
 
 namespace registers {
@@ -26,7 +28,7 @@ HexByteEntry::Result HexByteEntry::check(const QString& text)
 
 bool HexByteEntry::endsEntry(const QString& key)
 {
-    return key == QString(QChar(13)) || key == QString(QChar(9));
+    return kit::TextField::endsEntry(key);
 }
 
 QString HexByteEntry::rejectedMessage()

@@ -19,6 +19,7 @@ bool HexByteField::keyDown(app::AppContext& c, const QString& fieldName, script:
     if (entry.text != field.text())
         field.setText(entry.text);
     if (!entry.accepted) {
+        field.refuseEntry();
         if (c.services.dialogs)
             c.services.dialogs->message(HexByteEntry::rejectedMessage());
         return false;

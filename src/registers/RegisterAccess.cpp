@@ -1,6 +1,7 @@
 #include "registers/RegisterAccess.h"
 
 #include "app/AppContext.h"
+#include "app/FieldEntries.h"
 #include "app/HandlerBinding.h"
 #include "kit/CheckBox.h"
 #include "kit/HandlerTable.h"
@@ -34,9 +35,27 @@ void RegisterAccess::bind(kit::HandlerTable& table, app::AppContext& context)
     app::bindPlain(table, context, "PushButton12_Action", &clearValues);
 }
 
+QStringList RegisterAccess::enteredFields(const app::AppContext& c)
+{
+    const bool write = c.get<kit::PopupMenu>("PopupMenu12").listIndex() == RegisterRequest::Write;
+    QStringList fields;
+    for (const RegisterRow& row : RegisterRowTable::rows()) {
+        if (!c.get<kit::CheckBox>(row.selectBox).value())
+            continue;
+        // The address goes out as the row's caption, which the map's own entry writes.
+        if (c.get<kit::CheckBox>(row.mapBox).value())
+            fields << QLatin1String(row.mapField);
+        if (write)
+            fields << QLatin1String(row.valueField);
+    }
+    return fields;
+}
+
 void RegisterAccess::execute(app::AppContext& c)
 {
     auto& m = c.m;
+    if (!app::FieldEntries::confirm(c, enteredFields(c)))
+        return;
     if (c.get<kit::CheckBox>("CheckBox105").value())
         c.get<kit::TextField>("TextField41").setText(QString());
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include <array>
 
 namespace kit {
@@ -21,6 +23,9 @@ public:
     static void operationChanged(app::AppContext& context); // PopupMenu12_Change
     static void clearChecks(app::AppContext& context);      // PushButton10_Action
     static void clearValues(app::AppContext& context);      // PushButton12_Action
+    // What Execute reads of the fields: each selected row's mapped address, and its value for a
+    // write.
+    static QStringList enteredFields(const app::AppContext& context);
 
     // The script names of the write/read choice's items, in index order, and of the two clear
     // buttons: read by their recorders and by the register replayers alike.

@@ -1,6 +1,7 @@
 #include "registers/RegisterShortcuts.h"
 
 #include "app/AppContext.h"
+#include "app/FieldEntries.h"
 #include "app/HandlerBinding.h"
 #include "kit/CheckBox.h"
 #include "kit/Label.h"
@@ -11,6 +12,7 @@
 #include "peripherals/adc/AdcCommandTable.h"
 #include "peripherals/adc/AdcExecute.h"
 #include "peripherals/adc/AdcRequest.h"
+#include "peripherals/adc/AdcSettings.h"
 #include "peripherals/SlaveCheck.h"
 #include "peripherals/motor/MotorChecks.h"
 #include "peripherals/motor/MotorCommands.h"
@@ -84,6 +86,8 @@ void RegisterShortcuts::enableSwitch(app::AppContext& c)
 void RegisterShortcuts::adc(app::AppContext& c)
 {
     using peripherals::adc::AdcRequest;
+    if (!app::FieldEntries::confirm(c, peripherals::adc::AdcSettings::enteredFields()))
+        return;
     clearLog(c);
     const AdcRequest::Input in = peripherals::adc::AdcExecute::input(c);
     const AdcRequest::Result r = AdcRequest::shortcutStart(in);
@@ -105,6 +109,8 @@ void RegisterShortcuts::adc(app::AppContext& c)
 void RegisterShortcuts::spi(app::AppContext& c)
 {
     using peripherals::spi_i2c::SpiRequest;
+    if (!app::FieldEntries::confirm(c, peripherals::spi_i2c::SpiExecute::dataFields(c)))
+        return;
     clearLog(c);
     SpiRequest::Input in = peripherals::spi_i2c::SpiExecute::input(c);
     // SPI whatever function the tab shows: the shortcut has no I2C path.
@@ -130,6 +136,8 @@ void RegisterShortcuts::pwm(app::AppContext& c)
 {
     using peripherals::motor::MotorChecks;
     using peripherals::motor::MotorPanel;
+    if (!app::FieldEntries::confirm(c, MotorPanel::enteredFields()))
+        return;
     // Stored before the checks, as Execute does: a refused press has saved the page all the same.
     const peripherals::motor::MotorPacket::Input in = MotorPanel::takePanel(c);
     const MotorChecks::Situation s = MotorPanel::situation(c, in);
@@ -150,6 +158,8 @@ void RegisterShortcuts::setPulse(app::AppContext& c)
 {
     using peripherals::motor::FieldCommand;
     using peripherals::motor::MotorCommands;
+    if (!app::FieldEntries::confirm(c, peripherals::motor::MotorPanel::compareFields()))
+        return;
     // OCR1B first, so a replay sets the width before the period that bounds it.
     for (FieldCommand::Which which : {FieldCommand::PulseWidth, FieldCommand::Period}) {
         const FieldCommand& f = MotorCommands::field(which);

@@ -121,6 +121,7 @@ bool TempRegisters::decimalKeyDown(app::AppContext& c, const TempRegister& reg, 
         // The register's own value comes back, never a text remembered from some other action
         // or an empty field: the bytes are what the register holds.
         field.setText(QString::number(TempRegisterMath::cut(byteValue(c, reg), w)));
+        field.refuseEntry();
         return false;
     }
     // The text stays as typed ("007", "-1", "12.9"): the script row replays exactly that.

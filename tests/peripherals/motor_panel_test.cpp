@@ -161,7 +161,9 @@ TEST_F(MotorPanelTest, MotorsYAndZShareOneSleepBitOnTheWire)
     EXPECT_EQ(rig.fakes.board.reg(0x36) & 0x20, 0x20);
 }
 
-TEST_F(MotorPanelTest, ValuesTypedWithoutReturnAreHeldWithinSixteenBits)
+// Texts the program put in (a replayed row, say) go out as they stand, held within 16 bits; what
+// the user types is taken through the field's entry first (FieldEntries).
+TEST_F(MotorPanelTest, TextsPutInByProgramAreHeldWithinSixteenBits)
 {
     pwmOnly();
     popup("PopupMenu4").setListIndex(5);
@@ -184,7 +186,7 @@ TEST_F(MotorPanelTest, ValuesTypedWithoutReturnAreHeldWithinSixteenBits)
         EXPECT_EQ(tx().mid(20, 8) + tx().mid(36, 8), pairs) << c.period << " " << c.count;
         EXPECT_EQ(label("Label24"),
                   QStringLiteral("Cycle time = ") + QLatin1String(c.cycle) + QStringLiteral("[mS]"));
-        // The field keeps what was typed.
+        // The field keeps the text it was given.
         EXPECT_EQ(text("TextField4"), QLatin1String(c.period));
         ASSERT_TRUE(rig.settle());
     }

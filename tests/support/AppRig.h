@@ -45,6 +45,14 @@ struct AppRig
         get<kit::TextField>(field).setText(text);
         return get<kit::TextField>(field).typeKey(key);
     }
+    // The user's typing left without Return or Tab: the field emptied, then the text key by key.
+    void type(const char* field, const QString& text)
+    {
+        auto& f = get<kit::TextField>(field);
+        f.setText(QString());
+        for (const QChar ch : text)
+            f.typeKey(QString(ch));
+    }
 
     FakeServices fakes;
     platform::Services services;

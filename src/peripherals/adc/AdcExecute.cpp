@@ -1,6 +1,7 @@
 #include "peripherals/adc/AdcExecute.h"
 
 #include "app/AppContext.h"
+#include "app/FieldEntries.h"
 #include "app/HandlerBinding.h"
 #include "kit/CheckBox.h"
 #include "kit/Label.h"
@@ -9,6 +10,7 @@
 #include "kit/RadioButton.h"
 #include "kit/TextField.h"
 #include "peripherals/adc/AdcCommandTable.h"
+#include "peripherals/adc/AdcSettings.h"
 #include "platform/Dialogs.h"
 #include "script/Recorder.h"
 
@@ -59,6 +61,8 @@ AdcRequest::Input AdcExecute::input(const app::AppContext& c)
 
 void AdcExecute::start(app::AppContext& c)
 {
+    if (!app::FieldEntries::confirm(c, AdcSettings::enteredFields()))
+        return;
     clearLog(c);
     const AdcRequest::Result r = AdcRequest::start(input(c));
     // Shown in every mode, and before any refusal: the count is cut whether or not it is sent.
@@ -71,6 +75,8 @@ void AdcExecute::start(app::AppContext& c)
 
 void AdcExecute::stop(app::AppContext& c)
 {
+    if (!app::FieldEntries::confirm(c, AdcSettings::enteredFields()))
+        return;
     clearLog(c);
     send(c, AdcRequest::stop(input(c)), "PushButton4", AdcCommandTable::stop());
 }

@@ -46,6 +46,14 @@ const QList<AdcSettings::Entry>& AdcSettings::entries()
     return t;
 }
 
+QStringList AdcSettings::enteredFields()
+{
+    QStringList fields;
+    for (const Entry& e : entries())
+        fields << QLatin1String(e.field);
+    return fields;
+}
+
 void AdcSettings::bind(kit::HandlerTable& table, app::AppContext& context)
 {
     app::bindPlain(table, context, "PopupMenu7_Change", &channelChanged);

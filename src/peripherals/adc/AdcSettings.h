@@ -3,6 +3,7 @@
 #include "peripherals/adc/AdcCommandTable.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace kit {
 class HandlerTable;
@@ -38,6 +39,8 @@ public:
         void (*after)(app::AppContext&);
     };
     static const QList<Entry>& entries();
+    // The three fields, for a start or stop to take what they show.
+    static QStringList enteredFields();
     static bool keyDown(app::AppContext& context, const Entry& entry, const QString& key);
 
     // The divider's effect on the panel, from PopupMenu5's index: the cycle controls, the divider

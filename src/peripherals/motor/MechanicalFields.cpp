@@ -50,6 +50,7 @@ bool MechanicalFields::keyDown(app::AppContext& c, kit::Form& window, const Mech
         if (c.services.dialogs)
             c.services.dialogs->message(MechanicalEntry::message(verdict));
         field.setText(QString());
+        field.refuseEntry();
         return false;
     }
     if (f.label) {

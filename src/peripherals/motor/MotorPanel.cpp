@@ -1,6 +1,7 @@
 #include "peripherals/motor/MotorPanel.h"
 
 #include "app/AppContext.h"
+#include "app/FieldEntries.h"
 #include "app/HandlerBinding.h"
 #include "kit/CheckBox.h"
 #include "kit/HandlerTable.h"
@@ -197,8 +198,21 @@ MotorChecks::Situation MotorPanel::situation(const app::AppContext& c, const Mot
     return s;
 }
 
+QStringList MotorPanel::compareFields()
+{
+    return {QLatin1String(MotorCommands::field(FieldCommand::PulseWidth).field),
+            QLatin1String(MotorCommands::field(FieldCommand::Period).field)};
+}
+
+QStringList MotorPanel::enteredFields()
+{
+    return compareFields() << QLatin1String(MotorCommands::field(FieldCommand::StepCount).field);
+}
+
 void MotorPanel::execute(app::AppContext& c)
 {
+    if (!app::FieldEntries::confirm(c, enteredFields()))
+        return;
     // Stored before the checks: a refused Execute has saved the page all the same.
     const MotorPacket::Input in = takePanel(c);
     const MotorChecks::Situation s = situation(c, in);

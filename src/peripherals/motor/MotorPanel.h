@@ -6,6 +6,7 @@
 #include "peripherals/motor/MotorSettings.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace kit {
 class HandlerTable;
@@ -31,6 +32,11 @@ public:
     static void execute(app::AppContext& context);     // PushButton5_Action
     static void forcedStop(app::AppContext& context);  // PushButton3_Action
     static void motorChosen(app::AppContext& context); // PopupMenu2_Change
+    // The compare values, OCR1B first: the period's entry may pull the width down, never the
+    // reverse, so a width typed with the period keeps its place under it.
+    static QStringList compareFields();
+    // What Execute and the PWM shortcut read: the compare values and the step count.
+    static QStringList enteredFields();
     // PopupMenu3_Change ("Micro Step") and PopupMenu4_Change ("DIV_NUM").
     static void choiceChanged(app::AppContext& context, const PopupCommands& popup);
     // CheckBox1-2 and RadioButton1-4: only record, and only while the control is enabled.

@@ -1,6 +1,7 @@
 #include "peripherals/spi_i2c/SpiExecute.h"
 
 #include "app/AppContext.h"
+#include "app/FieldEntries.h"
 #include "app/HandlerBinding.h"
 #include "kit/CheckBox.h"
 #include "kit/Label.h"
@@ -47,8 +48,27 @@ SpiRequest::Input SpiExecute::input(const app::AppContext& c)
     return in;
 }
 
+QStringList SpiExecute::dataFields(const app::AppContext& c)
+{
+    QStringList fields;
+    for (const QString& name : SpiDataFields::fields())
+        if (c.get<kit::TextField>(name).enabled())
+            fields << name;
+    return fields;
+}
+
+QStringList SpiExecute::enteredFields(const app::AppContext& c)
+{
+    QStringList fields = dataFields(c);
+    if (c.get<kit::TextField>("TextField240").enabled())
+        fields << QStringLiteral("TextField240");
+    return fields;
+}
+
 void SpiExecute::execute(app::AppContext& c)
 {
+    if (!app::FieldEntries::confirm(c, enteredFields(c)))
+        return;
     const SpiRequest::Input in = input(c);
     if (c.get<kit::CheckBox>("CheckBox105").value())
         c.get<kit::TextField>("TextField41").setText(QString());

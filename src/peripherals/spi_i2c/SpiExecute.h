@@ -21,6 +21,10 @@ public:
     static void execute(app::AppContext& context);
     // The tab's controls, the role and the packet number as the builder takes them.
     static SpiRequest::Input input(const app::AppContext& context);
+    // The data bytes the transfer count leaves enabled, which the register tab's shortcut sends.
+    static QStringList dataFields(const app::AppContext& context);
+    // With the slave address too while I2C enables it: what Execute builds its request from.
+    static QStringList enteredFields(const app::AppContext& context);
 };
 
 } // namespace peripherals::spi_i2c

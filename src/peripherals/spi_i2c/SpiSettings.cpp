@@ -102,8 +102,10 @@ bool SpiSettings::addressKeyDown(app::AppContext& c, const QString& key)
     for (const QString& message : entry.messages)
         if (c.services.dialogs)
             c.services.dialogs->message(message);
-    if (!entry.accepted)
+    if (!entry.accepted) {
+        field.refuseEntry();
         return false;
+    }
     if (script::Recorder::isOn(c)) {
         script::RecordedRow row{SpiCommandTable::commandFor(QStringLiteral("TextField240")), entry.text,
                                 SpiCommandTable::group()};

@@ -1,0 +1,25 @@
+#include "app/FieldEntries.h"
+
+#include "app/AppContext.h"
+#include "kit/TextField.h"
+
+namespace app {
+
+bool FieldEntries::confirm(AppContext& c, const QStringList& fields)
+{
+    auto& m = c.m;
+    const int recording = m.RECORD_AUTO_PLAY;
+    const double mark = m.Temp_TICK_Time;
+    m.RECORD_AUTO_PLAY = 0;
+    bool accepted = true;
+    for (const QString& name : fields)
+        if (!c.get<kit::TextField>(name).confirm()) {
+            accepted = false;
+            break;
+        }
+    m.RECORD_AUTO_PLAY = recording;
+    m.Temp_TICK_Time = mark;
+    return accepted;
+}
+
+} // namespace app

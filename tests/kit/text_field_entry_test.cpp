@@ -1,0 +1,86 @@
+// Whether a field's text has been through its entry: the user's edits against Return, Tab, the
+// program's writes and the handler's refusals.
+#include "KitFixture.h"
+
+#include "kit/TextField.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+const QString Return = QString(QChar(13));
+const QString Tab = QString(QChar(9));
+
+class TextFieldEntry : public KitFixture
+{
+protected:
+    void SetUp() override
+    {
+        KitFixture::SetUp();
+        // Refuses any text holding an "x", as an entry handler refuses a bad byte.
+        handlers.add(QStringLiteral("TextField1_KeyDown"), [this](kit::Control& c, const kit::EventArgs& a) {
+            auto& f = static_cast<kit::TextField&>(c);
+            if (!kit::TextField::endsEntry(a.key))
+                return false;
+            log << f.text();
+            if (f.text().contains(QLatin1Char('x')))
+                f.refuseEntry();
+            return false;
+        });
+        build({{"TextField1", kit::Kind::TextField, "", 0, 10, 10, 80, 22, "5", "", "KeyDown"}});
+    }
+    kit::TextField& field() { return form->get<kit::TextField>(QStringLiteral("TextField1")); }
+};
+
+} // namespace
+
+TEST_F(TextFieldEntry, TheUsersEditsStayUnconfirmedUntilAnEntryOrTheProgramSettlesThem)
+{
+    auto& f = field();
+    EXPECT_FALSE(f.unconfirmed()) << "the design text";
+    EXPECT_TRUE(f.confirm());
+    EXPECT_TRUE(log.isEmpty()) << "nothing to confirm runs nothing";
+
+    canvas->show();
+    auto* edit = static_cast<QLineEdit*>(f.widget());
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("12"));
+    EXPECT_TRUE(f.unconfirmed()) << "typed at the keyboard";
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_TRUE(f.unconfirmed());
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_FALSE(f.unconfirmed());
+    EXPECT_EQ(log, QStringList{"51"});
+
+    f.typeKey(QStringLiteral("3"));
+    EXPECT_TRUE(f.unconfirmed()) << "typed by typeKey";
+    f.typeKey(Tab);
+    EXPECT_FALSE(f.unconfirmed());
+
+    f.typeKey(QStringLiteral("4"));
+    f.setText(QStringLiteral("9"));
+    EXPECT_FALSE(f.unconfirmed()) << "a text the program writes";
+
+    log.clear();
+    f.typeKey(QStringLiteral("7"));
+    EXPECT_TRUE(f.confirm());
+    EXPECT_TRUE(f.confirm());
+    EXPECT_EQ(log, QStringList{"97"}) << "confirm runs what Return runs, once";
+}
+
+TEST_F(TextFieldEntry, ARefusedEntryStaysUnconfirmedAndEveryConfirmRefusesItAgain)
+{
+    auto& f = field();
+    f.typeKey(QStringLiteral("x"));
+    f.typeKey(Return);
+    EXPECT_TRUE(f.unconfirmed());
+    EXPECT_FALSE(f.confirm());
+    EXPECT_FALSE(f.confirm());
+    EXPECT_EQ(log, (QStringList{"5x", "5x", "5x"}));
+
+    f.setText(QStringLiteral("6"));
+    f.typeKey(QStringLiteral("y"));
+    EXPECT_TRUE(f.confirm());
+    EXPECT_FALSE(f.unconfirmed());
+}
