@@ -33,6 +33,15 @@ struct AppContext
     // user meanwhile, to be given back at its end.
     bool programmerRunning = false;
     QStringList programmerLocked;
+    // The request Send last put on the line, as the TX field and the register flag had it then, so
+    // that a send refused while it awaits its reply leaves it as it was; and whether the Send now
+    // running is a resend of it (the transaction goes on) rather than a new transaction.
+    struct LineRequest
+    {
+        QString text;
+        int registerFlag = 0;
+        bool resending = false;
+    } line;
 
     template <class T> T& get(const char* name) const { return form->get<T>(QLatin1String(name)); }
     template <class T> T& get(const QString& name) const { return form->get<T>(name); }

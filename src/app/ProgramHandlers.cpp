@@ -32,6 +32,7 @@
 #include "script/ScriptEngine.h"
 #include "script/ScriptFiles.h"
 #include "transport/PortConnect.h"
+#include "transport/PortLoss.h"
 #include "transport/ReplyReceiver.h"
 #include "transport/SendOperation.h"
 #include "transport/TransactionTimer.h"
@@ -44,6 +45,7 @@ void addProgramHandlers(kit::HandlerTable& table, AppContext& context)
     transport::SendOperation::bind(table, context);
     transport::TransactionTimer::bind(table, context);
     transport::PortConnect::bind(table, context);
+    transport::PortLoss::bind(table, context);
     transport::ReplyReceiver::bind(table, context);
     mcu::McuRoles::bind(table, context);
     mcu::SlaveScan::bind(table, context);

@@ -12,15 +12,22 @@ SerialPort::SerialPort(Form& form, const QString& name)
     if (!link_)
         throw FormError("the form has no serial link for " + name.toStdString());
     link_->setDataAvailableHandler([this] { fire(QStringLiteral("DataAvailable")); });
+    link_->setPortLostHandler([this] { fire(QStringLiteral("PortLost")); });
 }
 
-SerialPort::~SerialPort() { link_->setDataAvailableHandler({}); }
+SerialPort::~SerialPort()
+{
+    link_->setDataAvailableHandler({});
+    link_->setPortLostHandler({});
+}
 
 int SerialPort::portCount() const { return link_->portCount(); }
 QString SerialPort::portName(int index) const { return link_->portName(index); }
 bool SerialPort::open(int index) { return link_->open(index); }
+void SerialPort::close() { link_->close(); }
 bool SerialPort::isOpen() const { return link_->isOpen(); }
 int SerialPort::lastError() const { return link_->lastError(); }
+platform::SerialLink::OpenFault SerialPort::openFault() const { return link_->openFault(); }
 qint64 SerialPort::write(const QByteArray& bytes) { return link_->write(bytes); }
 void SerialPort::flush() { link_->flush(); }
 bool SerialPort::waitUntilSent(int timeoutMs) { return link_->waitUntilSent(timeoutMs); }

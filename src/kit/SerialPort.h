@@ -4,14 +4,12 @@
 
 #include <QByteArray>
 
-namespace platform {
-class SerialLink;
-}
+#include "platform/SerialLink.h"
 
 namespace kit {
 
 // The window's serial port object: the board link of the platform services, with DataAvailable
-// raised as an event of the window.
+// and PortLost (the open port failed for good and is closed) raised as events of the window.
 class SerialPort : public Control
 {
 public:
@@ -22,8 +20,10 @@ public:
     int portCount() const;
     QString portName(int index) const;
     bool open(int index);
+    void close();
     bool isOpen() const;
     int lastError() const;
+    platform::SerialLink::OpenFault openFault() const;
     qint64 write(const QByteArray& bytes);
     void flush();
     bool waitUntilSent(int timeoutMs = 1000);

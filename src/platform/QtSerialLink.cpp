@@ -1,6 +1,11 @@
 #include "platform/QtSerialLink.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
+#include <QMetaObject>
+
+#include <cerrno>
+#include <unistd.h>
 
 namespace platform {
 
@@ -13,14 +18,29 @@ QtSerialLink::QtSerialLink()
     QObject::connect(&port_, &QSerialPort::readyRead, &port_, [this] { notifyDataAvailable(); });
     // A device that went away (adapter unplugged, terminal hung up) is reported as a resource
     // error or, when the line only hangs up, as a read error that repeats for as long as the
-    // descriptor stays open, spinning the event loop. Either way the port is useless: close it so
-    // isOpen() tells the truth and the program can offer to reopen.
+    // descriptor stays open, spinning the event loop; a write to it fails the same way. Either way
+    // the port is useless: close it so isOpen() tells the truth and the program can offer to reopen.
     QObject::connect(&port_, &QSerialPort::errorOccurred, &port_, [this](QSerialPort::SerialPortError error) {
-        if ((error == QSerialPort::ResourceError || error == QSerialPort::ReadError) && port_.isOpen()) {
-            lastError_ = error;
-            port_.close();
-        }
+        if ((error == QSerialPort::ResourceError || error == QSerialPort::ReadError ||
+             error == QSerialPort::WriteError) &&
+            port_.isOpen())
+            lose(error);
     });
+}
+
+void QtSerialLink::lose(QSerialPort::SerialPortError error)
+{
+    lastError_ = error;
+    port_.close();
+    // The error may be raised inside a write, nested in whatever sent; the program hears of the
+    // loss from the event loop, as it hears of data. A port reopened meanwhile was not lost.
+    QMetaObject::invokeMethod(
+        &port_,
+        [this] {
+            if (!port_.isOpen())
+                notifyPortLost();
+        },
+        Qt::QueuedConnection);
 }
 
 QtSerialLink::~QtSerialLink()
@@ -56,9 +76,11 @@ bool QtSerialLink::open(int index)
         enumerate();
     if (index < 0 || index >= ports_.size()) {
         lastError_ = QSerialPort::DeviceNotFoundError;
+        openFault_ = OpenFault::NotFound;
         return false;
     }
     port_.setPort(ports_.at(index));
+    path_ = ports_.at(index).systemLocation();
     return openConfigured();
 }
 
@@ -66,6 +88,8 @@ bool QtSerialLink::openByName(const QString& systemPathOrName)
 {
     close();
     port_.setPortName(systemPathOrName);
+    path_ = systemPathOrName.startsWith(QLatin1Char('/')) ? systemPathOrName
+                                                          : QStringLiteral("/dev/") + systemPathOrName;
     return openConfigured();
 }
 
@@ -82,8 +106,10 @@ bool QtSerialLink::openConfigured()
     port_.setFlowControl(QSerialPort::NoFlowControl);
 
     if (!port_.open(QIODevice::ReadWrite)) {
-        lastError_ =
-            port_.error() == QSerialPort::NoError ? int(QSerialPort::UnknownError) : int(port_.error());
+        const QSerialPort::SerialPortError error =
+            port_.error() == QSerialPort::NoError ? QSerialPort::UnknownError : port_.error();
+        lastError_ = int(error);
+        openFault_ = faultOf(error);
         port_.clearError();
         return false;
     }
@@ -102,7 +128,22 @@ bool QtSerialLink::openConfigured()
         port_.clearError();
 
     lastError_ = 0;
+    openFault_ = OpenFault::None;
     return true;
+}
+
+QtSerialLink::OpenFault QtSerialLink::faultOf(QSerialPort::SerialPortError error) const
+{
+    if (error == QSerialPort::DeviceNotFoundError)
+        return OpenFault::NotFound;
+    if (error != QSerialPort::PermissionError)
+        return OpenFault::Other;
+    // The framework reports a refused device, a device held open exclusively and a lock file
+    // of another program all as a permission error; only asking for access tells them apart.
+    const QByteArray path = QFile::encodeName(path_);
+    if (::access(path.constData(), R_OK | W_OK) == 0)
+        return OpenFault::Busy;
+    return errno == ENOENT ? OpenFault::NotFound : OpenFault::NoPermission;
 }
 
 void QtSerialLink::close()

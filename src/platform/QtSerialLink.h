@@ -25,9 +25,10 @@ public:
     bool open(int index) override;
     // Opens a device by its path (/dev/pts/3) or name (ttyUSB0) with the same line settings.
     bool openByName(const QString& systemPathOrName);
-    void close();
+    void close() override;
     bool isOpen() const override;
     int lastError() const override;
+    OpenFault openFault() const override { return openFault_; }
     // False while closed, and when the open device refused RTS/CTS (see openConfigured()).
     bool hardwareFlowControl() const;
 
@@ -41,11 +42,15 @@ public:
 private:
     void enumerate();
     bool openConfigured();
+    OpenFault faultOf(QSerialPort::SerialPortError error) const;
+    void lose(QSerialPort::SerialPortError error);
 
     QSerialPort port_;
     QList<QSerialPortInfo> ports_;
     bool enumerated_ = false;
+    QString path_; // the device file of the port last opened, for telling open failures apart
     int lastError_ = 0;
+    OpenFault openFault_ = OpenFault::None;
 };
 
 } // namespace platform

@@ -17,11 +17,17 @@ public:
     virtual int portCount() = 0;
     virtual QString portName(int index) = 0;
 
+    // Why an open failed, as far as the system tells it apart; the code alone means little to a user.
+    enum class OpenFault { None, NotFound, NoPermission, Busy, Other };
+
     // Opens the port of the given index with the board's line settings. On failure the port stays
-    // closed and lastError() holds a non-zero code that can be shown to the user.
+    // closed, lastError() holds a non-zero code that can be shown to the user and openFault() says
+    // what kind of failure it was.
     virtual bool open(int index) = 0;
+    virtual void close() = 0;
     virtual bool isOpen() const = 0;
     virtual int lastError() const = 0;
+    virtual OpenFault openFault() const = 0;
 
     virtual qint64 write(const QByteArray& bytes) = 0;
     virtual void flush() = 0;
@@ -33,6 +39,10 @@ public:
 
     // Called from the event loop whenever received bytes are waiting; never from inside write().
     void setDataAvailableHandler(std::function<void()> handler) { dataAvailable_ = std::move(handler); }
+    // Called from the event loop, never from inside a call on the link, once the open port has
+    // failed for good (the device went away, the line hung up). The link is closed by then, so
+    // nothing written afterwards goes anywhere.
+    void setPortLostHandler(std::function<void()> handler) { portLost_ = std::move(handler); }
 
 protected:
     void notifyDataAvailable()
@@ -40,9 +50,15 @@ protected:
         if (dataAvailable_)
             dataAvailable_();
     }
+    void notifyPortLost()
+    {
+        if (portLost_)
+            portLost_();
+    }
 
 private:
     std::function<void()> dataAvailable_;
+    std::function<void()> portLost_;
 };
 
 } // namespace platform

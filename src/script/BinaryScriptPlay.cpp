@@ -8,6 +8,7 @@
 #include "kit/TextField.h"
 #include "platform/Dialogs.h"
 #include "script/BinaryScriptList.h"
+#include "script/Executor.h"
 #include "script/PlayTexts.h"
 #include "script/Recorder.h"
 #include "script/ScriptFileFormat.h"
@@ -79,11 +80,7 @@ void BinaryScriptPlay::binaryPush(app::AppContext& c)
     if (!load(c, name)) {
         // Lines still shown from another script are not this row's script: nothing is sent, and
         // the play ends here before the message box opens.
-        m.SET_PON = 0;
-        m.Auto_Play_Mode = 5;
-        m.EXECUTION_ENABLE = 0;
-        if (c.services.dialogs)
-            c.services.dialogs->message(ScriptFileTexts::binaryScriptMissingMessage(name));
+        Executor::endWithMessage(c, PlayTexts::missing(), ScriptFileTexts::binaryScriptMissingMessage(name));
         return;
     }
     m.EXECUTING_SCRIPT_LINE = 0;

@@ -24,7 +24,7 @@ public:
 
     // The continuation step after a replayed action that may or may not have sent: when it left no
     // request outstanding and noted no refusal (PlayMachine::noteRefusal), nothing else will move
-    // the play on. A refused action leaves the play halted on its row, as every refusal does.
+    // the play on. A refused action ends the play on its row, as every refusal does.
     static void unlessAwaiting(app::AppContext& context);
 
     // The executor's button, enabled first as every pusher does.

@@ -101,7 +101,9 @@ void Executor::run(app::AppContext& c)
     else if (dispatchedPush && m.Executing_Command == 1)
         c.play.on(PlayMachine::Event::Sent);
     else
-        c.play.on(PlayMachine::Event::Stalled);
+        // The row neither sent a request nor handed the play on (its action refused, or did
+        // nothing for the row's command): nothing would ever move the play again.
+        PlayControls::endOnFailure(c, PlayTexts::refused());
 }
 
 void Executor::resumeLater(app::AppContext& c)
@@ -128,9 +130,10 @@ void Executor::iterate(app::AppContext& c, bool& dispatchedPush)
 
     if (c.get<kit::CheckBox>("CheckBox106").value() &&
         TextNumber::value(c.get<kit::Label>("Label64").text()) > 0) {
-        // Fail Stop: the play halts here, still live; the Binary tab comes up.
+        // Fail Stop: the play ends here, before the next row; the Binary tab comes up.
         m.EXECUTION_ENABLE = 0;
         c.get<kit::TabPanel>("TabPanel1").setValue(1);
+        PlayControls::endOnFailure(c, PlayTexts::failStop());
     }
 
     const int rows = list.listCount();
@@ -215,16 +218,18 @@ void Executor::dispatch(app::AppContext& c, bool& dispatchedPush)
         dispatchedPush = route->push || m.Executing_Command == 1;
         return;
     }
-    endWithMessage(c, PlayTexts::unrecognisedGroupMessage(inList ? list.cell(row, Command) : QString(), row));
+    endWithMessage(c, PlayTexts::unrecognised(),
+                   PlayTexts::unrecognisedGroupMessage(inList ? list.cell(row, Command) : QString(), row));
 }
 
-void Executor::endWithMessage(app::AppContext& c, const QString& message)
+void Executor::endWithMessage(app::AppContext& c, const QString& why, const QString& message)
 {
-    endWithMessages(c, {message});
+    endWithMessages(c, why, {message});
 }
 
-void Executor::endWithMessages(app::AppContext& c, const QStringList& messages)
+void Executor::endWithMessages(app::AppContext& c, const QString& why, const QStringList& messages)
 {
+    PlayControls::endOnFailure(c, why);
     c.m.SET_PON = 0;
     c.m.EXECUTION_ENABLE = 0;
     c.m.Auto_Play_Mode = IdleMode;

@@ -26,11 +26,12 @@ public:
     // there is nothing to divide by.
     static int progress(int pass, int passes, int rows, int row);
 
-    // A row that cannot be played ends the play, then shows why. The play is over before the
-    // message box opens, so that nothing arriving while it is open (a late reply) can move it on.
-    static void endWithMessage(app::AppContext& context, const QString& message);
+    // A row that cannot be played ends the play as a failure (`why` and the row in the status
+    // line), then shows the message. The play is over before the message box opens, so that
+    // nothing arriving while it is open (a late reply) can move it on.
+    static void endWithMessage(app::AppContext& context, const QString& why, const QString& message);
     // The same, showing each message in turn once the play is over.
-    static void endWithMessages(app::AppContext& context, const QStringList& messages);
+    static void endWithMessages(app::AppContext& context, const QString& why, const QStringList& messages);
 
     // A stretch of rows that send nothing (script-language loops above all) is played inside one
     // run. So that the window stays usable meanwhile (the stop segment above all), a run that has

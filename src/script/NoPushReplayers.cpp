@@ -73,13 +73,13 @@ void NoPushReplayers::replay(app::AppContext& c, const NoPushTable& table)
     switch (outcome) {
     case ReplayOutcome::Refused: {
         const QString val1 = list.cell(row, Val1);
-        Executor::endWithMessages(c, action->refusal
-                                         ? action->refusal(val1)
-                                         : QStringList{registers::HexByteEntry::rejectedMessage()});
+        Executor::endWithMessages(c, PlayTexts::refused(),
+                                  action->refusal ? action->refusal(val1)
+                                                  : QStringList{registers::HexByteEntry::rejectedMessage()});
         return;
     }
     case ReplayOutcome::Unrecognised:
-        Executor::endWithMessage(c, PlayTexts::unrecognisedGroupMessage(command, row));
+        Executor::endWithMessage(c, PlayTexts::unrecognised(), PlayTexts::unrecognisedGroupMessage(command, row));
         return;
     case ReplayOutcome::Done:
         break;

@@ -215,6 +215,24 @@ void PlayControls::rewind(app::AppContext& c)
 
 void PlayControls::stop(app::AppContext& c)
 {
+    end(c, PlayTexts::stopped());
+}
+
+bool PlayControls::endOnFailure(app::AppContext& c, const QString& why)
+{
+    if (c.m.SET_PON != 1)
+        return false;
+    const int row = c.m.EXECUTING_LIST_LINE;
+    // The row that failed stays in sight, as the executor showed it while it played.
+    auto& list = c.get<kit::Listbox>("Listbox1");
+    if (row >= 0 && row < list.listCount() && list.listIndex() != row)
+        list.setListIndex(row);
+    end(c, PlayTexts::endedAt(why, row));
+    return true;
+}
+
+void PlayControls::end(app::AppContext& c, const QString& status)
+{
     auto& m = c.m;
     m.SET_PON = 0;
     c.play.cancelResume();
@@ -224,7 +242,7 @@ void PlayControls::stop(app::AppContext& c)
     c.get<kit::PushButton>("PushButton1").setEnabled(true);
     c.get<kit::PushButton>("PushButton9").setEnabled(true);
     m.Execute_loop_counter = std::numeric_limits<int>::max();
-    showStatus(c, 0xFF00FF, PlayTexts::stopped());
+    showStatus(c, PlayTexts::StoppedColor, status);
     enableRecordingAndLoad(c, true);
     m.Auto_Play_Mode = 5;
     m.EXECUTION_ENABLE = 0;

@@ -30,12 +30,18 @@ public:
     // The play's status line, Label1.
     static void showStatus(app::AppContext& context, unsigned rgb, const QString& text);
 
+    // A live play that cannot go on (its request failed for good, the line was lost, Fail Stop, a
+    // row that was refused) ends as the stop segment ends it, with the script list left on the row
+    // where it stopped and the status saying why. False, and nothing done, when no play is live.
+    static bool endOnFailure(app::AppContext& context, const QString& why);
+
 private:
     static void prepare(app::AppContext& context);
     static void play(app::AppContext& context, int index);
     static void start(app::AppContext& context, int mode);
     static void rewind(app::AppContext& context);
     static void stop(app::AppContext& context);
+    static void end(app::AppContext& context, const QString& status);
     static int loopCount(app::AppContext& context);
 };
 

@@ -18,8 +18,6 @@ PlayMachine::Phase PlayMachine::next(Phase from, Event event)
     case Event::Sent:
         // Only a running executor can leave a request outstanding.
         return from == Phase::Dispatching ? Phase::AwaitingReply : from;
-    case Event::Stalled:
-        return from == Phase::Dispatching ? Phase::Halted : from;
     case Event::Ended:
         return Phase::Idle;
     }

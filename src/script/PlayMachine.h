@@ -19,18 +19,17 @@ namespace script {
 //   Idle          SET_PON 0: nothing is dispatched, no hand-back acts.
 //   Dispatching   the executor is running, or has handed the event loop a turn and resumes next.
 //   AwaitingReply the current row's request is outstanding; the reply continuation goes on.
-//   Halted        SET_PON 1 with nothing that will move the play on (a refused action, a row whose
-//                 replayer did nothing, Fail Stop); only a later good reply, stop or rewind ends it.
+// A play never rests with nothing that could move it on: a row that neither sends nor hands the
+// play on (a refused action), Fail Stop and a failed request end it, as a stop does.
 class PlayMachine
 {
 public:
-    enum class Phase { Idle, Dispatching, AwaitingReply, Halted };
+    enum class Phase { Idle, Dispatching, AwaitingReply };
     enum class Event {
-        Run,      // the executor was pushed (play start, reply continuation, resume)
-        Yield,    // the executor gave the event loop a turn and resumes from a timer
-        Sent,     // its run ended on a row whose request is outstanding
-        Stalled,  // its run ended on a row that neither sent nor continued
-        Ended,    // the play ended (an end of the play, stop, rewind, an unrecognised group)
+        Run,   // the executor was pushed (play start, reply continuation, resume)
+        Yield, // the executor gave the event loop a turn and resumes from a timer
+        Sent,  // its run ended on a row whose request is outstanding
+        Ended, // the play ended (an end of the play, stop, rewind, a failure, an unrecognised group)
     };
 
     PlayMachine();
@@ -51,7 +50,7 @@ public:
     bool resumePending() const;
 
     // An action that refuses (its message instead of its request) notes it, so that a replayer
-    // that moves the play past an action which sent nothing leaves a refused one halted on its row.
+    // that moves the play past an action which sent nothing ends the play on a refused one.
     void noteRefusal() { refused_ = true; }
     bool takeRefusal()
     {

@@ -27,7 +27,7 @@ void PlaySwitches::failStopChanged(app::AppContext& c)
         Recorder::record(c, {QLatin1String(on ? FailStopOn : FailStopOff), QString(),
                              QLatin1String(mcu::McuCommands::NoPushGroup)});
     Recorder::tickMark(c);
-    // From here on the first failure counted halts the play.
+    // From here on the first failure counted ends the play.
     if (on)
         PlaySettings::clearFailCount(c);
 }

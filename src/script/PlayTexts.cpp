@@ -11,6 +11,11 @@ QString cr()
 }
 } // namespace
 
+QString PlayTexts::endedAt(const QString& why, int row)
+{
+    return why + QStringLiteral(" #") + QString::number(row);
+}
+
 QString PlayTexts::unrecognisedGroupMessage(const QString& command, int row)
 {
     return QStringLiteral("このバージョンの Tindral では認識出来ないスクリプトが見つかりました。") + cr() +

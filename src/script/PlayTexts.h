@@ -15,6 +15,15 @@ public:
     static QString doneToBreak() { return QStringLiteral("Done to break"); }
     static QString doneAll() { return QStringLiteral("Done all"); }
     static QString stopped() { return QStringLiteral("Stoped !!"); }
+    static constexpr unsigned StoppedColor = 0xFF00FF;
+    // Why a play ended before its end, and the row it ended on, numbered as the start row field
+    // numbers it: "XW #7". The status line is narrow, so the reason is a word or an error code;
+    // the message box has said the rest.
+    static QString endedAt(const QString& why, int row);
+    static QString failStop() { return QStringLiteral("Fail Stop"); }
+    static QString refused() { return QStringLiteral("Refused"); }
+    static QString unrecognised() { return QStringLiteral("Unknown"); }
+    static QString missing() { return QStringLiteral("Missing"); }
 
     static QString unrecognisedGroupMessage(const QString& command, int row);
     static QString notFramedMessage();

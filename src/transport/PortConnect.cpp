@@ -53,7 +53,8 @@ void PortConnect::connect(app::AppContext& c)
     auto& serial = c.get<kit::SerialPort>("Serial1");
     if (!serial.open(index)) {
         if (c.services.dialogs)
-            c.services.dialogs->message(TransportTexts::openFailedMessage(serial.lastError()));
+            c.services.dialogs->message(
+                TransportTexts::openFailedMessage(serial.lastError(), serial.openFault(), popup.text()));
         return;
     }
     m.CONNECT_PON = 1;

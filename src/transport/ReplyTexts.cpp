@@ -26,17 +26,20 @@ const ReplyTexts::FaultInfo& ReplyTexts::fault(ReplyFault code)
         {QStringLiteral("Write transaction was fail."), true, true,
          lines({QStringLiteral("ERROR CODE = XW"), QString(),
                 QStringLiteral("上位デバイス側でライト・パケットの再送エラーを検出しました。"), QString(),
-                rerunAdvice()})},
+                rerunAdvice()}),
+         QStringLiteral("XW")},
         {QStringLiteral("Write transaction is fail."), true, true,
          lines({QStringLiteral("ERROR CODE = YR"), QString(),
                 QStringLiteral("下位デバイス側で誤ったデータを送信したか、上位デバイス側でフレーミング・エラ"
                                "ーとなった可能性があります。"),
-                QString(), rerunAdvice()})},
+                QString(), rerunAdvice()}),
+         QStringLiteral("YR")},
         {QStringLiteral("RCV error was detected."), false, false,
          lines({QStringLiteral("ERROR CODE = CC"), QString(),
                 QStringLiteral("下位デバイス側から誤ったパケットを送信したか、"),
                 QStringLiteral("上位デバイス側でチェックサム・エラーとなった可能性があります。"), QString(),
-                rerunAdvice()})},
+                rerunAdvice()}),
+         QStringLiteral("CC")},
     }};
     return table[size_t(code)];
 }

@@ -31,6 +31,7 @@ public:
         bool statusTurnsRed;     // CC leaves the status colour as it was
         bool enablesPortExecute; // XW and YR enable the port I/O tab's Execute, CC does not
         QString message;
+        QString code; // as the message names it
     };
     static const FaultInfo& fault(ReplyFault code);
 };

@@ -10,9 +10,12 @@
 #include "kit/TextField.h"
 #include "kit/Timer.h"
 #include "platform/Dialogs.h"
+#include "script/Continuation.h"
 #include "transport/Framing.h"
 #include "transport/Request.h"
 #include "transport/TransportTexts.h"
+
+#include <utility>
 
 namespace transport {
 
@@ -22,9 +25,48 @@ void SendOperation::bind(kit::HandlerTable& table, app::AppContext& context)
     app::bindPlain(table, context, "PushButton2_Action", &clearLog);
 }
 
+void SendOperation::resend(app::AppContext& c)
+{
+    c.line.resending = true;
+    c.get<kit::PushButton>("PushButton1").push();
+    c.line.resending = false;
+}
+
+bool SendOperation::refusedNew(app::AppContext& c)
+{
+    auto& m = c.m;
+    const bool awaiting = script::Continuation::awaitingReply(c);
+    // A slave scan keeps its own way with a closed port: each step times out and the scan runs
+    // to its end, where a refused step would leave it waiting for good.
+    const bool closed = !c.get<kit::SerialPort>("Serial1").isOpen() && m.SLAVE_SCAN_MODE != 1;
+    if (!awaiting && !closed)
+        return false;
+    // The builder that pushed has already put its request into the TX field and marked it as its
+    // own; the request on the line is judged by both when its reply comes, so they are put back.
+    if (awaiting) {
+        c.get<kit::TextField>("TextField1").setText(c.line.text);
+        m.IREG_READ_flag = c.line.registerFlag;
+    } else if (m.Executing_Command == 0) {
+        m.IREG_READ_flag = 0;
+    }
+    // A replayed row whose request is refused holds no reply to wait for.
+    c.play.noteRefusal();
+    if (c.services.dialogs)
+        c.services.dialogs->message(awaiting ? TransportTexts::awaitingReplyMessage()
+                                             : TransportTexts::notConnectedMessage());
+    return true;
+}
+
 void SendOperation::send(app::AppContext& c)
 {
     auto& m = c.m;
+    if (!std::exchange(c.line.resending, false)) {
+        if (refusedNew(c))
+            return;
+        // A new transaction: the resends of an earlier one, abandoned or failed, are not its own.
+        m.retry_count = 0;
+        c.get<kit::Label>("Label31").setText(QStringLiteral("0"));
+    }
     auto& tx = c.get<kit::TextField>("TextField1");
     auto& timer = c.get<kit::Timer>("Timer1");
     auto& sendButton = c.get<kit::PushButton>("PushButton1");
@@ -80,6 +122,8 @@ void SendOperation::send(app::AppContext& c)
         log.setText(QString());
     log.appendText(t + trailerText(t) + QLatin1Char(' '));
     timer.start();
+    c.line.text = t;
+    c.line.registerFlag = m.IREG_READ_flag;
     serial.write(frameBytes(t));
 }
 

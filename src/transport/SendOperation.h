@@ -9,8 +9,10 @@ struct AppContext;
 
 namespace transport {
 
-// Send frames the TX text, logs it, arms the transaction timer and writes it to the port;
-// CLR log empties the packet area and abandons the outstanding transaction.
+// Send frames the TX text, logs it, arms the transaction timer and writes it to the port; one
+// request is on the line at a time, so a new one is refused while another awaits its reply, and
+// none is sent to a closed port. CLR log empties the packet area and abandons the outstanding
+// transaction.
 class SendOperation
 {
 public:
@@ -18,10 +20,16 @@ public:
 
     static void send(app::AppContext& context);     // PushButton1_Action
     static void clearLog(app::AppContext& context); // PushButton2_Action
+    // Sends the TX field's request again as the same transaction: its resend count goes on.
+    // Every other push of Send starts a new transaction, counted from 0.
+    static void resend(app::AppContext& context);
 
     static constexpr int ScanTimeoutMs = 2000;
     static constexpr int ReadTimeoutMs = 10000;
     static constexpr int WriteTimeoutMs = 60000;
+
+private:
+    static bool refusedNew(app::AppContext& context);
 };
 
 } // namespace transport

@@ -7,6 +7,7 @@
 #include "kit/PushButton.h"
 #include "kit/TextField.h"
 #include "kit/Timer.h"
+#include "script/PlayControls.h"
 #include "transport/PacketNumber.h"
 #include "transport/PlayContinuation.h"
 #include "transport/ReadDelivery.h"
@@ -14,6 +15,7 @@
 #include "transport/ReplyJudge.h"
 #include "transport/ReplyTexts.h"
 #include "transport/ScanReplies.h"
+#include "transport/SendOperation.h"
 
 namespace transport {
 
@@ -110,7 +112,7 @@ void TransactionStep::badReply(app::AppContext& c, ReceiveEvent& event, ReplyFau
         c.get<kit::PushButton>("PushButton14").setEnabled(true);
     m.retry_count += 1;
     c.get<kit::Label>("Label31").setText(QString::number(m.retry_count));
-    send.push();
+    SendOperation::resend(c);
 }
 
 void TransactionStep::finalFailure(app::AppContext& c, ReceiveEvent& event, ReplyFault code)
@@ -136,6 +138,7 @@ void TransactionStep::finalFailure(app::AppContext& c, ReceiveEvent& event, Repl
         ScanReplies::gaveUp(c);
         return;
     }
+    script::PlayControls::endOnFailure(c, fault.code);
     m.Auto_Play_Mode = 5;
     m.SET_PON = 0;
     event.message = fault.message;

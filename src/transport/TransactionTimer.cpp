@@ -7,9 +7,11 @@
 #include "kit/RadioButton.h"
 #include "kit/TextField.h"
 #include "platform/Dialogs.h"
+#include "script/PlayControls.h"
 #include "transport/PacketNumber.h"
 #include "transport/Request.h"
 #include "transport/ScanReplies.h"
+#include "transport/SendOperation.h"
 #include "transport/TransportTexts.h"
 
 namespace transport {
@@ -36,6 +38,9 @@ void TransactionTimer::fired(app::AppContext& c)
         return;
     }
 
+    // Whether the last try heard anything back at all: bytes that never made a reply tell of a
+    // garbled line, none of a board that is not answering.
+    const bool heardBytes = !m.conv_rcv_hex_stream.isEmpty();
     m.conv_rcv_hex_stream.clear();
     m.separate_last_hex_string.clear();
     m.one_block_string_count = 0;
@@ -63,7 +68,7 @@ void TransactionTimer::fired(app::AppContext& c)
         if (m.retry_count <= MaxReadResends - 1) {
             m.retry_count += 1;
             c.get<kit::Label>("Label31").setText(QString::number(m.retry_count));
-            send.push();
+            SendOperation::resend(c);
         } else {
             m.Executing_Command = 0;
             m.retry_count = 0;
@@ -72,13 +77,16 @@ void TransactionTimer::fired(app::AppContext& c)
                 m.IREG_READ_flag = 0;
             status.setTextColor(0xFF0000);
             status.setText(TransportTexts::readFailed());
+            script::PlayControls::endOnFailure(c, TransportTexts::readGivenUpCode());
             if (c.services.dialogs)
-                c.services.dialogs->message(TransportTexts::readGivenUpMessage());
+                c.services.dialogs->message(heardBytes ? TransportTexts::readGivenUpMessage()
+                                                       : TransportTexts::readUnansweredMessage());
         }
         return;
     }
 
     // A write is not resent: it stays outstanding so that a late acknowledge still counts.
+    script::PlayControls::endOnFailure(c, TransportTexts::writeTimedOutCode());
     if (c.services.dialogs)
         c.services.dialogs->message(TransportTexts::writeTimedOutMessage());
 }

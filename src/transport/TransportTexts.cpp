@@ -13,6 +13,12 @@ QString TransportTexts::readGivenUpMessage()
     return QStringLiteral("ERROR CODE = ER") + cr() + cr() + QStringLiteral("受信・チェックサム・エラーを検出しました。");
 }
 
+QString TransportTexts::readUnansweredMessage()
+{
+    return QStringLiteral("ERROR CODE = ER") + cr() + cr() + QStringLiteral("下位デバイスから応答がありませんでした。") +
+           cr() + QStringLiteral("ボードの電源と接続、Connect port の接続先を確認して下さい。");
+}
+
 QString TransportTexts::writeTimedOutMessage()
 {
     return QStringLiteral("ERROR CODE = ZR") + cr() + cr() + QStringLiteral("受信・タイムアウト・エラーを検出しました。") +
@@ -21,9 +27,47 @@ QString TransportTexts::writeTimedOutMessage()
            QStringLiteral("Connect port の接続先を確認して下さい。");
 }
 
-QString TransportTexts::openFailedMessage(int errorCode)
+QString TransportTexts::openFailedMessage(int errorCode, platform::SerialLink::OpenFault fault, const QString& port)
 {
-    return QStringLiteral("Couldn't open the device: ") + QString::number(errorCode);
+    using Fault = platform::SerialLink::OpenFault;
+    const QString head = QStringLiteral("Couldn't open the device: ") + QString::number(errorCode);
+    QString why;
+    switch (fault) {
+    case Fault::Busy:
+        why = port + QStringLiteral(" is busy: another program holds it open, or has left its lock file.");
+        break;
+    case Fault::NoPermission:
+        why = QStringLiteral("No permission to use ") + port +
+              QStringLiteral(": the user needs read and write access to it (the dialout group).");
+        break;
+    case Fault::NotFound:
+        why = port + QStringLiteral(" was not found: the device is not attached, or went away.");
+        break;
+    case Fault::None:
+    case Fault::Other:
+        break;
+    }
+    return why.isEmpty() ? head : head + cr() + cr() + why;
+}
+
+QString TransportTexts::portLostMessage(const QString& port)
+{
+    return QStringLiteral("The line to ") + port +
+           QStringLiteral(" was lost: the device went away or stopped working.") + cr() + cr() +
+           QStringLiteral("The port is closed. Once the board is back, choose the port in Connect again.");
+}
+
+QString TransportTexts::awaitingReplyMessage()
+{
+    return QStringLiteral("応答待ちのリクエストがあるため送信出来ません。") + cr() + cr() +
+           QStringLiteral("応答を受信するか、タイムアウトになるまで待ってから送信して下さい。") + cr() +
+           QStringLiteral("「CLR log」で応答待ちを取り消すことも出来ます。");
+}
+
+QString TransportTexts::notConnectedMessage()
+{
+    return QStringLiteral("No port is connected, so nothing was sent.") + cr() + cr() +
+           QStringLiteral("Choose the board's port in Connect first.");
 }
 
 } // namespace transport

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/SerialLink.h"
+
 #include <QString>
 
 namespace transport {
@@ -13,9 +15,18 @@ public:
     static QString timedOut() { return QStringLiteral("RCV packet time out"); }
     static QString readFailed() { return QStringLiteral("Read transaction was fail."); }
     static QString cannotSendMessage();
+    static QString readGivenUpCode() { return QStringLiteral("ER"); }
+    static QString writeTimedOutCode() { return QStringLiteral("ZR"); }
     static QString readGivenUpMessage();  // ERROR CODE = ER
+    // The same code for a read that never heard a byte back: the board did not answer at all.
+    static QString readUnansweredMessage();
     static QString writeTimedOutMessage(); // ERROR CODE = ZR
-    static QString openFailedMessage(int errorCode);
+    // The code first, then in plain words why the port would not open.
+    static QString openFailedMessage(int errorCode, platform::SerialLink::OpenFault fault, const QString& port);
+    static QString portLostMessage(const QString& port);
+    static QString portLost() { return QStringLiteral("Line lost"); }
+    static QString awaitingReplyMessage();
+    static QString notConnectedMessage();
     static QString cr() { return QString(QChar(13)); }
 };
 

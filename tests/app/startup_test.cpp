@@ -211,6 +211,28 @@ TEST_F(ConnectTest, FailedOpenChangesNothingElse)
     EXPECT_EQ(rig.get<kit::PopupMenu>("PopupMenu1").listIndex(), 0);
 }
 
+TEST_F(ConnectTest, AFailedOpenSaysWhyAfterTheCode)
+{
+    using Fault = platform::SerialLink::OpenFault;
+    const std::pair<Fault, const char*> cases[] = {
+        {Fault::Busy, "ttyUSB0 is busy: another program holds it open, or has left its lock file."},
+        {Fault::NoPermission, "No permission to use ttyUSB0"},
+        {Fault::NotFound, "ttyUSB0 was not found"},
+    };
+    chooseRole("RadioButton11");
+    for (const auto& [fault, why] : cases) {
+        rig.get<kit::PopupMenu>("PopupMenu1").setListIndex(-1);
+        rig.fakes.dialogs.clear();
+        rig.fakes.serial.setOpenError(2, fault);
+        connect();
+        ASSERT_EQ(rig.fakes.dialogs.messages().size(), 1) << why;
+        const QString text = rig.fakes.dialogs.messages().first();
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Couldn't open the device: 2\r\r"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QLatin1String(why))) << text.toStdString();
+        EXPECT_EQ(rig.m().CONNECT_PON, 0);
+    }
+}
+
 TEST_F(ConnectTest, RecordsOneRowWhileRecording)
 {
     chooseRole("RadioButton11");

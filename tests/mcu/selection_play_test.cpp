@@ -115,7 +115,7 @@ TEST_F(SelectionPlayTest, MbedRowsMoveOnByTheMasksReply)
     EXPECT_FALSE(timer().isRunning());
 }
 
-TEST_F(SelectionPlayTest, RefusedTickHoldsThePlayOnItsRow)
+TEST_F(SelectionPlayTest, RefusedTickEndsThePlayOnItsRow)
 {
     role("RadioButton10");
     function(0).setListIndex(2, kit::Fire::Never);
@@ -124,10 +124,11 @@ TEST_F(SelectionPlayTest, RefusedTickHoldsThePlayOnItsRow)
     box(1).setValue(true);
     rig.addRow(QStringLiteral("Slave_2_select_on"), McuPush);
     rig.addRow(QStringLiteral("Slave_3_select_on"), McuPush);
-    EXPECT_FALSE(rig.playAll());
-    EXPECT_EQ(rig.m().SET_PON, 1) << "still playing";
+    EXPECT_TRUE(rig.playAll());
+    EXPECT_EQ(rig.m().SET_PON, 0);
     EXPECT_EQ(rig.script().cell(rig.m().EXECUTING_LIST_LINE, script::Command),
               QStringLiteral("Slave_2_select_on"));
+    EXPECT_EQ(rig.status(), QStringLiteral("Refused #%1").arg(rig.m().EXECUTING_LIST_LINE));
     EXPECT_EQ(rig.messages(),
               QStringList{mcu::SlaveFunctions::message(mcu::SlaveFunctions::Conflict::MotorClash)});
     EXPECT_FALSE(box(2).value());

@@ -151,7 +151,9 @@ TEST_F(SlaveSelectionTest, RefusedTickPutsTheBoxBackOnce)
     mbed();
     rig.function(0).setListIndex(2, kit::Fire::Never);
     rig.function(1).setListIndex(1, kit::Fire::Never);
+    // Each tick's mask write answered before the next: one request is on the line at a time.
     rig.slaveBox(0).setValue(true);
+    rig.fakes.serial.deliverPending();
     rig.slaveBox(1).setValue(true); // its own function is not tested
     rig.fakes.serial.deliverPending();
     rig.fakes.serial.clearWritten();

@@ -97,7 +97,7 @@ TEST(AdcReplay, PlayedStartAndStopRowsSendTheRecordedFramesOneAckAtATime)
     EXPECT_EQ(rig.script().listCount(), 4);
 }
 
-TEST(AdcReplay, ARefusedPlayedStartHaltsThePlayOnItsRow)
+TEST(AdcReplay, ARefusedPlayedStartEndsThePlayOnItsRow)
 {
     testsupport::PlayRig rig;
     rig.open();
@@ -111,5 +111,6 @@ TEST(AdcReplay, ARefusedPlayedStartHaltsThePlayOnItsRow)
     ASSERT_EQ(rig.messages().size(), 1);
     EXPECT_TRUE(rig.messages().first().startsWith(QStringLiteral("ADC fs = 62.5[KHz]")));
     EXPECT_EQ(rig.m().EXECUTING_LIST_LINE, 1);
-    EXPECT_EQ(rig.context().play.phase(rig.m()), script::PlayMachine::Phase::Halted);
+    EXPECT_EQ(rig.context().play.phase(rig.m()), script::PlayMachine::Phase::Idle);
+    EXPECT_EQ(rig.status(), QStringLiteral("Refused #1"));
 }

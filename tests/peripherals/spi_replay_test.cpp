@@ -95,7 +95,7 @@ TEST(SpiReplay, APlayedExecuteRowSendsTheRecordedFrameAndTheAckMovesThePlayOn)
     }
 }
 
-TEST(SpiReplay, APlayedExecuteRefusedForItsClockSendsNothingAndHaltsThePlay)
+TEST(SpiReplay, APlayedExecuteRefusedForItsClockSendsNothingAndEndsThePlay)
 {
     for (const bool i2c : {false, true}) {
         testsupport::PlayRig rig;
@@ -110,6 +110,7 @@ TEST(SpiReplay, APlayedExecuteRefusedForItsClockSendsNothingAndHaltsThePlay)
         EXPECT_TRUE(
             rig.messages().first().startsWith(QStringLiteral("Clock frequency が選択されていません。")));
         EXPECT_EQ(rig.m().EXECUTING_LIST_LINE, 1);
-        EXPECT_EQ(rig.context().play.phase(rig.m()), script::PlayMachine::Phase::Halted);
+        EXPECT_EQ(rig.context().play.phase(rig.m()), script::PlayMachine::Phase::Idle);
+        EXPECT_EQ(rig.status(), QStringLiteral("Refused #1"));
     }
 }

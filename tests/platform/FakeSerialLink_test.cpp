@@ -150,6 +150,28 @@ TEST_F(FakeSerialLinkTest, ClosedPortNeitherSendsNorHears)
     EXPECT_EQ(link.bytesAvailable(), 0);
 }
 
+TEST_F(FakeSerialLinkTest, ALostPortClosesThenTellsOnce)
+{
+    int lost = 0;
+    link.setPortLostHandler([&] {
+        ++lost;
+        EXPECT_FALSE(link.isOpen());
+    });
+    link.losePort(); // not open: nothing to lose
+    EXPECT_EQ(lost, 0);
+
+    ASSERT_TRUE(link.open(0));
+    link.write(hex("31F0FF1D"));
+    link.losePort();
+    EXPECT_EQ(lost, 1);
+    EXPECT_NE(link.lastError(), 0);
+    // The answer on its way is lost with the line.
+    ASSERT_TRUE(link.deliverPending());
+    EXPECT_TRUE(deliveries.isEmpty());
+    link.losePort();
+    EXPECT_EQ(lost, 1);
+}
+
 TEST_F(FakeSerialLinkTest, DeadLineWithoutBoard)
 {
     link.attach(nullptr);
@@ -159,13 +181,17 @@ TEST_F(FakeSerialLinkTest, DeadLineWithoutBoard)
     EXPECT_EQ(link.written(), hex("31F0FF1D"));
 }
 
+using Fault = platform::SerialLink::OpenFault;
+
 struct OpenCase
 {
     const char* name;
     int configuredError;
+    Fault configuredFault;
     int index;
     bool opens;
     int lastError;
+    Fault fault;
 };
 
 void PrintTo(const OpenCase& c, std::ostream* os)
@@ -174,9 +200,11 @@ void PrintTo(const OpenCase& c, std::ostream* os)
 }
 
 const OpenCase openCases[] = {
-    {"FirstPort", 0, 0, true, 0},          {"SecondPort", 0, 1, true, 0},
-    {"ConfiguredFailure", 2, 0, false, 2}, {"IndexPastTheEnd", 0, 2, false, 1},
-    {"NegativeIndex", 0, -1, false, 1},
+    {"FirstPort", 0, Fault::Other, 0, true, 0, Fault::None},
+    {"SecondPort", 0, Fault::Other, 1, true, 0, Fault::None},
+    {"ConfiguredFailure", 2, Fault::Busy, 0, false, 2, Fault::Busy},
+    {"IndexPastTheEnd", 0, Fault::Other, 2, false, 1, Fault::NotFound},
+    {"NegativeIndex", 0, Fault::Other, -1, false, 1, Fault::NotFound},
 };
 
 class FakeSerialLinkOpenTest : public ::testing::TestWithParam<OpenCase>
@@ -188,10 +216,11 @@ TEST_P(FakeSerialLinkOpenTest, OpensOrReportsTheError)
     const OpenCase& c = GetParam();
     FakeSerialLink link;
     link.setPortNames({QStringLiteral("ttyUSB0"), QStringLiteral("ttyACM0")});
-    link.setOpenError(c.configuredError);
+    link.setOpenError(c.configuredError, c.configuredFault);
     EXPECT_EQ(link.open(c.index), c.opens);
     EXPECT_EQ(link.isOpen(), c.opens);
     EXPECT_EQ(link.lastError(), c.lastError);
+    EXPECT_EQ(link.openFault(), c.fault);
     EXPECT_EQ(link.openedIndex(), c.opens ? c.index : -1);
 }
 

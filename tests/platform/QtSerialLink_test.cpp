@@ -142,13 +142,45 @@ TEST(QtSerialLinkTest, VanishedDeviceClosesTheLink)
     ASSERT_TRUE(board->isValid()) << board->errorString().toStdString();
     platform::QtSerialLink link;
     ASSERT_TRUE(link.openByName(board->slavePath()));
+    int lost = 0;
+    bool openWhenTold = true;
+    link.setPortLostHandler([&] {
+        ++lost;
+        openWhenTold = link.isOpen();
+    });
 
     // Like pulling the adapter: the far end of the terminal goes away under the open port.
     board.reset();
 
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !link.isOpen(); }, arrivalLimitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lost > 0; }, arrivalLimitMs));
+    EXPECT_FALSE(link.isOpen());
+    EXPECT_FALSE(openWhenTold) << "the port is closed before the loss is told";
     EXPECT_NE(link.lastError(), 0);
     EXPECT_EQ(link.write(hex("31F0FF1D")), -1);
+    // Told once; the closed port raises nothing more.
+    QTest::qWait(100);
+    EXPECT_EQ(lost, 1);
+}
+
+TEST(QtSerialLinkTest, AFailedOpenSaysWhy)
+{
+    using Fault = platform::SerialLink::OpenFault;
+    PtyBoard board;
+    ASSERT_TRUE(board.isValid()) << board.errorString().toStdString();
+    platform::QtSerialLink holder;
+    ASSERT_TRUE(holder.openByName(board.slavePath()));
+    EXPECT_EQ(holder.openFault(), Fault::None);
+
+    const std::pair<QString, Fault> cases[] = {
+        {QStringLiteral("/dev/no-such-tty-device"), Fault::NotFound},
+        {board.slavePath(), Fault::Busy}, // held open by the other link
+    };
+    for (const auto& [path, fault] : cases) {
+        platform::QtSerialLink link;
+        EXPECT_FALSE(link.openByName(path)) << path.toStdString();
+        EXPECT_NE(link.lastError(), 0) << path.toStdString();
+        EXPECT_EQ(link.openFault(), fault) << path.toStdString();
+    }
 }
 
 TEST(QtSerialLinkTest, SuccessfulOpenClearsTheEarlierError)

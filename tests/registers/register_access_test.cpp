@@ -60,6 +60,7 @@ TEST_F(RegisterAccessTest, WriteAndReadGoOutThroughSend)
     operation().setListIndex(2);
     execute().push();
     EXPECT_EQ(tx(), QStringLiteral("31") + rig.get<kit::Label>("Label44").text() + QStringLiteral("1031F"));
+    ASSERT_TRUE(rig.settle());
 
     // The slave role sends through the master to the one slave selected.
     rig.get<kit::RadioButton>("RadioButton15").setValue(true, kit::Fire::Never);

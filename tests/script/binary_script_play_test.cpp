@@ -143,7 +143,7 @@ TEST_F(BinaryPlayTest, AScriptThatCannotBeReadSendsNothingAndEndsThePlay)
     }
 }
 
-TEST_F(BinaryPlayTest, AnInvalidBinaryListNumberHoldsThePlayAtItsRow)
+TEST_F(BinaryPlayTest, AnInvalidBinaryListNumberEndsThePlayAtItsRow)
 {
     for (const char* listNo : {"1", "-1", "7"}) {
         rig.script().deleteAllRows();
@@ -155,9 +155,9 @@ TEST_F(BinaryPlayTest, AnInvalidBinaryListNumberHoldsThePlayAtItsRow)
         EXPECT_EQ(rig.messages().first(),
                   QStringLiteral("無効な Binary List No. が指定されています。") + QChar(13) +
                       QStringLiteral("1 行目の実行スクリプト中で指定された Binary List No. を確認してみて下さい。"));
-        EXPECT_EQ(rig.m().SET_PON, 1) << listNo;
+        EXPECT_EQ(rig.m().SET_PON, 0) << listNo;
         EXPECT_EQ(rig.m().EXECUTING_LIST_LINE, 1) << listNo;
-        rig.click(script::PlayControls::Stop);
+        EXPECT_EQ(rig.status(), QStringLiteral("Refused #1")) << listNo;
     }
     // A number the cell begins with counts; text without one is row 0.
     rig.script().deleteAllRows();

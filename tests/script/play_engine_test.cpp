@@ -137,7 +137,7 @@ TEST_F(PlayEngineTest, ClearAndRunOnceClearsThePanelAndPlaysOnePass)
     EXPECT_EQ(rig.m().Terminal_count, 1);
     EXPECT_EQ(rig.status(), QStringLiteral("Done all"));
 
-    // The register tab is clear now, so a replayed Execute refuses and the play holds at its row.
+    // The register tab is clear now, so a replayed Execute refuses and the play ends at its row.
     rig.script().insertRow(1, QStringList{"*", "OFF", Exec, "XX", "", "", "", "", "", "", RegPush, ""});
     rig.m().NEED_RELABEL = 1;
     loops("5");
@@ -147,10 +147,10 @@ TEST_F(PlayEngineTest, ClearAndRunOnceClearsThePanelAndPlaysOnePass)
     ASSERT_EQ(rig.messages().size(), 1);
     EXPECT_TRUE(rig.messages().first().startsWith(
         QStringLiteral("1パケット内でアクセスされるレジスタの数が 0 です。")));
-    EXPECT_EQ(rig.m().SET_PON, 1);
+    EXPECT_EQ(rig.m().SET_PON, 0);
     EXPECT_EQ(rig.m().EXECUTING_LIST_LINE, 1);
-    EXPECT_EQ(rig.status(), QStringLiteral("Executing"));
-    EXPECT_EQ(phase(), Phase::Halted);
+    EXPECT_EQ(rig.status(), QStringLiteral("Refused #1"));
+    EXPECT_EQ(phase(), Phase::Idle);
 }
 
 TEST_F(PlayEngineTest, RewindEndsThePlayAndGoesBackToTheStartRow)
@@ -214,7 +214,7 @@ TEST_F(PlayEngineTest, StopDuringAnOutstandingWriteEndsThePlayAndALateAckMovesNo
     EXPECT_EQ(rig.m().EXECUTING_LIST_LINE, row);
 }
 
-TEST_F(PlayEngineTest, FailStopHaltsBeforeTheFirstRowAndShowsTheBinaryTab)
+TEST_F(PlayEngineTest, FailStopEndsThePlayBeforeTheFirstRowAndShowsTheBinaryTab)
 {
     rig.addRow(Exec, RegPush);
     frame();
@@ -224,18 +224,18 @@ TEST_F(PlayEngineTest, FailStopHaltsBeforeTheFirstRowAndShowsTheBinaryTab)
     ASSERT_TRUE(rig.settle());
     EXPECT_EQ(boardWrites(), 0);
     EXPECT_EQ(rig.get<kit::TabPanel>("TabPanel1").value(), 1);
-    EXPECT_EQ(rig.m().SET_PON, 1);
+    EXPECT_EQ(rig.m().SET_PON, 0);
     EXPECT_EQ(rig.m().EXECUTING_LIST_LINE, 0);
-    EXPECT_EQ(rig.status(), QStringLiteral("Executing"));
-    EXPECT_EQ(phase(), Phase::Halted);
+    EXPECT_EQ(rig.status(), QStringLiteral("Fail Stop #0"));
+    EXPECT_EQ(rig.get<kit::Label>("Label64").text(), QStringLiteral("1")) << "the count is kept";
+    EXPECT_EQ(phase(), Phase::Idle);
 
-    // Ticking the box again clears the count, and a later good reply resumes the play.
-    rig.get<kit::CheckBox>("CheckBox106").setValue(false);
-    rig.get<kit::CheckBox>("CheckBox106").setValue(true);
-    EXPECT_EQ(rig.get<kit::Label>("Label64").text(), QStringLiteral("0"));
-    rig.get<kit::PushButton>("PushButton9").push(); // a transaction by hand
+    // Over for good: a transaction by hand moves nothing.
+    rig.get<kit::PushButton>("PushButton9").push();
     ASSERT_TRUE(rig.settle());
-    EXPECT_EQ(rig.status(), QStringLiteral("Done all"));
+    EXPECT_EQ(boardWrites(), 1);
+    EXPECT_EQ(rig.status(), QStringLiteral("Fail Stop #0"));
+    EXPECT_EQ(rig.m().EXECUTING_LIST_LINE, 0);
 }
 
 TEST_F(PlayEngineTest, AnUnrecognisedGroupEndsThePlayBeforeItsMessage)
@@ -257,8 +257,9 @@ TEST_F(PlayEngineTest, AnUnrecognisedGroupEndsThePlayBeforeItsMessage)
     EXPECT_EQ(setPonAtMessage, 0);
     EXPECT_EQ(rig.m().Auto_Play_Mode, 5);
     EXPECT_EQ(boardWrites(), 1);
-    EXPECT_EQ(rig.status(), QStringLiteral("Executing"));
-    EXPECT_FALSE(rig.get<kit::PushButton>("PushButton17").enabled());
+    EXPECT_EQ(rig.status(), QStringLiteral("Unknown #2"));
+    EXPECT_TRUE(rig.get<kit::PushButton>("PushButton17").enabled());
+    EXPECT_EQ(rig.script().listIndex(), 2);
     EXPECT_EQ(phase(), Phase::Idle);
 }
 
@@ -373,3 +374,84 @@ TEST_F(PlayEngineTest, AScriptNotEndingInEndOfScriptDoesNotPlay)
     EXPECT_EQ(rig.script().listCount(), 0);
     EXPECT_EQ(rig.get<kit::SegmentedControl>("SegmentedControl1").selectedIndex(), 5);
 }
+
+namespace {
+
+// A play whose second register row fails for good, and how: the board's fault, the time-outs the
+// test lets pass, the register operation (1 write, 2 read) and what the status then says.
+struct FailedRow
+{
+    const char* name;
+    testsupport::SimBoard::Fault fault;
+    int timeouts;
+    int operation;
+    const char* code;
+};
+
+void PrintTo(const FailedRow& r, std::ostream* os)
+{
+    *os << r.name;
+}
+
+class PlayFailureTest : public ::testing::TestWithParam<FailedRow>
+{
+};
+
+} // namespace
+
+TEST_P(PlayFailureTest, EndsThePlayAsStopDoesOnTheRowAndSaysWhy)
+{
+    const FailedRow& f = GetParam();
+    testsupport::PlayRig rig;
+    rig.open();
+    // The version probe answered first, so that the transaction timer's firings are time-outs.
+    rig.get<kit::Timer>("Timer1").fire();
+    ASSERT_TRUE(rig.settle());
+    rig.selectForWrite(0x02, QStringLiteral("5A"));
+    rig.get<kit::PopupMenu>("PopupMenu12").setListIndex(f.operation);
+    for (int i = 0; i < 3; ++i)
+        rig.addRow(Exec, RegPush);
+    rig.frame();
+    rig.fakes.board.injectOnce(testsupport::SimBoard::Fault{});
+    rig.fakes.board.injectAlways(f.fault);
+    rig.click(script::PlayControls::PlayAll);
+    ASSERT_TRUE(rig.settle());
+    for (int i = 0; i < f.timeouts; ++i) {
+        ASSERT_TRUE(rig.get<kit::Timer>("Timer1").isRunning()) << i;
+        rig.get<kit::Timer>("Timer1").fire();
+        ASSERT_TRUE(rig.settle());
+    }
+
+    EXPECT_EQ(rig.status(), QStringLiteral("%1 #2").arg(QLatin1String(f.code)));
+    EXPECT_EQ(rig.get<kit::Label>("Label1").textColor(), 0xFF00FFu);
+    ASSERT_EQ(rig.messages().size(), 1);
+    EXPECT_TRUE(rig.messages().first().startsWith(QStringLiteral("ERROR CODE = %1").arg(QLatin1String(f.code))));
+    // As a stop leaves it: over, the controls back, the list on the row that failed.
+    EXPECT_EQ(rig.m().SET_PON, 0);
+    EXPECT_EQ(rig.m().Auto_Play_Mode, 5);
+    EXPECT_EQ(rig.context().play.phase(rig.m()), script::PlayMachine::Phase::Idle);
+    EXPECT_EQ(rig.m().EXECUTING_LIST_LINE, 2);
+    EXPECT_EQ(rig.script().listIndex(), 2);
+    EXPECT_TRUE(rig.get<kit::SegmentedControl>("SegmentedControl3").enabled());
+    EXPECT_TRUE(rig.get<kit::PushButton>("PushButton17").enabled());
+    EXPECT_TRUE(rig.get<kit::PopupMenu>("PopupMenu65").enabled());
+    EXPECT_TRUE(rig.get<kit::PushButton>("PushButton1").enabled());
+    EXPECT_FALSE(rig.get<kit::PushButton>("PushButton18").enabled());
+    EXPECT_FALSE(rig.get<kit::Timer>("Timer1").isRunning());
+
+    // A late answer moves nothing: the play is over.
+    const int written = int(rig.fakes.serial.writes().size());
+    rig.fakes.serial.injectReceived(QByteArray(1, char(0xFF)));
+    ASSERT_TRUE(rig.settle());
+    EXPECT_EQ(int(rig.fakes.serial.writes().size()), written);
+    EXPECT_EQ(rig.m().EXECUTING_LIST_LINE, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, PlayFailureTest,
+    ::testing::Values(FailedRow{"WriteRefusedSixTimes", testsupport::SimBoard::Fault::wrongByte(0x00), 0, 1, "XW"},
+                      FailedRow{"WriteUnanswered", testsupport::SimBoard::Fault::noAnswer(), 1, 1, "ZR"},
+                      FailedRow{"ReadUnanswered", testsupport::SimBoard::Fault::noAnswer(), 11, 2, "ER"},
+                      FailedRow{"ReadWithBadTrailers", testsupport::SimBoard::Fault::corruptTrailer(), 0, 2,
+                                "CC"}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -20,15 +20,11 @@ TEST(PlayMachine, Transitions)
     const Case cases[] = {
         {Phase::Idle, Event::Run, Phase::Dispatching},
         {Phase::AwaitingReply, Event::Run, Phase::Dispatching},  // the reply continuation
-        {Phase::Halted, Event::Run, Phase::Dispatching},         // a late good reply resumes
         {Phase::Dispatching, Event::Yield, Phase::Dispatching},
         {Phase::Dispatching, Event::Sent, Phase::AwaitingReply},
-        {Phase::Dispatching, Event::Stalled, Phase::Halted},
         {Phase::Idle, Event::Sent, Phase::Idle},
-        {Phase::Idle, Event::Stalled, Phase::Idle},
         {Phase::Dispatching, Event::Ended, Phase::Idle},
         {Phase::AwaitingReply, Event::Ended, Phase::Idle},
-        {Phase::Halted, Event::Ended, Phase::Idle},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PlayMachine::next(c.from, c.event), c.to) << int(c.from) << " " << int(c.event);

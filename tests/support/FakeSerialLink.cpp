@@ -7,8 +7,9 @@
 namespace testsupport {
 
 namespace {
-// The code a real port reports for a device that is not there.
+// The codes a real port reports for a device that is not there and for one that went away.
 constexpr int deviceNotFound = 1;
+constexpr int lostPort = 6;
 } // namespace
 
 FakeSerialLink::FakeSerialLink() : queue_([this](const QByteArray& bytes) { receive(bytes); }) {}
@@ -32,6 +33,15 @@ void FakeSerialLink::close()
     open_ = false;
     openedIndex_ = -1;
     received_.clear();
+}
+
+void FakeSerialLink::losePort()
+{
+    if (!open_)
+        return;
+    close();
+    lastError_ = lostPort;
+    notifyPortLost();
 }
 
 QByteArray FakeSerialLink::written() const
@@ -58,13 +68,16 @@ bool FakeSerialLink::open(int index)
     ++openCount_;
     if (index < 0 || index >= portNames_.size()) {
         lastError_ = deviceNotFound;
+        openFault_ = OpenFault::NotFound;
         return false;
     }
     if (openError_ != 0) {
         lastError_ = openError_;
+        openFault_ = openErrorFault_;
         return false;
     }
     lastError_ = 0;
+    openFault_ = OpenFault::None;
     open_ = true;
     openedIndex_ = index;
     return true;

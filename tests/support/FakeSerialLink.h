@@ -24,12 +24,19 @@ public:
     FakeSerialLink& operator=(const FakeSerialLink&) = delete;
 
     void setPortNames(const QStringList& names) { portNames_ = names; }
-    // 0: opens succeed; otherwise every open fails with this code.
-    void setOpenError(int code) { openError_ = code; }
+    // 0: opens succeed; otherwise every open fails with this code, reported as `fault`.
+    void setOpenError(int code, OpenFault fault = OpenFault::Other)
+    {
+        openError_ = code;
+        openErrorFault_ = fault;
+    }
     // The board on the line; nullptr leaves the line dead.
     void attach(SimBoard* board);
     SimBoard* board() const { return board_; }
-    void close();
+    void close() override;
+    // The device goes away under the open port, as an unplugged adapter does: the port closes and
+    // the loss is reported, from where the test calls this, as from the event loop.
+    void losePort();
     int openedIndex() const { return openedIndex_; }
     int openCount() const { return openCount_; }
 
@@ -53,6 +60,7 @@ public:
     bool open(int index) override;
     bool isOpen() const override { return open_; }
     int lastError() const override { return lastError_; }
+    OpenFault openFault() const override { return openFault_; }
     qint64 write(const QByteArray& bytes) override;
     void flush() override { ++flushCount_; }
     bool waitUntilSent(int timeoutMs) override;
@@ -64,7 +72,9 @@ private:
 
     QStringList portNames_;
     int openError_ = 0;
+    OpenFault openErrorFault_ = OpenFault::Other;
     int lastError_ = 0;
+    OpenFault openFault_ = OpenFault::None;
     bool open_ = false;
     int openedIndex_ = -1;
     int openCount_ = 0;

@@ -62,19 +62,33 @@ PtyBoard::PtyBoard() : queue_([this](const QByteArray& bytes) { writeMaster(byte
 
 PtyBoard::~PtyBoard()
 {
+    board_.setAnswerSink({});
+    closeTerminal();
+}
+
+void PtyBoard::hangUp()
+{
+    closeTerminal();
+}
+
+void PtyBoard::closeTerminal()
+{
     queue_.clear();
+    backlog_.clear();
     readNotifier_.reset();
     writeNotifier_.reset();
-    board_.setAnswerSink({});
     if (master_ >= 0)
         ::close(master_);
     if (slave_ >= 0)
         ::close(slave_);
+    master_ = -1;
+    slave_ = -1;
 }
 
 void PtyBoard::sendToHost(const QByteArray& bytes, int delayMs)
 {
-    queue_.enqueue({bytes}, delayMs);
+    if (master_ >= 0)
+        queue_.enqueue({bytes}, delayMs);
 }
 
 bool PtyBoard::hardwareFlowControl() const
@@ -113,6 +127,8 @@ void PtyBoard::readMaster()
 
 void PtyBoard::writeMaster(const QByteArray& bytes)
 {
+    if (master_ < 0)
+        return;
     backlog_ += bytes;
     flushBacklog();
 }

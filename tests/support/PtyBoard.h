@@ -24,6 +24,9 @@ public:
     PtyBoard& operator=(const PtyBoard&) = delete;
 
     bool isValid() const { return master_ >= 0; }
+    // The far end goes away, as when an adapter is pulled: the terminal is closed on the board's
+    // side, so the host's open port fails. The board keeps what it logged.
+    void hangUp();
     QString errorString() const { return error_; }
     QString slavePath() const { return slavePath_; }
 
@@ -42,6 +45,7 @@ private:
     void readMaster();
     void writeMaster(const QByteArray& bytes);
     void flushBacklog();
+    void closeTerminal();
 
     int master_ = -1;
     // Held open for the board's lifetime: with no slave open, reads on the master fail (EIO) and

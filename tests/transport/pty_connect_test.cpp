@@ -3,11 +3,14 @@
 #include "kit/RadioButton.h"
 #include "kit/Timer.h"
 #include "platform/QtSerialLink.h"
+#include "script/PlayRig.h"
 #include "support/FakeServices.h"
 #include "support/PtyBoard.h"
+#include "transport/TransportTexts.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -54,4 +57,43 @@ TEST(PtyConnect, StandAloneConnectProbesTheBoard)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     ASSERT_EQ(pty.board().frames().size(), 1);
     EXPECT_EQ(pty.board().frames().first().toHex().toUpper(), QByteArray("31F0FF1D"));
+}
+
+TEST(PtyConnect, ABoardThatGoesAwayMidPlayIsReportedAtOnce)
+{
+    testsupport::PtyBoard pty;
+    ASSERT_TRUE(pty.isValid()) << pty.errorString().toStdString();
+    PtyPortLink link(pty.slavePath());
+    testsupport::PlayRig rig;
+    rig.services.serial = &link;
+    rig.application = std::make_unique<app::Application>(rig.services);
+    rig.application->setManualTimers(true);
+    rig.open();
+    ASSERT_TRUE(link.isOpen());
+    rig.selectForWrite(0x02, QStringLiteral("5A"));
+    for (int i = 0; i < 3; ++i)
+        rig.addRow(QStringLiteral("Execute_IREG_ACCSESS"), QStringLiteral("REG_panel_and_Push_1"));
+    rig.frame();
+    // The first register row is answered; the board goes away while the second waits for its reply.
+    pty.board().injectOnce(testsupport::SimBoard::Fault{});
+    pty.board().injectOnce(testsupport::SimBoard::Fault::noAnswer());
+    rig.click(script::PlayControls::PlayAll);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pty.board().frames().size() == 2; }, 5000));
+    ASSERT_EQ(rig.m().SET_PON, 1);
+
+    QElapsedTimer sinceLoss;
+    sinceLoss.start();
+    pty.hangUp();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.messages().isEmpty(); }, 3000));
+    EXPECT_LT(sinceLoss.elapsed(), 3000);
+
+    EXPECT_EQ(rig.messages(), QStringList{transport::TransportTexts::portLostMessage(pty.slavePath())});
+    EXPECT_EQ(rig.status(), QStringLiteral("Line lost #2"));
+    EXPECT_EQ(rig.m().SET_PON, 0);
+    EXPECT_FALSE(link.isOpen());
+    EXPECT_FALSE(rig.get<kit::Timer>("Timer1").isRunning());
+    EXPECT_EQ(rig.get<kit::PopupMenu>("PopupMenu1").listIndex(), -1);
+    // Idle afterwards: the closed port reports nothing more.
+    QTest::qWait(200);
+    EXPECT_EQ(rig.messages().size(), 1);
 }

@@ -1086,6 +1086,7 @@ TEST_F(ReceiverTest, NothingButASuccessMovesThePlay)
     rig.receiveHex("FF"); // idle data
     rig.send(QStringLiteral("30F005AA"));
     rig.receiveHex("00"); // bad: resend
+    rig.get<kit::PushButton>("PushButton2").push(); // given up, or the next request is refused
     rig.send(QStringLiteral("31F1031F"));
     rig.receiveHex("12"); // incomplete
     EXPECT_EQ(rig.pushCount("PushButton18"), 0);

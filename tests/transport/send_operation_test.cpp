@@ -57,6 +57,8 @@ TEST_F(SendTest, FramesLogsAndArmsTheTimer)
         {"40F54C414C42", nullptr, 60000, 2, 0},
     };
     for (const FrameRow& r : rows) {
+        // The board stays silent: CLR log gives up the row before, or this one would be refused.
+        rig.get<kit::PushButton>("PushButton2").push();
         rig.fakes.serial.clearWritten();
         send(QString::fromLatin1(r.tx));
         const QByteArray wire = r.wire ? QByteArray::fromHex(r.wire) : QByteArray();
@@ -88,9 +90,49 @@ TEST_F(SendTest, ScanUsesTheShortTimeoutForEveryRequest)
 TEST_F(SendTest, LogGrowsWithoutAutoClear)
 {
     rig.get<kit::CheckBox>("CheckBox105").setValue(false);
+    rig.fakes.board.clearFaults();
     send(QStringLiteral("31F0FF"));
+    ASSERT_TRUE(rig.fakes.serial.deliverPending());
     send(QStringLiteral("30F005AA"));
-    EXPECT_EQ(rig.get<kit::TextField>("TextField41").text(), QStringLiteral("31F0FF1D 30F005AABD "));
+    ASSERT_TRUE(rig.fakes.serial.deliverPending());
+    EXPECT_EQ(rig.get<kit::TextField>("TextField41").text(), QStringLiteral("31F0FF1D 202E 30F005AABD FF "));
+}
+
+TEST_F(SendTest, ANewRequestWhileOneAwaitsItsReplyIsRefusedAndTheWaitingOneGoesOn)
+{
+    auto& timer = rig.get<kit::Timer>("Timer1");
+    timer.fire(); // the version probe goes out and waits
+    ASSERT_EQ(rig.fakes.serial.writes().size(), 1);
+
+    // The register tab's Execute and a typed request, as the user starts them meanwhile.
+    rig.get<kit::TextField>("TextField11").setText(QStringLiteral("5A"));
+    rig.get<kit::CheckBox>("CheckBox17").setValue(true);
+    rig.get<kit::PopupMenu>("PopupMenu12").setListIndex(1);
+    rig.get<kit::PushButton>("PushButton9").push();
+    send(QStringLiteral("30F005AA"));
+    EXPECT_EQ(rig.fakes.dialogs.messages(),
+              QStringList(2, transport::TransportTexts::awaitingReplyMessage()));
+    EXPECT_EQ(rig.fakes.serial.writes().size(), 1);
+    // The probe is still the request on the line, as it was.
+    EXPECT_EQ(rig.get<kit::TextField>("TextField1").text(), QStringLiteral("31F0FF"));
+    EXPECT_EQ(rig.m().IREG_READ_flag, 0);
+    EXPECT_EQ(rig.m().Executing_Command, 1);
+    EXPECT_TRUE(timer.isRunning());
+    EXPECT_EQ(timer.period(), 10000);
+
+    // Its reply still lands where it belongs.
+    rig.fakes.serial.injectReceived(QByteArray::fromHex("213E"));
+    ASSERT_TRUE(rig.fakes.serial.deliverPending());
+    EXPECT_EQ(rig.get<kit::Label>("Label10").text(), QStringLiteral("2.1"));
+    EXPECT_EQ(rig.get<kit::Label>("Label6").text(), QStringLiteral("Read transaction was success !!"));
+
+    // With nothing waiting a request goes out; CLR log gives a waiting one up on purpose.
+    rig.get<kit::PushButton>("PushButton9").push();
+    EXPECT_EQ(rig.fakes.serial.writes().size(), 2);
+    rig.get<kit::PushButton>("PushButton2").push();
+    send(QStringLiteral("30F005AA"));
+    EXPECT_EQ(rig.fakes.serial.writes().size(), 3);
+    EXPECT_EQ(rig.fakes.dialogs.messages().size(), 2);
 }
 
 TEST_F(SendTest, RefusedTextLeavesNoTransactionOpen)

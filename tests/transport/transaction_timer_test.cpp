@@ -72,15 +72,63 @@ TEST_F(TimerTest, UnansweredReadIsResentTenTimesThenGivenUp)
     EXPECT_EQ(rig.get<kit::Label>("Label31").text(), QStringLiteral("10"));
     EXPECT_EQ(rig.m().retry_count, 0);
     EXPECT_EQ(rig.m().Executing_Command, 0);
-    EXPECT_EQ(rig.fakes.dialogs.messages(), QStringList{transport::TransportTexts::readGivenUpMessage()});
+    // Not a byte came back: the board did not answer, under the same error code.
+    EXPECT_EQ(rig.fakes.dialogs.messages(), QStringList{transport::TransportTexts::readUnansweredMessage()});
+    EXPECT_TRUE(transport::TransportTexts::readUnansweredMessage().startsWith(QStringLiteral("ERROR CODE = ER")));
     EXPECT_TRUE(rig.get<kit::PushButton>("PushButton1").enabled());
     EXPECT_TRUE(rig.get<kit::PushButton>("PushButton14").enabled());
+}
+
+TEST_F(TimerTest, AReadGivenUpAfterGarbledAnswersKeepsTheChecksumText)
+{
+    connect();
+    // One byte of the two a version reply has, every time: heard, but never a reply.
+    rig.fakes.board.injectAlways(testsupport::SimBoard::Fault::wrongAnswer(QByteArray::fromHex("20")));
+    for (int n = 0; n <= 11; ++n) {
+        timer().fire();
+        ASSERT_TRUE(rig.fakes.serial.deliverPending());
+    }
+    EXPECT_EQ(rig.fakes.serial.writes().size(), 11);
+    EXPECT_EQ(rig.fakes.dialogs.messages(), QStringList{transport::TransportTexts::readGivenUpMessage()});
+}
+
+TEST_F(TimerTest, EveryNewTransactionCountsItsResendsFromZero)
+{
+    connect();
+    rig.fakes.board.clearFaults();
+    timer().fire(); // the version probe, answered
+    ASSERT_TRUE(rig.fakes.serial.deliverPending());
+
+    // A write refused twice, then unanswered: its time-out leaves its count of 2 standing.
+    rig.fakes.board.injectAlways(testsupport::SimBoard::Fault::noAnswer());
+    rig.fakes.board.injectOnce(testsupport::SimBoard::Fault::wrongByte(0x00));
+    rig.fakes.board.injectOnce(testsupport::SimBoard::Fault::wrongByte(0x00));
+    rig.get<kit::TextField>("TextField1").setText(QStringLiteral("30F005AA"));
+    rig.get<kit::PushButton>("PushButton1").push();
+    ASSERT_TRUE(rig.fakes.serial.deliverPending());
+    ASSERT_EQ(rig.get<kit::Label>("Label31").text(), QStringLiteral("2"));
+    timer().fire();
+    ASSERT_EQ(rig.m().retry_count, 2);
+    rig.fakes.dialogs.clear();
+    rig.fakes.serial.clearWritten();
+
+    // The next read is a transaction of its own: sent once and resent ten times, counted from 0.
+    rig.get<kit::TextField>("TextField1").setText(QStringLiteral("31F0FF"));
+    rig.get<kit::PushButton>("PushButton1").push();
+    EXPECT_EQ(rig.get<kit::Label>("Label31").text(), QStringLiteral("0"));
+    EXPECT_EQ(rig.m().retry_count, 0);
+    for (int n = 1; n <= 11; ++n)
+        timer().fire();
+    EXPECT_EQ(rig.fakes.serial.writes().size(), 11);
+    EXPECT_EQ(rig.get<kit::Label>("Label31").text(), QStringLiteral("10"));
+    EXPECT_EQ(rig.fakes.dialogs.messages(), QStringList{transport::TransportTexts::readUnansweredMessage()});
 }
 
 TEST_F(TimerTest, ReadThroughTheMasterAdvancesThePacketNumberButResendsTheOldOne)
 {
     connect();
     timer().fire(); // probe
+    rig.get<kit::PushButton>("PushButton2").push(); // given up by CLR log
     rig.get<kit::TextField>("TextField1").setText(QStringLiteral("B1F1FF00"));
     rig.get<kit::PushButton>("PushButton1").push();
     timer().fire();
@@ -94,6 +142,7 @@ TEST_F(TimerTest, TimedOutWriteIsReportedOnceAndStaysOutstanding)
 {
     connect();
     timer().fire(); // probe
+    rig.get<kit::PushButton>("PushButton2").push(); // given up by CLR log
     rig.get<kit::TextField>("TextField1").setText(QStringLiteral("30F005AA"));
     rig.get<kit::PushButton>("PushButton1").push();
     const int written = int(rig.fakes.serial.writes().size());

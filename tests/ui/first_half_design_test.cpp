@@ -172,7 +172,7 @@ TEST(FirstHalfDesign, NonVisualObjects)
     const DesignRecord& serial = record("Serial1");
     EXPECT_EQ(serial.kind, Kind::SerialPort);
     EXPECT_EQ(serial.props, "Baud=57600 Bits=8 Parity=0 Stop=1 XON=false CTS=true DTR=true");
-    EXPECT_EQ(serial.events, "DataAvailable");
+    EXPECT_EQ(serial.events, "DataAvailable PortLost");
     const DesignRecord& timer = record("Timer1");
     EXPECT_EQ(timer.kind, Kind::Timer);
     EXPECT_EQ(timer.props, "Mode=0 Period=4000");

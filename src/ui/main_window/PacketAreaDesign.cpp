@@ -18,7 +18,7 @@ std::vector<kit::DesignRecord> packetAreaDesign()
         // XON stays off: the replies are binary, and software flow control would swallow their
         // 0x11 and 0x13 bytes.
         {"Serial1", Kind::SerialPort, "", 0, 0, 0, 0, 0, "",
-         "Baud=57600 Bits=8 Parity=0 Stop=1 XON=false CTS=true DTR=true", "DataAvailable"},
+         "Baud=57600 Bits=8 Parity=0 Stop=1 XON=false CTS=true DTR=true", "DataAvailable PortLost"},
         {"TextField2", Kind::TextField, "", 0, 118, 537, 432, 23, "", "Enabled=true Alignment=1", ""},
         {"Label3", Kind::Label, "", 0, 26, 508, 80, 20, "TX HEX data",
          "TextAlign=0 LockLeft=false LockTop=false", ""},

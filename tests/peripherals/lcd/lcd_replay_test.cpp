@@ -102,7 +102,7 @@ TEST(LcdReplay, PushRowsSendAgainWithTheCurrentPacketNumber)
     EXPECT_TRUE(rig.messages().isEmpty());
 }
 
-TEST(LcdReplay, ARefusedPushRowHaltsThePlayOnItsRow)
+TEST(LcdReplay, ARefusedPushRowEndsThePlayOnItsRow)
 {
     LcdRig rig;
     rig.slaveRole(true, 0);
@@ -113,10 +113,12 @@ TEST(LcdReplay, ARefusedPushRowHaltsThePlayOnItsRow)
     ASSERT_TRUE(rig.settle());
     EXPECT_EQ(rig.messages(), QStringList{peripherals::SlaveCheck::message()});
     EXPECT_TRUE(rig.frames().isEmpty());
-    EXPECT_EQ(rig.m().SET_PON, 1);
-    EXPECT_EQ(rig.context().play.phase(rig.m()), script::PlayMachine::Phase::Halted);
+    EXPECT_EQ(rig.m().SET_PON, 0);
+    EXPECT_EQ(rig.context().play.phase(rig.m()), script::PlayMachine::Phase::Idle);
     EXPECT_EQ(rig.script().cell(rig.m().EXECUTING_LIST_LINE, script::Command),
               QStringLiteral("Select_LCD_setting"));
+    EXPECT_EQ(rig.script().listIndex(), rig.m().EXECUTING_LIST_LINE);
+    EXPECT_EQ(rig.status(), QStringLiteral("Refused #%1").arg(rig.m().EXECUTING_LIST_LINE));
 }
 
 namespace {

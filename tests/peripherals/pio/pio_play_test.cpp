@@ -70,21 +70,18 @@ TEST_F(PioPlayTest, ClearRowsGoOnAtOnceAndSendingRowsOnTheirAnswer)
     EXPECT_EQ(rig.script().listCount(), 6);
 }
 
-TEST_F(PioPlayTest, CLRCheckWithNoPortHoldsThePlayAndStopEndsIt)
+TEST_F(PioPlayTest, CLRCheckWithNoPortEndsThePlayOnItsRow)
 {
     rig.get<kit::PopupMenu>("PopupMenu13").setListIndex(0);
     play({Check, Execute});
     ASSERT_EQ(rig.messages(),
               QStringList{QStringLiteral("「CLR port」で編集可能状態を解除するPortを選択して下さい。")});
     EXPECT_TRUE(rig.fakes.board.frames().isEmpty());
-    EXPECT_EQ(rig.m().SET_PON, 1);
-    EXPECT_EQ(rig.m().EXECUTING_LIST_LINE, 1);
-    EXPECT_EQ(phase(), Phase::Halted);
-    EXPECT_TRUE(pb5().value());
-
-    rig.click(script::PlayControls::Stop);
     EXPECT_EQ(rig.m().SET_PON, 0);
+    EXPECT_EQ(rig.m().EXECUTING_LIST_LINE, 1);
+    EXPECT_EQ(rig.status(), QStringLiteral("Refused #1"));
     EXPECT_EQ(phase(), Phase::Idle);
+    EXPECT_TRUE(pb5().value());
     ASSERT_TRUE(rig.settle());
     EXPECT_TRUE(rig.fakes.board.frames().isEmpty());
 }
@@ -101,7 +98,7 @@ TEST_F(PioPlayTest, CLRValueWithNoPortShowsItsMessageAndGoesOn)
     EXPECT_EQ(rig.status(), QStringLiteral("Done all"));
 }
 
-TEST_F(PioPlayTest, ARefusedExecuteHoldsThePlay)
+TEST_F(PioPlayTest, ARefusedExecuteEndsThePlay)
 {
     rig.slaveRole(0);
     play({Execute, SetInt});
@@ -109,10 +106,9 @@ TEST_F(PioPlayTest, ARefusedExecuteHoldsThePlay)
     EXPECT_TRUE(rig.messages().first().startsWith(QStringLiteral("ライト・アクセス先がスレーブMCU")));
     EXPECT_TRUE(rig.fakes.board.frames().isEmpty());
     EXPECT_EQ(rig.m().EXECUTING_LIST_LINE, 1);
-    EXPECT_EQ(phase(), Phase::Halted);
-    EXPECT_TRUE(rig.get<kit::PushButton>("PushButton14").enabled());
-    rig.click(script::PlayControls::Stop);
     EXPECT_EQ(phase(), Phase::Idle);
+    EXPECT_EQ(rig.status(), QStringLiteral("Refused #1"));
+    EXPECT_TRUE(rig.get<kit::PushButton>("PushButton14").enabled());
 }
 
 TEST_F(PioPlayTest, RecordedExecuteAndSetIntPlayTheSameWritesAgain)

@@ -1,0 +1,66 @@
+#include "transport/PortLoss.h"
+
+#include "app/AppContext.h"
+#include "app/HandlerBinding.h"
+#include "kit/Label.h"
+#include "kit/PopupMenu.h"
+#include "kit/PushButton.h"
+#include "kit/SerialPort.h"
+#include "kit/Timer.h"
+#include "platform/Dialogs.h"
+#include "script/PlayControls.h"
+#include "transport/ReplyJudge.h"
+#include "transport/ReplyTexts.h"
+#include "transport/TransportTexts.h"
+
+namespace transport {
+
+void PortLoss::bind(kit::HandlerTable& table, app::AppContext& context)
+{
+    app::bindPlain(table, context, "Serial1_PortLost", &lost);
+}
+
+void PortLoss::lost(app::AppContext& c)
+{
+    auto& ports = c.get<kit::PopupMenu>("PopupMenu1");
+    const QString port = ports.text();
+
+    abandonTransaction(c);
+    script::PlayControls::endOnFailure(c, TransportTexts::portLost());
+    c.get<kit::SerialPort>("Serial1").close();
+
+    // As before the first Connect: nothing can be sent until a port is chosen again, and choosing
+    // the same row again is a change that connects.
+    c.get<kit::PushButton>("PushButton1").setEnabled(false);
+    c.get<kit::PushButton>("PushButton14").setEnabled(false);
+    ports.setListIndex(-1, kit::Fire::Never);
+
+    auto& status = c.get<kit::Label>("Label6");
+    status.setTextColor(ReplyTexts::FailureColor);
+    status.setText(TransportTexts::portLost());
+    // Last, once nothing is left running: the box waits for the user.
+    if (c.services.dialogs)
+        c.services.dialogs->message(TransportTexts::portLostMessage(port));
+}
+
+void PortLoss::abandonTransaction(app::AppContext& c)
+{
+    auto& m = c.m;
+    // Its time-out would only resend to a closed port, and its reply can no longer come.
+    c.get<kit::Timer>("Timer1").stop();
+    m.Executing_Command = 0;
+    m.retry_count = 0;
+    ReplyJudge::clearAccumulator(m);
+    m.data_count = 0;
+    if (m.IREG_READ_flag == 1)
+        c.get<kit::PushButton>("PushButton9").setEnabled(true);
+    m.IREG_READ_flag = 0;
+    // A slave scan cannot take its next step; CLR Scan lets the user start it over once connected.
+    if (m.SLAVE_SCAN_MODE == 1) {
+        m.SLAVE_SCAN_MODE = 0;
+        m.DETECT_ACK = 0;
+        c.get<kit::PushButton>("PushButton13").setEnabled(true);
+    }
+}
+
+} // namespace transport
