@@ -37,7 +37,7 @@ void BM_BuildForm650(benchmark::State& state)
     for (auto _ : state) {
         QWidget canvas;
         kit::Form form(&canvas, services);
-        kit::Builder(form, handlers).build(design, kit::Defaults::SecondHalf);
+        kit::Builder(form, handlers).build(design, kit::Defaults::Inputs);
         form.finishBuild();
         benchmark::DoNotOptimize(form.count());
     }
@@ -52,7 +52,7 @@ void BM_LabelTable16384x200(benchmark::State& state)
     kit::Form form(&canvas, services);
     kit::Builder(form, handlers)
         .build({{"Listbox5", kit::Kind::Listbox, "", 0, 0, 0, 300, 200, "", "ColumnCount=200", ""}},
-               kit::Defaults::SecondHalf);
+               kit::Defaults::Inputs);
     auto& list = form.get<kit::Listbox>(QStringLiteral("Listbox5"));
     for (auto _ : state) {
         list.deleteAllRows();
@@ -69,7 +69,7 @@ BENCHMARK(BM_LabelTable16384x200)->Unit(benchmark::kMillisecond);
 
 namespace {
 
-// The whole main window: 642 objects of both design halves.
+// The whole main window: 642 objects of all three design stretches.
 void BM_MainWindowBuild(benchmark::State& state)
 {
     testsupport::FakeServices fakes;

@@ -90,18 +90,18 @@ QList<QPair<QString, QString>> Builder::parseProps(const std::string& props)
 
 void Builder::applyKindDefaults(Control& c, Defaults defaults)
 {
-    const bool first = defaults == Defaults::FirstHalf;
+    const bool readouts = defaults == Defaults::Readouts;
     switch (c.kind()) {
     case Kind::TextField:
-        c.setEnabled(!first);
-        static_cast<TextField&>(c).setAlignment(first ? 3 : 0);
+        c.setEnabled(!readouts);
+        static_cast<TextField&>(c).setAlignment(readouts ? 3 : 0);
         break;
     case Kind::Label:
-        static_cast<Label&>(c).setTextAlign(first ? 1 : 0);
+        static_cast<Label&>(c).setTextAlign(readouts ? 1 : 0);
         break;
     case Kind::PopupMenu:
     case Kind::UpDownArrows:
-        c.setEnabled(!first);
+        c.setEnabled(!readouts);
         break;
     default:
         c.setEnabled(true);

@@ -34,10 +34,10 @@ struct DesignRecord
     int tabIndex = -1;
 };
 
-// The two halves of the window were designed with different kind defaults.
+// The kind defaults a design table was made with.
 enum class Defaults {
-    FirstHalf,  // TextField disabled and right-aligned, Label centred, PopupMenu and UpDownArrows disabled
-    SecondHalf, // every control enabled, text left-aligned
+    Readouts, // TextField disabled and right-aligned, Label centred, PopupMenu and UpDownArrows disabled
+    Inputs,   // every control enabled, text left-aligned
 };
 
 } // namespace kit

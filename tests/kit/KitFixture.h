@@ -43,7 +43,7 @@ protected:
         });
     }
 
-    void build(const std::vector<kit::DesignRecord>& records, kit::Defaults d = kit::Defaults::SecondHalf)
+    void build(const std::vector<kit::DesignRecord>& records, kit::Defaults d = kit::Defaults::Inputs)
     {
         kit::Builder(*form, handlers).build(records, d);
     }

@@ -108,14 +108,14 @@ TEST_F(KitFixture, UnimplementedHandlersAreNotedNotBound)
               QStringList{QStringLiteral("Change")});
 }
 
-TEST_F(KitFixture, KindDefaultsDifferByHalf)
+TEST_F(KitFixture, KindDefaultsDifferBetweenReadoutsAndInputs)
 {
     const std::vector<DesignRecord> one = {
         {"TextField1", Kind::TextField, "", 0, 0, 0, 10, 10, "", "", ""},
         {"Label1", Kind::Label, "", 0, 0, 0, 10, 10, "", "", ""},
         {"PopupMenu1", Kind::PopupMenu, "", 0, 0, 0, 10, 10, "a", "", ""},
     };
-    build(one, kit::Defaults::FirstHalf);
+    build(one, kit::Defaults::Readouts);
     EXPECT_FALSE(form->get<kit::TextField>(QStringLiteral("TextField1")).enabled());
     EXPECT_EQ(form->get<kit::TextField>(QStringLiteral("TextField1")).alignment(), 3);
     EXPECT_EQ(form->get<kit::Label>(QStringLiteral("Label1")).textAlign(), 1);
@@ -123,7 +123,7 @@ TEST_F(KitFixture, KindDefaultsDifferByHalf)
 
     TearDown();
     SetUp();
-    build(one, kit::Defaults::SecondHalf);
+    build(one, kit::Defaults::Inputs);
     EXPECT_TRUE(form->get<kit::TextField>(QStringLiteral("TextField1")).enabled());
     EXPECT_EQ(form->get<kit::TextField>(QStringLiteral("TextField1")).alignment(), 0);
     EXPECT_EQ(form->get<kit::Label>(QStringLiteral("Label1")).textAlign(), 0);

@@ -1,5 +1,5 @@
 #include "registers/OperationTable.h"
-#include "ui/main_window/SecondHalfScriptTables.h"
+#include "ui/main_window/DesignTables.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ using Kind = Operation::Kind;
 
 TEST(OperationTable, CaptionsAreThePopupItemsIndexByIndex)
 {
-    const auto& items = ui::script_design::operationMenuItems();
+    const auto& items = ui::design::operationMenuItems();
     const auto& ops = OperationTable::operations();
     ASSERT_EQ(ops.size(), std::size_t(99));
     ASSERT_EQ(items.size(), ops.size());

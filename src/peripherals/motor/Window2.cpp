@@ -20,7 +20,7 @@ Window2::Window2(app::AppContext& context, QWidget* parent) : QWidget(parent, Qt
     addHandlers(handlers_, context);
     form_ = std::make_unique<kit::Form>(this, context.services);
     // Handlers are bound after each control's design values, so building runs none of them.
-    kit::Builder(*form_, handlers_).build(design(), kit::Defaults::SecondHalf);
+    kit::Builder(*form_, handlers_).build(design(), kit::Defaults::Inputs);
     form_->finishBuild();
 }
 

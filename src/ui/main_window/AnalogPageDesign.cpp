@@ -1,6 +1,6 @@
-#include "ui/main_window/FirstHalfTables.h"
+#include "ui/main_window/DesignTables.h"
 
-namespace ui::first_half {
+namespace ui::design {
 
 namespace {
 
@@ -57,4 +57,16 @@ std::vector<kit::DesignRecord> analogPageDesign()
     };
 }
 
-} // namespace ui::first_half
+Records analogDivider()
+{
+    using kit::Kind;
+    // Item index selects the divider and the clock-select code sent; item 0 is the heading.
+    return {
+        {"PopupMenu5", Kind::PopupMenu, "TabPanel1", PageAnalog, 575, 393, 101, 22,
+         "DIV_NUM\n1/1\n1/8\n1/64\n1/256\n1/1024", "", "Change", 19},
+        {"Label33", Kind::Label, "TabPanel1", PageAnalog, 520, 322, 161, 18, "ADC fs = xxxx[KHz]", "", "",
+         20},
+    };
+}
+
+} // namespace ui::design

@@ -1,9 +1,9 @@
-#include "ui/main_window/FirstHalfTables.h"
+#include "ui/main_window/DesignTables.h"
 
-namespace ui::first_half {
+namespace ui::design {
 
-// Page "Binary", first half: the binary-script list, the code view of the chosen script and their
-// five buttons. The converted-code list below the code view comes from the second half.
+// Page "Binary": the binary-script list, the code view of the chosen script and their five buttons.
+// The converted-code list below the code view is built much later (binaryConvertedCodes).
 std::vector<kit::DesignRecord> binaryPageDesign()
 {
     using kit::Kind;
@@ -30,4 +30,14 @@ std::vector<kit::DesignRecord> binaryPageDesign()
     };
 }
 
-} // namespace ui::first_half
+// The converted-code list below the code view.
+Records binaryConvertedCodes()
+{
+    using kit::Kind;
+    return {
+        {"Listbox7", Kind::Listbox, "TabPanel1", PageBinary, 356, 305, 320, 142, "No.\tConverted Binary Code",
+         "ColumnCount=2 ColumnWidths=\"50,1000\"", "", 8},
+    };
+}
+
+} // namespace ui::design

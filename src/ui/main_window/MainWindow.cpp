@@ -2,8 +2,7 @@
 
 #include "kit/Builder.h"
 #include "kit/HandlerTable.h"
-#include "ui/main_window/FirstHalfDesign.h"
-#include "ui/main_window/SecondHalfDesign.h"
+#include "ui/main_window/WindowDesign.h"
 
 #include <QMenuBar>
 
@@ -19,8 +18,8 @@ MainWindow::MainWindow(const platform::Services& services, const kit::HandlerTab
     form_ = std::make_unique<kit::Form>(canvas_, services);
     layoutFrame();
     kit::Builder builder(*form_, handlers);
-    builder.build(firstHalfDesign(), kit::Defaults::FirstHalf);
-    builder.build(secondHalfDesign(), kit::Defaults::SecondHalf);
+    for (const DesignStretch& stretch : windowDesign())
+        builder.build(stretch.records, stretch.defaults);
     form_->finishBuild();
 }
 

@@ -1,6 +1,6 @@
-#include "ui/main_window/FirstHalfTables.h"
+#include "ui/main_window/DesignTables.h"
 
-namespace ui::first_half {
+namespace ui::design {
 
 // The controls that stay in view whatever page is shown, with the serial port and the transaction
 // timer between them, and the tab panel last.
@@ -49,4 +49,4 @@ std::vector<kit::DesignRecord> packetAreaDesign()
     };
 }
 
-} // namespace ui::first_half
+} // namespace ui::design

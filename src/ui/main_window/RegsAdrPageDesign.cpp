@@ -1,6 +1,6 @@
-#include "ui/main_window/FirstHalfTables.h"
+#include "ui/main_window/DesignTables.h"
 
-namespace ui::first_half {
+namespace ui::design {
 
 namespace {
 
@@ -66,4 +66,14 @@ std::vector<DesignRecord> regsAdrPageDesign()
     return out;
 }
 
-} // namespace ui::first_half
+// The page's heading.
+Records regsAdrHeading()
+{
+    return {
+        {"Label111", Kind::Label, OnPage, PageRegsAdr, 28, 149, 646, 20,
+         "Setting of CIREG address ( Checked address will be used as the CIREG address in REGs tab pannel. )",
+         "", "", 67},
+    };
+}
+
+} // namespace ui::design

@@ -1,6 +1,6 @@
-#include "ui/main_window/FirstHalfTables.h"
+#include "ui/main_window/DesignTables.h"
 
-namespace ui::first_half {
+namespace ui::design {
 
 namespace {
 
@@ -41,12 +41,12 @@ struct TopException
     int top;
 };
 constexpr TopException BoxesOffTheLine[] = {{"CheckBox24", 198}, {"CheckBox32", 196}};
-// Row 0x05's value field belongs to the grid but is built by the second half of the construction.
+// Row 0x05's value field belongs to the grid but is built much later, with the register operations.
 constexpr const char* BuiltLater[] = {"TextField14"};
 
 } // namespace
 
-// Page "REGs", first half: the 32 internal register rows, in four columns of eight, and the
+// Page "REGs": the 32 internal register rows, in four columns of eight, and the
 // controls below them. The compare-mode popup comes last: the construction builds it much later,
 // among the port I/O controls.
 std::vector<DesignRecord> regsPageDesign()
@@ -79,4 +79,4 @@ std::vector<DesignRecord> regsPageDesign()
     return out;
 }
 
-} // namespace ui::first_half
+} // namespace ui::design

@@ -1,4 +1,4 @@
-// The page panels of the second half: what is built, where, in which order, and with which
+// The page panels: what is built, where, in which order, and with which
 // design state. The records are checked as data and, built on a form, as controls.
 #include "kit/Builder.h"
 #include "kit/CheckBox.h"
@@ -14,7 +14,6 @@
 #include "kit/TextArea.h"
 #include "kit/TextField.h"
 #include "platform/Services.h"
-#include "ui/main_window/SecondHalfParts.h"
 #include "ui/main_window/WindowDesign.h"
 
 #include <QSet>
@@ -34,7 +33,7 @@ namespace {
 
 const std::vector<DesignRecord>& panels()
 {
-    static const std::vector<DesignRecord> records = ui::secondHalfPanelsDesign();
+    static const std::vector<DesignRecord> records = ui::pagePanelsDesign();
     return records;
 }
 
@@ -77,8 +76,8 @@ protected:
             {{"TabPanel1", Kind::TabPanel, "", 0, 9, 115, 684, 376,
               "MCU\nBinary\nREGs\nREGs adr.\nPIO\nSPI / I2C\nAnalog\nPWM / Motor\nLCD\n      \nFirm.", "", "",
               75}},
-            kit::Defaults::FirstHalf);
-        builder.build(panels(), kit::Defaults::SecondHalf);
+            kit::Defaults::Readouts);
+        builder.build(panels(), kit::Defaults::Inputs);
         form->finishBuild();
     }
     void TearDown() override
@@ -100,7 +99,7 @@ protected:
 // ---------------------------------------------------------------------------------------------
 // Census
 
-TEST(SecondHalfPanelsDesign, CensusByKind)
+TEST(PagePanelsDesign, CensusByKind)
 {
     std::map<Kind, int> byKind;
     for (const DesignRecord& r : panels())
@@ -114,7 +113,7 @@ TEST(SecondHalfPanelsDesign, CensusByKind)
     EXPECT_EQ(panels().size(), 206u);
 }
 
-TEST(SecondHalfPanelsDesign, CensusByPage)
+TEST(PagePanelsDesign, CensusByPage)
 {
     std::map<int, int> byPage;
     for (const DesignRecord& r : panels())
@@ -124,7 +123,7 @@ TEST(SecondHalfPanelsDesign, CensusByPage)
     EXPECT_EQ(byPage, expected);
 }
 
-TEST(SecondHalfPanelsDesign, CensusByContainer)
+TEST(PagePanelsDesign, CensusByContainer)
 {
     std::map<std::string, int> byParent;
     for (const DesignRecord& r : panels())
@@ -136,16 +135,16 @@ TEST(SecondHalfPanelsDesign, CensusByContainer)
     EXPECT_EQ(byParent, expected);
 }
 
-TEST(SecondHalfPanelsDesign, NamesAreUniqueAndNotTheScriptAreas)
+TEST(PagePanelsDesign, NamesAreUniqueAndNotTheScriptAreas)
 {
     std::set<std::string> names;
     for (const DesignRecord& r : panels())
         EXPECT_TRUE(names.insert(r.name).second) << r.name << " twice";
-    for (const DesignRecord& r : ui::secondHalfScriptDesign())
-        EXPECT_FALSE(names.count(r.name)) << r.name << " is built by both parts of the second half";
+    for (const DesignRecord& r : ui::scriptAreaDesign())
+        EXPECT_FALSE(names.count(r.name)) << r.name << " is built by the page panels and the script area";
 }
 
-TEST(SecondHalfPanelsDesign, NamesMatchTheirKind)
+TEST(PagePanelsDesign, NamesMatchTheirKind)
 {
     static const std::map<Kind, std::string> prefix{
         {Kind::TextField, "TextField"},     {Kind::Label, "Label"},       {Kind::PushButton, "PushButton"},
@@ -159,7 +158,7 @@ TEST(SecondHalfPanelsDesign, NamesMatchTheirKind)
     }
 }
 
-TEST(SecondHalfPanelsDesign, GroupBoxesComeFirstAndShareTheirMembersPage)
+TEST(PagePanelsDesign, GroupBoxesComeFirstAndShareTheirMembersPage)
 {
     for (std::size_t i = 0; i < panels().size(); ++i) {
         const DesignRecord& r = panels()[i];
@@ -173,9 +172,9 @@ TEST(SecondHalfPanelsDesign, GroupBoxesComeFirstAndShareTheirMembersPage)
     }
 }
 
-// The first six build chunks of the second half hold nothing but page-panel controls: thirty each,
+// The first six build chunks after the pages' first controls hold nothing but page-panel controls: thirty each,
 // with known first and last names and binding counts.
-TEST(SecondHalfPanelsDesign, FirstSixChunksKeepTheirDesignOrder)
+TEST(PagePanelsDesign, FirstSixChunksKeepTheirDesignOrder)
 {
     struct Chunk
     {
@@ -196,7 +195,7 @@ TEST(SecondHalfPanelsDesign, FirstSixChunksKeepTheirDesignOrder)
     }
 }
 
-TEST(SecondHalfPanelsDesign, OrderWithinPagesAsDesigned)
+TEST(PagePanelsDesign, OrderWithinPagesAsDesigned)
 {
     // Go home and the type popup come between row 0 and row 1 of the grid.
     EXPECT_EQ(position("PushButton34"), position("TextField101") + 1);
@@ -224,7 +223,7 @@ TEST(SecondHalfPanelsDesign, OrderWithinPagesAsDesigned)
     EXPECT_EQ(panels().back().name, "Label16");
 }
 
-TEST(SecondHalfPanelsDesign, BoundHandlersAreUniqueAndCounted)
+TEST(PagePanelsDesign, BoundHandlersAreUniqueAndCounted)
 {
     const QStringList bound = boundHandlers(panels());
     EXPECT_EQ(bound.size(), 76);
@@ -242,7 +241,7 @@ TEST(SecondHalfPanelsDesign, BoundHandlersAreUniqueAndCounted)
 // ---------------------------------------------------------------------------------------------
 // LCD grid
 
-TEST(SecondHalfPanelsDesign, LcdCellsFollowTheirPattern)
+TEST(PagePanelsDesign, LcdCellsFollowTheirPattern)
 {
     for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < 20; ++c) {

@@ -4,8 +4,7 @@
 #include "kit/RadioButton.h"
 #include "kit/TabPanel.h"
 #include "support/WindowRig.h"
-#include "ui/main_window/FirstHalfDesign.h"
-#include "ui/main_window/SecondHalfDesign.h"
+#include "ui/main_window/WindowDesign.h"
 
 #include <QMap>
 #include <QSet>
@@ -25,7 +24,7 @@ namespace {
 
 const std::vector<DesignRecord>& design()
 {
-    return ui::firstHalfDesign();
+    return ui::packetAreaAndPagesDesign();
 }
 
 int indexOf(const std::string& name)
@@ -63,7 +62,7 @@ Kind kindByName(const std::string& name)
 }
 
 // The window's 52, 513 and 74 visual controls of both halves (directly on the window, directly on
-// the tab panel, in group boxes) include these of the first half.
+// the tab panel, in group boxes) include these of the packet area and the pages.
 constexpr int OnWindow = 17;
 constexpr int OnTabPanel = 241;
 constexpr int InGroupBoxes = 39;
@@ -72,7 +71,7 @@ constexpr int Total = 299;
 
 } // namespace
 
-TEST(FirstHalfDesign, CensusByKind)
+TEST(PacketAreaAndPagesDesign, CensusByKind)
 {
     const std::map<Kind, int> expected = {
         {Kind::Label, 29},       {Kind::TextField, 73}, {Kind::PushButton, 22}, {Kind::CheckBox, 109},
@@ -87,7 +86,7 @@ TEST(FirstHalfDesign, CensusByKind)
     EXPECT_EQ(int(design().size()), Total);
 }
 
-TEST(FirstHalfDesign, CensusByPageAndContainer)
+TEST(PacketAreaAndPagesDesign, CensusByPageAndContainer)
 {
     // Page 0 holds the packet area, the tab panel and the two non-visual objects.
     const std::map<int, int> expectedByPage = {{0, 23}, {1, 26}, {2, 7},  {3, 68},
@@ -120,7 +119,7 @@ TEST(FirstHalfDesign, CensusByPageAndContainer)
     EXPECT_EQ(onWindow + onTabPanel + inGroups + nonVisual, Total);
 }
 
-TEST(FirstHalfDesign, NamesAreUniqueAndSayTheirKind)
+TEST(PacketAreaAndPagesDesign, NamesAreUniqueAndSayTheirKind)
 {
     std::set<std::string> seen;
     for (const DesignRecord& r : design()) {
@@ -129,7 +128,7 @@ TEST(FirstHalfDesign, NamesAreUniqueAndSayTheirKind)
     }
 }
 
-TEST(FirstHalfDesign, ParentsComeFirstAndMembersShareTheirPage)
+TEST(PacketAreaAndPagesDesign, ParentsComeFirstAndMembersShareTheirPage)
 {
     std::map<std::string, int> pageOf;
     for (const DesignRecord& r : design()) {
@@ -147,7 +146,7 @@ TEST(FirstHalfDesign, ParentsComeFirstAndMembersShareTheirPage)
 }
 
 // The first control of each construction routine, and a few neighbours the other parts rely on.
-TEST(FirstHalfDesign, DesignOrder)
+TEST(PacketAreaAndPagesDesign, DesignOrder)
 {
     const std::vector<std::pair<std::string, int>> at = {
         {"PopupMenu1", 0},     {"TextField1", 1},     {"Serial1", 2},        {"TextField2", 3},
@@ -167,7 +166,7 @@ TEST(FirstHalfDesign, DesignOrder)
         EXPECT_EQ(indexOf(name), index) << name;
 }
 
-TEST(FirstHalfDesign, NonVisualObjects)
+TEST(PacketAreaAndPagesDesign, NonVisualObjects)
 {
     const DesignRecord& serial = record("Serial1");
     EXPECT_EQ(serial.kind, Kind::SerialPort);
@@ -180,7 +179,7 @@ TEST(FirstHalfDesign, NonVisualObjects)
 }
 
 // The whole window, built on an empty handler table.
-class FirstHalfWindow : public ::testing::Test
+class PacketAreaAndPagesWindow : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite()
@@ -206,9 +205,9 @@ protected:
     static testsupport::WindowRig* rig;
 };
 
-testsupport::WindowRig* FirstHalfWindow::rig = nullptr;
+testsupport::WindowRig* PacketAreaAndPagesWindow::rig = nullptr;
 
-TEST_F(FirstHalfWindow, EveryRecordResolvesToItsKindAndPlace)
+TEST_F(PacketAreaAndPagesWindow, EveryRecordResolvesToItsKindAndPlace)
 {
     for (const DesignRecord& r : design()) {
         const kit::Control* c = form().find(QString::fromStdString(r.name));
@@ -223,7 +222,7 @@ TEST_F(FirstHalfWindow, EveryRecordResolvesToItsKindAndPlace)
     }
 }
 
-TEST_F(FirstHalfWindow, StartsOnPageMcuWithTheDesignedSelections)
+TEST_F(PacketAreaAndPagesWindow, StartsOnPageMcuWithTheDesignedSelections)
 {
     auto& tabs = get<kit::TabPanel>("TabPanel1");
     EXPECT_EQ(tabs.value(), 0);
@@ -239,7 +238,7 @@ TEST_F(FirstHalfWindow, StartsOnPageMcuWithTheDesignedSelections)
     EXPECT_TRUE(get<kit::CheckBox>("CheckBox105").value());
 }
 
-TEST_F(FirstHalfWindow, RadioSelectionsAtStart)
+TEST_F(PacketAreaAndPagesWindow, RadioSelectionsAtStart)
 {
     // Selected: "Continue" (pulse output), "Left", "One time", "External"; no MCU role.
     const std::vector<std::pair<std::string, bool>> expected = {
@@ -253,13 +252,13 @@ TEST_F(FirstHalfWindow, RadioSelectionsAtStart)
         EXPECT_EQ(get<kit::RadioButton>(name).value(), selected) << name;
 }
 
-TEST(FirstHalfHandlers, NoneRunsWhileTheWindowIsBuilt)
+TEST(PacketAreaAndPagesHandlers, NoneRunsWhileTheWindowIsBuilt)
 {
     testsupport::WindowRig rig;
     QStringList ran;
     QSet<QString> names;
-    for (const auto* half : {&ui::firstHalfDesign(), &ui::secondHalfDesign()})
-        for (const DesignRecord& r : *half)
+    for (const auto* stretch : {&ui::packetAreaAndPagesDesign(), &ui::panelsAndScriptAreaDesign()})
+        for (const DesignRecord& r : *stretch)
             for (const QString& e :
                  QString::fromStdString(r.events).split(QLatin1Char(' '), Qt::SkipEmptyParts))
                 names.insert(QString::fromStdString(r.name) + QLatin1Char('_') + e);

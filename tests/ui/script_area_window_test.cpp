@@ -12,8 +12,6 @@
 #include "kit/Timer.h"
 #include "kit/UpDownArrows.h"
 #include "support/WindowRig.h"
-#include "ui/main_window/FirstHalfDesign.h"
-#include "ui/main_window/SecondHalfParts.h"
 #include "ui/main_window/WindowDesign.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +25,7 @@ QString q(const char* s)
 
 bool windowHasTabPanel()
 {
-    for (const kit::DesignRecord& r : ui::firstHalfDesign())
+    for (const kit::DesignRecord& r : ui::packetAreaAndPagesDesign())
         if (r.name == "TabPanel1")
             return true;
     return false;
@@ -38,9 +36,9 @@ class ScriptWindow : public ::testing::Test
 protected:
     void SetUp() override
     {
-        // The pages' controls need the first half's tab panel.
+        // The pages' controls need the tab panel.
         if (!windowHasTabPanel())
-            GTEST_SKIP() << "the first half does not build TabPanel1 yet";
+            GTEST_SKIP() << "the window does not build TabPanel1 yet";
     }
 
     // Every handler the design binds logs its name.
@@ -131,7 +129,7 @@ TEST_F(ScriptWindow, EveryEventReachesItsHandler)
 {
     logEveryHandler();
     rig.build();
-    const std::vector<kit::DesignRecord> mine = ui::secondHalfScriptDesign();
+    const std::vector<kit::DesignRecord> mine = ui::scriptAreaDesign();
     int fired = 0;
     for (const kit::DesignRecord& r : mine) {
         kit::Control& c = rig.form().control(QString::fromStdString(r.name));

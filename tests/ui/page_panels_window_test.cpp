@@ -4,7 +4,6 @@
 #include "kit/RadioButton.h"
 #include "kit/TextField.h"
 #include "support/WindowRig.h"
-#include "ui/main_window/SecondHalfParts.h"
 #include "ui/main_window/WindowDesign.h"
 
 #include <QSet>
@@ -16,7 +15,7 @@ namespace {
 QStringList panelHandlerNames()
 {
     QStringList out;
-    for (const kit::DesignRecord& r : ui::secondHalfPanelsDesign())
+    for (const kit::DesignRecord& r : ui::pagePanelsDesign())
         for (const QString& e : QString::fromStdString(r.events).split(QLatin1Char(' '), Qt::SkipEmptyParts))
             out << QString::fromStdString(r.name) + QLatin1Char('_') + e;
     return out;
@@ -34,7 +33,7 @@ void expectDesignState(testsupport::WindowRig& rig)
 
 } // namespace
 
-TEST(SecondHalfPanelsWindow, BuiltWithNoHandlersEveryPanelEventIsUnbound)
+TEST(PagePanelsWindow, BuiltWithNoHandlersEveryPanelEventIsUnbound)
 {
     testsupport::WindowRig rig;
     rig.build();
@@ -42,14 +41,14 @@ TEST(SecondHalfPanelsWindow, BuiltWithNoHandlersEveryPanelEventIsUnbound)
     const QSet<QString> unboundSet(unbound.begin(), unbound.end());
     for (const QString& name : panelHandlerNames())
         EXPECT_TRUE(unboundSet.contains(name)) << name.toStdString();
-    for (const kit::DesignRecord& r : ui::secondHalfPanelsDesign())
+    for (const kit::DesignRecord& r : ui::pagePanelsDesign())
         EXPECT_NE(rig.form().find(QString::fromStdString(r.name)), nullptr) << r.name;
     expectDesignState(rig);
 }
 
 // Every handler the whole window binds logs; building the window runs none of them, although the
 // design selects popup items, radio buttons and check boxes.
-TEST(SecondHalfPanelsWindow, BuildingTheWindowRunsNoHandler)
+TEST(PagePanelsWindow, BuildingTheWindowRunsNoHandler)
 {
     QStringList everyHandler;
     {

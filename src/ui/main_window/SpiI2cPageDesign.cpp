@@ -1,9 +1,9 @@
-#include "ui/main_window/SecondHalfPanelsTables.h"
+#include "ui/main_window/DesignTables.h"
 
 #include <array>
 #include <cstdio>
 
-namespace ui::panels {
+namespace ui::design {
 
 using kit::DesignRecord;
 using kit::Kind;
@@ -38,7 +38,7 @@ DesignRecord addressLabel(int i)
     return {"Label" + std::to_string(AddressLabelFirst + i),
             Kind::Label,
             "TabPanel1",
-            SpiI2cPage,
+            PageSpiI2c,
             addressLabels[std::size_t(i)].left,
             301,
             addressLabels[std::size_t(i)].width,
@@ -55,7 +55,7 @@ DesignRecord dataField(int i)
     return {"TextField" + std::to_string(DataFieldFirst + i),
             Kind::TextField,
             "TabPanel1",
-            SpiI2cPage,
+            PageSpiI2c,
             346 + 40 * i,
             324,
             36,
@@ -81,11 +81,11 @@ const char* const clockItems =
 Records spiTransferGroup()
 {
     return {
-        {"GroupBox24", Kind::GroupBox, "TabPanel1", SpiI2cPage, 329, 153, 344, 233, "Transfer data", "", "",
+        {"GroupBox24", Kind::GroupBox, "TabPanel1", PageSpiI2c, 329, 153, 344, 233, "Transfer data", "", "",
          44},
-        {"RadioButton22", Kind::RadioButton, "GroupBox24", SpiI2cPage, 343, 210, 169, 20,
+        {"RadioButton22", Kind::RadioButton, "GroupBox24", PageSpiI2c, 343, 210, 169, 20,
          "Set IREG by this pannel", "Value=true", "Action", 8},
-        {"RadioButton23", Kind::RadioButton, "GroupBox24", SpiI2cPage, 343, 182, 169, 20,
+        {"RadioButton23", Kind::RadioButton, "GroupBox24", PageSpiI2c, 343, 182, 169, 20,
          "Set IREG by IREG pannel", "", "Action", 4},
     };
 }
@@ -93,15 +93,15 @@ Records spiTransferGroup()
 Records spiTransferLegends()
 {
     Records out{
-        {"Label106", Kind::Label, "GroupBox24", SpiI2cPage, 362, 276, 194, 20, "Start IREG No. / Write data",
+        {"Label106", Kind::Label, "GroupBox24", PageSpiI2c, 362, 276, 194, 20, "Start IREG No. / Write data",
          "", "", 9},
-        {"Label63", Kind::Label, "GroupBox24", SpiI2cPage, 346, 350, 32, 20, "1st", "TextAlign=1", "", 10},
-        {"Label125", Kind::Label, "GroupBox24", SpiI2cPage, 384, 350, 32, 20, "2nd", "TextAlign=1", "", 11},
-        {"Label126", Kind::Label, "GroupBox24", SpiI2cPage, 426, 350, 32, 20, "....", "TextAlign=1", "", 12},
+        {"Label63", Kind::Label, "GroupBox24", PageSpiI2c, 346, 350, 32, 20, "1st", "TextAlign=1", "", 10},
+        {"Label125", Kind::Label, "GroupBox24", PageSpiI2c, 384, 350, 32, 20, "2nd", "TextAlign=1", "", 11},
+        {"Label126", Kind::Label, "GroupBox24", PageSpiI2c, 426, 350, 32, 20, "....", "TextAlign=1", "", 12},
         // The I2C slave address; the function choice enables it for I2C.
-        {"TextField240", Kind::TextField, "GroupBox24", SpiI2cPage, 547, 245, 36, 22, "00",
+        {"TextField240", Kind::TextField, "GroupBox24", PageSpiI2c, 547, 245, 36, 22, "00",
          "Enabled=false Alignment=2", "KeyDown", 13},
-        {"Label134", Kind::Label, "GroupBox24", SpiI2cPage, 361, 246, 174, 20,
+        {"Label134", Kind::Label, "GroupBox24", PageSpiI2c, 361, 246, 174, 20,
          "Slave address (Used for I2C) : ", "Transparent=true", "", 14},
     };
     for (int i = 0; i < ByteCount; ++i)
@@ -112,37 +112,37 @@ Records spiTransferLegends()
 Records spiModeAndCount()
 {
     Records out{
-        {"GroupBox15", Kind::GroupBox, "TabPanel1", SpiI2cPage, 26, 307, 293, 80,
+        {"GroupBox15", Kind::GroupBox, "TabPanel1", PageSpiI2c, 26, 307, 293, 80,
          "Clock Polarity (only used for SPI)", "", "", 73},
-        {"RadioButton19", Kind::RadioButton, "GroupBox15", SpiI2cPage, 36, 357, 263, 20,
+        {"RadioButton19", Kind::RadioButton, "GroupBox15", PageSpiI2c, 36, 357, 263, 20,
          "LeadingEdge=Fall / TrailingEdge=Rize", "", "Action", 0},
-        {"RadioButton18", Kind::RadioButton, "GroupBox15", SpiI2cPage, 36, 331, 263, 20,
+        {"RadioButton18", Kind::RadioButton, "GroupBox15", PageSpiI2c, 36, 331, 263, 20,
          "LeadingEdge=Rize / TrailingEdge=Fall", "Value=true", "Action", 1},
-        {"GroupBox17", Kind::GroupBox, "TabPanel1", SpiI2cPage, 25, 396, 294, 80,
+        {"GroupBox17", Kind::GroupBox, "TabPanel1", PageSpiI2c, 25, 396, 294, 80,
          "Clock Phase (only used for SPI)", "", "", 74},
-        {"RadioButton21", Kind::RadioButton, "GroupBox17", SpiI2cPage, 35, 448, 276, 20,
+        {"RadioButton21", Kind::RadioButton, "GroupBox17", PageSpiI2c, 35, 448, 276, 20,
          "LeadingEdge=Setup / TrailingEdge=Latch", "", "Action", 0},
-        {"RadioButton20", Kind::RadioButton, "GroupBox17", SpiI2cPage, 35, 420, 283, 20,
+        {"RadioButton20", Kind::RadioButton, "GroupBox17", PageSpiI2c, 35, 420, 283, 20,
          "LeadingEdge=Latch / TrailingEdge=Setup", "Value=true", "Action", 1},
-        {"GroupBox16", Kind::GroupBox, "TabPanel1", SpiI2cPage, 26, 217, 293, 80,
+        {"GroupBox16", Kind::GroupBox, "TabPanel1", PageSpiI2c, 26, 217, 293, 80,
          "Data order (only used for SPI)", "", "", 75},
-        {"RadioButton17", Kind::RadioButton, "GroupBox16", SpiI2cPage, 35, 265, 77, 20, "LSB first", "",
+        {"RadioButton17", Kind::RadioButton, "GroupBox16", PageSpiI2c, 35, 265, 77, 20, "LSB first", "",
          "Action", 1},
-        {"RadioButton16", Kind::RadioButton, "GroupBox16", SpiI2cPage, 35, 239, 77, 20, "MSB first",
+        {"RadioButton16", Kind::RadioButton, "GroupBox16", PageSpiI2c, 35, 239, 77, 20, "MSB first",
          "Value=true", "Action", 0},
         // Execute stays disabled until an SPI or I2C function is chosen.
-        {"PushButton8", Kind::PushButton, "TabPanel1", SpiI2cPage, 575, 458, 102, 22, "Execute",
+        {"PushButton8", Kind::PushButton, "TabPanel1", PageSpiI2c, 575, 458, 102, 22, "Execute",
          "Enabled=false Bold=true", "Action", 22},
-        {"PopupMenu9", Kind::PopupMenu, "TabPanel1", SpiI2cPage, 575, 426, 102, 22, directionItems,
+        {"PopupMenu9", Kind::PopupMenu, "TabPanel1", PageSpiI2c, 575, 426, 102, 22, directionItems,
          "Enabled=false ListIndex=1", "Change", 35},
-        {"PopupMenu11", Kind::PopupMenu, "TabPanel1", SpiI2cPage, 525, 208, 137, 22, countItems, "", "Change",
+        {"PopupMenu11", Kind::PopupMenu, "TabPanel1", PageSpiI2c, 525, 208, 137, 22, countItems, "", "Change",
          76},
     };
     // Bytes 2-7, then byte 1; byte 0 comes much later in the build.
     for (int i = 2; i < ByteCount; ++i)
         out.push_back(dataField(i));
     out.push_back(dataField(1));
-    out.push_back({"PopupMenu10", Kind::PopupMenu, "TabPanel1", SpiI2cPage, 525, 179, 137, 22,
+    out.push_back({"PopupMenu10", Kind::PopupMenu, "TabPanel1", PageSpiI2c, 525, 179, 137, 22,
                    startRegisterItems, "", "Change", 87});
     return out;
 }
@@ -150,9 +150,9 @@ Records spiModeAndCount()
 Records spiClockGroup()
 {
     return {
-        {"GroupBox26", Kind::GroupBox, "TabPanel1", SpiI2cPage, 331, 395, 188, 80, "Clock frequency", "", "",
+        {"GroupBox26", Kind::GroupBox, "TabPanel1", PageSpiI2c, 331, 395, 188, 80, "Clock frequency", "", "",
          88},
-        {"PopupMenu6", Kind::PopupMenu, "GroupBox26", SpiI2cPage, 351, 426, 148, 22, clockItems, "", "Change",
+        {"PopupMenu6", Kind::PopupMenu, "GroupBox26", PageSpiI2c, 351, 426, 148, 22, clockItems, "", "Change",
          0},
     };
 }
@@ -165,11 +165,11 @@ Records spiFirstDataByte()
 Records spiFunctionGroup()
 {
     return {
-        {"GroupBox27", Kind::GroupBox, "TabPanel1", SpiI2cPage, 25, 153, 292, 55, "Selected function", "", "",
+        {"GroupBox27", Kind::GroupBox, "TabPanel1", PageSpiI2c, 25, 153, 292, 55, "Selected function", "", "",
          92},
-        {"Label119", Kind::Label, "GroupBox27", SpiI2cPage, 34, 174, 273, 20, "Not selected",
+        {"Label119", Kind::Label, "GroupBox27", PageSpiI2c, 34, 174, 273, 20, "Not selected",
          "Transparent=true", "", 0},
     };
 }
 
-} // namespace ui::panels
+} // namespace ui::design

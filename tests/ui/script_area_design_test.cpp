@@ -13,8 +13,7 @@
 #include "kit/TextField.h"
 #include "kit/Timer.h"
 #include "kit/UpDownArrows.h"
-#include "ui/main_window/FirstHalfDesign.h"
-#include "ui/main_window/SecondHalfParts.h"
+#include "ui/main_window/WindowDesign.h"
 
 #include <map>
 #include <set>
@@ -27,7 +26,7 @@ namespace {
 
 const std::vector<DesignRecord>& design()
 {
-    static const std::vector<DesignRecord> records = ui::secondHalfScriptDesign();
+    static const std::vector<DesignRecord> records = ui::scriptAreaDesign();
     return records;
 }
 
@@ -55,7 +54,7 @@ QString q(const char* s)
 // ---------------------------------------------------------------------------------------------
 // Census
 
-TEST(SecondHalfScriptDesign, CountsByKind)
+TEST(ScriptAreaDesign, CountsByKind)
 {
     std::map<Kind, int> byKind;
     for (const DesignRecord& r : design())
@@ -72,7 +71,7 @@ TEST(SecondHalfScriptDesign, CountsByKind)
     EXPECT_EQ(design().size(), 137u);
 }
 
-TEST(SecondHalfScriptDesign, CountsByPageAndContainer)
+TEST(ScriptAreaDesign, CountsByPageAndContainer)
 {
     std::map<int, int> byPage;
     std::map<std::string, int> byContainer;
@@ -88,7 +87,7 @@ TEST(SecondHalfScriptDesign, CountsByPageAndContainer)
                                {"", 36}, {"TabPanel1", 92}, {"GroupBox21", 8}, {"GroupBox22", 1}}));
 }
 
-TEST(SecondHalfScriptDesign, GroupBoxMembersAreTheDesignedOnes)
+TEST(ScriptAreaDesign, GroupBoxMembersAreTheDesignedOnes)
 {
     std::map<std::string, std::set<std::string>> members;
     for (const DesignRecord& r : design())
@@ -105,18 +104,18 @@ TEST(SecondHalfScriptDesign, GroupBoxMembersAreTheDesignedOnes)
         }
 }
 
-TEST(SecondHalfScriptDesign, NamesAreUniqueAcrossTheWindow)
+TEST(ScriptAreaDesign, NamesAreUniqueAcrossTheWindow)
 {
     std::set<std::string> mine;
     for (const DesignRecord& r : design())
         EXPECT_TRUE(mine.insert(r.name).second) << r.name << " twice";
-    for (const DesignRecord& r : ui::firstHalfDesign())
-        EXPECT_FALSE(mine.count(r.name)) << r.name << " is also built by the first half";
-    for (const DesignRecord& r : ui::secondHalfPanelsDesign())
+    for (const DesignRecord& r : ui::packetAreaAndPagesDesign())
+        EXPECT_FALSE(mine.count(r.name)) << r.name << " is also built with the packet area and the pages";
+    for (const DesignRecord& r : ui::pagePanelsDesign())
         EXPECT_FALSE(mine.count(r.name)) << r.name << " is also built by the page panels";
 }
 
-TEST(SecondHalfScriptDesign, KindsFollowNamesAndTimerIsTheOnlyInvisibleKind)
+TEST(ScriptAreaDesign, KindsFollowNamesAndTimerIsTheOnlyInvisibleKind)
 {
     const std::map<std::string, Kind> prefixes = {
         {"TextField", Kind::TextField},
@@ -145,7 +144,7 @@ TEST(SecondHalfScriptDesign, KindsFollowNamesAndTimerIsTheOnlyInvisibleKind)
 // ---------------------------------------------------------------------------------------------
 // Creation order
 
-TEST(SecondHalfScriptDesign, ContainersComeBeforeTheirMembers)
+TEST(ScriptAreaDesign, ContainersComeBeforeTheirMembers)
 {
     for (const DesignRecord& r : design())
         if (r.parent.rfind("GroupBox", 0) == 0) {
@@ -153,7 +152,7 @@ TEST(SecondHalfScriptDesign, ContainersComeBeforeTheirMembers)
         }
 }
 
-TEST(SecondHalfScriptDesign, CreationOrderKeepsTheKnownSequences)
+TEST(ScriptAreaDesign, CreationOrderKeepsTheKnownSequences)
 {
     const auto inOrder = [](std::vector<std::string> names) {
         for (std::size_t i = 1; i < names.size(); ++i)
@@ -186,7 +185,7 @@ TEST(SecondHalfScriptDesign, CreationOrderKeepsTheKnownSequences)
     EXPECT_EQ(position("TextField209"), n - 17);
 }
 
-TEST(SecondHalfScriptDesign, ScriptAreaBindsInTheDesignedOrder)
+TEST(ScriptAreaDesign, ScriptAreaBindsInTheDesignedOrder)
 {
     std::vector<std::string> bound;
     const std::set<std::string> scriptArea = {
@@ -264,7 +263,7 @@ const RegisterLineRow registerLines[] = {
     {"TextField214", Kind::TextField, 559, 381, 119, 20, 205, "KeyDown"},
 };
 
-TEST(SecondHalfScriptDesign, TemporaryRegisterFamiliesKeepTheirIrregularNamesAndPlaces)
+TEST(ScriptAreaDesign, TemporaryRegisterFamiliesKeepTheirIrregularNamesAndPlaces)
 {
     for (const ByteFieldRow& f : byteFields) {
         const DesignRecord& r = record(f.name);
@@ -287,7 +286,7 @@ TEST(SecondHalfScriptDesign, TemporaryRegisterFamiliesKeepTheirIrregularNamesAnd
     }
 }
 
-TEST(SecondHalfScriptDesign, ReplayButtonsAreHiddenAndBindTheirAction)
+TEST(ScriptAreaDesign, ReplayButtonsAreHiddenAndBindTheirAction)
 {
     int replay = 0;
     for (const DesignRecord& r : design()) {
@@ -321,7 +320,7 @@ protected:
         build({{"TabPanel1", Kind::TabPanel, "", 0, 9, 115, 684, 376,
                 "MCU\nBinary\nREGs\nREGs adr.\nPIO\nSPI / I2C\nAnalog\nPWM / Motor\nLCD\n      \nFirm.", "",
                 "", 0}},
-              kit::Defaults::FirstHalf);
+              kit::Defaults::Readouts);
         build(design());
     }
     template <class T> T& get(const char* name) { return form->get<T>(QString::fromLatin1(name)); }

@@ -52,7 +52,7 @@ QString shownText(const kit::Control& c)
 } // namespace
 
 // The whole window, built once on an empty handler table; nothing here changes it.
-class FirstHalfControls : public ::testing::Test
+class PageControls : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite()
@@ -72,11 +72,11 @@ protected:
     static testsupport::WindowRig* rig;
 };
 
-testsupport::WindowRig* FirstHalfControls::rig = nullptr;
+testsupport::WindowRig* PageControls::rig = nullptr;
 
 // Controls whose place, text or state the layout singles out: irregular positions, captions with
 // significant blanks, states unlike their neighbours'.
-TEST_F(FirstHalfControls, SpotChecks)
+TEST_F(PageControls, SpotChecks)
 {
     struct Spot
     {
@@ -166,7 +166,7 @@ TEST_F(FirstHalfControls, SpotChecks)
 }
 
 // Popups whose item indexes mean something to their handlers.
-TEST_F(FirstHalfControls, PopupItems)
+TEST_F(PageControls, PopupItems)
 {
     struct Popup
     {
@@ -227,7 +227,7 @@ TEST_F(FirstHalfControls, PopupItems)
     EXPECT_FALSE(get<kit::PopupMenu>("PopupMenu1").enabled());
 }
 
-TEST_F(FirstHalfControls, RegisterRowsAndAddressMapShareOneGrid)
+TEST_F(PageControls, RegisterRowsAndAddressMapShareOneGrid)
 {
     for (int n = 0; n < 32; ++n) {
         const std::string row = " (row " + std::to_string(n) + ")";
@@ -248,7 +248,7 @@ TEST_F(FirstHalfControls, RegisterRowsAndAddressMapShareOneGrid)
         EXPECT_EQ(mapField.tabIndex(), 2 * n) << row;
         EXPECT_EQ(mapField.left(), box.left() + 56) << row;
         EXPECT_EQ(mapField.top(), 174 + 23 * (n % 8)) << row;
-        // Row 0x05's value field is built by the other half of the construction.
+        // Row 0x05's value field is built much later, with the register operations.
         if (n == 5 && !form().find(QStringLiteral("TextField14")))
             continue;
         const auto& field = get<kit::TextField>("TextField" + std::to_string(9 + n));
@@ -260,7 +260,7 @@ TEST_F(FirstHalfControls, RegisterRowsAndAddressMapShareOneGrid)
     }
 }
 
-TEST_F(FirstHalfControls, PortPinsAtStart)
+TEST_F(PageControls, PortPinsAtStart)
 {
     const QStringList disabledEditBoxes = {"CheckBox47", "CheckBox48", "CheckBox55",
                                            "CheckBox56", "CheckBox69", "CheckBox70"};
@@ -298,7 +298,7 @@ TEST_F(FirstHalfControls, PortPinsAtStart)
     EXPECT_EQ(get<kit::Label>("Label61").textAlign(), 0);
 }
 
-TEST_F(FirstHalfControls, SlidersListsAndStyles)
+TEST_F(PageControls, SlidersListsAndStyles)
 {
     struct Range
     {
@@ -356,7 +356,7 @@ TEST_F(FirstHalfControls, SlidersListsAndStyles)
     }
 }
 
-TEST_F(FirstHalfControls, SerialPortAndTransactionTimer)
+TEST_F(PageControls, SerialPortAndTransactionTimer)
 {
     const auto& serial = get<kit::SerialPort>("Serial1");
     EXPECT_EQ(serial.designProp(QStringLiteral("Baud")), QStringLiteral("57600"));

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "kit/DesignRecord.h"
+
+#include <string>
+#include <vector>
+
+// The window's design tables, one file per page or area of the window. Each table lists its
+// controls in its own order; the window's creation order, which picks from them, is stated once in
+// WindowDesign.cpp.
+namespace ui::design {
+
+using Records = std::vector<kit::DesignRecord>;
+
+// Pages of TabPanel1 as the records count them, from 1.
+inline constexpr int PageMcu = 1;
+inline constexpr int PageBinary = 2;
+inline constexpr int PageRegs = 3;
+inline constexpr int PageRegsAdr = 4;
+inline constexpr int PagePio = 5;
+inline constexpr int PageSpiI2c = 6;
+inline constexpr int PageAnalog = 7;
+inline constexpr int PagePwmMotor = 8;
+inline constexpr int PageLcd = 9;
+inline constexpr int PageFirmware = 11;
+
+// Parent of a control laid directly on a page, and of one laid on the window itself.
+inline constexpr const char* OnPage = "TabPanel1";
+inline constexpr const char* OnWindow = "";
+
+// The register grid that "REGs" and "REGs adr." share pixel for pixel: four columns of eight
+// lines, the last column only 100 pixels from the third.
+inline constexpr int RegisterColumnLeft[4] = {26, 128, 230, 330};
+inline constexpr int registerLineTop(int line)
+{
+    return 174 + 23 * line;
+}
+// A row's field starts one pixel right of its 55-pixel box.
+inline constexpr int RegisterFieldOffset = 56;
+
+// Register numbers and addresses are always shown as two upper-case hex digits ("0A", not "a").
+inline std::string hexByte(int value)
+{
+    static constexpr char digits[] = "0123456789ABCDEF";
+    return {digits[(value >> 4) & 0xF], digits[value & 0xF]};
+}
+
+// The record of that name, for applying a family's listed exceptions to what its row pattern made.
+// Throws kit::FormError when the pattern made no such control.
+kit::DesignRecord& recordNamed(std::vector<kit::DesignRecord>& records, const std::string& name);
+
+// Joins items into popup design text, one per line, with a final line break where the design has one.
+std::string itemText(const std::vector<const char*>& items, bool finalLineBreak);
+// The same for items held as strings.
+std::string joinItems(const std::vector<std::string>& items, bool trailingBreak);
+
+// The packet area above the tab panel, with the tab panel, the serial port and the transaction timer.
+Records packetAreaDesign();
+
+// MCU.
+Records mcuPageDesign();
+Records mcuSlaveFunctions();  // GroupBox9, PopupMenu51-58
+Records mcuPinMapButton();    // PushButton42
+Records mcuTargetFrame();     // GroupBox7
+Records mcuTabScriptSwitch(); // CheckBox133
+Records mcuMakerLabel();      // Label81
+Records mcuBarCodeReader();   // TextField239, CheckBox137, Label16
+// The ten function items of a slave, index 0 first.
+const std::vector<const char*>& slaveFunctionItems();
+
+// Binary.
+Records binaryPageDesign();
+Records binaryConvertedCodes(); // Listbox7
+
+// REGs and REGs adr.
+Records regsPageDesign();
+Records regsAdrPageDesign();
+Records regsAdrHeading(); // Label111
+
+// PIO.
+Records pioPageDesign();
+Records pioInterruptBoxes(); // CheckBox117-131 (PC6-PC0, PD7-PD0)
+Records pioSetInterrupt();   // PushButton16
+Records pioSettlingPopups(); // PopupMenu66-68
+// The 28 settling-time items shared by the three popups, item 0 first.
+const std::vector<const char*>& pioSettlingItems();
+
+// SPI / I2C.
+Records spiTransferGroup();   // GroupBox24, RadioButton22, RadioButton23
+Records spiTransferLegends(); // labels of GroupBox24, the slave address field, address labels
+Records spiModeAndCount();    // clock polarity/phase, data order, Execute, popups, data bytes 1-7
+Records spiClockGroup();      // GroupBox26, PopupMenu6
+Records spiFirstDataByte();   // TextField189
+Records spiFunctionGroup();   // GroupBox27, Label119
+
+// Analog.
+Records analogPageDesign();
+Records analogDivider(); // PopupMenu5, Label33
+
+// PWM / Motor.
+Records pwmMotorPageDesign();
+Records pwmFunctionGroup();   // GroupBox23, Label21
+Records pwmDutyUnit();        // Label80
+Records pwmDutyAndDistance(); // Label100 .. PushButton47
+Records pwmStartStopMode();   // PopupMenu63
+Records pwmSetDuty();         // PushButton84
+
+// LCD: 4 rows x 20 columns of cells, cell k = 20 * row + column (0-79), named TextField(82 + k);
+// then the column and row number labels, the settings, the cursor pad and the character list.
+inline constexpr int LcdRows = 4;
+inline constexpr int LcdColumns = 20;
+inline constexpr int LcdFirstCellNumber = 82;
+Records lcdGridCells();            // all 80 cells, cell 0 first
+Records lcdGridLabels();
+Records lcdHomeAndType();          // PushButton34, PopupMenu49
+Records lcdPadAndCharList();       // Listbox4, PushButton35-39, PushButton41
+Records lcdCursorSetting();        // PopupMenu59
+Records lcdReadoutsAndSetCursor(); // TextField180 .. PushButton44
+
+// Firm.
+Records firmwarePage();
+
+// The script area: the script list Listbox1 and the line editor beneath it with the hidden Ticks
+// editor; the command menu, the script-file menu and "Load Script"; recording and play controls,
+// progress, packet numbers, the triangle and "Inherit Values"; the hidden replay and engine
+// buttons, the label table, the step timer and the shell field.
+Records scriptListRecords();
+Records scriptMenuRecords();
+Records scriptPlayRecords();
+Records scriptEngineRecords();
+// The items of the big command lists, item 0 first; scripts store their indexes.
+const std::vector<std::string>& commandMenuItems();   // PopupMenu65
+const std::vector<std::string>& operationMenuItems(); // PopupMenu76
+
+// The temporary registers and operations: TREG0-TREG3 and MREG; the transfer popups, the
+// operation menu, the internal register heading and count, the shortcuts and TextField14.
+Records tempRegisterRecords();
+Records registerOperationRecords();
+
+} // namespace ui::design
