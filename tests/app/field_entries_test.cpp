@@ -273,3 +273,23 @@ TEST(FieldEntries, ATextTypedWithoutReturnGoesOutAsReturnWouldHaveMadeIt)
         EXPECT_EQ(rig.commands().count(k.executeRow), pressRows + 1);
     }
 }
+
+TEST(FieldEntries, ThePulseSettingRecorderRecordsTheValuesAsReturnWouldHaveLeftThem)
+{
+    PlayRig rig;
+    rig.open();
+    pwmPanel(rig);
+    rig.recordOn();
+    rig.type("TextField4", QStringLiteral("-5"));
+    rig.get<kit::PushButton>("PushButton84").push();
+
+    // The entry's own row is not among them: only the recorder's two, OCR1B first.
+    using peripherals::motor::FieldCommand;
+    using peripherals::motor::MotorCommands;
+    const QString width = QLatin1String(MotorCommands::field(FieldCommand::PulseWidth).command);
+    const QString period = QLatin1String(MotorCommands::field(FieldCommand::Period).command);
+    ASSERT_EQ(rig.commands(), (QStringList{width, period}));
+    EXPECT_EQ(rig.script().cell(0, script::Val1), QStringLiteral("1"));
+    EXPECT_EQ(rig.script().cell(1, script::Val1), QStringLiteral("1"));
+    EXPECT_TRUE(rig.fakes.serial.written().isEmpty());
+}
