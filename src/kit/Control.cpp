@@ -8,6 +8,8 @@
 #include <QPalette>
 #include <QWidget>
 
+#include <utility>
+
 namespace kit {
 
 Control::Control(Form& form, const QString& name, Kind kind) : form_(form), name_(name), kind_(kind) {}
@@ -76,7 +78,8 @@ void Control::updateShown()
 void Control::setEnabled(bool v)
 {
     enabled_ = v;
-    applyEnabled();
+    if (!holdShown(EnabledShown))
+        applyEnabled();
 }
 
 void Control::applyEnabled()
@@ -88,44 +91,78 @@ void Control::applyEnabled()
 void Control::setTextColor(unsigned rgb)
 {
     textColor_ = rgb & 0xFFFFFF;
-    applyTextStyle();
+    restyle();
 }
 
 void Control::setBackColor(unsigned rgb)
 {
     backColor_ = rgb & 0xFFFFFF;
     backColorSet_ = true;
-    applyTextStyle();
+    restyle();
 }
 
 void Control::setBackColorWhenDisabled(bool v)
 {
     backColorWhenDisabled_ = v;
-    applyTextStyle();
+    restyle();
 }
 
 void Control::setBold(bool v)
 {
     bold_ = v;
-    applyTextStyle();
+    restyle();
 }
 
 void Control::setItalic(bool v)
 {
     italic_ = v;
-    applyTextStyle();
+    restyle();
 }
 
 void Control::setUnderline(bool v)
 {
     underline_ = v;
-    applyTextStyle();
+    restyle();
 }
 
 void Control::setTextSize(int points)
 {
     textSize_ = points;
-    applyTextStyle();
+    restyle();
+}
+
+void Control::restyle()
+{
+    if (!holdShown(StyleShown))
+        applyTextStyle();
+}
+
+bool Control::holdShown(Shown part)
+{
+    if (showing_ || !form_.displayHeld())
+        return false;
+    if (late_ == 0)
+        form_.noteLagging(*this);
+    late_ |= part;
+    return true;
+}
+
+void Control::showNow()
+{
+    const unsigned parts = std::exchange(late_, 0u);
+    if (parts == 0)
+        return;
+    showing_ = true;
+    showParts(parts);
+    showing_ = false;
+}
+
+void Control::showParts(unsigned parts)
+{
+    if (parts & EnabledShown)
+        applyEnabled();
+    if (parts & StyleShown)
+        applyTextStyle();
 }
 
 void Control::applyTextStyle()
@@ -169,6 +206,7 @@ bool Control::fire(const QString& event, const EventArgs& args)
         return false;
     // A copy keeps the handler alive even if it rebinds its own event while running.
     Handler h = it.value();
+    const Form::EventScope scope(form_);
     return h(*this, args);
 }
 

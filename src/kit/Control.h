@@ -99,6 +99,9 @@ public:
     // Widget events routed here by the form before the widget sees them.
     virtual bool filterEvent(QObject* watched, QEvent* event);
 
+    // Shows on the screen whatever the form's display hold has kept back of this control.
+    void showNow();
+
     static bool toBool(const QString& value);
     static int toInt(const QString& value);
 
@@ -107,6 +110,20 @@ protected:
     virtual void applyEnabled();
     virtual void placeWidget();
     virtual void applyTextStyle();
+
+    // What the screen may show late while the form holds the display.
+    enum Shown : unsigned
+    {
+        ValueShown = 1,
+        EnabledShown = 2,
+        StyleShown = 4,
+    };
+    // True while the form holds the display: the part is shown at the next refresh (by showParts()),
+    // and the caller leaves the widget alone. False: the caller shows it now.
+    bool holdShown(Shown part);
+    bool shownLate(Shown part) const { return (late_ & part) != 0; }
+    // Puts the parts on the widget; kinds with a value of their own show it for ValueShown.
+    virtual void showParts(unsigned parts);
 
 private:
     Form& form_;
@@ -132,6 +149,10 @@ private:
     QStringList boundOrder_;
     QStringList designEvents_;
     QHash<QString, QString> designProps_;
+    void restyle();
+
+    unsigned late_ = 0;
+    bool showing_ = false;
 };
 
 } // namespace kit

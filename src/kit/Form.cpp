@@ -4,31 +4,59 @@
 #include "kit/RadioButton.h"
 #include "kit/TabPanel.h"
 
+#include <QAbstractEventDispatcher>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 namespace kit {
 
+namespace {
+
+bool isUserInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 class Form::Router : public QObject
 {
 public:
+    explicit Router(Form& form) : form(form) {}
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         auto it = routes.constFind(watched);
-        if (it != routes.constEnd())
-            return it.value()->filterEvent(watched, event);
-        return false;
+        if (it == routes.constEnd())
+            return false;
+        if (form.displayHeld() && isUserInput(event->type()))
+            form.refreshDisplay();
+        return it.value()->filterEvent(watched, event);
     }
+    Form& form;
     QHash<QObject*, Control*> routes;
 };
 
 Form::Form(QWidget* canvas, const platform::Services& services)
-    : canvas_(canvas), services_(services), router_(std::make_unique<Router>())
+    : canvas_(canvas), services_(services), router_(std::make_unique<Router>(*this))
 {
 }
 
 Form::~Form()
 {
+    if (refreshTimer_)
+        refreshTimer_->stop();
+    stillBusy_ = nullptr;
+    lagging_.clear();
     // Controls unregister their widgets as they go; the router must outlive them.
     owned_.clear();
 }
@@ -93,6 +121,56 @@ void Form::unwatch(QObject* object)
 {
     if (router_)
         router_->routes.remove(object);
+}
+
+void Form::holdDisplayWhile(std::function<bool()> stillBusy)
+{
+    const bool wasHeld = displayHeld();
+    stillBusy_ = std::move(stillBusy);
+    if (!stillBusy_) {
+        releaseDisplay();
+        return;
+    }
+    if (!refreshTimer_) {
+        refreshTimer_ = std::make_unique<QTimer>();
+        refreshTimer_->setInterval(DisplayRefreshMs);
+        QObject::connect(refreshTimer_.get(), &QTimer::timeout, router_.get(), [this] {
+            releaseIfIdle();
+            refreshDisplay();
+        });
+    }
+    if (!wasHeld) {
+        refreshTimer_->start();
+        // A message box or any other wait inside a handler runs the loop before that handler
+        // has ended; the screen behind it must be true too.
+        if (auto* dispatcher = QAbstractEventDispatcher::instance())
+            QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, router_.get(),
+                             [this] { releaseIfIdle(); });
+    }
+}
+
+void Form::refreshDisplay()
+{
+    // Showing a value runs no handler, so nothing is noted while the list is walked.
+    const std::vector<Control*> lagging = std::exchange(lagging_, {});
+    for (Control* c : lagging)
+        c->showNow();
+}
+
+void Form::releaseIfIdle()
+{
+    if (stillBusy_ && !stillBusy_())
+        releaseDisplay();
+}
+
+void Form::releaseDisplay()
+{
+    stillBusy_ = nullptr;
+    if (refreshTimer_)
+        refreshTimer_->stop();
+    if (auto* dispatcher = QAbstractEventDispatcher::instance())
+        QObject::disconnect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, router_.get(), nullptr);
+    refreshDisplay();
 }
 
 void Form::finishBuild()

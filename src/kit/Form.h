@@ -8,9 +8,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
+class QTimer;
 class QWidget;
 
 namespace platform {
@@ -72,8 +74,44 @@ public:
     // Called once the whole design is built: containers go behind what they contain.
     void finishBuild();
 
+    // The display hold. While `stillBusy` answers true, controls keep every value a handler gives
+    // them, and answer it when asked, but show it on the screen only at the next refresh, one every
+    // DisplayRefreshMs: a play changes the same fields for every row, faster than anyone can read,
+    // and showing each change would cost more than the row's time on the line. As soon as an event
+    // ends, or the event loop is about to wait, with `stillBusy` answering false, the screen shows
+    // every value and the hold is over. Input from the user to any control first brings the screen
+    // up to date, so that nobody acts on a value that is no longer true.
+    void holdDisplayWhile(std::function<bool()> stillBusy);
+    bool displayHeld() const { return bool(stillBusy_); }
+    // Every control shows what it holds, now.
+    void refreshDisplay();
+    static constexpr int DisplayRefreshMs = 80;
+
+    // A control whose screen lags behind its value, to be shown at the next refresh.
+    void noteLagging(Control& control) { lagging_.push_back(&control); }
+
+    // Brackets one handler run, so that the outermost one's end can end the display hold.
+    class EventScope
+    {
+    public:
+        explicit EventScope(Form& form) : form_(form) { ++form_.eventDepth_; }
+        ~EventScope()
+        {
+            if (--form_.eventDepth_ == 0)
+                form_.releaseIfIdle();
+        }
+        EventScope(const EventScope&) = delete;
+        EventScope& operator=(const EventScope&) = delete;
+
+    private:
+        Form& form_;
+    };
+
 private:
     class Router;
+
+    void releaseIfIdle();
+    void releaseDisplay();
 
     QWidget* canvas_;
     const platform::Services& services_;
@@ -84,6 +122,10 @@ private:
     bool manualTimers_ = false;
     QStringList unbound_;
     std::unique_ptr<Router> router_;
+    std::function<bool()> stillBusy_;
+    std::vector<Control*> lagging_;
+    std::unique_ptr<QTimer> refreshTimer_;
+    int eventDepth_ = 0;
 };
 
 } // namespace kit

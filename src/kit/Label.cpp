@@ -17,7 +17,15 @@ Label::Label(Form& form, const QString& name) : Control(form, name, Kind::Label)
 void Label::setText(const QString& text)
 {
     text_ = text;
-    label_->setText(text);
+    if (!holdShown(ValueShown))
+        label_->setText(text);
+}
+
+void Label::showParts(unsigned parts)
+{
+    Control::showParts(parts);
+    if (parts & ValueShown)
+        label_->setText(text_);
 }
 
 void Label::setTextAlign(int align)

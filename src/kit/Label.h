@@ -19,6 +19,9 @@ public:
     void setDesignText(const QString& text) override { setText(text); }
     bool applyProp(const QString& key, const QString& value) override;
 
+protected:
+    void showParts(unsigned parts) override;
+
 private:
     QLabel* label_;
     QString text_;

@@ -242,6 +242,9 @@ void Listbox::setSelected(int row, bool on)
 
 void Listbox::showSelection(bool follow)
 {
+    // A play moves the selection for every row; the view follows at the display's refresh.
+    if (holdShown(ValueShown))
+        return;
     Quiet q(selecting_);
     QItemSelection shown;
     for (size_t first = 0; first < selection_.size();) {
@@ -279,8 +282,16 @@ void Listbox::takeShownCurrent(int row)
         fire(QStringLiteral("Change"));
 }
 
+void Listbox::showParts(unsigned parts)
+{
+    Control::showParts(parts);
+    if (parts & ValueShown)
+        showSelection(true);
+}
+
 void Listbox::scrollToRow(int row)
 {
+    showNow();
     if (row >= 0 && row < listCount())
         view_->scrollTo(model_->index(row, 0));
 }

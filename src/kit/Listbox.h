@@ -79,6 +79,9 @@ public:
     bool applyProp(const QString& key, const QString& value) override;
     bool filterEvent(QObject* watched, QEvent* event) override;
 
+protected:
+    void showParts(unsigned parts) override;
+
 private:
     // Draws the selection and the current row in the view; `follow` lets the view scroll to
     // the current row.

@@ -17,14 +17,24 @@ ProgressBar::ProgressBar(Form& form, const QString& name) : Control(form, name, 
 void ProgressBar::setValue(int v)
 {
     value_ = v;
-    bar_->setValue(qBound(0, v, qMax(0, maximum_)));
+    if (!holdShown(ValueShown))
+        showValue();
 }
 
 void ProgressBar::setMaximum(int v)
 {
     maximum_ = v;
     bar_->setRange(0, qMax(0, v));
-    bar_->setValue(qBound(0, value_, qMax(0, v)));
+    showValue();
+}
+
+void ProgressBar::showValue() { bar_->setValue(qBound(0, value_, qMax(0, maximum_))); }
+
+void ProgressBar::showParts(unsigned parts)
+{
+    Control::showParts(parts);
+    if (parts & ValueShown)
+        showValue();
 }
 
 bool ProgressBar::applyProp(const QString& key, const QString& value)

@@ -18,7 +18,12 @@ public:
 
     bool applyProp(const QString& key, const QString& value) override;
 
+protected:
+    void showParts(unsigned parts) override;
+
 private:
+    void showValue();
+
     QProgressBar* bar_;
     int value_ = 0;
     int maximum_ = 100;

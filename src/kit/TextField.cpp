@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <utility>
+
 namespace kit {
 
 TextField::TextField(Form& form, const QString& name) : Control(form, name, Kind::TextField)
@@ -16,15 +18,25 @@ TextField::TextField(Form& form, const QString& name) : Control(form, name, Kind
     QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this] { unconfirmed_ = true; });
 }
 
-QString TextField::text() const { return edit_->text(); }
+QString TextField::text() const { return shownLate(ValueShown) ? heldText_ : edit_->text(); }
 
 void TextField::setText(const QString& text)
 {
-    edit_->setText(text);
+    if (holdShown(ValueShown))
+        heldText_ = text.left(edit_->maxLength()); // what the field would keep of it
+    else
+        edit_->setText(text);
     unconfirmed_ = false;
 }
 
-void TextField::appendText(const QString& text) { setText(edit_->text() + text); }
+void TextField::appendText(const QString& text) { setText(this->text() + text); }
+
+void TextField::showParts(unsigned parts)
+{
+    Control::showParts(parts);
+    if (parts & ValueShown)
+        edit_->setText(std::exchange(heldText_, QString()));
+}
 
 void TextField::setReadOnly(bool v)
 {
@@ -41,14 +53,30 @@ void TextField::setAlignment(int alignment)
 
 int TextField::selStart() const
 {
+    // A text set anew puts the cursor at its end, as showing it will.
+    if (shownLate(ValueShown))
+        return int(heldText_.size());
     return edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
 }
 
-void TextField::setSelStart(int pos) { edit_->setCursorPosition(pos); }
+void TextField::setSelStart(int pos)
+{
+    showNow();
+    edit_->setCursorPosition(pos);
+}
 
-int TextField::selLength() const { return int(edit_->selectedText().size()); }
+int TextField::selLength() const
+{
+    if (shownLate(ValueShown))
+        return 0;
+    return int(edit_->selectedText().size());
+}
 
-void TextField::setSelLength(int length) { edit_->setSelection(edit_->cursorPosition(), length); }
+void TextField::setSelLength(int length)
+{
+    showNow();
+    edit_->setSelection(edit_->cursorPosition(), length);
+}
 
 void TextField::setFocus() { edit_->setFocus(Qt::OtherFocusReason); }
 
@@ -76,8 +104,10 @@ bool TextField::typeKey(const QString& key)
 {
     if (keyDown(key))
         return true;
-    if (!key.isEmpty() && key.at(0).unicode() >= 32 && key.at(0).unicode() != 127 && !readOnly_)
+    if (!key.isEmpty() && key.at(0).unicode() >= 32 && key.at(0).unicode() != 127 && !readOnly_) {
+        showNow();
         edit_->insert(key);
+    }
     return false;
 }
 

@@ -44,8 +44,13 @@ public:
     bool applyProp(const QString& key, const QString& value) override;
     bool filterEvent(QObject* watched, QEvent* event) override;
 
+protected:
+    void showParts(unsigned parts) override;
+
 private:
     QLineEdit* edit_;
+    // The text while the screen shows an older one (display hold).
+    QString heldText_;
     bool readOnly_ = false;
     int alignment_ = 0;
     bool unconfirmed_ = false;

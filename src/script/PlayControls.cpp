@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "firmware/FirmwareUpdate.h"
+#include "kit/Form.h"
 #include "kit/HandlerTable.h"
 #include "kit/Label.h"
 #include "kit/Listbox.h"
@@ -19,7 +20,6 @@
 #include "script/Relabel.h"
 #include "script/ScriptLabels.h"
 #include "script/TextNumber.h"
-#include "ui/main_window/MainWindow.h"
 
 #include <limits>
 
@@ -180,8 +180,8 @@ void PlayControls::start(app::AppContext& c, int mode)
     m.Execute_loop_counter = 1;
     showStatus(c, 0xFF0000, PlayTexts::executing());
     enableRecordingAndLoad(c, false);
-    if (c.window)
-        c.window->holdRepaintsWhile([&c] { return c.m.SET_PON == 1; });
+    if (c.form)
+        c.form->holdDisplayWhile([&c] { return c.m.SET_PON == 1; });
     Continuation::pushExecutor(c);
 }
 

@@ -22,6 +22,8 @@ namespace testsupport {
 // The whole program connected to the simulated board, for plays.
 struct PlayRig : AppRig
 {
+    using AppRig::AppRig;
+
     void open()
     {
         AppRig::open();

@@ -18,6 +18,15 @@ struct AppRig
         application = std::make_unique<app::Application>(services);
         application->setManualTimers(true);
     }
+    // The program on a real serial link and clock, its timers run by Qt: the path a user's play
+    // takes. The fakes still stand in for the dialogs, the shell and the program folder.
+    AppRig(platform::SerialLink& serial, platform::TickClock& clock)
+    {
+        services = fakes.services();
+        services.serial = &serial;
+        services.clock = &clock;
+        application = std::make_unique<app::Application>(services);
+    }
     void open() { application->open(); }
 
     app::AppContext& context() { return application->context(); }

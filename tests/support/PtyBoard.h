@@ -6,7 +6,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 class QSocketNotifier;
 
@@ -37,6 +39,16 @@ public:
     void sendToHost(const QByteArray& bytes, int delayMs = 0);
     bool hasPending() const { return !queue_.isEmpty() || !backlog_.isEmpty(); }
 
+    // Serves the board from a thread of its own instead of the event loop, as a board at the far
+    // end of a real line does: each answer leaves once the request and the answer would have
+    // crossed a line of `baud` (ten bits a byte) since the request arrived. Answer faults apply but
+    // their delays do not. Until stopPacing() has returned, only the board's thread may touch the
+    // board and received().
+    void paceToLine(int baud);
+    void stopPacing();
+    // CPU the pacing thread has used so far, so that a measurement of the host can leave it out.
+    qint64 pacingCpuNanoseconds() const;
+
     // The terminal's current settings, as whoever opened the slave side left them.
     bool hardwareFlowControl() const;
     bool softwareFlowControl() const;
@@ -46,6 +58,9 @@ private:
     void writeMaster(const QByteArray& bytes);
     void flushBacklog();
     void closeTerminal();
+    void answerThroughQueue();
+    void servePaced(int baud);
+    void writeAllPaced(const QByteArray& bytes);
 
     int master_ = -1;
     // Held open for the board's lifetime: with no slave open, reads on the master fail (EIO) and
@@ -60,6 +75,10 @@ private:
     DeliveryQueue queue_;
     std::unique_ptr<QSocketNotifier> readNotifier_;
     std::unique_ptr<QSocketNotifier> writeNotifier_;
+    std::thread pacer_;
+    std::thread::native_handle_type pacerHandle_{};
+    std::atomic<bool> stopPacer_{false};
+    std::atomic<qint64> pacerCpuNs_{0};
 };
 
 } // namespace testsupport

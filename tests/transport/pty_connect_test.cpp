@@ -2,10 +2,10 @@
 #include "kit/PopupMenu.h"
 #include "kit/RadioButton.h"
 #include "kit/Timer.h"
-#include "platform/QtSerialLink.h"
 #include "script/PlayRig.h"
 #include "support/FakeServices.h"
 #include "support/PtyBoard.h"
+#include "support/PtyPortLink.h"
 #include "transport/TransportTexts.h"
 
 #include <QCoreApplication>
@@ -14,29 +14,12 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-// The real serial link, enumerating just the pseudo-terminal of the simulated board.
-class PtyPortLink : public platform::QtSerialLink
-{
-public:
-    explicit PtyPortLink(QString path) : path_(std::move(path)) {}
-    int portCount() override { return 1; }
-    QString portName(int) override { return path_; }
-    bool open(int) override { return openByName(path_); }
-
-private:
-    QString path_;
-};
-
-} // namespace
-
 TEST(PtyConnect, StandAloneConnectProbesTheBoard)
 {
     testsupport::PtyBoard pty;
     ASSERT_TRUE(pty.isValid()) << pty.errorString().toStdString();
     testsupport::FakeServices fakes;
-    PtyPortLink link(pty.slavePath());
+    testsupport::PtyPortLink link(pty.slavePath());
     platform::Services services = fakes.services();
     services.serial = &link;
 
@@ -63,7 +46,7 @@ TEST(PtyConnect, ABoardThatGoesAwayMidPlayIsReportedAtOnce)
 {
     testsupport::PtyBoard pty;
     ASSERT_TRUE(pty.isValid()) << pty.errorString().toStdString();
-    PtyPortLink link(pty.slavePath());
+    testsupport::PtyPortLink link(pty.slavePath());
     testsupport::PlayRig rig;
     rig.services.serial = &link;
     rig.application = std::make_unique<app::Application>(rig.services);

@@ -12,9 +12,6 @@ MainWindow::MainWindow(const platform::Services& services, const kit::HandlerTab
 {
     canvas_ = new QWidget(this);
     setCentralWidget(canvas_);
-    repaintTimer_ = new QTimer(this);
-    repaintTimer_->setInterval(RepaintIntervalMs);
-    QObject::connect(repaintTimer_, &QTimer::timeout, this, [this] { repaintTick(); });
     form_ = std::make_unique<kit::Form>(canvas_, services);
     layoutFrame();
     kit::Builder builder(*form_, handlers);
@@ -25,7 +22,6 @@ MainWindow::MainWindow(const platform::Services& services, const kit::HandlerTab
 
 MainWindow::~MainWindow()
 {
-    repaintTimer_->stop();
     // Controls hold pointers into the canvas; they go first.
     form_.reset();
 }
@@ -39,31 +35,6 @@ void MainWindow::layoutFrame()
     canvas_->setMaximumSize(DesignWidth, DesignHeight);
     canvas_->resize(DesignWidth, DesignHeight);
     resize(DesignWidth, DesignHeight + menuBar()->sizeHint().height());
-}
-
-void MainWindow::holdRepaintsWhile(std::function<bool()> stillBusy)
-{
-    stillBusy_ = std::move(stillBusy);
-    canvas_->setUpdatesEnabled(false);
-    repaintTimer_->start();
-}
-
-void MainWindow::repaintTick()
-{
-    if (!stillBusy_ || !stillBusy_()) {
-        releaseRepaints();
-        return;
-    }
-    canvas_->setUpdatesEnabled(true);
-    canvas_->repaint();
-    canvas_->setUpdatesEnabled(false);
-}
-
-void MainWindow::releaseRepaints()
-{
-    repaintTimer_->stop();
-    stillBusy_ = nullptr;
-    canvas_->setUpdatesEnabled(true);
 }
 
 int MainWindow::contentWidth() const { return canvas_->width(); }

@@ -1,0 +1,161 @@
+#include "KitFixture.h"
+
+#include "kit/Label.h"
+#include "kit/Listbox.h"
+#include "kit/ProgressBar.h"
+#include "kit/PushButton.h"
+#include "kit/TextField.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTableView>
+
+using kit::Kind;
+
+// While the form holds the display, handlers read and write the controls as ever; only the
+// screen lags, and it catches up at a refresh, when the hold ends and before any user input.
+class DisplayHold : public KitFixture
+{
+protected:
+    void SetUp() override
+    {
+        KitFixture::SetUp();
+        logHandler(QStringLiteral("PushButton1_Action"));
+        logHandler(QStringLiteral("TextField1_KeyDown"));
+        build({
+            {"TextField1", Kind::TextField, "", 0, 10, 10, 200, 22, "", "LimitText=8", "KeyDown"},
+            {"Label1", Kind::Label, "", 0, 10, 40, 200, 22, "", "", ""},
+            {"ProgressBar1", Kind::ProgressBar, "", 0, 10, 70, 200, 22, "", "", ""},
+            {"PushButton1", Kind::PushButton, "", 0, 10, 100, 100, 22, "Send", "", "Action"},
+            {"Listbox1", Kind::Listbox, "", 0, 10, 130, 300, 100, "", "ColumnCount=1", ""},
+        });
+        canvas->show();
+        for (int i = 0; i < 20; ++i)
+            list().addRow(QStringLiteral("row%1").arg(i));
+    }
+
+    kit::TextField& field() { return form->get<kit::TextField>(QStringLiteral("TextField1")); }
+    kit::Label& label() { return form->get<kit::Label>(QStringLiteral("Label1")); }
+    kit::ProgressBar& bar() { return form->get<kit::ProgressBar>(QStringLiteral("ProgressBar1")); }
+    kit::PushButton& button() { return form->get<kit::PushButton>(QStringLiteral("PushButton1")); }
+    kit::Listbox& list() { return form->get<kit::Listbox>(QStringLiteral("Listbox1")); }
+    QLineEdit* edit() { return static_cast<QLineEdit*>(field().widget()); }
+    QTableView* view() { return list().view(); }
+
+    // Changes every kind of value the hold keeps back.
+    void changeAll(const QString& text, int row)
+    {
+        field().setText(text);
+        field().appendText(QStringLiteral("+"));
+        label().setText(text);
+        label().setTextColor(0xFF0000);
+        bar().setValue(row);
+        button().setEnabled(row % 2 == 0);
+        list().setListIndex(row, kit::Fire::Never);
+    }
+    // What the screen shows is what the controls hold.
+    void expectScreenTrue()
+    {
+        EXPECT_EQ(edit()->text(), field().text());
+        EXPECT_EQ(static_cast<QLabel*>(label().widget())->text(), label().text());
+        EXPECT_EQ(label().widget()->palette().color(QPalette::Active, QPalette::WindowText), QColor(0xFF0000));
+        EXPECT_EQ(static_cast<QProgressBar*>(bar().widget())->value(), bar().value());
+        EXPECT_EQ(button().widget()->isEnabled(), button().enabled());
+        EXPECT_EQ(view()->currentIndex().row(), list().listIndex());
+    }
+    void spin(int ms)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+
+    bool busy = true;
+};
+
+TEST_F(DisplayHold, HandlersReadCurrentValuesWhileTheScreenLags)
+{
+    form->holdDisplayWhile([this] { return busy; });
+    changeAll(QStringLiteral("30F005A5"), 7);
+    EXPECT_EQ(field().text(), QStringLiteral("30F005A5")) << "cut to the field's limit, as shown later";
+    EXPECT_EQ(label().text(), QStringLiteral("30F005A5"));
+    EXPECT_EQ(bar().value(), 7);
+    EXPECT_FALSE(button().enabled());
+    EXPECT_EQ(list().listIndex(), 7);
+    EXPECT_EQ(field().selStart(), 8) << "the cursor is where showing the text will put it";
+    EXPECT_EQ(field().selLength(), 0);
+
+    EXPECT_TRUE(edit()->text().isEmpty()) << "the screen waits for the refresh";
+    EXPECT_TRUE(button().widget()->isEnabled());
+    EXPECT_EQ(view()->currentIndex().row(), -1);
+
+    form->refreshDisplay();
+    expectScreenTrue();
+    EXPECT_TRUE(form->displayHeld()) << "a refresh does not end the hold";
+}
+
+TEST_F(DisplayHold, TheScreenCatchesUpAtAHumanRateWhileBusy)
+{
+    form->holdDisplayWhile([this] { return busy; });
+    changeAll(QStringLiteral("A"), 3);
+    spin(3 * kit::Form::DisplayRefreshMs);
+    expectScreenTrue();
+    EXPECT_TRUE(form->displayHeld());
+}
+
+// The hold ends with the first event that finds the work done, and the screen shows every value
+// at once, without waiting for the next refresh.
+TEST_F(DisplayHold, EndsWithTheEventThatEndsTheWork)
+{
+    // An outer event (a reply arriving) pushes an inner one (the next row) that ends the work.
+    build({{"PushButton2", Kind::PushButton, "", 0, 10, 250, 100, 22, "", "", ""}});
+    auto& outer = form->get<kit::PushButton>(QStringLiteral("PushButton2"));
+    button().bind(QStringLiteral("Action"), [this](kit::Control&, const kit::EventArgs&) {
+        changeAll(QStringLiteral("last"), 12);
+        busy = false;
+        return false;
+    });
+    outer.bind(QStringLiteral("Action"), [this](kit::Control&, const kit::EventArgs&) {
+        button().push();
+        EXPECT_TRUE(form->displayHeld()) << "not before the outer event ends";
+        return false;
+    });
+    form->holdDisplayWhile([this] { return busy; });
+    changeAll(QStringLiteral("first"), 5);
+    outer.push();
+    EXPECT_FALSE(form->displayHeld());
+    expectScreenTrue();
+    EXPECT_EQ(edit()->text(), QStringLiteral("last+"));
+
+    field().setText(QStringLiteral("after"));
+    EXPECT_EQ(edit()->text(), QStringLiteral("after")) << "no hold, no lag";
+}
+
+// A key or a click reaches a control only once the screen shows the truth: typing goes into the
+// current text, and a button that a handler disabled takes no click.
+TEST_F(DisplayHold, UserInputFirstBringsTheScreenUpToDate)
+{
+    form->holdDisplayWhile([this] { return busy; });
+    changeAll(QStringLiteral("AB"), 1);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_C, Qt::NoModifier, QStringLiteral("C"));
+    QCoreApplication::sendEvent(edit(), &key);
+    EXPECT_EQ(field().text(), QStringLiteral("AB+C"));
+    EXPECT_TRUE(log.contains(QStringLiteral("TextField1_KeyDown:67")));
+
+    button().setEnabled(false);
+    log.clear();
+    const QPoint centre = button().widget()->rect().center();
+    QMouseEvent press(QEvent::MouseButtonPress, centre, button().widget()->mapToGlobal(centre), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, button().widget()->mapToGlobal(centre),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(button().widget(), &press);
+    QCoreApplication::sendEvent(button().widget(), &release);
+    EXPECT_FALSE(button().widget()->isEnabled());
+    EXPECT_TRUE(log.isEmpty()) << log.join(QLatin1Char(',')).toStdString();
+}
