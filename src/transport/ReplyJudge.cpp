@@ -34,6 +34,16 @@ QString ReplyJudge::accumulate(app::Module1& m, const QByteArray& chunk)
     return hex;
 }
 
+void ReplyJudge::keepOneReplyAtMost(app::Module1& m)
+{
+    if (m.conv_rcv_hex_stream.size() <= LongestReplyLength)
+        return;
+    // An even cut keeps the characters paired into bytes; length and last byte stay as they were
+    // for what is kept.
+    m.conv_rcv_hex_stream = m.conv_rcv_hex_stream.right(LongestReplyLength);
+    m.one_block_string_count = LongestReplyLength;
+}
+
 void ReplyJudge::clearAccumulator(app::Module1& m)
 {
     m.separate_last_hex_string.clear();

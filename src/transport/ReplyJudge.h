@@ -40,6 +40,10 @@ public:
     // Appends the chunk to the receive accumulator, keeping its length and last byte with it;
     // returns the chunk's hex text.
     static QString accumulate(app::Module1& m, const QByteArray& chunk);
+    // Bytes nobody asked for are shown but kept for judging only as far as one reply can go (a
+    // read of sixteen registers and its trailer): a line that babbles must not fill the memory.
+    static void keepOneReplyAtMost(app::Module1& m);
+    static constexpr int LongestReplyLength = 2 * 16 + 2;
     static void clearAccumulator(app::Module1& m);
 
     static bool isWriteRequest(const QString& txText);

@@ -3,8 +3,9 @@
 #include "app/AppContext.h"
 #include "kit/HandlerTable.h"
 #include "kit/SerialPort.h"
-#include "kit/TextField.h"
 #include "platform/Dialogs.h"
+#include "script/Continuation.h"
+#include "transport/PacketLog.h"
 #include "transport/PlayContinuation.h"
 #include "transport/ReceiveEvent.h"
 #include "transport/ReplyJudge.h"
@@ -52,7 +53,9 @@ void ReplyReceiver::receive(app::AppContext& c)
     m.separate_last_hex_string.clear();
     const QByteArray chunk = c.get<kit::SerialPort>("Serial1").readAll();
     const QString hex = ReplyJudge::accumulate(m, chunk);
-    c.get<kit::TextField>("TextField41").appendText(hex + QLatin1Char(' '));
+    if (!script::Continuation::awaitingReply(c))
+        ReplyJudge::keepOneReplyAtMost(m);
+    PacketLog::append(c, hex + QLatin1Char(' '));
 
     if (m.Executing_Command == 1)
         TransactionStep::run(c, event);

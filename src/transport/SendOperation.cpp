@@ -12,6 +12,7 @@
 #include "platform/Dialogs.h"
 #include "script/Continuation.h"
 #include "transport/Framing.h"
+#include "transport/PacketLog.h"
 #include "transport/Request.h"
 #include "transport/TransportTexts.h"
 
@@ -120,7 +121,7 @@ void SendOperation::send(app::AppContext& c)
     auto& log = c.get<kit::TextField>("TextField41");
     if (c.get<kit::CheckBox>("CheckBox105").value())
         log.setText(QString());
-    log.appendText(t + trailerText(t) + QLatin1Char(' '));
+    PacketLog::append(c, t + trailerText(t) + QLatin1Char(' '));
     timer.start();
     c.line.text = t;
     c.line.registerFlag = m.IREG_READ_flag;

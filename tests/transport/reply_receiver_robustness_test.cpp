@@ -1,5 +1,7 @@
 #include "support/Frame.h"
+#include "transport/PacketLog.h"
 #include "transport/ReceiverRig.h"
+#include "transport/ReplyJudge.h"
 
 #include <QRegularExpression>
 
@@ -219,6 +221,40 @@ TEST(ReplyReceiverRobustness, ArbitraryChunksInArbitraryStates)
             << code;
     EXPECT_GT(r.rig.pushCount("PushButton18"), 0);
     EXPECT_GT(r.rig.pushCount("PushButton7"), 0);
+}
+
+// A board talking without pause while nothing is asked of it (printing at the wrong speed, a
+// noisy line) for a long time: the log and the receive accumulator stay bounded, the latest bytes
+// still show, and the next request's reply is judged as ever.
+TEST(ReplyReceiverRobustness, ABabblingLineCannotEatTheMemory)
+{
+    ReceiverRig rig;
+    auto& log = rig.get<kit::TextField>("TextField41");
+    QByteArray chunk;
+    for (int i = 0; i < 64; ++i)
+        chunk += char(i * 7);
+    for (int i = 0; i < 2000; ++i) {
+        chunk[0] = char(i);
+        rig.receive(chunk);
+        ASSERT_LE(log.text().size(), transport::PacketLog::Limit) << "chunk " << i;
+        ASSERT_LE(rig.m().conv_rcv_hex_stream.size(), transport::ReplyJudge::LongestReplyLength) << "chunk " << i;
+    }
+    const QString lastHex = QString::fromLatin1(chunk.toHex().toUpper());
+    EXPECT_TRUE(log.text().startsWith(transport::PacketLog::cutMark()));
+    EXPECT_TRUE(log.text().endsWith(lastHex + QLatin1Char(' ')));
+    const auto& m = rig.m();
+    EXPECT_EQ(m.conv_rcv_hex_stream, lastHex.right(transport::ReplyJudge::LongestReplyLength));
+    EXPECT_EQ(m.one_block_string_count, m.conv_rcv_hex_stream.size());
+    EXPECT_EQ(m.separate_last_hex_string, lastHex.right(2));
+
+    // As after any stray bytes: the write's answer behind them is too long and the write goes
+    // again; its second answer stands alone and is accepted.
+    rig.send(QStringLiteral("30F005AA"));
+    rig.receiveHex("FF");
+    EXPECT_EQ(rig.sends(), 2);
+    rig.receiveHex("FF");
+    EXPECT_EQ(rig.get<kit::Label>("Label6").text(), QStringLiteral("Write transaction was success !!"));
+    EXPECT_EQ(rig.m().Executing_Command, 0);
 }
 
 } // namespace

@@ -1,0 +1,30 @@
+#include "transport/PacketLog.h"
+
+#include "app/AppContext.h"
+#include "kit/TextField.h"
+
+namespace transport {
+
+QString PacketLog::cutMark() { return QStringLiteral("... "); }
+
+QString PacketLog::appended(const QString& log, const QString& entry)
+{
+    QString whole = log + entry;
+    if (whole.size() <= Limit)
+        return whole;
+    // Cut just after a blank, so the first entry kept is a whole one.
+    const qsizetype tail = qMin(KeptAfterCut, Limit - cutMark().size());
+    qsizetype from = whole.size() - tail;
+    const qsizetype blank = whole.indexOf(QLatin1Char(' '), from - 1);
+    if (blank >= 0 && blank + 1 < whole.size())
+        from = blank + 1;
+    return cutMark() + whole.mid(from);
+}
+
+void PacketLog::append(app::AppContext& c, const QString& entry)
+{
+    auto& log = c.get<kit::TextField>("TextField41");
+    log.setText(appended(log.text(), entry));
+}
+
+} // namespace transport
