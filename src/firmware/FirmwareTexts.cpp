@@ -51,7 +51,7 @@ QString FirmwareTexts::playRunningMessage()
     return QStringLiteral("A script is playing. Stop it before updating the firmware.");
 }
 
-QString FirmwareTexts::inProgressNotice()
+QString FirmwareTexts::startedNotice()
 {
     return QStringLiteral(
         "Firmware update started. The programmer's output follows as it comes; do not disconnect or "

@@ -20,7 +20,7 @@ public:
     static QString inProgressMessage();
     static QString playRunningMessage();
     // The output box's first line once the programmer has started; its output follows as it comes.
-    static QString inProgressNotice();
+    static QString startedNotice();
     // Added to the output box when the programmer is still running at the limit.
     static QString stillRunningNotice();
     // The output box's last line once the programmer has ended, however it ended.

@@ -101,7 +101,7 @@ void runProgrammer(app::AppContext& c, const QString& commandLine)
         return;
     c.programmerRunning = true;
     lockControls(c);
-    showNotice(c, FirmwareTexts::inProgressNotice());
+    showNotice(c, FirmwareTexts::startedNotice());
     platform::ShellRunner::Watch watch;
     watch.output = [&c](const QString& text) { showOutput(c, text); };
     watch.pastLimit = [&c] { showNotice(c, FirmwareTexts::stillRunningNotice()); };
