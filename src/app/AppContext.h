@@ -4,6 +4,7 @@
 #include "kit/Form.h"
 #include "platform/Services.h"
 #include "script/PlayMachine.h"
+#include "transport/ReplyConsumers.h"
 
 #include <QLatin1String>
 #include <QPointer>
@@ -42,6 +43,8 @@ struct AppContext
         int registerFlag = 0;
         bool resending = false;
     } line;
+    // Where the transport hands each judged reply on: the register tab, the play, the slave scan.
+    transport::ReplyConsumers replies;
 
     template <class T> T& get(const char* name) const { return form->get<T>(QLatin1String(name)); }
     template <class T> T& get(const QString& name) const { return form->get<T>(name); }

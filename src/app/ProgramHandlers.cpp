@@ -9,6 +9,8 @@
 #include "mcu/ClearScan.h"
 #include "mcu/McuRoles.h"
 #include "mcu/PinMap.h"
+#include "mcu/PortOpened.h"
+#include "mcu/ScanReplies.h"
 #include "mcu/SlaveScan.h"
 #include "mcu/SlaveSelection.h"
 #include "peripherals/adc/AdcExecute.h"
@@ -20,6 +22,7 @@
 #include "peripherals/spi_i2c/SpiExecute.h"
 #include "peripherals/spi_i2c/SpiSettings.h"
 #include "registers/AddressMap.h"
+#include "registers/ReadDelivery.h"
 #include "registers/RegisterAccess.h"
 #include "registers/RegisterOperations.h"
 #include "registers/RegisterRows.h"
@@ -29,6 +32,8 @@
 #include "script/CommandInserter.h"
 #include "script/Interpreter.h"
 #include "script/LineEditor.h"
+#include "script/PlayContinuation.h"
+#include "script/PlayControls.h"
 #include "script/ScriptEngine.h"
 #include "script/ScriptFiles.h"
 #include "transport/PortConnect.h"
@@ -42,6 +47,7 @@ namespace app {
 // One line per area; each area binds its own handlers by name.
 void addProgramHandlers(kit::HandlerTable& table, AppContext& context)
 {
+    context.replies = replyConsumers();
     transport::SendOperation::bind(table, context);
     transport::TransactionTimer::bind(table, context);
     transport::PortConnect::bind(table, context);
@@ -75,6 +81,21 @@ void addProgramHandlers(kit::HandlerTable& table, AppContext& context)
     peripherals::lcd::LcdPanel::bind(table, context);
     firmware::FirmwareTab::bind(table, context);
     bindPlain(table, context, "DisclosureTriangle1_Action", &Application::toggleWidth);
+}
+
+transport::ReplyConsumers replyConsumers()
+{
+    transport::ReplyConsumers consumers;
+    consumers.registerRead = &registers::ReadDelivery::deliver;
+    consumers.playAnswered = &script::PlayContinuation::afterTransaction;
+    consumers.playEventEnd = &script::PlayContinuation::afterEvent;
+    consumers.playFailed = &script::PlayControls::endOnFailure;
+    consumers.sendRefused = [](AppContext& c) { c.play.noteRefusal(); };
+    consumers.scanWriteAnswered = &mcu::ScanReplies::writeAnswered;
+    consumers.scanVersionRead = &mcu::ScanReplies::versionRead;
+    consumers.scanGaveUp = &mcu::ScanReplies::gaveUp;
+    consumers.portOpened = &mcu::PortOpened::run;
+    return consumers;
 }
 
 } // namespace app

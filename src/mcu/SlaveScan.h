@@ -10,7 +10,7 @@ struct AppContext;
 namespace mcu {
 
 // "Scan Slave": each push takes one step of the scan and sends its one request; the receiver and
-// the transaction timer push it again after each outcome (transport::ScanReplies), so the scan
+// the transaction timer push it again after each outcome (ScanReplies), so the scan
 // moves on one step per answer or time-out until the end step.
 class SlaveScan
 {

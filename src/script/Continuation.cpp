@@ -3,7 +3,7 @@
 #include "app/AppContext.h"
 #include "kit/Listbox.h"
 #include "kit/PushButton.h"
-#include "kit/Timer.h"
+#include "transport/SendOperation.h"
 
 namespace script {
 
@@ -21,7 +21,7 @@ void Continuation::step(app::AppContext& c)
 
 bool Continuation::awaitingReply(const app::AppContext& c)
 {
-    return c.m.Executing_Command == 1 && c.get<kit::Timer>("Timer1").isRunning();
+    return transport::SendOperation::awaitingReply(c);
 }
 
 void Continuation::unlessAwaiting(app::AppContext& c)

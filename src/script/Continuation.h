@@ -17,9 +17,7 @@ public:
     // live.
     static void step(app::AppContext& context);
 
-    // Whether a request is on its way and unanswered: sent, and its transaction timer running.
-    // Neither tells alone: a slave scan whose last probe went unanswered leaves Executing_Command
-    // at 1, and the timer also runs before the version probe is sent.
+    // Whether the row's request is on its way and unanswered, as the transport tells it.
     static bool awaitingReply(const app::AppContext& context);
 
     // The continuation step after a replayed action that may or may not have sent: when it left no

@@ -10,9 +10,8 @@
 #include "kit/RadioButton.h"
 #include "kit/SerialPort.h"
 #include "kit/Timer.h"
-#include "mcu/SelectLines.h"
 #include "platform/Dialogs.h"
-#include "script/Recorder.h"
+#include "transport/ReplyConsumers.h"
 #include "transport/TransportTexts.h"
 
 namespace transport {
@@ -62,18 +61,7 @@ void PortConnect::connect(app::AppContext& c)
     const bool raspi = c.get<kit::RadioButton>("RadioButton10").value();
     const bool standAlone = c.get<kit::RadioButton>("RadioButton11").value();
     const bool mbed = c.get<kit::RadioButton>("RadioButton12").value();
-    if (m.SLAVE_SCAN_is_done == 0 && (raspi || mbed)) {
-        c.get<kit::PushButton>("PushButton7").setEnabled(true);
-        c.get<kit::PushButton>("PushButton13").setEnabled(false);
-    }
-
-    if (popup.enabled() && m.RECORD_AUTO_PLAY == 1)
-        script::Recorder::record(c, {QStringLiteral("Slect_USB_device"), QString::number(index),
-                                     QStringLiteral("MCU_panel_and_Push_1")});
-
-    // Slave 0 selected as soon as a port is open.
-    mcu::SelectLines::run(c, mcu::SelectLines::connectPinsToOutput());
-    mcu::SelectLines::run(c, mcu::SelectLines::connectLevelLine());
+    ReplyConsumers::hand(c.replies.portOpened, c, index);
 
     c.get<kit::Timer>("Timer2").stop();
     // Only the first Connect of a run probes the version. Arming the timer again later would make

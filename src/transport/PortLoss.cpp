@@ -8,7 +8,7 @@
 #include "kit/SerialPort.h"
 #include "kit/Timer.h"
 #include "platform/Dialogs.h"
-#include "script/PlayControls.h"
+#include "transport/ReplyConsumers.h"
 #include "transport/ReplyJudge.h"
 #include "transport/ReplyTexts.h"
 #include "transport/TransportTexts.h"
@@ -26,7 +26,7 @@ void PortLoss::lost(app::AppContext& c)
     const QString port = ports.text();
 
     abandonTransaction(c);
-    script::PlayControls::endOnFailure(c, TransportTexts::portLost());
+    ReplyConsumers::hand(c.replies.playFailed, c, TransportTexts::portLost());
     c.get<kit::SerialPort>("Serial1").close();
 
     // As before the first Connect: nothing can be sent until a port is chosen again, and choosing

@@ -4,11 +4,11 @@
 #include "kit/HandlerTable.h"
 #include "kit/SerialPort.h"
 #include "platform/Dialogs.h"
-#include "script/Continuation.h"
 #include "transport/PacketLog.h"
-#include "transport/PlayContinuation.h"
 #include "transport/ReceiveEvent.h"
+#include "transport/ReplyConsumers.h"
 #include "transport/ReplyJudge.h"
+#include "transport/SendOperation.h"
 #include "transport/TransactionStep.h"
 
 #include <memory>
@@ -53,14 +53,14 @@ void ReplyReceiver::receive(app::AppContext& c)
     m.separate_last_hex_string.clear();
     const QByteArray chunk = c.get<kit::SerialPort>("Serial1").readAll();
     const QString hex = ReplyJudge::accumulate(m, chunk);
-    if (!script::Continuation::awaitingReply(c))
+    if (!SendOperation::awaitingReply(c))
         ReplyJudge::keepOneReplyAtMost(m);
     PacketLog::append(c, hex + QLatin1Char(' '));
 
     if (m.Executing_Command == 1)
         TransactionStep::run(c, event);
     if (m.SET_PON == 1)
-        PlayContinuation::afterEvent(c, event);
+        ReplyConsumers::hand(c.replies.playEventEnd, c, event);
 
     // Last, when every state change of the event is made: the box waits for the user, and
     // nothing the event does may hang on what the user does meanwhile.

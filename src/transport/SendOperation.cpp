@@ -10,9 +10,9 @@
 #include "kit/TextField.h"
 #include "kit/Timer.h"
 #include "platform/Dialogs.h"
-#include "script/Continuation.h"
 #include "transport/Framing.h"
 #include "transport/PacketLog.h"
+#include "transport/ReplyConsumers.h"
 #include "transport/Request.h"
 #include "transport/TransportTexts.h"
 
@@ -33,10 +33,15 @@ void SendOperation::resend(app::AppContext& c)
     c.line.resending = false;
 }
 
+bool SendOperation::awaitingReply(const app::AppContext& c)
+{
+    return c.m.Executing_Command == 1 && c.get<kit::Timer>("Timer1").isRunning();
+}
+
 bool SendOperation::refusedNew(app::AppContext& c)
 {
     auto& m = c.m;
-    const bool awaiting = script::Continuation::awaitingReply(c);
+    const bool awaiting = awaitingReply(c);
     // A slave scan keeps its own way with a closed port: each step times out and the scan runs
     // to its end, where a refused step would leave it waiting for good.
     const bool closed = !c.get<kit::SerialPort>("Serial1").isOpen() && m.SLAVE_SCAN_MODE != 1;
@@ -50,8 +55,7 @@ bool SendOperation::refusedNew(app::AppContext& c)
     } else if (m.Executing_Command == 0) {
         m.IREG_READ_flag = 0;
     }
-    // A replayed row whose request is refused holds no reply to wait for.
-    c.play.noteRefusal();
+    ReplyConsumers::hand(c.replies.sendRefused, c);
     if (c.services.dialogs)
         c.services.dialogs->message(awaiting ? TransportTexts::awaitingReplyMessage()
                                              : TransportTexts::notConnectedMessage());

@@ -23,6 +23,10 @@ public:
     // Sends the TX field's request again as the same transaction: its resend count goes on.
     // Every other push of Send starts a new transaction, counted from 0.
     static void resend(app::AppContext& context);
+    // Whether a request is on its way and unanswered: sent, and its transaction timer running.
+    // Neither tells alone: a slave scan whose last probe went unanswered leaves Executing_Command
+    // at 1, and the timer also runs before the version probe is sent.
+    static bool awaitingReply(const app::AppContext& context);
 
     static constexpr int ScanTimeoutMs = 2000;
     static constexpr int ReadTimeoutMs = 10000;

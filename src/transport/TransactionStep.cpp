@@ -7,14 +7,11 @@
 #include "kit/PushButton.h"
 #include "kit/TextField.h"
 #include "kit/Timer.h"
-#include "script/PlayControls.h"
 #include "transport/PacketNumber.h"
-#include "transport/PlayContinuation.h"
-#include "transport/ReadDelivery.h"
 #include "transport/ReceiveEvent.h"
+#include "transport/ReplyConsumers.h"
 #include "transport/ReplyJudge.h"
 #include "transport/ReplyTexts.h"
-#include "transport/ScanReplies.h"
 #include "transport/SendOperation.h"
 
 namespace transport {
@@ -52,9 +49,9 @@ void TransactionStep::writeAcknowledged(app::AppContext& c, ReceiveEvent& event)
     c.get<kit::PushButton>("PushButton14").setEnabled(true);
     endRegisterAccess(c);
     if (event.scanTransaction)
-        ScanReplies::writeAnswered(c);
-    else if (PlayContinuation::applies(c))
-        PlayContinuation::afterTransaction(c);
+        ReplyConsumers::hand(c.replies.scanWriteAnswered, c);
+    else
+        ReplyConsumers::hand(c.replies.playAnswered, c);
 }
 
 void TransactionStep::readComplete(app::AppContext& c, ReceiveEvent& event)
@@ -69,14 +66,14 @@ void TransactionStep::readComplete(app::AppContext& c, ReceiveEvent& event)
     }
     succeed(c, event, ReplyTexts::ReadSuccessColor, ReplyTexts::readSuccess());
     if (m.IREG_READ_flag == 1)
-        ReadDelivery::verdict(c, ReadDelivery::compareRegisters(c));
-    ReadDelivery::showVersion(c);
+        ReplyConsumers::hand(c.replies.registerRead, c);
+    showVersion(c);
     c.get<kit::PushButton>("PushButton1").setEnabled(true);
     c.get<kit::PushButton>("PushButton14").setEnabled(true);
     if (m.SLAVE_SCAN_MODE == 1 && m.SLAVE_VER_READ_MODE == 1)
-        ScanReplies::versionRead(c);
-    if (!event.scanTransaction && PlayContinuation::applies(c))
-        PlayContinuation::afterTransaction(c);
+        ReplyConsumers::hand(c.replies.scanVersionRead, c);
+    if (!event.scanTransaction)
+        ReplyConsumers::hand(c.replies.playAnswered, c);
 }
 
 void TransactionStep::succeed(app::AppContext& c, ReceiveEvent& event, unsigned color, const QString& status)
@@ -135,10 +132,10 @@ void TransactionStep::finalFailure(app::AppContext& c, ReceiveEvent& event, Repl
         c.get<kit::PushButton>("PushButton14").setEnabled(true);
     endRegisterAccess(c);
     if (m.SLAVE_SCAN_MODE == 1) {
-        ScanReplies::gaveUp(c);
+        ReplyConsumers::hand(c.replies.scanGaveUp, c);
         return;
     }
-    script::PlayControls::endOnFailure(c, fault.code);
+    ReplyConsumers::hand(c.replies.playFailed, c, fault.code);
     m.Auto_Play_Mode = 5;
     m.SET_PON = 0;
     event.message = fault.message;
@@ -152,6 +149,15 @@ void TransactionStep::addConvertedCode(app::AppContext& c)
         return;
     auto& list = c.get<kit::Listbox>("Listbox7");
     list.addRow({QString::number(list.listCount() + 1), c.get<kit::TextField>("TextField1").text()});
+}
+
+void TransactionStep::showVersion(app::AppContext& c)
+{
+    if (!ReplyJudge::isVersionProbe(c.get<kit::TextField>("TextField1").text()))
+        return;
+    auto& version = c.get<kit::Label>("Label10");
+    version.setText(ReplyJudge::versionText(c.get<kit::TextField>("TextField2").text()));
+    version.setTextColor(ReplyTexts::VersionColor);
 }
 
 void TransactionStep::endRegisterAccess(app::AppContext& c)

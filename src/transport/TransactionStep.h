@@ -12,7 +12,8 @@ struct ReceiveEvent;
 enum class ReplyFault;
 
 // The judgement of the accumulated reply while a request is outstanding, and what each outcome
-// does: success (timer off, packet number advanced, result delivered), resend, final failure.
+// does: success (timer off, packet number advanced, result handed to its consumer), resend, final
+// failure.
 class TransactionStep
 {
 public:
@@ -27,6 +28,8 @@ private:
     static void badReply(app::AppContext& context, ReceiveEvent& event, ReplyFault code);
     static void finalFailure(app::AppContext& context, ReceiveEvent& event, ReplyFault code);
     static void addConvertedCode(app::AppContext& context);
+    // The version label, for the reply to a version probe.
+    static void showVersion(app::AppContext& context);
     static void endRegisterAccess(app::AppContext& context);
 };
 

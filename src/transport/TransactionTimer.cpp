@@ -7,10 +7,9 @@
 #include "kit/RadioButton.h"
 #include "kit/TextField.h"
 #include "platform/Dialogs.h"
-#include "script/PlayControls.h"
 #include "transport/PacketNumber.h"
+#include "transport/ReplyConsumers.h"
 #include "transport/Request.h"
-#include "transport/ScanReplies.h"
 #include "transport/SendOperation.h"
 #include "transport/TransportTexts.h"
 
@@ -60,7 +59,7 @@ void TransactionTimer::fired(app::AppContext& c)
 
     if (m.SLAVE_SCAN_MODE == 1) {
         // No message and no resend: the scan takes its next step.
-        ScanReplies::gaveUp(c);
+        ReplyConsumers::hand(c.replies.scanGaveUp, c);
         return;
     }
 
@@ -77,7 +76,7 @@ void TransactionTimer::fired(app::AppContext& c)
                 m.IREG_READ_flag = 0;
             status.setTextColor(0xFF0000);
             status.setText(TransportTexts::readFailed());
-            script::PlayControls::endOnFailure(c, TransportTexts::readGivenUpCode());
+            ReplyConsumers::hand(c.replies.playFailed, c, TransportTexts::readGivenUpCode());
             if (c.services.dialogs)
                 c.services.dialogs->message(heardBytes ? TransportTexts::readGivenUpMessage()
                                                        : TransportTexts::readUnansweredMessage());
@@ -86,7 +85,7 @@ void TransactionTimer::fired(app::AppContext& c)
     }
 
     // A write is not resent: it stays outstanding so that a late acknowledge still counts.
-    script::PlayControls::endOnFailure(c, TransportTexts::writeTimedOutCode());
+    ReplyConsumers::hand(c.replies.playFailed, c, TransportTexts::writeTimedOutCode());
     if (c.services.dialogs)
         c.services.dialogs->message(TransportTexts::writeTimedOutMessage());
 }

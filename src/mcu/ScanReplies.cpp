@@ -1,4 +1,4 @@
-#include "transport/ScanReplies.h"
+#include "mcu/ScanReplies.h"
 
 #include "app/AppContext.h"
 #include "kit/CheckBox.h"
@@ -9,7 +9,7 @@
 #include "transport/ReplyJudge.h"
 #include "transport/ReplyTexts.h"
 
-namespace transport {
+namespace mcu {
 
 void ScanReplies::writeAnswered(app::AppContext& c)
 {
@@ -28,11 +28,11 @@ void ScanReplies::versionRead(app::AppContext& c)
 {
     auto& m = c.m;
     const int n = m.ACCESS_SLAVE_NUM;
-    if (n >= 0 && n < mcu::SlaveTable::Count) {
-        const mcu::Slave& slave = mcu::SlaveTable::slave(n);
+    if (n >= 0 && n < SlaveTable::Count) {
+        const Slave& slave = SlaveTable::slave(n);
         auto& label = c.get<kit::Label>(slave.versionLabel);
-        label.setText(ReplyJudge::versionText(c.get<kit::TextField>("TextField2").text()));
-        label.setTextColor(ReplyTexts::VersionColor);
+        label.setText(transport::ReplyJudge::versionText(c.get<kit::TextField>("TextField2").text()));
+        label.setTextColor(transport::ReplyTexts::VersionColor);
         c.get<kit::CheckBox>(slave.box).setEnabled(true);
         m.*slave.detected = 1;
         m.SLAVE_COUNT += 1;
@@ -50,4 +50,4 @@ void ScanReplies::nextStep(app::AppContext& c)
     scan.push();
 }
 
-} // namespace transport
+} // namespace mcu

@@ -1,4 +1,4 @@
-#include "transport/PlayContinuation.h"
+#include "script/PlayContinuation.h"
 
 #include "app/AppContext.h"
 #include "kit/Listbox.h"
@@ -8,7 +8,7 @@
 #include "transport/ReceiveEvent.h"
 #include "transport/ReplyJudge.h"
 
-namespace transport {
+namespace script {
 
 namespace {
 
@@ -26,6 +26,8 @@ bool PlayContinuation::applies(app::AppContext& c)
 
 void PlayContinuation::afterTransaction(app::AppContext& c)
 {
+    if (!applies(c))
+        return;
     auto& m = c.m;
     m.PushButton_is_pushed = 1;
     if (unfinishedBinaryRow(c)) {
@@ -35,13 +37,13 @@ void PlayContinuation::afterTransaction(app::AppContext& c)
     }
     if (m.Auto_Play_Mode == 1)
         m.EXECUTION_ENABLE = 0;
-    else if (m.Auto_Play_Mode == 2 && ReplyJudge::sameText(currentCell(c, script::Break), "ON"))
+    else if (m.Auto_Play_Mode == 2 && transport::ReplyJudge::sameText(currentCell(c, Break), "ON"))
         m.EXECUTION_ENABLE = 0;
     else
         m.EXECUTION_ENABLE = 1;
 }
 
-void PlayContinuation::afterEvent(app::AppContext& c, ReceiveEvent& event)
+void PlayContinuation::afterEvent(app::AppContext& c, transport::ReceiveEvent& event)
 {
     auto& m = c.m;
     if (event.scanTransaction) {
@@ -73,14 +75,14 @@ QString PlayContinuation::currentCell(app::AppContext& c, int column)
 
 bool PlayContinuation::unfinishedBinaryRow(app::AppContext& c)
 {
-    return ReplyJudge::sameText(currentCell(c, script::Command), BinaryScriptCommand) &&
+    return transport::ReplyJudge::sameText(currentCell(c, Command), BinaryScriptCommand) &&
            c.m.EXECUTING_SCRIPT_LINE != c.get<kit::Listbox>("Listbox3").listCount();
 }
 
 void PlayContinuation::pushExecutor(app::AppContext& c)
 {
     c.m.DONE_EXUECUTE_PUSH = 1;
-    script::Continuation::pushExecutor(c);
+    Continuation::pushExecutor(c);
 }
 
-} // namespace transport
+} // namespace script

@@ -1,10 +1,10 @@
-#include "transport/RegisterCompare.h"
+#include "registers/RegisterCompare.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using transport::RegisterCompare;
+using registers::RegisterCompare;
 using Action = RegisterCompare::Action;
 using Form = RegisterCompare::Form;
 

@@ -4,7 +4,7 @@ namespace app {
 struct AppContext;
 }
 
-namespace transport {
+namespace mcu {
 
 // Hands the outcome of a slave scan's request back to the scan: each outcome marks the stage
 // answered and pushes "Scan Slave", which takes the next step at once.
@@ -21,4 +21,4 @@ private:
     static void nextStep(app::AppContext& context);
 };
 
-} // namespace transport
+} // namespace mcu

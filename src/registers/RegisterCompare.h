@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace transport {
+namespace registers {
 
 // The register read-back compare: what a received byte does to a selected register row in each
 // compare mode, and the verdict's fail count. IREG is the received byte, CIREG the row's value
@@ -46,4 +46,4 @@ public:
     static QString raisedFailCount(const QString& countText);
 };
 
-} // namespace transport
+} // namespace registers

@@ -1,6 +1,6 @@
 #include "support/Frame.h"
+#include "support/ReceiverRig.h"
 #include "transport/PacketLog.h"
-#include "transport/ReceiverRig.h"
 #include "transport/ReplyJudge.h"
 
 #include <QRegularExpression>
@@ -11,7 +11,7 @@
 
 namespace {
 
-using testsupport::ReceiverRig;
+using ReceiverRig = testsupport::ProgramReceiverRig;
 
 // Arbitrary chunks in arbitrary states: requests of every kind (and texts of none), good, bad,
 // split, stray and empty replies, the log cleared and the timer firing at any moment, and the

@@ -1,4 +1,4 @@
-#include "transport/RegisterCompare.h"
+#include "registers/RegisterCompare.h"
 
 #include "script/TextNumber.h"
 #include "transport/Framing.h"
@@ -6,7 +6,7 @@
 #include <array>
 #include <limits>
 
-namespace transport {
+namespace registers {
 
 namespace {
 
@@ -94,7 +94,7 @@ quint64 RegisterCompare::hexValue(const QString& text)
     constexpr quint64 largest = std::numeric_limits<quint64>::max();
     quint64 value = 0;
     for (QChar c : text) {
-        const int digit = hexDigitValue(c);
+        const int digit = transport::hexDigitValue(c);
         if (digit < 0)
             break;
         if (value > (largest >> 4))
@@ -114,4 +114,4 @@ QString RegisterCompare::raisedFailCount(const QString& countText)
     return QString::number(qint64(script::TextNumber::truncated(countText)) + 1);
 }
 
-} // namespace transport
+} // namespace registers

@@ -4,20 +4,21 @@ namespace app {
 struct AppContext;
 }
 
-namespace transport {
+namespace registers {
 
-// Where an accepted read reply goes: the register rows of the register tab's read (copied or
-// compared, then the verdict), and the version label for the version probe.
+// Where an accepted read reply of the register tab's own read goes: the register rows (copied or
+// compared), then the verdict.
 class ReadDelivery
 {
 public:
+    // The reply handed over by the transport: compared, then closed with its verdict.
+    static void deliver(app::AppContext& context);
     // Hands the data bytes out to the selected register rows in the chosen compare mode; true
     // when a comparison failed.
     static bool compareRegisters(app::AppContext& context);
     // Closes the register read: PASS/FAIL and the received data into its script row, the fail
     // count, and the register tab's Execute free again.
     static void verdict(app::AppContext& context, bool compareFailed);
-    static void showVersion(app::AppContext& context);
 
     static constexpr const char* RegisterExecuteCommand = "Execute_IREG_ACCSESS";
 
@@ -25,4 +26,4 @@ private:
     static int verdictRow(app::AppContext& context);
 };
 
-} // namespace transport
+} // namespace registers

@@ -1,4 +1,4 @@
-#include "transport/ReadDelivery.h"
+#include "registers/ReadDelivery.h"
 
 #include "app/AppContext.h"
 #include "kit/CheckBox.h"
@@ -7,13 +7,13 @@
 #include "kit/PopupMenu.h"
 #include "kit/PushButton.h"
 #include "kit/TextField.h"
+#include "registers/RegisterCompare.h"
 #include "registers/RegisterRowTable.h"
 #include "script/Recorder.h"
-#include "transport/RegisterCompare.h"
 #include "transport/ReplyJudge.h"
 #include "transport/ReplyTexts.h"
 
-namespace transport {
+namespace registers {
 
 namespace {
 
@@ -23,13 +23,18 @@ constexpr unsigned failsColor = 0xFF0000;
 
 } // namespace
 
+void ReadDelivery::deliver(app::AppContext& c)
+{
+    verdict(c, compareRegisters(c));
+}
+
 bool ReadDelivery::compareRegisters(app::AppContext& c)
 {
     const QString rx = c.get<kit::TextField>("TextField2").text();
     auto& modes = c.get<kit::PopupMenu>("PopupMenu45");
     qsizetype position = 0;
     bool failed = false;
-    for (const registers::RegisterRow& row : registers::RegisterRowTable::rows()) {
+    for (const RegisterRow& row : RegisterRowTable::rows()) {
         if (!c.get<kit::CheckBox>(row.selectBox).value())
             continue;
         const QString received = rx.mid(position, 2);
@@ -70,8 +75,8 @@ void ReadDelivery::verdict(app::AppContext& c, bool compareFailed)
     if (compareFailed) {
         auto& count = c.get<kit::Label>("Label64");
         count.setText(RegisterCompare::raisedFailCount(count.text()));
-        count.setTextColor(ReplyTexts::FailureColor);
-        c.get<kit::Label>("Label65").setTextColor(ReplyTexts::FailureColor);
+        count.setTextColor(transport::ReplyTexts::FailureColor);
+        c.get<kit::Label>("Label65").setTextColor(transport::ReplyTexts::FailureColor);
     }
     m.IREG_READ_flag = 0;
     c.get<kit::PushButton>("PushButton9").setEnabled(true);
@@ -87,7 +92,7 @@ int ReadDelivery::verdictRow(app::AppContext& c)
         // read's and gets nothing.
         const int row = m.Selected_Line;
         if (row < 0 || row >= list.listCount() ||
-            !ReplyJudge::sameText(list.cell(row, script::Command), RegisterExecuteCommand))
+            !transport::ReplyJudge::sameText(list.cell(row, script::Command), RegisterExecuteCommand))
             return -1;
         m.EXECUTING_LIST_LINE = row;
         return row;
@@ -96,13 +101,4 @@ int ReadDelivery::verdictRow(app::AppContext& c)
     return row >= 0 && row < list.listCount() ? row : -1;
 }
 
-void ReadDelivery::showVersion(app::AppContext& c)
-{
-    if (!ReplyJudge::isVersionProbe(c.get<kit::TextField>("TextField1").text()))
-        return;
-    auto& version = c.get<kit::Label>("Label10");
-    version.setText(ReplyJudge::versionText(c.get<kit::TextField>("TextField2").text()));
-    version.setTextColor(ReplyTexts::VersionColor);
-}
-
-} // namespace transport
+} // namespace registers

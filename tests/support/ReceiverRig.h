@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppContext.h"
+#include "app/ProgramHandlers.h"
 #include "kit/CheckBox.h"
 #include "kit/Label.h"
 #include "kit/Listbox.h"
@@ -11,26 +12,35 @@
 #include "kit/Timer.h"
 #include "support/Frame.h"
 #include "support/WindowRig.h"
+#include "transport/PortConnect.h"
+#include "transport/ReplyConsumers.h"
 #include "transport/ReplyReceiver.h"
 #include "transport/SendOperation.h"
 #include "transport/TransactionTimer.h"
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <map>
+#include <utility>
 
 namespace testsupport {
 
-// The main window with the transport's own handlers only: Send, CLR log, the transaction timer
-// and the receiver. The buttons the receiver pushes on to other areas (the executor, the binary
-// line sender, "Scan Slave", the register Execute) are spies that note each push and run what
-// the test gives them. The port is open, the board stays silent: every reply is the test's.
+// The main window with the transport's own handlers only: Send, CLR log, the transaction timer,
+// the receiver and the port popup. The buttons the receiver pushes on to other areas (the
+// executor, the binary line sender, "Scan Slave", the register Execute) are spies that note each
+// push and run what the test gives them. The port is open, the board stays silent: every reply is
+// the test's. The transport hands what it judges to the consumers given: none, the transport
+// alone, unless a test gives its own (ProgramReceiverRig: the program's).
 struct ReceiverRig
 {
-    ReceiverRig()
+    explicit ReceiverRig(transport::ReplyConsumers consumers = {})
     {
+        context.replies = std::move(consumers);
         transport::SendOperation::bind(window.handlers, context);
         transport::TransactionTimer::bind(window.handlers, context);
         transport::ReplyReceiver::bind(window.handlers, context);
+        transport::PortConnect::bind(window.handlers, context);
         for (const char* button : {"PushButton7", "PushButton9", "PushButton18", "PushButton24"}) {
             const QString name = QLatin1String(button);
             window.handlers.add(name + QStringLiteral("_Action"),
@@ -89,6 +99,24 @@ struct ReceiverRig
     app::AppContext context;
     QStringList pushes;
     std::map<QString, std::function<void()>> onPush;
+};
+
+// The rig with the program's own consumers: the register tab, the play and the slave scan take the
+// replies on.
+struct ProgramReceiverRig : ReceiverRig
+{
+    ProgramReceiverRig() : ReceiverRig(app::replyConsumers()) {}
+};
+
+// The receiver tests' fixture: a rig and short ways to its controls.
+template <class Rig> class ReceiverFixture : public ::testing::Test
+{
+protected:
+    kit::Label& label(const char* name) { return rig.template get<kit::Label>(name); }
+    kit::TextField& field(const char* name) { return rig.template get<kit::TextField>(name); }
+    kit::PushButton& button(const char* name) { return rig.template get<kit::PushButton>(name); }
+    const QStringList& messages() { return rig.window.fakes.dialogs.messages(); }
+    Rig rig;
 };
 
 } // namespace testsupport

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace app {
+struct AppContext;
+}
+
+namespace mcu {
+
+// What a port opened from the port popup means to the slaves: "Scan Slave" ready for a master
+// that has not scanned yet, the choice recorded while recording, and slave 0 selected at once.
+class PortOpened
+{
+public:
+    static void run(app::AppContext& context, int portIndex);
+};
+
+} // namespace mcu

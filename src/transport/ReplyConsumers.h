@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <utility>
+
+namespace app {
+struct AppContext;
+}
+
+namespace transport {
+
+struct ReceiveEvent;
+
+// Where the transport hands what it has judged. The transport frames, sends, times and judges the
+// replies; what an outcome means to the register tab, the play or the slave scan is theirs, and
+// the program wires them in at start-up. One left unset is skipped.
+struct ReplyConsumers
+{
+    using Step = std::function<void(app::AppContext&)>;
+
+    // An accepted read while the register tab's flag marks it as the tab's own.
+    Step registerRead;
+    // A request answered that was not a slave scan's: the play may move on.
+    Step playAnswered;
+    // The last step of every data-available event while a play runs.
+    std::function<void(app::AppContext&, ReceiveEvent&)> playEventEnd;
+    // A request failed for good or the line was lost: a live play ends on its row, saying why.
+    std::function<void(app::AppContext&, const QString&)> playFailed;
+    // A new request refused: a replayed row that asked for it holds no reply to wait for.
+    Step sendRefused;
+    // A slave scan's request: its write acknowledged, its version read answered, or given up.
+    Step scanWriteAnswered;
+    Step scanVersionRead;
+    Step scanGaveUp;
+    // A port of the port popup opened (the popup's row).
+    std::function<void(app::AppContext&, int)> portOpened;
+
+    template <class Consumer, class... Args> static void hand(const Consumer& consumer, Args&&... args)
+    {
+        if (consumer)
+            consumer(std::forward<Args>(args)...);
+    }
+};
+
+} // namespace transport
