@@ -5,8 +5,8 @@
 // the host's share of a row (executor, replayer, Execute, Send, receiver, event loop) should stay
 // below a tenth of it. Run with the window shown (argument 1: every row's reply also repaints the
 // packet area) and hidden (0: the play's own work and the event loop alone).
-#include "script/PlayMachine.h"
 #include "script/PlayRig.h"
+#include "script/play/PlayMachine.h"
 #include "ui/main_window/MainWindow.h"
 
 #include <QCoreApplication>
@@ -22,7 +22,7 @@ constexpr double WireMicrosecondsPerRow = 6 * 10 * 1e6 / 57600.0;
 // Until the play has left the executor and no answer is on its way.
 void playToTheEnd(testsupport::PlayRig& rig)
 {
-    while (rig.context().play.phase(rig.m()) != script::PlayMachine::Phase::Idle || rig.fakes.serial.hasPending())
+    while (rig.context().play.phase(rig.m()) != script::play::PlayMachine::Phase::Idle || rig.fakes.serial.hasPending())
         QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
@@ -44,7 +44,7 @@ void BM_PlayRegisterWriteRows(benchmark::State& state)
         const qsizetype before = rig.fakes.board.writes().size();
         QElapsedTimer clock;
         clock.start();
-        rig.click(script::PlayControls::PlayAll);
+        rig.click(script::play::PlayControls::PlayAll);
         playToTheEnd(rig);
         nanoseconds += clock.nsecsElapsed();
         played += rig.fakes.board.writes().size() - before;

@@ -5,8 +5,8 @@
 // close to that, and its own CPU for a row should stay within a tenth of the request's line time,
 // so that a slower machine keeps up as well. The board's thread is left out of the CPU figure.
 #include "platform/ElapsedTickClock.h"
-#include "script/Continuation.h"
-#include "script/PlayMachine.h"
+#include "script/play/Continuation.h"
+#include "script/play/PlayMachine.h"
 #include "script/PlayRig.h"
 #include "support/PtyBoard.h"
 #include "support/PtyPortLink.h"
@@ -62,7 +62,7 @@ void BM_PlayRegisterWritesOverPacedLine(benchmark::State& state)
     rig.open();
     auto& c = rig.context();
     const auto idle = [&] {
-        return c.play.phase(c.m) == script::PlayMachine::Phase::Idle && !script::Continuation::awaitingReply(c);
+        return c.play.phase(c.m) == script::play::PlayMachine::Phase::Idle && !script::play::Continuation::awaitingReply(c);
     };
     // The connect's version probe goes out on the transaction timer and must be answered first.
     if (!link.isOpen() || !waitFor([&] { return rig.m().timer_action_state == 1 && rig.m().Executing_Command == 0; }, 5000)) {
@@ -84,7 +84,7 @@ void BM_PlayRegisterWritesOverPacedLine(benchmark::State& state)
         const qint64 cpuBefore = processCpuNanoseconds() - pty.pacingCpuNanoseconds();
         QElapsedTimer wall;
         wall.start();
-        rig.click(script::PlayControls::PlayAll);
+        rig.click(script::play::PlayControls::PlayAll);
         const bool ended = waitFor(idle, 60000);
         nanoseconds += wall.nsecsElapsed();
         const qint64 playCpu = processCpuNanoseconds() - pty.pacingCpuNanoseconds() - cpuBefore;

@@ -3,7 +3,7 @@
 #include "app/Module1.h"
 #include "kit/Form.h"
 #include "platform/Services.h"
-#include "script/PlayMachine.h"
+#include "script/play/PlayMachine.h"
 #include "transport/ReplyConsumers.h"
 
 #include <QLatin1String>
@@ -27,7 +27,7 @@ struct AppContext
     ui::MainWindow* window = nullptr;
     kit::Form* form = nullptr;
     Module1 m;
-    script::PlayMachine play{}; // the script play's phase and the executor's resume timer
+    script::play::PlayMachine play{}; // the script play's phase and the executor's resume timer
     // The mechanical settings window while one exists; it is closed (and so gone) at any time.
     QPointer<peripherals::motor::Window2> window2;
     // A firmware update's programmer has started and not ended yet; the controls it took from the

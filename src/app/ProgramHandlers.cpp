@@ -15,8 +15,8 @@
 #include "mcu/SlaveSelection.h"
 #include "peripherals/adc/AdcExecute.h"
 #include "peripherals/adc/AdcSettings.h"
-#include "peripherals/motor/MotorPanel.h"
 #include "peripherals/lcd/LcdPanel.h"
+#include "peripherals/motor/MotorPanel.h"
 #include "peripherals/pio/PinControls.h"
 #include "peripherals/pio/PioActions.h"
 #include "peripherals/spi_i2c/SpiExecute.h"
@@ -29,13 +29,13 @@
 #include "registers/RegisterShortcuts.h"
 #include "registers/RegisterTransfer.h"
 #include "registers/TempRegisters.h"
-#include "script/CommandInserter.h"
-#include "script/Interpreter.h"
-#include "script/LineEditor.h"
-#include "script/PlayContinuation.h"
-#include "script/PlayControls.h"
-#include "script/ScriptEngine.h"
-#include "script/ScriptFiles.h"
+#include "script/edit/CommandInserter.h"
+#include "script/interpreter/Interpreter.h"
+#include "script/edit/LineEditor.h"
+#include "script/play/PlayContinuation.h"
+#include "script/play/PlayControls.h"
+#include "script/play/ScriptEngine.h"
+#include "script/files/ScriptFiles.h"
 #include "transport/PortConnect.h"
 #include "transport/PortLoss.h"
 #include "transport/ReplyReceiver.h"
@@ -66,11 +66,11 @@ void addProgramHandlers(kit::HandlerTable& table, AppContext& context)
     registers::AddressMap::bind(table, context);
     registers::RegisterShortcuts::bind(table, context);
     TabChange::bind(table, context);
-    script::ScriptEngine::bind(table, context);
-    script::ScriptFiles::bind(table, context);
-    script::LineEditor::bind(table, context);
-    script::Interpreter::bind(table, context);
-    script::CommandInserter::bind(table, context);
+    script::play::ScriptEngine::bind(table, context);
+    script::files::ScriptFiles::bind(table, context);
+    script::edit::LineEditor::bind(table, context);
+    script::interpreter::Interpreter::bind(table, context);
+    script::edit::CommandInserter::bind(table, context);
     peripherals::spi_i2c::SpiSettings::bind(table, context);
     peripherals::spi_i2c::SpiExecute::bind(table, context);
     peripherals::adc::AdcSettings::bind(table, context);
@@ -87,9 +87,9 @@ transport::ReplyConsumers replyConsumers()
 {
     transport::ReplyConsumers consumers;
     consumers.registerRead = &registers::ReadDelivery::deliver;
-    consumers.playAnswered = &script::PlayContinuation::afterTransaction;
-    consumers.playEventEnd = &script::PlayContinuation::afterEvent;
-    consumers.playFailed = &script::PlayControls::endOnFailure;
+    consumers.playAnswered = &script::play::PlayContinuation::afterTransaction;
+    consumers.playEventEnd = &script::play::PlayContinuation::afterEvent;
+    consumers.playFailed = &script::play::PlayControls::endOnFailure;
     consumers.sendRefused = [](AppContext& c) { c.play.noteRefusal(); };
     consumers.scanWriteAnswered = &mcu::ScanReplies::writeAnswered;
     consumers.scanVersionRead = &mcu::ScanReplies::versionRead;

@@ -9,7 +9,7 @@
 #include "kit/TextField.h"
 #include "mcu/McuCommands.h"
 #include "registers/AddressMap.h"
-#include "script/Recorder.h"
+#include "script/record/Recorder.h"
 
 namespace app {
 
@@ -69,10 +69,10 @@ void TabChange::change(AppContext& c)
     // address map always shows the map as the fields hold it.
     registers::AddressMap::relabelAll(c);
 
-    if (c.get<kit::CheckBox>("CheckBox133").value() && script::Recorder::isOn(c)) {
+    if (c.get<kit::CheckBox>("CheckBox133").value() && script::record::Recorder::isOn(c)) {
         const QString recorded = command(tab);
         if (!recorded.isEmpty())
-            script::Recorder::record(c, {recorded, QString(), group()});
+            script::record::Recorder::record(c, {recorded, QString(), group()});
     }
 
     // The buttons' own handlers refuse in this state; showing them disabled says so at once.
@@ -83,7 +83,7 @@ void TabChange::change(AppContext& c)
     }
 
     // Every change restarts the interval the next recorded row measures, recorded or not.
-    script::Recorder::tickMark(c);
+    script::record::Recorder::tickMark(c);
 }
 
 void TabChange::bind(kit::HandlerTable& table, AppContext& context)

@@ -1,6 +1,6 @@
 #include "firmware/FirmwareCommand.h"
 
-#include "script/ScriptFileFormat.h"
+#include "script/files/ScriptFileFormat.h"
 
 namespace firmware {
 
@@ -56,7 +56,7 @@ QStringList FirmwareCommand::listFields(const QString& completedLine)
 
 QStringList FirmwareCommand::templateLines(const QByteArray& bytes)
 {
-    QStringList lines = script::ScriptFileFormat::readLines(bytes);
+    QStringList lines = script::files::ScriptFileFormat::readLines(bytes);
     // The template's first line is read before its end is tested for.
     if (lines.isEmpty())
         lines.append(QString());

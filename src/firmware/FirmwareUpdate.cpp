@@ -11,9 +11,9 @@
 #include "kit/TextArea.h"
 #include "kit/TextField.h"
 #include "platform/ShellRunner.h"
-#include "script/ScriptFilePaths.h"
-#include "script/ScriptFileStore.h"
-#include "script/ScriptFileTexts.h"
+#include "script/files/ScriptFilePaths.h"
+#include "script/files/ScriptFileStore.h"
+#include "script/files/ScriptFileTexts.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -31,7 +31,7 @@ const char* const lockedWhileRunning[] = {"PopupMenu1", "CheckBox134"};
 
 void tell(app::AppContext& c, const QString& text)
 {
-    script::ScriptFileStore::tell(c, text);
+    script::files::ScriptFileStore::tell(c, text);
 }
 
 // Lists every completed template line, widening the list for a line with more fields; the last
@@ -40,8 +40,8 @@ std::optional<QString> listTemplate(app::AppContext& c, const QString& path, int
 {
     QByteArray bytes;
     QString error;
-    if (!script::ScriptFileStore::readAll(path, &bytes, &error)) {
-        tell(c, script::ScriptFileTexts::readFailedMessage(path, error));
+    if (!script::files::ScriptFileStore::readAll(path, &bytes, &error)) {
+        tell(c, script::files::ScriptFileTexts::readFailedMessage(path, error));
         return std::nullopt;
     }
     auto& list = c.get<kit::Listbox>("Listbox6");
@@ -136,7 +136,7 @@ void FirmwareUpdate::update(app::AppContext& c)
         return;
     }
 
-    const QString folder = script::ScriptFilePaths::programFolder(c.services.folder);
+    const QString folder = script::files::ScriptFilePaths::programFolder(c.services.folder);
     c.get<kit::TextField>("TextField219").setText(FirmwareCommand::commandFileLine(folder));
 
     std::optional<QString> lastLine;

@@ -11,7 +11,7 @@
 #include "mcu/SelectLines.h"
 #include "mcu/SlaveMask.h"
 #include "mcu/SlaveTable.h"
-#include "script/Recorder.h"
+#include "script/record/Recorder.h"
 
 namespace mcu {
 
@@ -23,8 +23,8 @@ void ClearScan::bind(kit::HandlerTable& table, app::AppContext& context)
 void ClearScan::clear(app::AppContext& c)
 {
     auto& m = c.m;
-    if (c.get<kit::PushButton>("PushButton13").enabled() && script::Recorder::isOn(c))
-        script::Recorder::record(
+    if (c.get<kit::PushButton>("PushButton13").enabled() && script::record::Recorder::isOn(c))
+        script::record::Recorder::record(
             c, {QLatin1String(McuCommands::ClearScan), QString(), QLatin1String(McuCommands::NoPushGroup)});
     for (const Slave& s : SlaveTable::slaves())
         c.get<kit::Control>(s.functionPopup).setEnabled(true);

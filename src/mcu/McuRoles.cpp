@@ -10,7 +10,7 @@
 #include "peripherals/adc/AdcCommandTable.h"
 #include "peripherals/adc/AdcSettings.h"
 #include "platform/Dialogs.h"
-#include "script/Recorder.h"
+#include "script/record/Recorder.h"
 
 #include <QLatin1String>
 
@@ -139,10 +139,10 @@ void McuRoles::choose(app::AppContext& c, const Role& role)
 {
     const auto& radio = c.get<kit::RadioButton>(role.radio);
     const bool chosen = radio.enabled() && radio.value();
-    if (chosen && script::Recorder::isOn(c))
-        script::Recorder::record(
+    if (chosen && script::record::Recorder::isOn(c))
+        script::record::Recorder::record(
             c, {QLatin1String(role.command), QString(), QLatin1String(McuCommands::NoPushGroup)});
-    script::Recorder::tickMark(c);
+    script::record::Recorder::tickMark(c);
     // A box that changes runs its own handler here, after the role row and the tick mark.
     if (chosen)
         for (const char* box : role.interruptBoxes)

@@ -14,7 +14,7 @@
 #include "mcu/SlaveFunctions.h"
 #include "mcu/SlaveTable.h"
 #include "peripherals/PairWrite.h"
-#include "script/Recorder.h"
+#include "script/record/Recorder.h"
 
 namespace mcu {
 
@@ -100,11 +100,11 @@ void PinMap::functionChanged(app::AppContext& c, const FunctionPopup& p)
     const bool noBus = !function || function->busClass == SlaveFunctions::BusClass::None;
     FunctionDisplay::ofFunction(index).show(c, noBus ? p.noneSetControls : FunctionDisplay::ControlCount);
 
-    if (p.records && function && index > 0 && popup.enabled() && script::Recorder::isOn(c)) {
-        script::RecordedRow row{QLatin1String(function->stem) + QLatin1String(McuCommands::AvrBoardSuffix),
+    if (p.records && function && index > 0 && popup.enabled() && script::record::Recorder::isOn(c)) {
+        script::record::RecordedRow row{QLatin1String(function->stem) + QLatin1String(McuCommands::AvrBoardSuffix),
                                 QString(), QLatin1String(McuCommands::PushGroup)};
         row.ticks = false;
-        script::Recorder::record(c, row);
+        script::record::Recorder::record(c, row);
     }
     // Recorded or not, replayed or chosen: the bus pins go to the I2C function alike.
     if (p.takesBusPins && function && function->busSide == SlaveFunctions::BusSide::I2c)

@@ -5,7 +5,7 @@
 #include "kit/PushButton.h"
 #include "kit/RadioButton.h"
 #include "mcu/SelectLines.h"
-#include "script/Recorder.h"
+#include "script/record/Recorder.h"
 
 namespace mcu {
 
@@ -20,7 +20,7 @@ void PortOpened::run(app::AppContext& c, int portIndex)
     }
 
     if (c.get<kit::PopupMenu>("PopupMenu1").enabled() && m.RECORD_AUTO_PLAY == 1)
-        script::Recorder::record(c, {QStringLiteral("Slect_USB_device"), QString::number(portIndex),
+        script::record::Recorder::record(c, {QStringLiteral("Slect_USB_device"), QString::number(portIndex),
                                      QStringLiteral("MCU_panel_and_Push_1")});
 
     // Slave 0 selected as soon as a port is open.

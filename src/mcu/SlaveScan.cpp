@@ -14,9 +14,9 @@
 #include "mcu/SelectLines.h"
 #include "mcu/SlaveTable.h"
 #include "platform/Dialogs.h"
-#include "script/Continuation.h"
-#include "script/Executor.h"
-#include "script/Recorder.h"
+#include "script/play/Continuation.h"
+#include "script/play/Executor.h"
+#include "script/record/Recorder.h"
 
 namespace mcu {
 
@@ -47,8 +47,8 @@ void SlaveScan::push(app::AppContext& c)
     auto& button = c.get<kit::PushButton>("PushButton7");
     const ScanStep::State state{m.DETECT_ACK, m.SLAVE_VER_READ_MODE, m.ACCESS_SLAVE_NUM};
     // A scan is one row: the pushes of its own outcomes record nothing.
-    if (ScanStep::starts(state) && button.enabled() && script::Recorder::isOn(c))
-        script::Recorder::record(
+    if (ScanStep::starts(state) && button.enabled() && script::record::Recorder::isOn(c))
+        script::record::Recorder::record(
             c, {QLatin1String(McuCommands::ScanSlave), QString(), QLatin1String(McuCommands::PushGroup)});
     button.setEnabled(false);
 
@@ -119,9 +119,9 @@ void SlaveScan::endStep(app::AppContext& c)
     m.SLAVE_SCAN_is_done = 1;
 
     // The one place a played scan hands the play back, however its last step ended.
-    script::Continuation::step(c);
+    script::play::Continuation::step(c);
     if (m.SET_PON == 1)
-        script::Executor::resumeLater(c);
+        script::play::Executor::resumeLater(c);
 }
 
 } // namespace mcu

@@ -12,7 +12,7 @@
 #include "mcu/SlaveMask.h"
 #include "mcu/SlaveTable.h"
 #include "platform/Dialogs.h"
-#include "script/Recorder.h"
+#include "script/record/Recorder.h"
 
 namespace mcu {
 
@@ -25,9 +25,9 @@ kit::CheckBox& boxOf(app::AppContext& c, int slave)
 
 void recordRow(app::AppContext& c, const QString& command)
 {
-    script::RecordedRow row{command, QString(), QLatin1String(McuCommands::PushGroup)};
+    script::record::RecordedRow row{command, QString(), QLatin1String(McuCommands::PushGroup)};
     row.ticks = false;
-    script::Recorder::record(c, row);
+    script::record::Recorder::record(c, row);
 }
 
 } // namespace
@@ -93,7 +93,7 @@ void SlaveSelection::boxChanged(app::AppContext& c, int slave)
     if (c.get<kit::CheckBox>("CheckBox105").value())
         c.get<kit::TextField>("TextField41").setText(QString());
 
-    if (box.enabled() && script::Recorder::isOn(c))
+    if (box.enabled() && script::record::Recorder::isOn(c))
         recordRow(c, QLatin1String(ticked ? s.selectOn : s.selectOff));
     // The mask is taken before the pin map runs, whatever that may change.
     const int mask = SlaveMask::selected(c);
@@ -112,7 +112,7 @@ void SlaveSelection::functionChanged(app::AppContext& c, int slave)
 {
     auto& popup = c.get<kit::PopupMenu>(SlaveTable::slave(slave).functionPopup);
     const int index = popup.listIndex();
-    if (!popup.enabled() || index < 1 || index >= SlaveFunctions::Count || !script::Recorder::isOn(c))
+    if (!popup.enabled() || index < 1 || index >= SlaveFunctions::Count || !script::record::Recorder::isOn(c))
         return;
     recordRow(c, SlaveFunctions::slaveCommand(index, slave));
 }

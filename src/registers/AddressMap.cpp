@@ -8,7 +8,7 @@
 #include "kit/TextField.h"
 #include "registers/HexByteField.h"
 #include "registers/RegisterRowTable.h"
-#include "script/Recorder.h"
+#include "script/record/Recorder.h"
 
 namespace registers {
 
@@ -71,7 +71,7 @@ void AddressMap::relabelAll(app::AppContext& c)
 
 bool AddressMap::addressKeyDown(app::AppContext& c, const RegisterRow& row, const QString& key)
 {
-    script::RecordedRow recorded;
+    script::record::RecordedRow recorded;
     recorded.command = command(row, Command::Set);
     recorded.group = group();
     // The box is not looked at: a key reaches the field only while the box enables it.
@@ -84,11 +84,11 @@ bool AddressMap::addressKeyDown(app::AppContext& c, const RegisterRow& row, cons
 void AddressMap::mapBoxAction(app::AppContext& c, const RegisterRow& row)
 {
     const auto& box = c.get<kit::CheckBox>(row.mapBox);
-    if (box.enabled() && script::Recorder::isOn(c))
-        script::Recorder::record(
+    if (box.enabled() && script::record::Recorder::isOn(c))
+        script::record::Recorder::record(
             c, {command(row, box.value() ? Command::On : Command::Off), QString(), group()});
     // Every run restarts the interval the next recorded row measures, recorded or not.
-    script::Recorder::tickMark(c);
+    script::record::Recorder::tickMark(c);
     relabelRow(c, row);
 }
 
@@ -104,9 +104,9 @@ void AddressMap::clearChecks(app::AppContext& c)
 
 void AddressMap::clearValues(app::AppContext& c)
 {
-    if (c.get<kit::PushButton>("PushButton22").enabled() && script::Recorder::isOn(c))
-        script::Recorder::record(c, {clearCommand(), QString(), clearGroup()});
-    script::Recorder::tickMark(c);
+    if (c.get<kit::PushButton>("PushButton22").enabled() && script::record::Recorder::isOn(c))
+        script::record::Recorder::record(c, {clearCommand(), QString(), clearGroup()});
+    script::record::Recorder::tickMark(c);
     // Every field first, then every caption, so that no row is relabelled from an old address.
     for (const RegisterRow& row : RegisterRowTable::rows())
         c.get<kit::TextField>(row.mapField).setText(row.hex());

@@ -4,11 +4,11 @@
 #include "kit/TextField.h"
 #include "platform/Dialogs.h"
 #include "registers/HexByteEntry.h"
-#include "script/Recorder.h"
+#include "script/record/Recorder.h"
 
 namespace registers {
 
-bool HexByteField::keyDown(app::AppContext& c, const QString& fieldName, script::RecordedRow row,
+bool HexByteField::keyDown(app::AppContext& c, const QString& fieldName, script::record::RecordedRow row,
                            const QString& key, const std::function<void(const QString&)>& accepted)
 {
     // The key is never consumed: Tab still moves the focus on, after a refusal too.
@@ -26,12 +26,12 @@ bool HexByteField::keyDown(app::AppContext& c, const QString& fieldName, script:
     }
     if (accepted)
         accepted(entry.text);
-    if (script::Recorder::isOn(c)) {
+    if (script::record::Recorder::isOn(c)) {
         row.val1 = entry.text;
         row.bitWidth = QStringLiteral("8");
-        script::Recorder::record(c, row);
+        script::record::Recorder::record(c, row);
     }
-    script::Recorder::tickMark(c);
+    script::record::Recorder::tickMark(c);
     return false;
 }
 

@@ -9,7 +9,7 @@
 #include "kit/TextField.h"
 #include "registers/RegisterCompare.h"
 #include "registers/RegisterRowTable.h"
-#include "script/Recorder.h"
+#include "script/record/Recorder.h"
 #include "transport/ReplyJudge.h"
 #include "transport/ReplyTexts.h"
 
@@ -67,9 +67,9 @@ void ReadDelivery::verdict(app::AppContext& c, bool compareFailed)
         const int row = verdictRow(c);
         if (row >= 0) {
             auto& list = c.get<kit::Listbox>("Listbox1");
-            list.setCell(row, script::Result,
+            list.setCell(row, script::record::Result,
                          compareFailed ? QStringLiteral("FAIL") : QStringLiteral("PASS"));
-            list.setCell(row, script::Rdat, c.get<kit::TextField>("TextField2").text());
+            list.setCell(row, script::record::Rdat, c.get<kit::TextField>("TextField2").text());
         }
     }
     if (compareFailed) {
@@ -92,7 +92,7 @@ int ReadDelivery::verdictRow(app::AppContext& c)
         // read's and gets nothing.
         const int row = m.Selected_Line;
         if (row < 0 || row >= list.listCount() ||
-            !transport::ReplyJudge::sameText(list.cell(row, script::Command), RegisterExecuteCommand))
+            !transport::ReplyJudge::sameText(list.cell(row, script::record::Command), RegisterExecuteCommand))
             return -1;
         m.EXECUTING_LIST_LINE = row;
         return row;

@@ -13,7 +13,7 @@
 #include "platform/Dialogs.h"
 #include "registers/RegisterRequest.h"
 #include "registers/RegisterRowTable.h"
-#include "script/Recorder.h"
+#include "script/record/Recorder.h"
 
 #include <iterator>
 
@@ -80,11 +80,11 @@ void RegisterAccess::execute(app::AppContext& c)
         return;
     }
 
-    if (script::Recorder::isOn(c))
-        script::Recorder::record(c, {QStringLiteral("Execute_IREG_ACCSESS"), QString(), RegGroup1});
+    if (script::record::Recorder::isOn(c))
+        script::record::Recorder::record(c, {QStringLiteral("Execute_IREG_ACCSESS"), QString(), RegGroup1});
     // Only a read moves the tick mark on; a write leaves it where it was.
     if (in.operation == RegisterRequest::Read)
-        script::Recorder::tickMark(c);
+        script::record::Recorder::tickMark(c);
     // Only a request that goes out marks its reply as the register tab's: left set by a refusal,
     // the next read of any other kind (a scan probe) would be judged as a register read.
     m.IREG_READ_flag = 1;
@@ -96,24 +96,24 @@ void RegisterAccess::operationChanged(app::AppContext& c)
 {
     const int index = c.get<kit::PopupMenu>("PopupMenu12").listIndex();
     if (index < 0 || index >= int(OperationCommands.size())) {
-        script::Recorder::tickMark(c);
+        script::record::Recorder::tickMark(c);
         return;
     }
     // Only a read compares what comes back.
     auto& compare = c.get<kit::PopupMenu>("PopupMenu45");
     compare.setEnabled(index == RegisterRequest::Read);
     compare.setListIndex(0);
-    if (script::Recorder::isOn(c))
-        script::Recorder::record(
+    if (script::record::Recorder::isOn(c))
+        script::record::Recorder::record(
             c, {QLatin1String(OperationCommands[std::size_t(index)]), QString(), RegGroup2});
-    script::Recorder::tickMark(c);
+    script::record::Recorder::tickMark(c);
 }
 
 void RegisterAccess::clearChecks(app::AppContext& c)
 {
-    if (c.get<kit::PushButton>("PushButton10").enabled() && script::Recorder::isOn(c))
-        script::Recorder::record(c, {QLatin1String(ClearChecksCommand), QString(), RegGroup2});
-    script::Recorder::tickMark(c);
+    if (c.get<kit::PushButton>("PushButton10").enabled() && script::record::Recorder::isOn(c))
+        script::record::Recorder::record(c, {QLatin1String(ClearChecksCommand), QString(), RegGroup2});
+    script::record::Recorder::tickMark(c);
     // Each box that was on runs its own handler, which records its row and keeps the count.
     for (const RegisterRow& row : RegisterRowTable::rows())
         c.get<kit::CheckBox>(row.selectBox).setValue(false);
@@ -122,10 +122,10 @@ void RegisterAccess::clearChecks(app::AppContext& c)
 
 void RegisterAccess::clearValues(app::AppContext& c)
 {
-    if (c.get<kit::PushButton>("PushButton12").enabled() && script::Recorder::isOn(c))
-        script::Recorder::record(c, {QLatin1String(ClearValuesCommand), QString(), RegGroup0});
+    if (c.get<kit::PushButton>("PushButton12").enabled() && script::record::Recorder::isOn(c))
+        script::record::Recorder::record(c, {QLatin1String(ClearValuesCommand), QString(), RegGroup0});
     c.get<kit::PushButton>("PushButton9").setEnabled(true);
-    script::Recorder::tickMark(c);
+    script::record::Recorder::tickMark(c);
     for (const RegisterRow& row : RegisterRowTable::rows())
         c.get<kit::TextField>(row.valueField).setText(QStringLiteral("00"));
 }

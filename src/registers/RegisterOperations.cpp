@@ -7,8 +7,8 @@
 #include "kit/TextField.h"
 #include "registers/TempRegisterTable.h"
 #include "registers/TempRegisters.h"
-#include "script/Recorder.h"
 #include "script/TextNumber.h"
+#include "script/record/Recorder.h"
 
 namespace registers {
 
@@ -52,18 +52,18 @@ void perform(app::AppContext& c, const Operation& op)
         TempRegisters::writeBytes(c, mreg, TempRegisterMath::byteTexts(0, 3));
 
     int recorded = -1;
-    if (script::Recorder::isOn(c)) {
-        script::RecordedRow row;
+    if (script::record::Recorder::isOn(c)) {
+        script::record::RecordedRow row;
         row.command = op.command;
         row.val1 = QString::number(op.index);
         row.group = TempRegisterTable::secondGroup();
-        recorded = script::Recorder::record(c, row);
-        script::Recorder::tickMark(c);
+        recorded = script::record::Recorder::record(c, row);
+        script::record::Recorder::tickMark(c);
     }
     const int target = resultRow(c, recorded);
     if (target >= 0)
         c.get<kit::Listbox>("Listbox1")
-            .setCell(target, script::Rdat, QString::number(fieldValue(c, to.decimalField), 16).toUpper());
+            .setCell(target, script::record::Rdat, QString::number(fieldValue(c, to.decimalField), 16).toUpper());
 }
 
 } // namespace

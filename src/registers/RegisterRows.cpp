@@ -8,7 +8,7 @@
 #include "registers/HexByteField.h"
 #include "registers/RegisterRowTable.h"
 #include "registers/SelectionCount.h"
-#include "script/Recorder.h"
+#include "script/record/Recorder.h"
 
 namespace registers {
 
@@ -26,7 +26,7 @@ QString RegisterRows::command(const RegisterRow& row, const char* action)
 
 bool RegisterRows::valueKeyDown(app::AppContext& c, const RegisterRow& row, const QString& key)
 {
-    script::RecordedRow recorded;
+    script::record::RecordedRow recorded;
     recorded.command = command(row, "data_set");
     recorded.group = Group;
     return HexByteField::keyDown(c, QLatin1String(row.valueField), recorded, key);
@@ -36,14 +36,14 @@ void RegisterRows::selectBoxAction(app::AppContext& c, const RegisterRow& row)
 {
     const auto& box = c.get<kit::CheckBox>(row.selectBox);
     const bool ticked = box.value();
-    if (box.enabled() && script::Recorder::isOn(c)) {
-        script::RecordedRow recorded;
+    if (box.enabled() && script::record::Recorder::isOn(c)) {
+        script::record::RecordedRow recorded;
         recorded.command = command(row, ticked ? "access_on" : "access_off");
         recorded.group = Group;
-        script::Recorder::record(c, recorded);
+        script::record::Recorder::record(c, recorded);
     }
     // Every run restarts the interval the next recorded row measures, recorded or not.
-    script::Recorder::tickMark(c);
+    script::record::Recorder::tickMark(c);
     c.get<kit::TextField>(row.valueField).setEnabled(ticked);
     SelectionCount::step(ticked, c.m.*row.selected, c.m.IREG_CHECK_COUNT);
     c.get<kit::Label>("Label50").setText(QString::number(c.m.IREG_CHECK_COUNT));

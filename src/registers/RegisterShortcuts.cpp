@@ -9,11 +9,11 @@
 #include "kit/PushButton.h"
 #include "kit/RadioButton.h"
 #include "kit/TextField.h"
+#include "peripherals/SlaveCheck.h"
 #include "peripherals/adc/AdcCommandTable.h"
 #include "peripherals/adc/AdcExecute.h"
 #include "peripherals/adc/AdcRequest.h"
 #include "peripherals/adc/AdcSettings.h"
-#include "peripherals/SlaveCheck.h"
 #include "peripherals/motor/MotorChecks.h"
 #include "peripherals/motor/MotorCommands.h"
 #include "peripherals/motor/MotorPacket.h"
@@ -22,7 +22,7 @@
 #include "peripherals/spi_i2c/SpiExecute.h"
 #include "peripherals/spi_i2c/SpiRequest.h"
 #include "platform/Dialogs.h"
-#include "script/Recorder.h"
+#include "script/record/Recorder.h"
 
 namespace registers {
 
@@ -49,8 +49,8 @@ void clearLog(app::AppContext& c)
 // Recorded only for a press of the enabled shortcut, under its tab's Execute command and group.
 void recordPress(app::AppContext& c, const char* button, const QString& command, const QString& group)
 {
-    if (c.get<kit::PushButton>(button).enabled() && script::Recorder::isOn(c))
-        script::Recorder::record(c, {command, QString(), group});
+    if (c.get<kit::PushButton>(button).enabled() && script::record::Recorder::isOn(c))
+        script::record::Recorder::record(c, {command, QString(), group});
 }
 
 void send(app::AppContext& c, const QString& request)
@@ -102,7 +102,7 @@ void RegisterShortcuts::adc(app::AppContext& c)
     }
     recordPress(c, "PushButton82", peripherals::adc::AdcCommandTable::start(),
                 peripherals::adc::AdcCommandTable::pushGroup());
-    script::Recorder::tickMark(c);
+    script::record::Recorder::tickMark(c);
     send(c, r.request);
 }
 
@@ -128,7 +128,7 @@ void RegisterShortcuts::spi(app::AppContext& c)
     }
     recordPress(c, "PushButton83", peripherals::spi_i2c::SpiCommandTable::execute(),
                 peripherals::spi_i2c::SpiCommandTable::executeGroup());
-    script::Recorder::tickMark(c);
+    script::record::Recorder::tickMark(c);
     send(c, r.request);
 }
 
@@ -150,7 +150,7 @@ void RegisterShortcuts::pwm(app::AppContext& c)
                 peripherals::motor::MotorCommands::sendGroup());
     const QString request = peripherals::motor::MotorPacket::build(in);
     if (c.m.AVR_Pin_Map_mode == PwmOnly || c.m.AVR_Pin_Map_mode == PwmAndLcd)
-        script::Recorder::tickMark(c);
+        script::record::Recorder::tickMark(c);
     send(c, request);
 }
 
@@ -163,10 +163,10 @@ void RegisterShortcuts::setPulse(app::AppContext& c)
     // OCR1B first, so a replay sets the width before the period that bounds it.
     for (FieldCommand::Which which : {FieldCommand::PulseWidth, FieldCommand::Period}) {
         const FieldCommand& f = MotorCommands::field(which);
-        if (script::Recorder::isOn(c))
-            script::Recorder::record(c, {QLatin1String(f.command), c.get<kit::TextField>(f.field).text(),
+        if (script::record::Recorder::isOn(c))
+            script::record::Recorder::record(c, {QLatin1String(f.command), c.get<kit::TextField>(f.field).text(),
                                          MotorCommands::settingGroup()});
-        script::Recorder::tickMark(c);
+        script::record::Recorder::tickMark(c);
     }
 }
 

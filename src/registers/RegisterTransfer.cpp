@@ -9,7 +9,7 @@
 #include "registers/RegisterRowTable.h"
 #include "registers/TempRegisterTable.h"
 #include "registers/TempRegisters.h"
-#include "script/Recorder.h"
+#include "script/record/Recorder.h"
 
 namespace registers {
 
@@ -119,13 +119,13 @@ void RegisterTransfer::sourceChange(app::AppContext& c)
     run(c, TransferRules::dispatch(d, s), d, s);
     // A refused transfer is recorded too: played back with the same widths it refuses again.
     const SourceChoice* choice = TransferRules::source(s);
-    if (choice && script::Recorder::isOn(c)) {
-        script::RecordedRow row;
+    if (choice && script::record::Recorder::isOn(c)) {
+        script::record::RecordedRow row;
         row.command = QLatin1String(choice->command);
         row.val1 = QLatin1String(choice->val1);
         row.group = TempRegisterTable::secondGroup();
-        script::Recorder::record(c, row);
-        script::Recorder::tickMark(c);
+        script::record::Recorder::record(c, row);
+        script::record::Recorder::tickMark(c);
     }
     // Back to the heading: when the index really changes this runs the handler again with source
     // 0, and the heading is then a change on the next choice of the same source.

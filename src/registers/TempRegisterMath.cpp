@@ -6,14 +6,14 @@ namespace registers {
 
 quint32 TempRegisterMath::toU32(double value)
 {
-    return script::Val1Codec::low32(value);
+    return script::edit::Val1Codec::low32(value);
 }
 
 quint32 TempRegisterMath::hexLead(const QString& text)
 {
     quint32 v = 0; // unsigned arithmetic wraps modulo 2^32 by itself
     for (const QChar ch : text) {
-        if (!script::Val1Codec::isHexDigit(ch))
+        if (!script::edit::Val1Codec::isHexDigit(ch))
             break;
         v = v * 16u + quint32(QString(ch).toUInt(nullptr, 16));
     }
@@ -33,7 +33,7 @@ std::array<std::optional<QString>, 4> TempRegisterMath::byteTexts(quint32 value,
     std::array<std::optional<QString>, 4> out;
     if (width < 1 || width > 3)
         return out;
-    const script::Val1Bytes all = script::Val1Codec::split(value);
+    const script::edit::Val1Bytes all = script::edit::Val1Codec::split(value);
     // Width 1 shows one byte, 2 two, 3 all four, counted from [7:0] up.
     const int shown = width == 3 ? 4 : width;
     for (int b = 0; b < 4; ++b)
@@ -66,14 +66,14 @@ std::optional<double> TempRegisterMath::limit(int width)
 
 quint32 TempRegisterMath::cut(quint32 value, int width)
 {
-    const int bits = script::Val1Codec::widthBits(width);
+    const int bits = script::edit::Val1Codec::widthBits(width);
     return bits >= 32 ? value : value & ((1u << bits) - 1);
 }
 
 quint32 TempRegisterMath::step(Step op, const QString& decimalText, int width)
 {
-    return script::Val1Codec::step(script::TextNumber::value(decimalText), op,
-                                   script::Val1Codec::widthBits(width));
+    return script::edit::Val1Codec::step(script::TextNumber::value(decimalText), op,
+                                   script::edit::Val1Codec::widthBits(width));
 }
 
 } // namespace registers

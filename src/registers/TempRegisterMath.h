@@ -1,6 +1,6 @@
 #pragma once
 
-#include "script/Val1Codec.h"
+#include "script/edit/Val1Codec.h"
 
 #include <QString>
 
@@ -16,7 +16,7 @@ class TempRegisterMath
 public:
     // What an arrow does to the value, in floating point, before it is cut to an integer: the
     // same four steps as the line editor's Val1 arrows (Double is a shift left, Halve a shift right).
-    using Step = script::Val1Codec::Step;
+    using Step = script::edit::Val1Codec::Step;
 
     // A number as the register holds it: the fraction dropped toward zero, then wrapped modulo 2^32
     // (-1 is 4294967295). Infinities and NaN give 0.

@@ -13,8 +13,8 @@
 #include "registers/HexByteField.h"
 #include "registers/RegisterRowTable.h"
 #include "registers/TempRegisterTable.h"
-#include "script/Recorder.h"
 #include "script/TextNumber.h"
+#include "script/record/Recorder.h"
 
 namespace registers {
 
@@ -34,11 +34,11 @@ kit::TextField& decimalField(app::AppContext& c, const TempRegister& reg)
 
 void record(app::AppContext& c, const QString& command, const QString& val1, const QString& group)
 {
-    script::RecordedRow row;
+    script::record::RecordedRow row;
     row.command = command;
     row.val1 = val1;
     row.group = group;
-    script::Recorder::record(c, row);
+    script::record::Recorder::record(c, row);
 }
 
 void enableArrows(app::AppContext& c, const TempRegister& reg, bool enabled)
@@ -98,7 +98,7 @@ bool TempRegisters::byteKeyDown(app::AppContext& c, const TempRegister& reg, int
     // The key is never consumed: Tab still moves the focus on, after a refusal too.
     if (!HexByteEntry::endsEntry(key))
         return false;
-    script::RecordedRow row;
+    script::record::RecordedRow row;
     row.command = reg.byteCommand(byte);
     row.group = TempRegisterTable::panelGroup();
     HexByteField::keyDown(c, QLatin1String(reg.byteFields[std::size_t(byte)]), row, key);
@@ -128,9 +128,9 @@ bool TempRegisters::decimalKeyDown(app::AppContext& c, const TempRegister& reg, 
     writeBytes(c, reg, entry.bytes);
     if (reg.previous)
         c.m.*reg.previous = text;
-    if (script::Recorder::isOn(c))
+    if (script::record::Recorder::isOn(c))
         record(c, reg.command("_decimal_data_set"), text, QLatin1String(reg.decimalGroup));
-    script::Recorder::tickMark(c);
+    script::record::Recorder::tickMark(c);
     return false;
 }
 
@@ -159,9 +159,9 @@ void TempRegisters::widthChange(app::AppContext& c, const TempRegister& reg)
     // An index no item has (set by program from an edited script) has no command: nothing is
     // recorded rather than an empty row that play could not dispatch.
     const std::optional<QString> command = reg.widthCommand(index);
-    if (command && script::Recorder::isOn(c)) {
+    if (command && script::record::Recorder::isOn(c)) {
         record(c, *command, QString::number(index), TempRegisterTable::panelGroup());
-        script::Recorder::tickMark(c);
+        script::record::Recorder::tickMark(c);
     }
 }
 
@@ -169,9 +169,9 @@ void TempRegisters::arrow(app::AppContext& c, const TempRegister& reg, TempRegis
                           const QString& command)
 {
     const QString text = applyStep(c, reg, op);
-    if (script::Recorder::isOn(c))
+    if (script::record::Recorder::isOn(c))
         record(c, command, text, TempRegisterTable::panelGroup());
-    script::Recorder::tickMark(c);
+    script::record::Recorder::tickMark(c);
 }
 
 void TempRegisters::destinationChange(app::AppContext& c)
@@ -180,10 +180,10 @@ void TempRegisters::destinationChange(app::AppContext& c)
     c.get<kit::PopupMenu>("PopupMenu74").setEnabled(index != 0);
     // The dash item and indexes no item has name no register: nothing to record.
     const DestinationChoice* choice = TempRegisterTable::destination(index);
-    if (choice && script::Recorder::isOn(c)) {
+    if (choice && script::record::Recorder::isOn(c)) {
         record(c, QLatin1String(choice->command), QLatin1String(choice->val1),
                TempRegisterTable::secondGroup());
-        script::Recorder::tickMark(c);
+        script::record::Recorder::tickMark(c);
     }
 }
 
@@ -194,17 +194,17 @@ void TempRegisters::compareModeChange(app::AppContext& c)
         TempRegisterTable::compareMode(c.get<kit::PopupMenu>("PopupMenu45").listIndex());
     if (mode) {
         c.m.COMP_MODE = QLatin1String(mode->code);
-        if (script::Recorder::isOn(c))
+        if (script::record::Recorder::isOn(c))
             record(c, QLatin1String(mode->command), QString(), TempRegisterTable::secondGroup());
     }
-    script::Recorder::tickMark(c);
+    script::record::Recorder::tickMark(c);
 }
 
 void TempRegisters::checkAll(app::AppContext& c)
 {
-    if (c.get<kit::PushButton>("PushButton45").enabled() && script::Recorder::isOn(c))
+    if (c.get<kit::PushButton>("PushButton45").enabled() && script::record::Recorder::isOn(c))
         record(c, QLatin1String(CheckAllCommand), QString(), TempRegisterTable::panelGroup());
-    script::Recorder::tickMark(c);
+    script::record::Recorder::tickMark(c);
     // Each box that changes runs its own handler, which records its row and keeps the count.
     for (const RegisterRow& row : RegisterRowTable::rows())
         c.get<kit::CheckBox>(row.selectBox).setValue(true);
@@ -257,7 +257,7 @@ void TempRegisters::clearAll(app::AppContext& c)
     for (int r = 0; r < TempRegisterTable::Tregs; ++r)
         enableArrows(c, TempRegisterTable::reg(r), false);
     // The mark stays: the next row counts from the one before the clearing, or a width row's.
-    if (script::Recorder::isOn(c))
+    if (script::record::Recorder::isOn(c))
         record(c, TempRegisterTable::clearCommand(), QStringLiteral("0"), TempRegisterTable::panelGroup());
 }
 

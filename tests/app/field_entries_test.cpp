@@ -289,7 +289,7 @@ TEST(FieldEntries, ThePulseSettingRecorderRecordsTheValuesAsReturnWouldHaveLeftT
     const QString width = QLatin1String(MotorCommands::field(FieldCommand::PulseWidth).command);
     const QString period = QLatin1String(MotorCommands::field(FieldCommand::Period).command);
     ASSERT_EQ(rig.commands(), (QStringList{width, period}));
-    EXPECT_EQ(rig.script().cell(0, script::Val1), QStringLiteral("1"));
-    EXPECT_EQ(rig.script().cell(1, script::Val1), QStringLiteral("1"));
+    EXPECT_EQ(rig.script().cell(0, script::record::Val1), QStringLiteral("1"));
+    EXPECT_EQ(rig.script().cell(1, script::record::Val1), QStringLiteral("1"));
     EXPECT_TRUE(rig.fakes.serial.written().isEmpty());
 }

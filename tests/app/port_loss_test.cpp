@@ -4,7 +4,7 @@
 #include "kit/PushButton.h"
 #include "kit/SegmentedControl.h"
 #include "kit/Timer.h"
-#include "script/PlayMachine.h"
+#include "script/play/PlayMachine.h"
 #include "script/PlayRig.h"
 #include "transport/TransportTexts.h"
 
@@ -12,7 +12,7 @@
 
 namespace {
 
-using Phase = script::PlayMachine::Phase;
+using Phase = script::play::PlayMachine::Phase;
 using testsupport::SimBoard;
 
 const QString Exec = QStringLiteral("Execute_IREG_ACCSESS");
@@ -44,7 +44,7 @@ TEST_F(PortLossTest, MidPlayTheRequestIsAbandonedThePlayEndsOnItsRowAndThePortIs
     // The second register row gets no answer: the board went away while it was on the line.
     rig.fakes.board.injectOnce(SimBoard::Fault{});
     rig.fakes.board.injectOnce(SimBoard::Fault::noAnswer());
-    rig.click(script::PlayControls::PlayAll);
+    rig.click(script::play::PlayControls::PlayAll);
     ASSERT_TRUE(rig.settle());
     ASSERT_EQ(rig.context().play.phase(rig.m()), Phase::AwaitingReply);
     ASSERT_EQ(rig.m().EXECUTING_LIST_LINE, 2);
@@ -82,7 +82,7 @@ TEST_F(PortLossTest, MidPlayTheRequestIsAbandonedThePlayEndsOnItsRowAndThePortIs
     EXPECT_TRUE(rig.fakes.serial.isOpen());
     EXPECT_EQ(rig.fakes.serial.openCount(), 2);
     EXPECT_TRUE(rig.get<kit::PushButton>("PushButton1").enabled());
-    rig.click(script::PlayControls::PlayAll);
+    rig.click(script::play::PlayControls::PlayAll);
     ASSERT_TRUE(rig.settle());
     EXPECT_EQ(rig.status(), QStringLiteral("Done all"));
     EXPECT_EQ(rig.messages().size(), 1);

@@ -60,7 +60,7 @@ TEST(PtyConnect, ABoardThatGoesAwayMidPlayIsReportedAtOnce)
     // The first register row is answered; the board goes away while the second waits for its reply.
     pty.board().injectOnce(testsupport::SimBoard::Fault{});
     pty.board().injectOnce(testsupport::SimBoard::Fault::noAnswer());
-    rig.click(script::PlayControls::PlayAll);
+    rig.click(script::play::PlayControls::PlayAll);
     ASSERT_TRUE(QTest::qWaitFor([&] { return pty.board().frames().size() == 2; }, 5000));
     ASSERT_EQ(rig.m().SET_PON, 1);
 

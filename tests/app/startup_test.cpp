@@ -7,7 +7,7 @@
 #include "kit/RadioButton.h"
 #include "kit/TextField.h"
 #include "kit/Timer.h"
-#include "script/Recorder.h"
+#include "script/record/Recorder.h"
 #include "support/AppRig.h"
 #include "ui/main_window/MainWindow.h"
 

@@ -5,7 +5,7 @@
 #include "kit/RadioButton.h"
 #include "kit/TabPanel.h"
 #include "kit/TextField.h"
-#include "script/Recorder.h"
+#include "script/record/Recorder.h"
 #include "support/AppRig.h"
 
 #include <QApplication>
@@ -90,7 +90,7 @@ TEST_F(TabChangeTest, TicksCountFromTheLastMarkAndEveryPassRestartsIt)
     rig.m().Temp_TICK_Time = 10;
     rig.fakes.clock.set(70);
     tabs().setValue(2);
-    EXPECT_EQ(script().cell(0, script::Ticks), u("60"));
+    EXPECT_EQ(script().cell(0, script::record::Ticks), u("60"));
     EXPECT_EQ(rig.m().Temp_TICK_Time, 70);
 
     // No row, and still a new mark: the switch off, recording off, the firmware tab.
@@ -111,7 +111,7 @@ TEST_F(TabChangeTest, TicksCountFromTheLastMarkAndEveryPassRestartsIt)
 
     rig.fakes.clock.set(155);
     tabs().setValue(8);
-    EXPECT_EQ(script().cell(1, script::Ticks), u("5"));
+    EXPECT_EQ(script().cell(1, script::record::Ticks), u("5"));
 }
 
 TEST_F(TabChangeTest, TheRowGoesAfterTheSelectedRow)
@@ -121,13 +121,13 @@ TEST_F(TabChangeTest, TheRowGoesAfterTheSelectedRow)
     rig.m().Selected_Line = 2;
     tabs().setValue(5);
     ASSERT_EQ(script().listCount(), 6);
-    EXPECT_EQ(script().cell(3, script::Command), u("TabPanel_is_SPI"));
+    EXPECT_EQ(script().cell(3, script::record::Command), u("TabPanel_is_SPI"));
     EXPECT_EQ(script().cell(4, 0), u("row3"));
     EXPECT_EQ(rig.m().Selected_Line, 3);
 
     rig.m().Selected_Line = 5;
     tabs().setValue(6);
-    EXPECT_EQ(script().cell(6, script::Command), u("TabPanel_is_Analog"));
+    EXPECT_EQ(script().cell(6, script::record::Command), u("TabPanel_is_Analog"));
     EXPECT_EQ(rig.m().Selected_Line, 6);
 }
 
@@ -140,7 +140,7 @@ TEST_F(TabChangeTest, AClickOnATabRunsTheSamePass)
     ASSERT_NE(widget, nullptr);
     widget->setCurrentIndex(3);
     EXPECT_EQ(tabs().value(), 3);
-    EXPECT_EQ(script().cell(0, script::Command), u("TabPanel_is_CIREG_ADR"));
+    EXPECT_EQ(script().cell(0, script::record::Command), u("TabPanel_is_CIREG_ADR"));
     // Relabelled as the map stands: the unconfirmed text goes into the caption as typed.
     EXPECT_EQ(box("CheckBox18").caption(), u("0x7"));
     EXPECT_TRUE(rig.get<kit::TextField>("TextField47").enabled());
@@ -189,7 +189,7 @@ TEST_F(TabChangeTest, TheMotorTabRowIsRecordedBeforeTheGuard)
     rig.m().SELECT_SLAVE_COUNT = 0;
     button("PushButton3").setEnabled(true);
     tabs().setValue(7);
-    EXPECT_EQ(script().cell(0, script::Command), u("TabPanel_is_PWM"));
+    EXPECT_EQ(script().cell(0, script::record::Command), u("TabPanel_is_PWM"));
     EXPECT_FALSE(button("PushButton3").enabled());
 }
 

@@ -3,7 +3,7 @@
 #include "kit/SegmentedControl.h"
 #include "kit/TabPanel.h"
 #include "kit/Timer.h"
-#include "script/PlayControls.h"
+#include "script/play/PlayControls.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -407,7 +407,7 @@ const Interference interferences[] = {
      [](FirmwareTest& t) { return !t.rig.fakes.serial.written().isEmpty(); }},
     {"Play",
      [](FirmwareTest& t) {
-         t.get<kit::SegmentedControl>("SegmentedControl1").click(script::PlayControls::PlayAll);
+         t.get<kit::SegmentedControl>("SegmentedControl1").click(script::play::PlayControls::PlayAll);
      },
      [](FirmwareTest& t) { return !t.messages().contains(refusal); }},
     {"ShellBox", [](FirmwareTest& t) { t.rig.enter("TextField219", QStringLiteral("ls")); },

@@ -3,7 +3,7 @@
 #include "mcu/ScanRig.h"
 #include "mcu/SelectLines.h"
 #include "mcu/SlaveMask.h"
-#include "script/Recorder.h"
+#include "script/record/Recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -81,11 +81,11 @@ TEST_F(ClearScanTest, ForgetsTheScanTwiceInARow)
               (QStringList{mcu::SelectLines::releaseAllString(), mcu::SelectLines::setOneLine(1, false),
                            mcu::SelectLines::releaseAllString()}));
     ASSERT_EQ(script().listCount(), 3);
-    EXPECT_EQ(script().cell(1, script::Command), QStringLiteral("Slave_1_select_off"));
+    EXPECT_EQ(script().cell(1, script::record::Command), QStringLiteral("Slave_1_select_off"));
     for (int r : {0, 2}) {
-        EXPECT_EQ(script().cell(r, script::Command), QStringLiteral("CLR_scan_slave"));
-        EXPECT_EQ(script().cell(r, script::Ticks), QStringLiteral("30"));
-        EXPECT_EQ(script().cell(r, script::ComGrNo), QStringLiteral("MCU_panel_and_Push_0"));
+        EXPECT_EQ(script().cell(r, script::record::Command), QStringLiteral("CLR_scan_slave"));
+        EXPECT_EQ(script().cell(r, script::record::Ticks), QStringLiteral("30"));
+        EXPECT_EQ(script().cell(r, script::record::ComGrNo), QStringLiteral("MCU_panel_and_Push_0"));
     }
     EXPECT_EQ(rig.m().Temp_TICK_Time, 50);
 }

@@ -111,7 +111,7 @@ TEST_F(PinMapPlayTest, MotorChoiceRecordsItsRowThenTheLockedDirections)
                             "PORTD5", "PORTD4", "PORTD3", "PORTD2"})
         expected << QLatin1String(pin) + QLatin1String("_is_Out_X");
     EXPECT_EQ(commands(), expected);
-    EXPECT_EQ(rig.script().cell(0, script::Ticks), QString());
+    EXPECT_EQ(rig.script().cell(0, script::record::Ticks), QString());
     EXPECT_EQ(rig.m().AVR_Pin_Map_mode, 2);
     EXPECT_TRUE(enabled("PushButton5"));
     EXPECT_TRUE(enabled("PushButton6"));

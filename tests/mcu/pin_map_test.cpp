@@ -10,7 +10,7 @@
 #include "kit/TextField.h"
 #include "mcu/FunctionDisplay.h"
 #include "mcu/PinMap.h"
-#include "script/Recorder.h"
+#include "script/record/Recorder.h"
 #include "support/RecordedRows.h"
 #include "support/WindowRig.h"
 #include "ui/main_window/WindowDesign.h"

@@ -5,7 +5,7 @@
 #include "kit/PushButton.h"
 #include "kit/RadioButton.h"
 #include "mcu/McuRoles.h"
-#include "script/Recorder.h"
+#include "script/record/Recorder.h"
 #include "support/AppRig.h"
 
 #include <QMap>
@@ -171,11 +171,11 @@ TEST_F(RolesTest, EveryRadioInEveryState)
                 EXPECT_EQ(rig.m().Temp_TICK_Time, 1000 + 10 * int(radio)) << "the tick mark moves every time";
                 ASSERT_EQ(script().listCount(), chosen ? 1 : 0);
                 if (chosen) {
-                    EXPECT_EQ(script().cell(0, script::Command), QLatin1String(commands[radio]));
-                    EXPECT_EQ(script().cell(0, script::Val1), QString());
-                    EXPECT_EQ(script().cell(0, script::Ticks), QString::number(600 + 10 * int(radio)));
-                    EXPECT_EQ(script().cell(0, script::ComGrNo), QStringLiteral("MCU_panel_and_Push_0"));
-                    EXPECT_EQ(script().cell(0, script::BitWidth), QString());
+                    EXPECT_EQ(script().cell(0, script::record::Command), QLatin1String(commands[radio]));
+                    EXPECT_EQ(script().cell(0, script::record::Val1), QString());
+                    EXPECT_EQ(script().cell(0, script::record::Ticks), QString::number(600 + 10 * int(radio)));
+                    EXPECT_EQ(script().cell(0, script::record::ComGrNo), QStringLiteral("MCU_panel_and_Push_0"));
+                    EXPECT_EQ(script().cell(0, script::record::BitWidth), QString());
                 }
                 switch (radio) {
                 case StandAlone:
@@ -216,8 +216,8 @@ TEST_F(RolesTest, ClickedRadiosRecordTheirRowsInOrder)
         rig.get<kit::RadioButton>(radio).setValue(true);
     // After the RasPi master, stand-alone is disabled: its click records nothing.
     ASSERT_EQ(script().listCount(), 2);
-    EXPECT_EQ(script().cell(0, script::Command), QStringLiteral("StandAlone_MCU_ARM"));
-    EXPECT_EQ(script().cell(1, script::Command), QStringLiteral("Slave_MCU_AVR"));
+    EXPECT_EQ(script().cell(0, script::record::Command), QStringLiteral("StandAlone_MCU_ARM"));
+    EXPECT_EQ(script().cell(1, script::record::Command), QStringLiteral("Slave_MCU_AVR"));
     EXPECT_EQ(rig.m().Selected_Line, 1);
 }
 
@@ -308,10 +308,10 @@ TEST_F(RolesTest, InterruptBoxRowsFollowTheRoleRow)
         rig.get<kit::RadioButton>(k.radio).setValue(true);
 
         ASSERT_EQ(script().listCount(), 2);
-        EXPECT_EQ(script().cell(0, script::Command), QLatin1String(k.roleRow));
-        EXPECT_EQ(script().cell(0, script::Ticks), QStringLiteral("30"));
-        EXPECT_EQ(script().cell(1, script::Command), QLatin1String(k.boxRow));
-        EXPECT_EQ(script().cell(1, script::Ticks), QStringLiteral("0"));
+        EXPECT_EQ(script().cell(0, script::record::Command), QLatin1String(k.roleRow));
+        EXPECT_EQ(script().cell(0, script::record::Ticks), QStringLiteral("30"));
+        EXPECT_EQ(script().cell(1, script::record::Command), QLatin1String(k.boxRow));
+        EXPECT_EQ(script().cell(1, script::record::Ticks), QStringLiteral("0"));
         EXPECT_EQ(intBox.value(), !k.before);
     }
 }

@@ -1,8 +1,8 @@
 // A slave scan inside a playing script: the play goes on exactly once, after the scan's end step,
 // however the scan's last step ended.
 #include "kit/Timer.h"
-#include "script/PlayControls.h"
 #include "script/PlayRig.h"
+#include "script/play/PlayControls.h"
 #include "support/SlaveBay.h"
 
 #include <gtest/gtest.h>

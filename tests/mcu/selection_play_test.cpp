@@ -2,8 +2,8 @@
 // once, by the mask write's reply where one is sent, and holds on a refused tick.
 #include "kit/Timer.h"
 #include "mcu/SlaveFunctions.h"
-#include "script/PlayControls.h"
 #include "script/PlayRig.h"
+#include "script/play/PlayControls.h"
 
 #include <gtest/gtest.h>
 
@@ -70,12 +70,12 @@ TEST_F(SelectionPlayTest, RecordedChoicesAndTicksPlayBack)
     // direction popup's own rows follow the box's row.
     int boxAndFunctionRows = 0;
     for (int r = 0; r < rig.script().listCount(); ++r)
-        boxAndFunctionRows += rig.script().cell(r, script::ComGrNo) == McuPush;
+        boxAndFunctionRows += rig.script().cell(r, script::record::ComGrNo) == McuPush;
     ASSERT_EQ(boxAndFunctionRows, 8);
     EXPECT_EQ(rig.script().listCount(), 8 + 1 + 3 * 2);
-    EXPECT_EQ(rig.script().cell(4, script::Command), QStringLiteral("Slave_0_select_on"));
-    EXPECT_EQ(rig.script().cell(5, script::Command), QStringLiteral("PORTB2_is_Out_X"));
-    EXPECT_EQ(rig.script().cell(3, script::Command), QStringLiteral("I2C_PWM_AVR_S3"));
+    EXPECT_EQ(rig.script().cell(4, script::record::Command), QStringLiteral("Slave_0_select_on"));
+    EXPECT_EQ(rig.script().cell(5, script::record::Command), QStringLiteral("PORTB2_is_Out_X"));
+    EXPECT_EQ(rig.script().cell(3, script::record::Command), QStringLiteral("I2C_PWM_AVR_S3"));
 
     for (int n = 0; n < 4; ++n) {
         box(n).setValue(false);
@@ -126,7 +126,7 @@ TEST_F(SelectionPlayTest, RefusedTickEndsThePlayOnItsRow)
     rig.addRow(QStringLiteral("Slave_3_select_on"), McuPush);
     EXPECT_TRUE(rig.playAll());
     EXPECT_EQ(rig.m().SET_PON, 0);
-    EXPECT_EQ(rig.script().cell(rig.m().EXECUTING_LIST_LINE, script::Command),
+    EXPECT_EQ(rig.script().cell(rig.m().EXECUTING_LIST_LINE, script::record::Command),
               QStringLiteral("Slave_2_select_on"));
     EXPECT_EQ(rig.status(), QStringLiteral("Refused #%1").arg(rig.m().EXECUTING_LIST_LINE));
     EXPECT_EQ(rig.messages(),

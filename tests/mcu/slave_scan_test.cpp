@@ -1,10 +1,10 @@
-#include "mcu/McuTexts.h"
-#include "mcu/ScanStep.h"
-#include "mcu/SelectLines.h"
-#include "mcu/ScanRig.h"
 #include "kit/Listbox.h"
 #include "kit/TextField.h"
-#include "script/Recorder.h"
+#include "mcu/McuTexts.h"
+#include "mcu/ScanRig.h"
+#include "mcu/ScanStep.h"
+#include "mcu/SelectLines.h"
+#include "script/record/Recorder.h"
 #include "support/SimBoard.h"
 
 #include <QProgressBar>
@@ -230,9 +230,9 @@ TEST_F(SlaveScanTest, RecordsOneRowForAWholeScanAndKeepsTheTickMark)
     ASSERT_TRUE(rig.runScan());
     auto& list = rig.get<kit::Listbox>("Listbox1");
     ASSERT_EQ(list.listCount(), 1);
-    EXPECT_EQ(list.cell(0, script::Command), QStringLiteral("Scan_Slave_MCU"));
-    EXPECT_EQ(list.cell(0, script::Ticks), QStringLiteral("60"));
-    EXPECT_EQ(list.cell(0, script::ComGrNo), QStringLiteral("MCU_panel_and_Push_1"));
+    EXPECT_EQ(list.cell(0, script::record::Command), QStringLiteral("Scan_Slave_MCU"));
+    EXPECT_EQ(list.cell(0, script::record::Ticks), QStringLiteral("60"));
+    EXPECT_EQ(list.cell(0, script::record::ComGrNo), QStringLiteral("MCU_panel_and_Push_1"));
     EXPECT_EQ(rig.m().Temp_TICK_Time, 100);
 }
 

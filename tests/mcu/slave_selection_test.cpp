@@ -3,7 +3,7 @@
 #include "mcu/ScanRig.h"
 #include "mcu/SelectLines.h"
 #include "mcu/SlaveFunctions.h"
-#include "script/Recorder.h"
+#include "script/record/Recorder.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -187,7 +187,7 @@ TEST_F(SlaveSelectionTest, RefusedTickPutsTheBoxBackOnce)
     EXPECT_TRUE(rig.fakes.dialogs.messages().isEmpty());
     EXPECT_EQ(rig.fakes.shell.commands(), QStringList{selectLine(3, false)});
     EXPECT_EQ(script().listCount(), 1);
-    EXPECT_EQ(script().cell(0, script::Command), QStringLiteral("Slave_3_select_off"));
+    EXPECT_EQ(script().cell(0, script::record::Command), QStringLiteral("Slave_3_select_off"));
     EXPECT_EQ(count(), 2);
     EXPECT_EQ(pushes, 1);
     EXPECT_EQ(rig.frames().size(), 1);
@@ -275,11 +275,11 @@ TEST_F(SlaveSelectionTest, RowsOfTicksClearsAndChoices)
     rig.m().RECORD_AUTO_PLAY = 0;
     rig.function(5).setListIndex(2);
     ASSERT_EQ(script().listCount(), 5);
-    EXPECT_EQ(script().cell(2, script::Command), QStringLiteral("I2C_AVR_S1"));
-    EXPECT_EQ(script().cell(3, script::Command), QStringLiteral("SPI_LCD_AVR_S6"));
-    EXPECT_EQ(script().cell(4, script::Command), QStringLiteral("I2C_AVR_S7"));
-    EXPECT_EQ(script().cell(4, script::ComGrNo), QStringLiteral("MCU_panel_and_Push_1"));
-    EXPECT_EQ(script().cell(4, script::Ticks), QString());
+    EXPECT_EQ(script().cell(2, script::record::Command), QStringLiteral("I2C_AVR_S1"));
+    EXPECT_EQ(script().cell(3, script::record::Command), QStringLiteral("SPI_LCD_AVR_S6"));
+    EXPECT_EQ(script().cell(4, script::record::Command), QStringLiteral("I2C_AVR_S7"));
+    EXPECT_EQ(script().cell(4, script::record::ComGrNo), QStringLiteral("MCU_panel_and_Push_1"));
+    EXPECT_EQ(script().cell(4, script::record::Ticks), QString());
     EXPECT_EQ(rig.m().Temp_TICK_Time, 42);
 }
 

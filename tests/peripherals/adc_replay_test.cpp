@@ -6,8 +6,8 @@
 #include "kit/RadioButton.h"
 #include "kit/Slider.h"
 #include "kit/TextField.h"
-#include "script/PlayMachine.h"
 #include "script/PlayRig.h"
+#include "script/play/PlayMachine.h"
 #include "support/Frame.h"
 
 #include <gtest/gtest.h>
@@ -83,7 +83,7 @@ TEST(AdcReplay, PlayedStartAndStopRowsSendTheRecordedFramesOneAckAtATime)
     EXPECT_EQ(r.rows[0].value(10), QStringLiteral("ADC_panel_and_Push_1"));
 
     keepRows(rig, r);
-    rig.click(script::PlayControls::PlayAll);
+    rig.click(script::play::PlayControls::PlayAll);
     ASSERT_TRUE(rig.settle());
     const QList<QByteArray> frames = rig.fakes.board.frames();
     ASSERT_EQ(frames.size(), 2);
@@ -105,12 +105,12 @@ TEST(AdcReplay, ARefusedPlayedStartEndsThePlayOnItsRow)
     keepRows(rig, r);
     // Faster than the converter can keep up with: refused, nothing sent.
     rig.get<kit::Slider>("Slider2").setValue(255);
-    rig.click(script::PlayControls::PlayAll);
+    rig.click(script::play::PlayControls::PlayAll);
     ASSERT_TRUE(rig.settle());
     EXPECT_TRUE(rig.fakes.board.frames().isEmpty());
     ASSERT_EQ(rig.messages().size(), 1);
     EXPECT_TRUE(rig.messages().first().startsWith(QStringLiteral("ADC fs = 62.5[KHz]")));
     EXPECT_EQ(rig.m().EXECUTING_LIST_LINE, 1);
-    EXPECT_EQ(rig.context().play.phase(rig.m()), script::PlayMachine::Phase::Idle);
+    EXPECT_EQ(rig.context().play.phase(rig.m()), script::play::PlayMachine::Phase::Idle);
     EXPECT_EQ(rig.status(), QStringLiteral("Refused #1"));
 }

@@ -236,10 +236,10 @@ TEST_F(AdcTabTest, ARefusedExecuteShowsOneMessageAndSendsAndRecordsNothing)
     rig.fakes.dialogs.clear();
     EXPECT_FALSE(press(execute()).isEmpty());
     EXPECT_TRUE(rig.messages().isEmpty());
-    EXPECT_EQ(cell(script::Command), QStringLiteral("ADC_conv_start"));
-    EXPECT_EQ(cell(script::Ticks), QStringLiteral("30"));
-    EXPECT_EQ(cell(script::ComGrNo), Push);
-    EXPECT_EQ(cell(script::Val1), QString());
+    EXPECT_EQ(cell(script::record::Command), QStringLiteral("ADC_conv_start"));
+    EXPECT_EQ(cell(script::record::Ticks), QStringLiteral("30"));
+    EXPECT_EQ(cell(script::record::ComGrNo), Push);
+    EXPECT_EQ(cell(script::record::Val1), QString());
     EXPECT_EQ(tick(), double(rig.fakes.clock.ticks()));
 }
 
@@ -308,7 +308,7 @@ TEST_F(AdcTabTest, TheSpiStartRegisterAppliesTheAnalogDivider)
     EXPECT_EQ(rate(), QStringLiteral("ADC fs = 0.06103515625[KHz]"));
     EXPECT_EQ(rig.m().CTC0_DivideVal, 1024);
     EXPECT_FALSE(slider().enabled());
-    EXPECT_EQ(cell(script::Command), QStringLiteral("Select_SPI_reg0"));
+    EXPECT_EQ(cell(script::record::Command), QStringLiteral("Select_SPI_reg0"));
     EXPECT_EQ(tick(), 40.0);
     divider().setListIndex(4);
     popup("PopupMenu10").setListIndex(2);
@@ -339,10 +339,10 @@ TEST_F(AdcTabTest, FieldsCorrectTheirEntryAndRecordTheResult)
         enter(field(k.field), QLatin1String(k.typed));
         EXPECT_EQ(field(k.field).text(), QLatin1String(k.kept)) << k.typed;
         ASSERT_EQ(rows(), before + 1) << k.typed;
-        EXPECT_EQ(cell(script::Command),
+        EXPECT_EQ(cell(script::record::Command),
                   AdcCommandTable::commandFor(QStringLiteral("TextField%1").arg(k.field)));
-        EXPECT_EQ(cell(script::Val1), QLatin1String(k.kept)) << k.typed;
-        EXPECT_EQ(cell(script::ComGrNo), Settings);
+        EXPECT_EQ(cell(script::record::Val1), QLatin1String(k.kept)) << k.typed;
+        EXPECT_EQ(cell(script::record::ComGrNo), Settings);
         EXPECT_EQ(tick(), double(now));
         now += 10;
     }
@@ -376,8 +376,8 @@ TEST_F(AdcTabTest, TheCycleFieldMovesTheSliderWhichSetsTheCycle)
     recordOn();
     rig.fakes.clock.set(500);
     enter(field(7), QStringLiteral("50"));
-    EXPECT_EQ(cell(script::Ticks), QStringLiteral("0"));
-    EXPECT_EQ(cell(script::Val1), QStringLiteral("50"));
+    EXPECT_EQ(cell(script::record::Ticks), QStringLiteral("0"));
+    EXPECT_EQ(cell(script::record::Val1), QStringLiteral("50"));
 
     // The slider records nothing and stamps the tick.
     const int before = rows();
@@ -400,14 +400,14 @@ TEST_F(AdcTabTest, ChannelTableSetsTheCodeLocksThePinAndRecords)
         EXPECT_EQ(rig.m().AD_MUX, codes[index]) << index;
         for (int b = 57; b <= 62; ++b)
             EXPECT_EQ(box(b).enabled(), b != locked[index]) << index << " " << b;
-        EXPECT_EQ(cell(script::Command), AdcCommandTable::commandFor(QStringLiteral("PopupMenu7"), index));
-        EXPECT_EQ(cell(script::ComGrNo), Settings);
+        EXPECT_EQ(cell(script::record::Command), AdcCommandTable::commandFor(QStringLiteral("PopupMenu7"), index));
+        EXPECT_EQ(cell(script::record::ComGrNo), Settings);
     }
     // The heading keeps the last code and gives every box back.
     channel().setListIndex(3);
     channel().setListIndex(0);
     EXPECT_EQ(rig.m().AD_MUX, 2);
-    EXPECT_EQ(cell(script::Command), QStringLiteral("Select_ADC_ch"));
+    EXPECT_EQ(cell(script::record::Command), QStringLiteral("Select_ADC_ch"));
     for (int b = 57; b <= 62; ++b)
         EXPECT_TRUE(box(b).enabled()) << b;
 }
@@ -430,7 +430,7 @@ TEST_F(AdcTabTest, ASlaveRefusesChannelsFourAndFive)
                                               QStringLiteral("別のch.を選択して再度実行して下さい。")});
         EXPECT_EQ(channel().listIndex(), 0);
         ASSERT_EQ(rows(), before + 1);
-        EXPECT_EQ(cell(script::Command), QStringLiteral("Select_ADC_ch"));
+        EXPECT_EQ(cell(script::record::Command), QStringLiteral("Select_ADC_ch"));
         EXPECT_EQ(rig.m().AD_MUX, 2);
         EXPECT_FALSE(box(57).enabled());
         EXPECT_FALSE(box(58).enabled());
@@ -449,12 +449,12 @@ TEST_F(AdcTabTest, RadiosSetModeAndReferenceAndRecordWhileEnabled)
     radio(5).setValue(true);
     EXPECT_EQ(rig.m().Sampling_mode, 1);
     EXPECT_TRUE(field(6).enabled());
-    EXPECT_EQ(cell(script::Command), QStringLiteral("ADC_Burst_mode_on"));
+    EXPECT_EQ(cell(script::record::Command), QStringLiteral("ADC_Burst_mode_on"));
     radio(8).setValue(true);
     EXPECT_EQ(rig.m().Vref_mode, 3);
     EXPECT_EQ(field(8).text(), QStringLiteral("1.1"));
     EXPECT_FALSE(field(8).enabled());
-    EXPECT_EQ(cell(script::Command), QStringLiteral("ADC_vref_is_Internal"));
+    EXPECT_EQ(cell(script::record::Command), QStringLiteral("ADC_vref_is_Internal"));
     radio(7).setValue(true);
     EXPECT_EQ(rig.m().Vref_mode, 1);
     EXPECT_EQ(field(8).text(), QStringLiteral("5.0"));
@@ -469,8 +469,8 @@ TEST_F(AdcTabTest, RadiosSetModeAndReferenceAndRecordWhileEnabled)
     EXPECT_EQ(tick(), 10.0);
     radio(9).setValue(true);
     EXPECT_EQ(rig.m().Sampling_mode, 2);
-    EXPECT_EQ(cell(script::Command), QStringLiteral("ADC_one_time_mode_on"));
-    EXPECT_EQ(cell(script::Ticks), QStringLiteral("80"));
+    EXPECT_EQ(cell(script::record::Command), QStringLiteral("ADC_one_time_mode_on"));
+    EXPECT_EQ(cell(script::record::Ticks), QStringLiteral("80"));
 }
 
 TEST_F(AdcTabTest, DividerAndDestinationRecordByIndex)
@@ -478,7 +478,7 @@ TEST_F(AdcTabTest, DividerAndDestinationRecordByIndex)
     recordOn();
     for (int index = 0; index < 16; ++index) {
         destination().setListIndex(index, kit::Fire::Always);
-        EXPECT_EQ(cell(script::Command), AdcCommandTable::destination(index));
+        EXPECT_EQ(cell(script::record::Command), AdcCommandTable::destination(index));
         EXPECT_EQ(rig.m().SEL_INTERNAL_REG, index == 0 ? 0 : index - 1);
     }
     destination().setListIndex(0);
@@ -486,8 +486,8 @@ TEST_F(AdcTabTest, DividerAndDestinationRecordByIndex)
     const int dividers[] = {1024, 1, 8, 64, 256, 1024};
     for (int index = 0; index < 6; ++index) {
         divider().setListIndex(index, kit::Fire::Always);
-        EXPECT_EQ(cell(script::Command), AdcCommandTable::commandFor(QStringLiteral("PopupMenu5"), index));
-        EXPECT_EQ(cell(script::ComGrNo), Settings);
+        EXPECT_EQ(cell(script::record::Command), AdcCommandTable::commandFor(QStringLiteral("PopupMenu5"), index));
+        EXPECT_EQ(cell(script::record::ComGrNo), Settings);
         EXPECT_EQ(rig.m().CTC0_DivideVal, dividers[index]);
         EXPECT_EQ(slider().enabled(), index != 0);
     }
@@ -519,8 +519,8 @@ TEST_F(AdcTabTest, StopSendsItsFrameAfterItsChecks)
     digit("F");
     EXPECT_EQ(press(stop()), QByteArray::fromHex("B0F06100"
                                                  "1D"));
-    EXPECT_EQ(cell(script::Command), QStringLiteral("ADC_conv_stop"));
-    EXPECT_EQ(cell(script::ComGrNo), Push);
+    EXPECT_EQ(cell(script::record::Command), QStringLiteral("ADC_conv_stop"));
+    EXPECT_EQ(cell(script::record::ComGrNo), Push);
     digit("A");
     EXPECT_EQ(press(stop()), QByteArray::fromHex("B0A06100"
                                                  "CD"));

@@ -71,7 +71,7 @@ protected:
     {
         QStringList out;
         for (int r = 0; r < rig.script().listCount(); ++r)
-            out << rig.script().cell(r, script::Command);
+            out << rig.script().cell(r, script::record::Command);
         return out;
     }
     QStringList row(int r) { return rig.script().rowCells(r); }
@@ -329,10 +329,10 @@ TEST_F(MotorPanelTest, BoxesAndRadiosRecordOnlyWhileEnabled)
         ASSERT_EQ(rig.script().listCount(), before + (recorded ? 1 : 0)) << c.control << " " << c.command;
         if (recorded) {
             const int r = rig.m().Selected_Line;
-            EXPECT_EQ(rig.script().cell(r, script::Command), QLatin1String(c.command));
-            EXPECT_EQ(rig.script().cell(r, script::Ticks), QStringLiteral("90"));
-            EXPECT_EQ(rig.script().cell(r, script::ComGrNo), Setting);
-            EXPECT_EQ(rig.script().cell(r, script::Val1), QString());
+            EXPECT_EQ(rig.script().cell(r, script::record::Command), QLatin1String(c.command));
+            EXPECT_EQ(rig.script().cell(r, script::record::Ticks), QStringLiteral("90"));
+            EXPECT_EQ(rig.script().cell(r, script::record::ComGrNo), Setting);
+            EXPECT_EQ(rig.script().cell(r, script::record::Val1), QString());
         }
         EXPECT_EQ(rig.m().Temp_TICK_Time, double(now)) << c.control;
     }
@@ -399,8 +399,8 @@ TEST_F(MotorPanelTest, StepCountIsCorrectedAndRecordedOnReturnOrTab)
         }
         EXPECT_EQ(text("TextField5"), QLatin1String(c.shown)) << c.typed;
         ASSERT_EQ(rig.script().listCount(), before + 1);
-        EXPECT_EQ(rig.script().cell(before, script::Command), QStringLiteral("MOTOR_step_count"));
-        EXPECT_EQ(rig.script().cell(before, script::Val1), QLatin1String(c.shown));
+        EXPECT_EQ(rig.script().cell(before, script::record::Command), QStringLiteral("MOTOR_step_count"));
+        EXPECT_EQ(rig.script().cell(before, script::record::Val1), QLatin1String(c.shown));
         EXPECT_EQ(rig.m().Temp_TICK_Time, double(now));
     }
 }
@@ -414,8 +414,8 @@ TEST_F(MotorPanelTest, ChoosingAMotorShowsItsSetAndEveryChangedControlRecords)
     EXPECT_EQ(get<kit::RadioButton>("RadioButton1").caption(), QStringLiteral("Down"));
     EXPECT_EQ(get<kit::RadioButton>("RadioButton2").caption(), QStringLiteral("Up"));
     EXPECT_EQ(commands(), (QStringList{"Select_Elevation_Motor", "Micro_Step_is_32", "DIV_NUM_is_1024"}));
-    EXPECT_EQ(rig.script().cell(0, script::Ticks), QStringLiteral("50"));
-    EXPECT_EQ(rig.script().cell(0, script::ComGrNo), Setting);
+    EXPECT_EQ(rig.script().cell(0, script::record::Ticks), QStringLiteral("50"));
+    EXPECT_EQ(rig.script().cell(0, script::record::ComGrNo), Setting);
     EXPECT_EQ(label("Label24"), QStringLiteral("Cycle time = 4194.304[mS]"));
     EXPECT_EQ(text("TextField4"), QStringLiteral("65535"));
 
@@ -506,8 +506,8 @@ TEST_F(MotorPanelTest, PulseWidthNeverExceedsThePeriod)
     EXPECT_EQ(text("TextField81"), QStringLiteral("050"));
     EXPECT_EQ(rig.m().Speed2, 50);
     const int last = rig.script().listCount() - 1;
-    EXPECT_EQ(rig.script().cell(last, script::Command), QStringLiteral("OCR1B_for_Motor_PWM_set"));
-    EXPECT_EQ(rig.script().cell(last, script::Val1), QStringLiteral("050"));
+    EXPECT_EQ(rig.script().cell(last, script::record::Command), QStringLiteral("OCR1B_for_Motor_PWM_set"));
+    EXPECT_EQ(rig.script().cell(last, script::record::Val1), QStringLiteral("050"));
     EXPECT_EQ(rig.m().Temp_TICK_Time, 70);
     EXPECT_EQ(label("Label78"), QStringLiteral("Pulse width = 3.264[mS]"));
     EXPECT_TRUE(sent().isEmpty());
@@ -569,8 +569,8 @@ TEST_F(MotorPanelTest, ARecordedSessionPlaysItsSendersAgain)
     ASSERT_EQ(rig.script().listCount(), int(std::size(expected)));
     for (int r = 0; r < rig.script().listCount(); ++r) {
         const QStringList cells = row(r);
-        EXPECT_EQ((QStringList{cells[script::Command], cells[script::Val1], cells[script::Ticks],
-                               cells[script::ComGrNo]}),
+        EXPECT_EQ((QStringList{cells[script::record::Command], cells[script::record::Val1], cells[script::record::Ticks],
+                               cells[script::record::ComGrNo]}),
                   expected[r])
             << r;
     }
@@ -580,7 +580,7 @@ TEST_F(MotorPanelTest, ARecordedSessionPlaysItsSendersAgain)
     rig.m().RECORD_AUTO_PLAY = 0;
     QList<QStringList> senders;
     for (int r = 0; r < rig.script().listCount(); ++r)
-        if (rig.script().cell(r, script::ComGrNo) == Sending)
+        if (rig.script().cell(r, script::record::ComGrNo) == Sending)
             senders << row(r);
     rig.script().deleteAllRows();
     for (const QStringList& cells : senders)
@@ -589,7 +589,7 @@ TEST_F(MotorPanelTest, ARecordedSessionPlaysItsSendersAgain)
     rig.get<kit::TextField>("TextField76").setText(QStringLiteral("1")); // one pass
     rig.fakes.board.clearLogs();
     const QString first = digit();
-    rig.click(script::PlayControls::PlayAll);
+    rig.click(script::play::PlayControls::PlayAll);
     ASSERT_TRUE(rig.settle());
     const QList<QByteArray>& frames = rig.fakes.board.frames();
     ASSERT_EQ(frames.size(), 2);

@@ -4,8 +4,8 @@
 #include "kit/PopupMenu.h"
 #include "kit/PushButton.h"
 #include "kit/TextField.h"
-#include "script/PlayMachine.h"
 #include "script/PlayRig.h"
+#include "script/play/PlayMachine.h"
 
 #include <gtest/gtest.h>
 
@@ -79,7 +79,7 @@ TEST(SpiReplay, APlayedExecuteRowSendsTheRecordedFrameAndTheAckMovesThePlayOn)
             << i2c;
 
         keepExecuteRows(rig, r, 2);
-        rig.click(script::PlayControls::PlayAll);
+        rig.click(script::play::PlayControls::PlayAll);
         ASSERT_TRUE(rig.settle());
         const QList<QByteArray> frames = rig.fakes.board.frames();
         ASSERT_EQ(frames.size(), 2) << i2c;
@@ -103,14 +103,14 @@ TEST(SpiReplay, APlayedExecuteRefusedForItsClockSendsNothingAndEndsThePlay)
         const Recorded r = recordExecute(rig, i2c);
         keepExecuteRows(rig, r, 2);
         rig.get<kit::PopupMenu>("PopupMenu6").setListIndex(0);
-        rig.click(script::PlayControls::PlayAll);
+        rig.click(script::play::PlayControls::PlayAll);
         ASSERT_TRUE(rig.settle());
         EXPECT_TRUE(rig.fakes.board.frames().isEmpty()) << i2c;
         ASSERT_EQ(rig.messages().size(), 1) << i2c;
         EXPECT_TRUE(
             rig.messages().first().startsWith(QStringLiteral("Clock frequency が選択されていません。")));
         EXPECT_EQ(rig.m().EXECUTING_LIST_LINE, 1);
-        EXPECT_EQ(rig.context().play.phase(rig.m()), script::PlayMachine::Phase::Idle);
+        EXPECT_EQ(rig.context().play.phase(rig.m()), script::play::PlayMachine::Phase::Idle);
         EXPECT_EQ(rig.status(), QStringLiteral("Refused #1"));
     }
 }

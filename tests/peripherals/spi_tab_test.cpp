@@ -128,11 +128,11 @@ TEST_F(SpiTabTest, ExecuteSendsTheTabAsItStandsAndRecordsItself)
         ASSERT_EQ(frames().size(), 1) << k.name;
         EXPECT_EQ(frames().last(), QByteArray::fromHex(k.frame)) << k.name;
         ASSERT_EQ(rows(), before + 1) << k.name;
-        EXPECT_EQ(cell(script::Command), QStringLiteral("SPI_set_execute"));
-        EXPECT_EQ(cell(script::Val1), QString());
-        EXPECT_EQ(cell(script::Ticks), QStringLiteral("90"));
-        EXPECT_EQ(cell(script::ComGrNo), QStringLiteral("SPI_panel_and_Push_1"));
-        EXPECT_EQ(cell(script::BitWidth), QString());
+        EXPECT_EQ(cell(script::record::Command), QStringLiteral("SPI_set_execute"));
+        EXPECT_EQ(cell(script::record::Val1), QString());
+        EXPECT_EQ(cell(script::record::Ticks), QStringLiteral("90"));
+        EXPECT_EQ(cell(script::record::ComGrNo), QStringLiteral("SPI_panel_and_Push_1"));
+        EXPECT_EQ(cell(script::record::BitWidth), QString());
         EXPECT_EQ(tick(), double(now + 90));
         ASSERT_TRUE(rig.settle());
         EXPECT_TRUE(rig.messages().isEmpty()) << rig.messages().join(QLatin1Char('|')).toStdString();
@@ -264,10 +264,10 @@ TEST_F(SpiTabTest, DataFieldEntriesArePaddedCheckedAndRecorded)
         if (k.accepted) {
             EXPECT_TRUE(rig.messages().isEmpty()) << k.byte;
             ASSERT_EQ(rows(), before + 1) << k.byte;
-            EXPECT_EQ(cell(script::Command), QStringLiteral("SPI_IREG_0%1_data_set").arg(k.byte));
-            EXPECT_EQ(cell(script::Val1), k.after);
-            EXPECT_EQ(cell(script::ComGrNo), Settings);
-            EXPECT_EQ(cell(script::BitWidth), QStringLiteral("8"));
+            EXPECT_EQ(cell(script::record::Command), QStringLiteral("SPI_IREG_0%1_data_set").arg(k.byte));
+            EXPECT_EQ(cell(script::record::Val1), k.after);
+            EXPECT_EQ(cell(script::record::ComGrNo), Settings);
+            EXPECT_EQ(cell(script::record::BitWidth), QStringLiteral("8"));
             EXPECT_EQ(tick(), double(now));
         } else {
             EXPECT_EQ(rig.messages(), QStringList{registers::HexByteEntry::rejectedMessage()}) << k.byte;
@@ -319,10 +319,10 @@ TEST_F(SpiTabTest, SlaveAddressEntriesKeepTheAddressTo7F)
         EXPECT_EQ(rig.messages(), k.messages) << k.typed.toStdString();
         if (k.recorded) {
             ASSERT_EQ(rows(), before + 1) << k.typed.toStdString();
-            EXPECT_EQ(cell(script::Command), QStringLiteral("Set_I2C_slave_address"));
-            EXPECT_EQ(cell(script::Val1), k.after);
-            EXPECT_EQ(cell(script::ComGrNo), Settings);
-            EXPECT_EQ(cell(script::BitWidth), QStringLiteral("8"));
+            EXPECT_EQ(cell(script::record::Command), QStringLiteral("Set_I2C_slave_address"));
+            EXPECT_EQ(cell(script::record::Val1), k.after);
+            EXPECT_EQ(cell(script::record::ComGrNo), Settings);
+            EXPECT_EQ(cell(script::record::BitWidth), QStringLiteral("8"));
             EXPECT_EQ(tick(), double(now));
         } else {
             EXPECT_EQ(rows(), before) << k.typed.toStdString();
@@ -360,16 +360,16 @@ TEST_F(SpiTabTest, EverySettingRecordsItsCommand)
             const int before = rows();
             popup(p.popup).setListIndex(index, kit::Fire::Always);
             ASSERT_EQ(rows(), before + 1) << p.popup << index;
-            EXPECT_EQ(cell(script::Command), p.commands[index]);
-            EXPECT_EQ(cell(script::Val1), QString());
-            EXPECT_EQ(cell(script::ComGrNo), Settings);
-            EXPECT_EQ(cell(script::BitWidth), QString());
+            EXPECT_EQ(cell(script::record::Command), p.commands[index]);
+            EXPECT_EQ(cell(script::record::Val1), QString());
+            EXPECT_EQ(cell(script::record::ComGrNo), Settings);
+            EXPECT_EQ(cell(script::record::BitWidth), QString());
         }
     }
     // "IREG[8]" is recorded whatever the data source, so that a replay starts where the user did.
     ASSERT_TRUE(radio(22).value());
     popup("PopupMenu10").setListIndex(9, kit::Fire::Always);
-    EXPECT_EQ(cell(script::Command), QStringLiteral("Select_SPI_reg8"));
+    EXPECT_EQ(cell(script::record::Command), QStringLiteral("Select_SPI_reg8"));
 
     const struct
     {
@@ -391,8 +391,8 @@ TEST_F(SpiTabTest, EverySettingRecordsItsCommand)
         radio(r.radio).setValue(true);
         EXPECT_FALSE(radio(r.partner).value());
         ASSERT_EQ(rows(), before + 1) << r.radio;
-        EXPECT_EQ(cell(script::Command), QLatin1String(r.command));
-        EXPECT_EQ(cell(script::ComGrNo), Settings);
+        EXPECT_EQ(cell(script::record::Command), QLatin1String(r.command));
+        EXPECT_EQ(cell(script::record::ComGrNo), Settings);
     }
 }
 
@@ -418,7 +418,7 @@ TEST_F(SpiTabTest, UnrecordedSettingsStillStampTheTick)
     rig.chooseSpiFunction(false);
     popup("PopupMenu9").setListIndex(2);
     EXPECT_EQ(rows(), 1);
-    EXPECT_EQ(cell(script::Command), QStringLiteral("SPI_Read_Operation"));
+    EXPECT_EQ(cell(script::record::Command), QStringLiteral("SPI_Read_Operation"));
 }
 
 TEST_F(SpiTabTest, TheCountAndTheDataSourceEnableTheDataFields)

@@ -166,10 +166,10 @@ TEST_F(Window2Test, AcceptedEntriesShowTheFinalAngleAndAppendTheirRow)
     ASSERT_EQ(rig.script().listCount(), 8);
     EXPECT_EQ(rig.script().rowCells(5), (QStringList{"6", "OFF", "Motor_00_deg_step_set", "GT", "1.8", "60",
                                                      "", "", "7100", "", "", ""}));
-    EXPECT_EQ(rig.script().cell(6, script::Command), QStringLiteral("Motor_00_Gear_ratio_set"));
-    EXPECT_EQ(rig.script().cell(6, script::Ticks), QStringLiteral("180"));
-    EXPECT_EQ(rig.script().cell(7, script::ExeNo), QStringLiteral("8"));
-    EXPECT_EQ(rig.script().cell(7, script::Command), QStringLiteral("Motor_00_mm_step_set"));
+    EXPECT_EQ(rig.script().cell(6, script::record::Command), QStringLiteral("Motor_00_Gear_ratio_set"));
+    EXPECT_EQ(rig.script().cell(6, script::record::Ticks), QStringLiteral("180"));
+    EXPECT_EQ(rig.script().cell(7, script::record::ExeNo), QStringLiteral("8"));
+    EXPECT_EQ(rig.script().cell(7, script::record::Command), QStringLiteral("Motor_00_mm_step_set"));
     EXPECT_EQ(rig.script().listIndex(), 2);
     EXPECT_EQ(rig.m().Selected_Line, 2);
     EXPECT_EQ(rig.m().Temp_TICK_Time, 1000);

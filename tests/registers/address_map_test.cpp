@@ -6,7 +6,7 @@
 #include "registers/AddressMap.h"
 #include "registers/HexByteEntry.h"
 #include "registers/RegisterRowTable.h"
-#include "script/Recorder.h"
+#include "script/record/Recorder.h"
 #include "support/AppRig.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +48,7 @@ protected:
     {
         QStringList out;
         for (int r = 0; r < script().listCount(); ++r)
-            out << script().cell(r, script::Command);
+            out << script().cell(r, script::record::Command);
         return out;
     }
 
@@ -146,7 +146,7 @@ TEST_F(AddressMapTest, RefusedAddressesKeepThePaddedTextAndChangeNothingElse)
     EXPECT_FALSE(rig.enter("TextField46", u("ab")));
     EXPECT_EQ(field("TextField46").text(), u("ab"));
     EXPECT_EQ(box("CheckBox17").caption(), u("0xab"));
-    EXPECT_EQ(script().cell(script().listCount() - 1, script::Val1), u("ab"));
+    EXPECT_EQ(script().cell(script().listCount() - 1, script::record::Val1), u("ab"));
 }
 
 TEST_F(AddressMapTest, OnlyReturnAndTabConfirmAnAddress)
@@ -229,7 +229,7 @@ TEST_F(AddressMapTest, CheckAllAndClearCheckRecordOnlyTheBoxesThatChange)
     EXPECT_EQ(rig.m().Selected_Line, 31);
     for (const Row& r : registers::RegisterRowTable::rows()) {
         EXPECT_TRUE(mapField(r).enabled()) << r.index;
-        EXPECT_EQ(script().cell(r.index, script::ComGrNo), Group);
+        EXPECT_EQ(script().cell(r.index, script::record::ComGrNo), Group);
     }
 
     script().deleteAllRows();

@@ -134,9 +134,9 @@ TEST_F(RegisterAccessTest, RecordsItsRowAndMovesTheTickMarkOnReadsOnly)
     rig.fakes.clock.set(70);
     execute().push();
     ASSERT_EQ(rig.script().listCount(), 1);
-    EXPECT_EQ(rig.script().cell(0, script::Command), QStringLiteral("Execute_IREG_ACCSESS"));
-    EXPECT_EQ(rig.script().cell(0, script::ComGrNo), QStringLiteral("REG_panel_and_Push_1"));
-    EXPECT_EQ(rig.script().cell(0, script::Ticks), QStringLiteral("60"));
+    EXPECT_EQ(rig.script().cell(0, script::record::Command), QStringLiteral("Execute_IREG_ACCSESS"));
+    EXPECT_EQ(rig.script().cell(0, script::record::ComGrNo), QStringLiteral("REG_panel_and_Push_1"));
+    EXPECT_EQ(rig.script().cell(0, script::record::Ticks), QStringLiteral("60"));
     EXPECT_EQ(rig.m().Temp_TICK_Time, 10);
     ASSERT_TRUE(rig.settle());
 
@@ -176,7 +176,7 @@ TEST_F(RegisterAccessTest, WriteReadChoiceKeepsCompareModeForReadsAndRecords)
         EXPECT_EQ(compare.enabled(), c.compareEnabled) << c.command;
         EXPECT_EQ(compare.listIndex(), 0) << c.command;
         EXPECT_EQ(recorded().last(), QLatin1String(c.command));
-        EXPECT_EQ(rig.script().cell(rig.m().Selected_Line, script::ComGrNo),
+        EXPECT_EQ(rig.script().cell(rig.m().Selected_Line, script::record::ComGrNo),
                   QStringLiteral("REG_panel_and_Push_2"));
         EXPECT_EQ(rig.m().Temp_TICK_Time, double(rig.fakes.clock.ticks()));
     }
@@ -200,7 +200,7 @@ TEST_F(RegisterAccessTest, ClearCheckUnselectsEveryRowAfterItsOwnRow)
     EXPECT_EQ(rig.m().IREG_CHECK_COUNT, 0);
     ASSERT_GE(recorded().size(), 1);
     EXPECT_EQ(recorded().first(), QStringLiteral("CLR_check_IREG"));
-    EXPECT_EQ(rig.script().cell(0, script::ComGrNo), QStringLiteral("REG_panel_and_Push_2"));
+    EXPECT_EQ(rig.script().cell(0, script::record::ComGrNo), QStringLiteral("REG_panel_and_Push_2"));
     // The boxes that were on record their own rows after it, once their handler is there.
     if (box(0x03).hasHandler(QStringLiteral("Action"))) {
         EXPECT_EQ(recorded(), (QStringList{"CLR_check_IREG", "IREG_03_access_off", "IREG_1A_access_off"}));
@@ -233,6 +233,6 @@ TEST_F(RegisterAccessTest, ClearValueSetsEveryFieldToZeroAndEnablesExecute)
     EXPECT_TRUE(box(4).value());
     EXPECT_TRUE(execute().enabled());
     EXPECT_EQ(recorded(), QStringList{QStringLiteral("CLR_value_IREG")});
-    EXPECT_EQ(rig.script().cell(0, script::ComGrNo), QStringLiteral("REG_panel_and_Push_0"));
+    EXPECT_EQ(rig.script().cell(0, script::record::ComGrNo), QStringLiteral("REG_panel_and_Push_0"));
     EXPECT_EQ(rig.m().Temp_TICK_Time, 33);
 }

@@ -4,7 +4,7 @@
 #include "kit/PushButton.h"
 #include "kit/TextField.h"
 #include "registers/HexByteEntry.h"
-#include "script/Recorder.h"
+#include "script/record/Recorder.h"
 #include "support/AppRig.h"
 #include "support/RecordedRows.h"
 
@@ -125,7 +125,7 @@ TEST_F(RegisterRowsTest, EveryRowSelectsEnablesCountsAndRecordsUnderItsOwnNames)
         EXPECT_FALSE(field(r.field).enabled());
         EXPECT_EQ(rig.m().*r.flag, 0);
         EXPECT_EQ(rig.m().IREG_CHECK_COUNT, 31 - r.row);
-        EXPECT_EQ(script().cell(script().listCount() - 1, script::Command),
+        EXPECT_EQ(script().cell(script().listCount() - 1, script::record::Command),
                   QStringLiteral("IREG_%1_access_off").arg(QLatin1String(r.hex)));
     }
     EXPECT_EQ(count(), QStringLiteral("0"));
@@ -189,7 +189,7 @@ TEST_F(RegisterRowsTest, AnEntryWithRecordingOffRecordsNothingButRestartsTheInte
     rig.m().RECORD_AUTO_PLAY = 1;
     rig.fakes.clock.set(325);
     rig.enter("TextField25", QStringLiteral("5B"));
-    EXPECT_EQ(script().cell(0, script::Ticks), QStringLiteral("75"));
+    EXPECT_EQ(script().cell(0, script::record::Ticks), QStringLiteral("75"));
 }
 
 TEST_F(RegisterRowsTest, RowsGoInDirectlyBelowTheInsertionPoint)
@@ -217,15 +217,15 @@ TEST_F(RegisterRowsTest, RowsGoInDirectlyBelowTheInsertionPoint)
         box("CheckBox41").setValue(true);
         EXPECT_EQ(rig.m().Selected_Line, c.expectRow);
         EXPECT_EQ(script().listCount(), c.rows + 1);
-        EXPECT_EQ(script().cell(c.expectRow, script::Command), QStringLiteral("IREG_1A_access_on"));
+        EXPECT_EQ(script().cell(c.expectRow, script::record::Command), QStringLiteral("IREG_1A_access_on"));
         EXPECT_TRUE(script().selected(c.expectRow));
         rig.enter("TextField35", QStringLiteral("7"));
         EXPECT_EQ(rig.m().Selected_Line, c.expectRow + 1);
-        EXPECT_EQ(script().cell(c.expectRow + 1, script::Command), QStringLiteral("IREG_1A_data_set"));
-        EXPECT_EQ(script().cell(c.expectRow + 1, script::Val1), QStringLiteral("07"));
+        EXPECT_EQ(script().cell(c.expectRow + 1, script::record::Command), QStringLiteral("IREG_1A_data_set"));
+        EXPECT_EQ(script().cell(c.expectRow + 1, script::record::Val1), QStringLiteral("07"));
         // The rows that were below the insertion point moved down past both new rows.
         if (c.expectRow < c.rows) {
-            EXPECT_EQ(script().cell(c.expectRow + 2, script::ExeNo),
+            EXPECT_EQ(script().cell(c.expectRow + 2, script::record::ExeNo),
                       QStringLiteral("row%1").arg(c.expectRow));
         }
         box("CheckBox41").setValue(false);
@@ -338,9 +338,9 @@ TEST_F(RegisterRowsTest, ASetAgainWhileRecordingRecordsAnotherOnRow)
     box("CheckBox41").setValue(true, kit::Fire::Always);
     box("CheckBox41").setValue(false);
     ASSERT_EQ(script().listCount(), 3);
-    EXPECT_EQ(script().cell(0, script::Command), QStringLiteral("IREG_1A_access_on"));
-    EXPECT_EQ(script().cell(1, script::Command), QStringLiteral("IREG_1A_access_on"));
-    EXPECT_EQ(script().cell(2, script::Command), QStringLiteral("IREG_1A_access_off"));
+    EXPECT_EQ(script().cell(0, script::record::Command), QStringLiteral("IREG_1A_access_on"));
+    EXPECT_EQ(script().cell(1, script::record::Command), QStringLiteral("IREG_1A_access_on"));
+    EXPECT_EQ(script().cell(2, script::record::Command), QStringLiteral("IREG_1A_access_off"));
     EXPECT_EQ(rig.m().IREG_CHECK_COUNT, 0);
 }
 
@@ -364,9 +364,9 @@ TEST_F(RegisterRowsTest, ClrCheckWhileRecordingAddsAnOffRowPerBoxThatWasSet)
     rig.get<kit::PushButton>("PushButton10").push();
     // Below the button's own row: one "off" row per box that really changed, in row order.
     ASSERT_EQ(script().listCount(), 6);
-    EXPECT_EQ(script().cell(2, script::Command), QStringLiteral("IREG_00_access_off"));
-    EXPECT_EQ(script().cell(3, script::Command), QStringLiteral("IREG_0B_access_off"));
-    EXPECT_EQ(script().cell(4, script::Command), QStringLiteral("IREG_00_access_on"));
+    EXPECT_EQ(script().cell(2, script::record::Command), QStringLiteral("IREG_00_access_off"));
+    EXPECT_EQ(script().cell(3, script::record::Command), QStringLiteral("IREG_0B_access_off"));
+    EXPECT_EQ(script().cell(4, script::record::Command), QStringLiteral("IREG_00_access_on"));
     EXPECT_EQ(rig.m().Selected_Line, 3);
     EXPECT_EQ(count(), QStringLiteral("0"));
     for (const RowCase& r : Rows) {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/Module1.h"
-#include "script/InterpreterCore.h"
-#include "script/InterpreterPanels.h"
-#include "script/InterpreterTable.h"
-#include "script/Recorder.h"
+#include "script/interpreter/InterpreterCore.h"
+#include "script/interpreter/InterpreterPanels.h"
+#include "script/interpreter/InterpreterTable.h"
+#include "script/record/Recorder.h"
 
 #include <QStringList>
 
@@ -14,7 +14,7 @@
 namespace testsupport {
 
 // A table of text cells held in memory: a script list or a label table without a window.
-class MemoryTable : public script::InterpreterTable
+class MemoryTable : public script::interpreter::InterpreterTable
 {
 public:
     explicit MemoryTable(int rows = 0) : rows_(rows) {}
@@ -50,11 +50,11 @@ public:
     {
         const int row = rowCount();
         addRow();
-        setCell(row, script::Command, command);
-        setCell(row, script::Val1, val1);
-        setCell(row, script::LabelNo, label);
-        setCell(row, script::ComGrNo, QStringLiteral("PLAY_panel_and_Push_0"));
-        setCell(row, script::BitWidth, bitWidth);
+        setCell(row, script::record::Command, command);
+        setCell(row, script::record::Val1, val1);
+        setCell(row, script::record::LabelNo, label);
+        setCell(row, script::record::ComGrNo, QStringLiteral("PLAY_panel_and_Push_0"));
+        setCell(row, script::record::BitWidth, bitWidth);
         return row;
     }
 };
@@ -63,10 +63,10 @@ public:
 inline MemoryTable labelTable() { return MemoryTable(16384); }
 
 // Panels that remember what was done to them and answer with what the test set.
-class FakePanels : public script::InterpreterPanels
+class FakePanels : public script::interpreter::InterpreterPanels
 {
 public:
-    script::RegisterSnapshot snapshot() override { return snap; }
+    script::interpreter::RegisterSnapshot snapshot() override { return snap; }
     void enableInherit(bool enabled) override { inheritEnabled = enabled; }
     void enableExecutor() override { ++executorEnabled; }
     void showFailRaised(quint32 count) override
@@ -83,13 +83,13 @@ public:
     void showFailCount(quint32 count) override { failShown = count; }
     QString byteField(int reg, int byte) override { return bytes[std::size_t(reg)][std::size_t(byte)]; }
     void message(const QString& text) override { messages << text; }
-    script::AddressMap addressMap() override { return map; }
-    void resetRegisters(const script::RegisterReset& r) override
+    script::interpreter::AddressMap addressMap() override { return map; }
+    void resetRegisters(const script::interpreter::RegisterReset& r) override
     {
         reset = r;
         ++resets;
     }
-    void restoreAddressMap(const script::AddressMap& m) override
+    void restoreAddressMap(const script::interpreter::AddressMap& m) override
     {
         restoredMap = m;
         ++restores;
@@ -97,15 +97,15 @@ public:
     void showSelectedCount(const QString& text) override { selectedCount = text; }
     void refreshCaptions() override { ++captionRefreshes; }
     void setWidths(const std::array<int, 4>& w) override { widths = w; }
-    void showValues(const std::array<quint32, script::RegisterSnapshot::Registers>& v) override
+    void showValues(const std::array<quint32, script::interpreter::RegisterSnapshot::Registers>& v) override
     {
         values = v;
         ++valuesShown;
     }
 
-    script::RegisterSnapshot snap;
+    script::interpreter::RegisterSnapshot snap;
     std::array<std::array<QString, 4>, 5> bytes;
-    script::AddressMap map;
+    script::interpreter::AddressMap map;
 
     bool inheritEnabled = false;
     int executorEnabled = 0;
@@ -113,14 +113,14 @@ public:
     bool red = false;
     bool cleared = false;
     QStringList messages;
-    script::RegisterReset reset;
+    script::interpreter::RegisterReset reset;
     int resets = 0;
-    script::AddressMap restoredMap;
+    script::interpreter::AddressMap restoredMap;
     int restores = 0;
     QString selectedCount;
     int captionRefreshes = 0;
     std::array<int, 4> widths{-9, -9, -9, -9};
-    std::array<quint32, script::RegisterSnapshot::Registers> values{};
+    std::array<quint32, script::interpreter::RegisterSnapshot::Registers> values{};
     int valuesShown = 0;
 };
 
@@ -139,11 +139,11 @@ struct CoreRig
     int run(int row)
     {
         m.EXECUTING_LIST_LINE = row;
-        script::InterpreterCore(m, rows, labels, panels).run();
+        script::interpreter::InterpreterCore(m, rows, labels, panels).run();
         return m.EXECUTING_LIST_LINE;
     }
     // The label table row of a label: where relabelling puts the label's script row.
-    void label(int label, int row) { labels.setCell(label, script::InterpreterCore::LabelRowColumn, QString::number(row)); }
+    void label(int label, int row) { labels.setCell(label, script::interpreter::InterpreterCore::LabelRowColumn, QString::number(row)); }
 
     app::Module1 m;
     ScriptTable rows;

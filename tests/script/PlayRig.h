@@ -10,8 +10,8 @@
 #include "kit/TextField.h"
 #include "kit/Timer.h"
 #include "peripherals/pio/PinRowTable.h"
-#include "script/PlayControls.h"
-#include "script/Recorder.h"
+#include "script/play/PlayControls.h"
+#include "script/record/Recorder.h"
 #include "support/AppRig.h"
 
 #include <QStringList>
@@ -45,29 +45,29 @@ struct PlayRig : AppRig
     {
         QStringList out;
         for (int r = 0; r < script().listCount(); ++r)
-            out << script().cell(r, script::Command);
+            out << script().cell(r, script::record::Command);
         return out;
     }
     void addRow(const QString& command, const QString& group, const QString& val1 = QString())
     {
         QStringList cells(12);
-        cells[script::ExeNo] = QStringLiteral("*");
-        cells[script::Break] = QStringLiteral("OFF");
-        cells[script::Command] = command;
-        cells[script::Compare] = QStringLiteral("XX");
-        cells[script::Val1] = val1;
-        cells[script::ComGrNo] = group;
+        cells[script::record::ExeNo] = QStringLiteral("*");
+        cells[script::record::Break] = QStringLiteral("OFF");
+        cells[script::record::Command] = command;
+        cells[script::record::Compare] = QStringLiteral("XX");
+        cells[script::record::Val1] = val1;
+        cells[script::record::ComGrNo] = group;
         script().addRow(cells);
     }
     // Framed by a click that plays nothing, with the framing rows marked to carry the register
     // panels over as they stand, as a script that relies on the panel set up by hand is marked.
     void frame()
     {
-        click(script::PlayControls::Stop);
+        click(script::play::PlayControls::Stop);
         for (int r = 0; r < script().listCount(); ++r) {
-            const QString command = script().cell(r, script::Command);
+            const QString command = script().cell(r, script::record::Command);
             if (command == QLatin1String("Start_of_script") || command == QLatin1String("End_of_script"))
-                script().setCell(r, script::Result, QStringLiteral("Inherit_REG's_Values"));
+                script().setCell(r, script::record::Result, QStringLiteral("Inherit_REG's_Values"));
         }
         fakes.dialogs.clear();
     }
@@ -77,12 +77,12 @@ struct PlayRig : AppRig
     {
         for (int r = 0; r < recorded.listCount(); ++r) {
             QStringList cells = recorded.rowCells(r).mid(0, 12);
-            cells[script::Rdat].clear();
+            cells[script::record::Rdat].clear();
             script().addRow(cells);
         }
         frame();
         get<kit::TextField>("TextField76").setText(QStringLiteral("1")); // one pass
-        click(script::PlayControls::PlayAll);
+        click(script::play::PlayControls::PlayAll);
     }
     // Plays one pass to the end, firing the transaction timer for every request left unanswered;
     // false when the play stalls with nothing left that could move it on.
@@ -90,7 +90,7 @@ struct PlayRig : AppRig
     {
         frame();
         get<kit::TextField>("TextField76").setText(QStringLiteral("1")); // one pass
-        click(script::PlayControls::PlayAll);
+        click(script::play::PlayControls::PlayAll);
         auto& timer = get<kit::Timer>("Timer1");
         for (int i = 0; i < 100; ++i) {
             if (!settle())

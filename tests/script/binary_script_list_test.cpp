@@ -1,6 +1,6 @@
-#include "script/BinaryScriptList.h"
-#include "script/ScriptFileTexts.h"
 #include "ScriptFilesRig.h"
+#include "script/files/BinaryScriptList.h"
+#include "script/files/ScriptFileTexts.h"
 
 #include <QDir>
 
@@ -126,7 +126,7 @@ TEST_F(BinaryScripts, ReloadReplacesTheRowsAndAMissingFileKeepsThem)
     QFile::remove(path(u("Bin_Scripts/Tindral.scp")));
     rig.fakes.dialogs.clear();
     push("PushButton27");
-    EXPECT_EQ(messages(), QStringList{script::ScriptFileTexts::listFileMissingMessage()});
+    EXPECT_EQ(messages(), QStringList{script::files::ScriptFileTexts::listFileMissingMessage()});
     EXPECT_EQ(list().listCount(), 2);
     EXPECT_EQ(list().listIndex(), 0);
 }
@@ -153,14 +153,14 @@ TEST_F(BinaryScripts, AddTakesTheChosenFilesOwnName)
         QString message;
     } cases[] = {
         {"/home/pi/Bin_Scripts/test_01.txt", "test_01.txt", u("test_01.txt が Binary Script として追加されました。")},
-        {"/home/pi/.local/x.txt", "x.txt", script::ScriptFileTexts::binaryScriptAddedMessage(u("x.txt"))},
-        {"/home/pi/my-script.txt", "my-script.txt", script::ScriptFileTexts::binaryScriptAddedMessage(u("my-script.txt"))},
-        {"/home/pi/Desktop/my file.txt", "my file.txt", script::ScriptFileTexts::binaryScriptAddedMessage(u("my file.txt"))},
-        {"/home/pi/a.b.txt", "a.b.txt", script::ScriptFileTexts::binaryScriptAddedMessage(u("a.b.txt"))},
-        {"/home/pi/noext", "noext", script::ScriptFileTexts::binaryScriptAddedMessage(u("noext"))},
-        {"/home/pi/x..txt", nullptr, script::ScriptFileTexts::binaryNameUnusableMessage(u("x..txt"))},
-        {"/home/pi/a,b.txt", nullptr, script::ScriptFileTexts::binaryNameUnusableMessage(u("a,b.txt"))},
-        {"/home/pi/a\\b.txt", nullptr, script::ScriptFileTexts::binaryNameUnusableMessage(u("a\\b.txt"))},
+        {"/home/pi/.local/x.txt", "x.txt", script::files::ScriptFileTexts::binaryScriptAddedMessage(u("x.txt"))},
+        {"/home/pi/my-script.txt", "my-script.txt", script::files::ScriptFileTexts::binaryScriptAddedMessage(u("my-script.txt"))},
+        {"/home/pi/Desktop/my file.txt", "my file.txt", script::files::ScriptFileTexts::binaryScriptAddedMessage(u("my file.txt"))},
+        {"/home/pi/a.b.txt", "a.b.txt", script::files::ScriptFileTexts::binaryScriptAddedMessage(u("a.b.txt"))},
+        {"/home/pi/noext", "noext", script::files::ScriptFileTexts::binaryScriptAddedMessage(u("noext"))},
+        {"/home/pi/x..txt", nullptr, script::files::ScriptFileTexts::binaryNameUnusableMessage(u("x..txt"))},
+        {"/home/pi/a,b.txt", nullptr, script::files::ScriptFileTexts::binaryNameUnusableMessage(u("a,b.txt"))},
+        {"/home/pi/a\\b.txt", nullptr, script::files::ScriptFileTexts::binaryNameUnusableMessage(u("a\\b.txt"))},
         {"/home/pi/", nullptr, u("指定されたファイル が Tindral のあるフォルダー内に見つかりません。")},
     };
     for (const auto& c : cases) {
@@ -213,7 +213,7 @@ TEST_F(BinaryScripts, ClickShowsTheBinaryScriptInTheViewer)
         QString message;
     } failures[] = {
         {2, u("missing.txt が Tindral のあるフォルダー内に見つかりません。")},
-        {3, script::ScriptFileTexts::binaryNameUnusableMessage(u("../s1.txt"))},
+        {3, script::files::ScriptFileTexts::binaryNameUnusableMessage(u("../s1.txt"))},
         {4, QString()},
     };
     for (const auto& f : failures) {
@@ -230,9 +230,9 @@ TEST_F(BinaryScripts, ReplayerLoadsByName)
 {
     write(u("Bin_Scripts/s1.txt"), "31F0FF\n");
     open();
-    EXPECT_TRUE(script::BinaryScriptList::showBinaryScript(rig.context(), u("s1.txt")));
+    EXPECT_TRUE(script::files::BinaryScriptList::showBinaryScript(rig.context(), u("s1.txt")));
     EXPECT_EQ(rows(viewer()), QStringList{"0|31F0FF"});
-    EXPECT_FALSE(script::BinaryScriptList::showBinaryScript(rig.context(), u("none.txt")));
+    EXPECT_FALSE(script::files::BinaryScriptList::showBinaryScript(rig.context(), u("none.txt")));
     EXPECT_EQ(rows(viewer()), QStringList{"0|31F0FF"});
 }
 

@@ -1,14 +1,14 @@
 #include "kit/Listbox.h"
-#include "script/BinaryScriptPlay.h"
-#include "script/PlayControls.h"
 #include "script/PlayRig.h"
+#include "script/play/PlayControls.h"
+#include "script/replay/BinaryScriptPlay.h"
 #include "support/Frame.h"
 
 #include <QDir>
 
 #include <gtest/gtest.h>
 
-using script::BinaryScriptPlay;
+using script::replay::BinaryScriptPlay;
 
 TEST(BinaryScriptText, LinesLoseTheirBreaksOfEveryKind)
 {
@@ -72,13 +72,13 @@ protected:
     {
         rig.addRow(QStringLiteral("Execute_Binary_script"), QStringLiteral("BINARY_panel_and_Push_1"), QStringLiteral("2"));
         const int row = rig.script().listCount() - 1;
-        rig.script().setCell(row, script::LabelName, QStringLiteral("three.txt"));
-        rig.script().setCell(row, script::LabelNo, QLatin1String(listNo));
+        rig.script().setCell(row, script::record::LabelName, QStringLiteral("three.txt"));
+        rig.script().setCell(row, script::record::LabelNo, QLatin1String(listNo));
     }
     void playOnce()
     {
         rig.get<kit::TextField>("TextField76").setText(QStringLiteral("1"));
-        rig.click(script::PlayControls::PlayAll);
+        rig.click(script::play::PlayControls::PlayAll);
         ASSERT_TRUE(rig.settle());
     }
     testsupport::PlayRig rig;
@@ -171,9 +171,9 @@ TEST_F(BinaryPlayTest, StopBetweenLinesSendsNoFurtherLine)
     addBinaryRow("0");
     rig.fakes.board.injectAlways(testsupport::SimBoard::Fault::noAnswer());
     rig.get<kit::TextField>("TextField76").setText(QStringLiteral("1"));
-    rig.click(script::PlayControls::PlayAll);
+    rig.click(script::play::PlayControls::PlayAll);
     ASSERT_EQ(rig.fakes.board.frames().size(), 1);
-    rig.click(script::PlayControls::Stop);
+    rig.click(script::play::PlayControls::Stop);
     rig.fakes.serial.injectReceived(QByteArray(1, char(0xFF)));
     ASSERT_TRUE(rig.settle());
     EXPECT_EQ(rig.fakes.board.frames().size(), 1);

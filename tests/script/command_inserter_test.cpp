@@ -1,8 +1,8 @@
-#include "script/CommandInserter.h"
-#include "script/CommandInserterRows.h"
-#include "script/CommandMenuTable.h"
-#include "script/Recorder.h"
-#include "script/Relabel.h"
+#include "script/edit/CommandInserter.h"
+#include "script/edit/CommandInserterRows.h"
+#include "script/edit/CommandMenuTable.h"
+#include "script/edit/Relabel.h"
+#include "script/record/Recorder.h"
 
 #include "app/AppContext.h"
 #include "kit/Listbox.h"
@@ -15,9 +15,9 @@
 #include <ostream>
 #include <vector>
 
-using script::CommandInserterRows;
-using script::CommandMenuItem;
-using script::CommandMenuTable;
+using script::edit::CommandInserterRows;
+using script::edit::CommandMenuItem;
+using script::edit::CommandMenuTable;
 
 // Readable failures.
 static void PrintTo(const QString& text, std::ostream* os)
@@ -73,15 +73,15 @@ protected:
     {
         QStringList out;
         for (int r = 0; r < list().listCount(); ++r)
-            out << list().cell(r, script::Command);
+            out << list().cell(r, script::record::Command);
         return out;
     }
     // A row of a label pair, as the menu writes it.
     void setLabelled(int row, const char* command, int label)
     {
-        list().setCell(row, script::Command, QLatin1String(command));
-        list().setCell(row, script::LabelNo, QString::number(label));
-        list().setCell(row, script::ComGrNo, playGroup);
+        list().setCell(row, script::record::Command, QLatin1String(command));
+        list().setCell(row, script::record::LabelNo, QString::number(label));
+        list().setCell(row, script::record::ComGrNo, playGroup);
     }
 
     testsupport::AppRig rig;
@@ -230,7 +230,7 @@ TEST_F(CommandMenu, InsertionPointsFollowTheRecordingRule)
         list().setListIndex(c.rows > 0 ? 0 : -1);
         choose(4);
         ASSERT_EQ(list().listCount(), c.rows + 1);
-        EXPECT_EQ(list().cell(c.newRow, script::Command), "CLR_Fail_count");
+        EXPECT_EQ(list().cell(c.newRow, script::record::Command), "CLR_Fail_count");
         EXPECT_EQ(m().Selected_Line, c.newRow);
         EXPECT_TRUE(messages().isEmpty());
     }
@@ -249,8 +249,8 @@ TEST_F(CommandMenu, BlockAtTheEndAndBlockInsideBlock)
     choose(99);
     EXPECT_EQ(commands(), (QStringList{"row0", "row1", "While_(Fail_count_=_0)", "If_True_then_Execute_Below",
                                        "End_If", "End_While"}));
-    EXPECT_EQ(list().cell(3, script::LabelNo), "2");
-    EXPECT_EQ(list().cell(4, script::LabelNo), "3");
+    EXPECT_EQ(list().cell(3, script::record::LabelNo), "2");
+    EXPECT_EQ(list().cell(4, script::record::LabelNo), "3");
     EXPECT_EQ(m().Offset_Label_No, 4);
     // The first pair's closing row moved: the relabelling followed it.
     EXPECT_EQ(labels().cell(1, 2), "5");
@@ -280,8 +280,8 @@ TEST_F(CommandMenu, RelabelsEveryLabelledRowButBinaryRows)
     fill(9);
     setLabelled(3, "While_(Fail_count_=_0)", 0);
     setLabelled(7, "End_While", 1);
-    list().setCell(5, script::Command, QStringLiteral("Execute_Binary_script"));
-    list().setCell(5, script::LabelNo, QStringLiteral("2"));
+    list().setCell(5, script::record::Command, QStringLiteral("Execute_Binary_script"));
+    list().setCell(5, script::record::LabelNo, QStringLiteral("2"));
     select(0);
     choose(4); // one row above both
     EXPECT_EQ(labels().cell(0, 2), "4");
@@ -329,7 +329,7 @@ TEST_F(CommandMenu, SelectedRowsStayAndTheInsertionPointJoinsThem)
         m().Selected_Line = c.selected;
         choose(4);
         ASSERT_EQ(list().listCount(), 6);
-        EXPECT_EQ(list().cell(c.newRow, script::Command), "CLR_Fail_count");
+        EXPECT_EQ(list().cell(c.newRow, script::record::Command), "CLR_Fail_count");
         EXPECT_EQ(m().Selected_Line, c.newRow);
         EXPECT_EQ(list().selectedRows(), c.highlightedAfter);
         EXPECT_TRUE(messages().isEmpty());
@@ -353,7 +353,7 @@ TEST_F(CommandMenu, AddsTheBinaryScriptLastClicked)
                                "second.txt", "1",   "BINARY_panel_and_Push_1", ""};
     EXPECT_EQ(list().rowCells(5), expected);
     EXPECT_EQ(list().rowCells(6), expected);
-    EXPECT_EQ(list().cell(7, script::Command), "row5");
+    EXPECT_EQ(list().cell(7, script::record::Command), "row5");
     EXPECT_EQ(m().Selected_Line, 6);
     EXPECT_EQ(m().Offset_Label_No, 8);
     // Its number names a Binary List row, never a label.
@@ -410,8 +410,8 @@ TEST_F(CommandMenu, LastPairTakesLabels16382And16383)
     select(0);
     m().Offset_Label_No = 16382;
     choose(76);
-    EXPECT_EQ(list().cell(1, script::LabelNo), "16382");
-    EXPECT_EQ(list().cell(2, script::LabelNo), "16383");
+    EXPECT_EQ(list().cell(1, script::record::LabelNo), "16382");
+    EXPECT_EQ(list().cell(2, script::record::LabelNo), "16383");
     EXPECT_EQ(labels().cell(16383, 0), "16383");
     EXPECT_EQ(labels().cell(16383, 2), "2");
     EXPECT_EQ(m().Offset_Label_No, 16384);
@@ -438,7 +438,7 @@ TEST_F(CommandMenu, NothingChangesWhilePlaying)
         const QStringList before = commands();
         choose(row);
         EXPECT_EQ(commands(), before);
-        EXPECT_EQ(list().cell(1, script::LabelNo), "0");
+        EXPECT_EQ(list().cell(1, script::record::LabelNo), "0");
         EXPECT_EQ(messages().size(), 1);
         EXPECT_EQ(m().Offset_Label_No, 0);
         EXPECT_EQ(m().Selected_Line, 1);
@@ -449,9 +449,9 @@ TEST_F(CommandMenu, NothingChangesWhilePlaying)
 TEST_F(CommandMenu, MenuIsSwitchedWithThePlay)
 {
     EXPECT_TRUE(menu().enabled());
-    script::CommandInserter::enableMenu(rig.context(), false);
+    script::edit::CommandInserter::enableMenu(rig.context(), false);
     EXPECT_FALSE(menu().enabled());
-    script::CommandInserter::enableMenu(rig.context(), true);
+    script::edit::CommandInserter::enableMenu(rig.context(), true);
     EXPECT_TRUE(menu().enabled());
 }
 
@@ -473,7 +473,7 @@ protected:
         setLabelled(3, "End_While", 5);
         for (int label = 0; label < 10; ++label)
             labels().setCell(label, 2, QString());
-        script::relabelRows(list(), labels());
+        script::edit::relabelRows(list(), labels());
         m().Offset_Label_No = 6;
         rig.fakes.dialogs.clear();
     }
@@ -556,11 +556,11 @@ TEST_F(CommandRemoval, RemovesTheSelectedRowAloneWhenItsPartnerIsGone)
     } cases[] = {
         {"partner row removed", [](kit::Listbox& list) { list.removeRow(3); }},
         {"partner row relabelled",
-         [](kit::Listbox& list) { list.setCell(3, script::LabelNo, QStringLiteral("9")); }},
-        {"partner label cleared", [](kit::Listbox& list) { list.setCell(3, script::LabelNo, QString()); }},
+         [](kit::Listbox& list) { list.setCell(3, script::record::LabelNo, QStringLiteral("9")); }},
+        {"partner label cleared", [](kit::Listbox& list) { list.setCell(3, script::record::LabelNo, QString()); }},
         {"partner now a binary row",
          [](kit::Listbox& list) {
-             list.setCell(3, script::Command, QStringLiteral("Execute_Binary_script"));
+             list.setCell(3, script::record::Command, QStringLiteral("Execute_Binary_script"));
          }},
     };
     for (const auto& c : cases) {
@@ -570,8 +570,8 @@ TEST_F(CommandRemoval, RemovesTheSelectedRowAloneWhenItsPartnerIsGone)
         const int rows = list().listCount();
         removeAt(1);
         EXPECT_EQ(list().listCount(), rows - 1);
-        EXPECT_EQ(list().cell(0, script::Command), "row0");
-        EXPECT_EQ(list().cell(1, script::Command), "row2");
+        EXPECT_EQ(list().cell(0, script::record::Command), "row0");
+        EXPECT_EQ(list().cell(1, script::record::Command), "row2");
         EXPECT_TRUE(messages().isEmpty());
     }
 }
@@ -579,8 +579,8 @@ TEST_F(CommandRemoval, RemovesTheSelectedRowAloneWhenItsPartnerIsGone)
 TEST_F(CommandRemoval, BinaryRowGoesAlone)
 {
     // Its "2" is a Binary List No.; label-table rows 2 and 3 name the loop's rows.
-    list().setCell(4, script::Command, QStringLiteral("Execute_Binary_script"));
-    list().setCell(4, script::LabelNo, QStringLiteral("2"));
+    list().setCell(4, script::record::Command, QStringLiteral("Execute_Binary_script"));
+    list().setCell(4, script::record::LabelNo, QStringLiteral("2"));
     labels().setCell(3, 2, QStringLiteral("1"));
     labels().setCell(2, 2, QStringLiteral("3"));
     removeAt(4);
@@ -610,8 +610,8 @@ TEST_F(CommandRemoval, RemovedLabelsAreNotGivenOutAgain)
     removeAt(1);
     select(0);
     choose(76);
-    EXPECT_EQ(list().cell(1, script::LabelNo), "6");
-    EXPECT_EQ(list().cell(2, script::LabelNo), "7");
+    EXPECT_EQ(list().cell(1, script::record::LabelNo), "6");
+    EXPECT_EQ(list().cell(2, script::record::LabelNo), "7");
     EXPECT_EQ(m().Offset_Label_No, 8);
 }
 

@@ -1,4 +1,4 @@
-#include "script/ScriptCommandTable.h"
+#include "script/interpreter/ScriptCommandTable.h"
 
 #include <QStringList>
 
@@ -6,11 +6,11 @@
 
 namespace {
 
-using script::CommandChain;
-using script::CommandKind;
-using script::Operand;
-using script::Relation;
-using script::ScriptCommandTable;
+using script::interpreter::CommandChain;
+using script::interpreter::CommandKind;
+using script::interpreter::Operand;
+using script::interpreter::Relation;
+using script::interpreter::ScriptCommandTable;
 
 // The recognised names in their testing order, written out as the script language spells them.
 const std::vector<const char*> FailTestChain = {
@@ -66,7 +66,7 @@ const std::vector<const char*> PreviousValueChain = {
     "If_TREG3_<_previous_Val1_then_Fail", "If_TREG3_<=_previous_Val1_then_Fail",
 };
 
-QStringList namesOf(const std::vector<script::ScriptCommand>& commands, CommandChain chain)
+QStringList namesOf(const std::vector<script::interpreter::ScriptCommand>& commands, CommandChain chain)
 {
     QStringList out;
     for (const auto& c : commands)
@@ -166,7 +166,7 @@ TEST(InterpreterCommands, NamesCarryTheirOperandsAndRelations)
          Operand::None, -1},
     };
     for (const OperandCase& c : cases) {
-        const script::ScriptCommand* command = ScriptCommandTable::find(QString::fromUtf8(c.name));
+        const script::interpreter::ScriptCommand* command = ScriptCommandTable::find(QString::fromUtf8(c.name));
         ASSERT_NE(command, nullptr) << c.name;
         EXPECT_EQ(command->kind, c.kind) << c.name;
         EXPECT_EQ(command->left, c.left) << c.name;

@@ -1,9 +1,9 @@
 // The interpreter's core on memory tables: one row handed over, as the executor hands it.
 #include "InterpreterFakes.h"
-#include "script/InterpreterContextRecord.h"
-#include "script/InterpreterTexts.h"
-#include "script/PlayTexts.h"
-#include "script/ScriptCommandTable.h"
+#include "script/interpreter/InterpreterContextRecord.h"
+#include "script/interpreter/InterpreterTexts.h"
+#include "script/interpreter/ScriptCommandTable.h"
+#include "script/play/PlayTexts.h"
 
 #include <QRegularExpression>
 
@@ -64,7 +64,7 @@ TEST(InterpreterFailTests, TheRelationInTheNameIsTheFailingCondition)
 
         rig.run(row);
         SCOPED_TRACE(c.command);
-        EXPECT_EQ(rig.rows.cell(row, script::Result), c.fails ? s("FAIL") : s("PASS"));
+        EXPECT_EQ(rig.rows.cell(row, script::record::Result), c.fails ? s("FAIL") : s("PASS"));
         EXPECT_EQ(rig.panels.failShown, c.fails ? 4u : 3u);
         EXPECT_EQ(rig.panels.red, c.fails);
     }
@@ -83,8 +83,8 @@ TEST(InterpreterFailTests, EveryTestComparesTheOperandsItsNameGives)
     };
     const QRegularExpression pattern(s("^If_(TREG\\d)_([<>=]+)_(TREG\\d|IREG)_then_Fail$"));
     int tested = 0;
-    for (const auto& command : script::ScriptCommandTable::commands()) {
-        if (command.kind != script::CommandKind::FailTest)
+    for (const auto& command : script::interpreter::ScriptCommandTable::commands()) {
+        if (command.kind != script::interpreter::CommandKind::FailTest)
             continue;
         const auto match = pattern.match(command.name);
         ASSERT_TRUE(match.hasMatch()) << command.name.toStdString();
@@ -97,7 +97,7 @@ TEST(InterpreterFailTests, EveryTestComparesTheOperandsItsNameGives)
         rig.panels.snap.value = {10, 40, 25, 25, 7};
         rig.panels.snap.ireg = 25;
         rig.run(0);
-        EXPECT_EQ(rig.rows.cell(0, script::Result), expected ? s("FAIL") : s("PASS")) << command.name.toStdString();
+        EXPECT_EQ(rig.rows.cell(0, script::record::Result), expected ? s("FAIL") : s("PASS")) << command.name.toStdString();
         ++tested;
     }
     EXPECT_EQ(tested, 60);
@@ -121,11 +121,11 @@ TEST(InterpreterFailTests, TheVerdictIsWrittenOnlyWhileTheGateIsOpen)
         rig.m.RECORD_AUTO_PLAY = g.record;
         rig.m.Auto_Play_Mode = g.mode;
         rig.rows.add(s("If_TREG0_=_TREG1_then_Fail"));
-        rig.rows.setCell(0, script::Result, s("old"));
+        rig.rows.setCell(0, script::record::Result, s("old"));
         rig.rows.add(s("End_of_script"));
         rig.run(0);
         SCOPED_TRACE(testing::Message() << "record " << g.record << " mode " << g.mode);
-        EXPECT_EQ(rig.rows.cell(0, script::Result), g.open ? s("FAIL") : s("old"));
+        EXPECT_EQ(rig.rows.cell(0, script::record::Result), g.open ? s("FAIL") : s("old"));
         // The count and the colours change whatever the gate says.
         EXPECT_EQ(rig.panels.failShown, 1u);
         EXPECT_TRUE(rig.panels.red);
@@ -146,7 +146,7 @@ TEST(InterpreterFailTests, FailuresAccumulateAndAPassChangesNothing)
     }
     EXPECT_EQ(rig.panels.failShown, 2u);
     EXPECT_TRUE(rig.panels.red);
-    EXPECT_EQ(rig.rows.cell(1, script::Result), s("PASS"));
+    EXPECT_EQ(rig.rows.cell(1, script::record::Result), s("PASS"));
 }
 
 TEST(InterpreterFailTests, TheCountStopsAtItsLargestValue)
@@ -197,7 +197,7 @@ TEST(InterpreterFailTests, ClearFailCountZeroesTheCountWithoutAVerdict)
         EXPECT_EQ(rig.panels.failShown, 0u);
         EXPECT_TRUE(rig.panels.cleared);
         EXPECT_FALSE(rig.panels.red);
-        EXPECT_EQ(rig.rows.cell(0, script::Result), QString());
+        EXPECT_EQ(rig.rows.cell(0, script::record::Result), QString());
     }
 }
 
@@ -245,8 +245,8 @@ TEST(InterpreterPreviousValueTests, TheRegisterIsComparedWithTheValOfTheRowAbove
         rig.rows.add(s("Next_Val1_=_TREG0"), QString(), s(c.previous));
         const int row = rig.rows.add(s(c.command), QString(), s("6"));
         rig.rows.add(s("End_of_script"));
-        rig.rows.setCell(row, script::Result, s("earlier"));
-        const int reg = script::ScriptCommand::registerIndex(script::ScriptCommandTable::find(s(c.command))->left);
+        rig.rows.setCell(row, script::record::Result, s("earlier"));
+        const int reg = script::interpreter::ScriptCommand::registerIndex(script::interpreter::ScriptCommandTable::find(s(c.command))->left);
         rig.panels.snap.value[std::size_t(reg)] = c.treg;
         rig.panels.snap.failCount = 2;
 
@@ -254,7 +254,7 @@ TEST(InterpreterPreviousValueTests, TheRegisterIsComparedWithTheValOfTheRowAbove
         EXPECT_EQ(rig.run(row), row + 1);
         EXPECT_EQ(rig.panels.failShown, c.counts ? 3u : 2u);
         // No verdict and no colour: the count alone tells.
-        EXPECT_EQ(rig.rows.cell(row, script::Result), s("earlier"));
+        EXPECT_EQ(rig.rows.cell(row, script::record::Result), s("earlier"));
         EXPECT_FALSE(rig.panels.red);
     }
 }
@@ -314,10 +314,10 @@ CoreRig blockRig(const char* head, int headRow, int headLabel, const char* closi
     CoreRig rig;
     for (int r = 0; r < 10; ++r)
         rig.rows.add(s("Inherit_REG_values"));
-    rig.rows.setCell(headRow, script::Command, s(head));
-    rig.rows.setCell(headRow, script::LabelNo, QString::number(headLabel));
-    rig.rows.setCell(closingRow, script::Command, s(closing));
-    rig.rows.setCell(closingRow, script::LabelNo, QString::number(headLabel + 1));
+    rig.rows.setCell(headRow, script::record::Command, s(head));
+    rig.rows.setCell(headRow, script::record::LabelNo, QString::number(headLabel));
+    rig.rows.setCell(closingRow, script::record::Command, s(closing));
+    rig.rows.setCell(closingRow, script::record::LabelNo, QString::number(headLabel + 1));
     rig.label(headLabel, headRow);
     rig.label(headLabel + 1, closingRow);
     return rig;
@@ -347,7 +347,7 @@ TEST(InterpreterBlocks, HeadsChooseTheBodyOrTheRowsAfterTheirClosingRow)
         EXPECT_EQ(rig.run(3), f.next) << f.command << " fail count " << f.failCount;
         // A flow row leaves the executor's gate as it was and writes no verdict.
         EXPECT_EQ(rig.m.EXECUTION_ENABLE, 1);
-        EXPECT_EQ(rig.rows.cell(3, script::Result), QString());
+        EXPECT_EQ(rig.rows.cell(3, script::record::Result), QString());
         EXPECT_EQ(rig.panels.failShown, f.failCount);
     }
 }
@@ -421,14 +421,14 @@ TEST(InterpreterBlocks, EmptyLabelsAndLabelTableCellsCountAsZero)
     CoreRig rig;
     for (int r = 0; r < 6; ++r)
         rig.rows.add(s("Inherit_REG_values"));
-    rig.rows.setCell(2, script::Command, s("While_(Fail_count_=_0)"));
+    rig.rows.setCell(2, script::record::Command, s("While_(Fail_count_=_0)"));
     rig.label(1, 4);
     rig.panels.snap.failCount = 1;
     EXPECT_EQ(rig.run(2), 5);
 
     // A closing label never relabelled reads as row 0: play goes on at row 1.
     CoreRig unlabelled = blockRig("While_(Fail_count_=_0)", 3, 10, "End_While", 7);
-    unlabelled.labels.setCell(11, script::InterpreterCore::LabelRowColumn, QString());
+    unlabelled.labels.setCell(11, script::interpreter::InterpreterCore::LabelRowColumn, QString());
     unlabelled.panels.snap.failCount = 1;
     EXPECT_EQ(unlabelled.run(3), 1);
 }
@@ -492,7 +492,7 @@ TEST(InterpreterLabels, ALabelOutsideTheTableStopsThePlayWithTheUnrecognisedScri
         EXPECT_EQ(rig.m.SET_PON, 0);
         EXPECT_EQ(rig.m.Auto_Play_Mode, 5);
         EXPECT_EQ(rig.m.EXECUTION_ENABLE, 0);
-        EXPECT_EQ(rig.panels.messages, QStringList{script::PlayTexts::unrecognisedGroupMessage(s(c.command), row)});
+        EXPECT_EQ(rig.panels.messages, QStringList{script::play::PlayTexts::unrecognisedGroupMessage(s(c.command), row)});
         EXPECT_EQ(rig.labels.writesOutside, 0);
         EXPECT_EQ(rig.panels.resets + rig.panels.restores, 0);
         EXPECT_EQ(rig.panels.failShown, 0xDEADBEEF); // no closing step
@@ -504,12 +504,12 @@ TEST(InterpreterLabels, TheEdgesOfTheTableAreLabels)
     CoreRig rig;
     for (int r = 0; r < 10; ++r)
         rig.rows.add(s("Inherit_REG_values"));
-    rig.rows.setCell(7, script::Command, s("End_While"));
-    rig.rows.setCell(7, script::LabelNo, s("16383"));
+    rig.rows.setCell(7, script::record::Command, s("End_While"));
+    rig.rows.setCell(7, script::record::LabelNo, s("16383"));
     rig.label(16382, 3);
     EXPECT_EQ(rig.run(7), 3);
-    rig.rows.setCell(2, script::Command, s("While_(Fail_count_=_0)"));
-    rig.rows.setCell(2, script::LabelNo, s("16382"));
+    rig.rows.setCell(2, script::record::Command, s("While_(Fail_count_=_0)"));
+    rig.rows.setCell(2, script::record::LabelNo, s("16382"));
     rig.label(16383, 7);
     rig.panels.snap.failCount = 1;
     EXPECT_EQ(rig.run(2), 8);
@@ -536,8 +536,8 @@ TEST(InterpreterLabels, AJumpOntoItsOwnRowStopsThePlay)
         CoreRig rig;
         for (int r = 0; r < 5; ++r)
             rig.rows.add(s("Inherit_REG_values"));
-        rig.rows.setCell(2, script::Command, s(c.command));
-        rig.rows.setCell(2, script::LabelNo, s(c.label));
+        rig.rows.setCell(2, script::record::Command, s(c.command));
+        rig.rows.setCell(2, script::record::LabelNo, s(c.label));
         rig.label(4, 2);
         rig.label(5, 2);
         rig.panels.snap.failCount = c.failCount;
@@ -549,8 +549,8 @@ TEST(InterpreterLabels, AJumpOntoItsOwnRowStopsThePlay)
     CoreRig rig;
     for (int r = 0; r < 5; ++r)
         rig.rows.add(s("Inherit_REG_values"));
-    rig.rows.setCell(2, script::Command, s("If_True_then_Execute_Below"));
-    rig.rows.setCell(2, script::LabelNo, s("5"));
+    rig.rows.setCell(2, script::record::Command, s("If_True_then_Execute_Below"));
+    rig.rows.setCell(2, script::record::LabelNo, s("5"));
     rig.label(5, 2);
     EXPECT_EQ(rig.run(2), 3);
     EXPECT_EQ(rig.m.SET_PON, 1);
@@ -596,13 +596,13 @@ TEST(InterpreterNextValue, TheValueGoesIntoTheNextRowWhenItsWidthFits)
         SCOPED_TRACE(testing::Message() << c.command << " width '" << c.width << "'");
 
         EXPECT_EQ(rig.run(1), 2);
-        EXPECT_EQ(rig.rows.cell(2, script::Val1), s(c.val1));
+        EXPECT_EQ(rig.rows.cell(2, script::record::Val1), s(c.val1));
         const QStringList expected =
             c.message == 0   ? QStringList()
-            : c.message == 1 ? QStringList{script::InterpreterTexts::decimalIntoHexMessage()}
-                             : QStringList{script::InterpreterTexts::hexIntoDecimalMessage()};
+            : c.message == 1 ? QStringList{script::interpreter::InterpreterTexts::decimalIntoHexMessage()}
+                             : QStringList{script::interpreter::InterpreterTexts::hexIntoDecimalMessage()};
         EXPECT_EQ(rig.panels.messages, expected);
-        EXPECT_EQ(rig.rows.cell(1, script::Result), QString());
+        EXPECT_EQ(rig.rows.cell(1, script::record::Result), QString());
         EXPECT_EQ(rig.panels.failShown, 4u);
         EXPECT_EQ(rig.m.EXECUTION_ENABLE, 1);
     }
@@ -621,9 +621,9 @@ TEST(InterpreterNextValue, OnTheLastRowNothingIsAssignedAndTheListEnds)
 
 // ---- Start_of_script and End_of_script -----------------------------------------------------
 
-script::AddressMap sampleMap()
+script::interpreter::AddressMap sampleMap()
 {
-    script::AddressMap map;
+    script::interpreter::AddressMap map;
     for (int n = 0; n < 32; ++n)
         map.address[std::size_t(n)] = QStringLiteral("%1").arg(n, 2, 16, QLatin1Char('0')).toUpper();
     map.selected[2] = map.selected[5] = true;
@@ -673,7 +673,7 @@ TEST(InterpreterStartEnd, AKeepMarkKeepsThePanelsButTheRecordIsStillTaken)
     for (const char* mark : {"Inherit_REG's_Values", "PASS", " "}) {
         CoreRig rig;
         rig.rows.add(s("Start_of_script"), s("10"));
-        rig.rows.setCell(0, script::Result, s(mark));
+        rig.rows.setCell(0, script::record::Result, s(mark));
         rig.rows.add(s("End_of_script"), s("11"));
         EXPECT_EQ(rig.run(0), 1);
         EXPECT_EQ(rig.panels.resets, 0) << mark;
@@ -749,7 +749,7 @@ TEST(InterpreterStartEnd, EndOfScriptRestoresNothingWithAKeepMarkOrWithoutARecor
     kept.rows.add(s("Start_of_script"), s("10"));
     kept.rows.add(s("End_of_script"), s("11"));
     kept.run(0);
-    kept.rows.setCell(1, script::Result, s("Inherit_REG's_Values"));
+    kept.rows.setCell(1, script::record::Result, s("Inherit_REG's_Values"));
     kept.m.IREG_CHECK_COUNT = 9;
     EXPECT_EQ(kept.run(1), 2);
     EXPECT_EQ(kept.panels.restores + kept.panels.valuesShown + kept.panels.captionRefreshes, 0);

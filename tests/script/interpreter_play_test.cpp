@@ -6,11 +6,11 @@
 #include "kit/PopupMenu.h"
 #include "kit/PushButton.h"
 #include "kit/TextField.h"
-#include "script/InterpreterTexts.h"
-#include "script/PlayControls.h"
 #include "script/PlayRig.h"
-#include "script/PlayTexts.h"
-#include "script/Recorder.h"
+#include "script/interpreter/InterpreterTexts.h"
+#include "script/play/PlayControls.h"
+#include "script/play/PlayTexts.h"
+#include "script/record/Recorder.h"
 #include "transport/Request.h"
 
 #include <gtest/gtest.h>
@@ -60,14 +60,14 @@ template <class Rig> struct Window
             const QString& group = Play, const QString& bitWidth = QString())
     {
         QStringList cells(12);
-        cells[script::ExeNo] = QStringLiteral("*");
-        cells[script::Break] = QStringLiteral("OFF");
-        cells[script::Command] = command;
-        cells[script::Compare] = QStringLiteral("XX");
-        cells[script::Val1] = val1;
-        cells[script::LabelNo] = label;
-        cells[script::ComGrNo] = group;
-        cells[script::BitWidth] = bitWidth;
+        cells[script::record::ExeNo] = QStringLiteral("*");
+        cells[script::record::Break] = QStringLiteral("OFF");
+        cells[script::record::Command] = command;
+        cells[script::record::Compare] = QStringLiteral("XX");
+        cells[script::record::Val1] = val1;
+        cells[script::record::LabelNo] = label;
+        cells[script::record::ComGrNo] = group;
+        cells[script::record::BitWidth] = bitWidth;
         script().addRow(cells);
         return script().listCount() - 1;
     }
@@ -163,7 +163,7 @@ TEST_F(InterpreterWindowTest, ClearFailCountDuringAPlay)
 {
     w.add(s("CLR_Fail_count"));
     w.add(s("End_of_script"));
-    w.script().setCell(0, script::Result, s("old"));
+    w.script().setCell(0, script::record::Result, s("old"));
     w.label("Label64").setText(s("5"));
     w.label("Label64").setTextColor(Red);
     w.label("Label65").setTextColor(Red);
@@ -176,7 +176,7 @@ TEST_F(InterpreterWindowTest, ClearFailCountDuringAPlay)
     EXPECT_EQ(w.label("Label65").textColor(), 0u);
     EXPECT_EQ(rig.m().EXECUTION_ENABLE, 1);
     EXPECT_TRUE(rig.get<kit::PushButton>("PushButton18").enabled());
-    EXPECT_EQ(w.script().cell(0, script::Result), s("old"));
+    EXPECT_EQ(w.script().cell(0, script::record::Result), s("old"));
 
     // Without a play the row stays and the gate keeps its value.
     rig.m().SET_PON = 0;
@@ -219,19 +219,19 @@ TEST_F(InterpreterWindowTest, RegisterTestsReadTheWindowsRegisters)
     ASSERT_EQ(w.label("Label50").text(), s("2"));
     w.field("TextField199").setText(s("4779"));
     EXPECT_EQ(push(0), 1);
-    EXPECT_EQ(w.script().cell(0, script::Result), s("PASS"));
+    EXPECT_EQ(w.script().cell(0, script::record::Result), s("PASS"));
     EXPECT_EQ(w.label("Label64").text(), s("0"));
     EXPECT_EQ(w.label("Label64").textColor(), 0u);
 
     w.field("TextField199").setText(s("4294967295"));
     w.field("TextField200").setText(s("2147483648"));
     EXPECT_EQ(push(1), 2);
-    EXPECT_EQ(w.script().cell(1, script::Result), s("FAIL"));
+    EXPECT_EQ(w.script().cell(1, script::record::Result), s("FAIL"));
     EXPECT_EQ(w.label("Label64").text(), s("1"));
     EXPECT_EQ(w.label("Label64").textColor(), Red);
     EXPECT_EQ(w.label("Label65").textColor(), Red);
     EXPECT_EQ(push(2), 3);
-    EXPECT_EQ(w.script().cell(2, script::Result), s("PASS"));
+    EXPECT_EQ(w.script().cell(2, script::record::Result), s("PASS"));
     EXPECT_EQ(w.label("Label64").text(), s("1"));
     EXPECT_EQ(w.label("Label64").textColor(), Red);
 
@@ -241,7 +241,7 @@ TEST_F(InterpreterWindowTest, RegisterTestsReadTheWindowsRegisters)
     w.field("TextField199").setText(s("300"));
     w.field("TextField200").setText(s("300"));
     EXPECT_EQ(push(2), 3);
-    EXPECT_EQ(w.script().cell(2, script::Result), s("FAIL"));
+    EXPECT_EQ(w.script().cell(2, script::record::Result), s("FAIL"));
     EXPECT_EQ(w.label("Label64").text(), s("2"));
 }
 
@@ -302,7 +302,7 @@ TEST_F(InterpreterWindowTest, KeepMarksDecideWhatTheBlockStartsFromAndEndsWith)
     // saved state comes back after it.
     w.add(s("Start_of_script"), s("10"), s("103"));
     w.add(s("End_of_script"), s("11"));
-    w.script().setCell(0, script::Result, Keep);
+    w.script().setCell(0, script::record::Result, Keep);
     w.fillPanels();
     EXPECT_EQ(push(0), 1);
     w.expectSavedPanels();
@@ -315,7 +315,7 @@ TEST_F(InterpreterWindowTest, KeepMarksDecideWhatTheBlockStartsFromAndEndsWith)
     w.expectSavedPanels();
 
     // Keep at the end too: what the block left stays.
-    w.script().setCell(1, script::Result, Keep);
+    w.script().setCell(1, script::record::Result, Keep);
     EXPECT_EQ(push(0), 1);
     w.setRegister(0, 1, 9);
     w.selectBox(1).setValue(false);
@@ -347,7 +347,7 @@ TEST_F(InterpreterWindowTest, TheResetRecordsTheBoxesItClearsWhileRecording)
     EXPECT_EQ(push(0), 1);
     QStringList recorded;
     for (int r = 2; r < w.script().listCount(); ++r)
-        recorded << w.script().cell(r, script::Command);
+        recorded << w.script().cell(r, script::record::Command);
     EXPECT_TRUE(recorded.contains(s("IREG_00_access_off"))) << recorded.join(',').toStdString();
     EXPECT_TRUE(recorded.contains(s("IREG_01_access_off"))) << recorded.join(',').toStdString();
     EXPECT_FALSE(recorded.contains(s("IREG_02_access_off")));
@@ -385,12 +385,12 @@ TEST_F(InterpreterWindowTest, NextValueFillsTheNextRowOrTellsTheUserWhyNot)
     w.field("TextField200").setText(s("300"));
 
     EXPECT_EQ(push(1), 2);
-    EXPECT_EQ(w.script().cell(2, script::Val1), s("3F"));
+    EXPECT_EQ(w.script().cell(2, script::record::Val1), s("3F"));
     EXPECT_TRUE(rig.fakes.dialogs.messages().isEmpty());
 
     EXPECT_EQ(push(3), 4);
-    EXPECT_EQ(w.script().cell(4, script::Val1), s("00"));
-    EXPECT_EQ(rig.fakes.dialogs.messages(), QStringList{script::InterpreterTexts::decimalIntoHexMessage()});
+    EXPECT_EQ(w.script().cell(4, script::record::Val1), s("00"));
+    EXPECT_EQ(rig.fakes.dialogs.messages(), QStringList{script::interpreter::InterpreterTexts::decimalIntoHexMessage()});
 }
 
 TEST_F(InterpreterWindowTest, ALabelOutsideTheLabelTableStopsThePlay)
@@ -402,7 +402,7 @@ TEST_F(InterpreterWindowTest, ALabelOutsideTheLabelTableStopsThePlay)
     EXPECT_EQ(rig.m().SET_PON, 0);
     EXPECT_EQ(rig.m().Auto_Play_Mode, 5);
     EXPECT_EQ(rig.fakes.dialogs.messages(),
-              QStringList{script::PlayTexts::unrecognisedGroupMessage(s("While_(Fail_count_=_0)"), 1)});
+              QStringList{script::play::PlayTexts::unrecognisedGroupMessage(s("While_(Fail_count_=_0)"), 1)});
 }
 
 // ---- Plays through the executor ------------------------------------------------------------
@@ -428,7 +428,7 @@ protected:
     void playAll(int loops)
     {
         rig.get<kit::TextField>("TextField76").setText(QString::number(loops));
-        rig.click(script::PlayControls::PlayAll);
+        rig.click(script::play::PlayControls::PlayAll);
         ASSERT_TRUE(rig.settle());
     }
     int boardReads()
@@ -464,19 +464,19 @@ TEST_F(InterpreterPlayTest, NestedLoopsAndBlocksRunThroughTheExecutor)
     w.add(s("If_TREG0_=_TREG1_then_Fail"));                                // 14: jumped over
     w.add(s("Go_to_label"), s("9"));                                       // 15
     w.add(s("End_of_script"), s("1"));                                     // 16
-    w.script().setCell(0, script::Result, Keep);
+    w.script().setCell(0, script::record::Result, Keep);
     frame(10);
     w.field("TextField214").setText(s("5"));
 
     playAll(1);
-    EXPECT_EQ(rig.status(), script::PlayTexts::doneAll());
+    EXPECT_EQ(rig.status(), script::play::PlayTexts::doneAll());
     // Pass 1: the If_True block fails once; every later pass the If_False block's previous-value
     // test adds one, until the count reaches MREG; after the loop the next-value row puts MREG
     // above the last test, which adds one more.
-    EXPECT_EQ(w.script().cell(11, script::Val1), s("5"));
+    EXPECT_EQ(w.script().cell(11, script::record::Val1), s("5"));
     EXPECT_EQ(w.label("Label64").text(), s("6"));
-    EXPECT_EQ(w.script().cell(4, script::Result), s("FAIL"));
-    EXPECT_EQ(w.script().cell(14, script::Result), QString());
+    EXPECT_EQ(w.script().cell(4, script::record::Result), s("FAIL"));
+    EXPECT_EQ(w.script().cell(14, script::record::Result), QString());
     EXPECT_EQ(w.label("Label64").textColor(), Red);
     EXPECT_EQ(rig.m().EXECUTING_LIST_LINE, 17);
     EXPECT_TRUE(rig.messages().isEmpty());
@@ -491,8 +491,8 @@ TEST_F(InterpreterPlayTest, APlayStartsFromClearedPanelsAndEndsWithTheSavedOnes)
     frame(2);
 
     playAll(1);
-    EXPECT_EQ(rig.status(), script::PlayTexts::doneAll());
-    EXPECT_EQ(w.script().cell(1, script::Result), s("FAIL"));
+    EXPECT_EQ(rig.status(), script::play::PlayTexts::doneAll());
+    EXPECT_EQ(w.script().cell(1, script::record::Result), s("FAIL"));
     EXPECT_EQ(w.label("Label64").text(), s("1"));
     w.expectSavedPanels();
     // The value fields are no part of the record: they keep the reset's "00".
@@ -505,11 +505,11 @@ TEST_F(InterpreterPlayTest, InheritValuesPlaysOnThePanelsAsTheyStand)
     w.add(s("Start_of_script"), s("0"), s("103"));
     w.add(s("If_TREG0_=_IREG_then_Fail")); // 0x12345678 against 0xABCD passes
     w.add(s("End_of_script"), s("1"));
-    w.script().setCell(0, script::Result, Keep);
+    w.script().setCell(0, script::record::Result, Keep);
     frame(2);
 
     playAll(1);
-    EXPECT_EQ(w.script().cell(1, script::Result), s("PASS"));
+    EXPECT_EQ(w.script().cell(1, script::record::Result), s("PASS"));
     EXPECT_EQ(w.label("Label64").text(), s("0"));
     w.expectSavedPanels();
     EXPECT_EQ(w.valueField(0).text(), s("AB"));
@@ -532,15 +532,15 @@ TEST_F(InterpreterPlayTest, AFramedScriptLoopsAndCountsFailuresAgainstTheBoard)
     w.add(s("If_TREG0_<>_IREG_then_Fail"));                                             // 4
     w.add(s("End_While"), s("3"));                                                      // 5
     w.add(s("End_of_script"), s("1"));                                                  // 6
-    w.script().setCell(0, script::Result, Keep);
+    w.script().setCell(0, script::record::Result, Keep);
     frame(4);
 
     playAll(2);
-    EXPECT_EQ(rig.status(), script::PlayTexts::doneAll());
+    EXPECT_EQ(rig.status(), script::play::PlayTexts::doneAll());
     EXPECT_EQ(boardReads(), 6);
     EXPECT_EQ(w.valueField(2).text(), s("11"));
     EXPECT_EQ(w.label("Label64").text(), s("3"));
-    EXPECT_EQ(w.script().cell(4, script::Result), s("FAIL"));
+    EXPECT_EQ(w.script().cell(4, script::record::Result), s("FAIL"));
     // End_of_script brought back the selection saved at the start of the last pass.
     EXPECT_TRUE(w.selectBox(2).value());
     EXPECT_EQ(rig.m().IREG_CHECK_COUNT, 1);
@@ -555,13 +555,13 @@ TEST_F(InterpreterPlayTest, FailStopEndsALoopAtTheFirstFailure)
     w.add(s("If_TREG0_<>_TREG2_then_Fail"));
     w.add(s("End_While"), s("3"));
     w.add(s("End_of_script"), s("1"));
-    w.script().setCell(0, script::Result, Keep);
+    w.script().setCell(0, script::record::Result, Keep);
     frame(4);
     w.field("TextField199").setText(s("1"));
 
     playAll(1);
     EXPECT_EQ(w.label("Label64").text(), s("1"));
-    EXPECT_EQ(w.script().cell(2, script::Result), s("FAIL"));
+    EXPECT_EQ(w.script().cell(2, script::record::Result), s("FAIL"));
     EXPECT_EQ(rig.m().EXECUTING_LIST_LINE, 3);
 }
 

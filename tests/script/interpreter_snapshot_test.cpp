@@ -1,14 +1,14 @@
 // The register snapshot's readings and the register context record's layout.
 #include "InterpreterFakes.h"
-#include "script/InterpreterContextRecord.h"
-#include "script/RegisterSnapshot.h"
+#include "script/interpreter/InterpreterContextRecord.h"
+#include "script/interpreter/RegisterSnapshot.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using script::InterpreterContextRecord;
-using script::RegisterSnapshot;
+using script::interpreter::InterpreterContextRecord;
+using script::interpreter::RegisterSnapshot;
 
 QString s(const char* text) { return QString::fromUtf8(text); }
 
@@ -67,7 +67,7 @@ TEST(InterpreterSnapshot, OperandsNameTheirValues)
     snap.value = {1, 2, 3, 4, 5};
     snap.ireg = 6;
     snap.failCount = 7;
-    using script::Operand;
+    using script::interpreter::Operand;
     EXPECT_EQ(snap.operand(Operand::Treg0), 1u);
     EXPECT_EQ(snap.operand(Operand::Treg3), 4u);
     EXPECT_EQ(snap.operand(Operand::Mreg), 5u);
@@ -79,7 +79,7 @@ TEST(InterpreterSnapshot, OperandsNameTheirValues)
 TEST(InterpreterRecord, ACapturedRecordReadsBackAsItWasSaved)
 {
     auto labels = testsupport::labelTable();
-    script::RegisterContext saved;
+    script::interpreter::RegisterContext saved;
     saved.width = {3, 2, 1, 0};
     saved.value = {305419896, 4660, 255, 0, 4294967295u};
     for (int n = 0; n < 32; ++n) {
@@ -93,7 +93,7 @@ TEST(InterpreterRecord, ACapturedRecordReadsBackAsItWasSaved)
     InterpreterContextRecord::write(labels, 11, saved);
     EXPECT_TRUE(InterpreterContextRecord::captured(labels, 11));
 
-    const script::RegisterContext back = InterpreterContextRecord::read(labels, 11);
+    const script::interpreter::RegisterContext back = InterpreterContextRecord::read(labels, 11);
     EXPECT_EQ(back.width, saved.width);
     EXPECT_EQ(back.value, saved.value);
     EXPECT_EQ(back.map.selected, saved.map.selected);

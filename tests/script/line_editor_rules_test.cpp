@@ -1,10 +1,10 @@
-#include "script/LineEditorRules.h"
+#include "script/edit/LineEditorRules.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using script::LineEditorRules;
+using script::edit::LineEditorRules;
 
 QString q(const char* s)
 {

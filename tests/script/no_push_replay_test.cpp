@@ -2,8 +2,8 @@
 // panels and the play's row checked afterwards.
 #include "kit/TabPanel.h"
 #include "kit/UpDownArrows.h"
-#include "script/NoPushTables.h"
 #include "script/PlayRig.h"
+#include "script/replay/NoPushTables.h"
 #include "support/RegisterTabNames.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +60,7 @@ protected:
         add(rows);
         rig.frame();
         rig.get<kit::TextField>("TextField76").setText(QStringLiteral("1"));
-        rig.click(script::PlayControls::PlayAll);
+        rig.click(script::play::PlayControls::PlayAll);
         ASSERT_TRUE(rig.settle());
     }
 
@@ -137,7 +137,7 @@ TEST_F(NoPushReplayTest, OperationRowPicksItsItemByVal1AndWritesRdat)
     set(1, 3, QStringLiteral("5"));
     play({{"TREG1_=_TREG1_-_TREG0", "45", Reg2}});
     EXPECT_EQ(decimal(1), QStringLiteral("4294967294"));
-    EXPECT_EQ(rig.script().cell(1, script::Rdat), QStringLiteral("FFFFFFFE"));
+    EXPECT_EQ(rig.script().cell(1, script::record::Rdat), QStringLiteral("FFFFFFFE"));
     EXPECT_EQ(popup("PopupMenu76").listIndex(), 0);
 }
 
@@ -434,7 +434,7 @@ TEST_F(NoPushReplayTest, ClearScanRowAwaitsItsMaskWriteLikeAPushRow)
     add({{"CLR_scan_slave", "", Mcu0}, {"Execute_IREG_ACCSESS", "", QStringLiteral("REG_panel_and_Push_1")}});
     rig.frame();
     rig.get<kit::TextField>("TextField76").setText(QStringLiteral("1"));
-    rig.click(script::PlayControls::PlayAll);
+    rig.click(script::play::PlayControls::PlayAll);
     ASSERT_EQ(rig.fakes.serial.writes().size(), 1) << "the register write waits for the mask's reply";
     EXPECT_EQ(rig.fakes.serial.writes().first().mid(2, 2), QByteArray::fromHex("FE00"));
     ASSERT_TRUE(rig.settle());

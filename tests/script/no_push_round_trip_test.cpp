@@ -73,9 +73,9 @@ QStringList results(testsupport::PlayRig& rig)
 {
     QStringList out;
     for (int r = 0; r < rig.script().listCount(); ++r) {
-        const QString command = rig.script().cell(r, script::Command);
+        const QString command = rig.script().cell(r, script::record::Command);
         if (command != QLatin1String("Start_of_script") && command != QLatin1String("End_of_script"))
-            out << command + QLatin1Char('=') + rig.script().cell(r, script::Rdat);
+            out << command + QLatin1Char('=') + rig.script().cell(r, script::record::Rdat);
     }
     return out;
 }
@@ -325,7 +325,7 @@ TEST(NoPushRoleRoundTrip, EachRoleRowPlaysBackAsItsRadio)
         rig.m().RECORD_AUTO_PLAY = 1;
         rig.get<kit::RadioButton>(k.radio).setValue(true);
         ASSERT_GE(rig.script().listCount(), 1);
-        EXPECT_EQ(rig.script().cell(0, script::Command), QLatin1String(k.command));
+        EXPECT_EQ(rig.script().cell(0, script::record::Command), QLatin1String(k.command));
         playBackAndCompare(rig, fresh);
         EXPECT_TRUE(fresh.get<kit::RadioButton>(k.radio).value());
     }

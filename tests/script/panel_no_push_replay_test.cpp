@@ -71,7 +71,7 @@ void playAll(PlayRig& rig)
 {
     rig.frame();
     rig.get<kit::TextField>("TextField76").setText(QStringLiteral("1"));
-    rig.click(script::PlayControls::PlayAll);
+    rig.click(script::play::PlayControls::PlayAll);
     ASSERT_TRUE(rig.settle());
 }
 
@@ -97,7 +97,7 @@ void roundTrip(const Panel& panel, const QString& group, const std::function<voi
         QStringList cells;
         for (int column = 0; column < 12; ++column)
             cells << recorded.script().cell(r, column);
-        EXPECT_EQ(cells[script::ComGrNo], group) << cells[script::Command].toStdString();
+        EXPECT_EQ(cells[script::record::ComGrNo], group) << cells[script::record::Command].toStdString();
         played.script().addRow(cells);
     }
     playAll(played);
@@ -422,10 +422,10 @@ TEST(PanelNoPushReplay, MotorPwmRoundTripWithASetPair)
         // OCR1B dragged to its end: the field reads 0, which its Return would have made 1.
         rig.form().get<kit::Slider>("Slider3").setValue(65535);
         rig.form().get<kit::PushButton>("PushButton84").push();
-        EXPECT_EQ(rig.script().cell(rig.script().listCount() - 2, script::Command),
+        EXPECT_EQ(rig.script().cell(rig.script().listCount() - 2, script::record::Command),
                   QStringLiteral("OCR1B_for_Motor_PWM_set"));
-        EXPECT_EQ(rig.script().cell(rig.script().listCount() - 2, script::Val1), QStringLiteral("0"));
-        EXPECT_EQ(rig.script().cell(rig.script().listCount() - 1, script::Val1), QStringLiteral("50000"));
+        EXPECT_EQ(rig.script().cell(rig.script().listCount() - 2, script::record::Val1), QStringLiteral("0"));
+        EXPECT_EQ(rig.script().cell(rig.script().listCount() - 1, script::record::Val1), QStringLiteral("50000"));
     });
 }
 
@@ -587,7 +587,7 @@ TEST(PanelNoPushReplay, AMixedRecordingSendsTheRecordedRequestsAgain)
     allPanels(played);
     for (int r = 0; r < recorded.script().listCount(); ++r) {
         played.script().addRow(recorded.script().rowCells(r));
-        groups << recorded.script().cell(r, script::ComGrNo);
+        groups << recorded.script().cell(r, script::record::ComGrNo);
     }
     for (const char* panel : {"PIO", "SPI", "ADC", "PWM", "LCD"})
         for (const char* kind : {"_panel_and_Push_0", "_panel_and_Push_1"})

@@ -59,23 +59,23 @@ struct Ending
 const Ending endings[] = {
     {"AtTheEnd",
      [](testsupport::PlayRig& rig) {
-         rig.click(script::PlayControls::PlayAll);
+         rig.click(script::play::PlayControls::PlayAll);
          ASSERT_TRUE(rig.settle());
      },
      "Done all"},
     {"OnStop",
      [](testsupport::PlayRig& rig) {
          rig.fakes.board.injectAlways(testsupport::SimBoard::Fault::noAnswer());
-         rig.click(script::PlayControls::PlayAll);
+         rig.click(script::play::PlayControls::PlayAll);
          ASSERT_TRUE(rig.get<kit::Timer>("Timer1").isRunning());
          ASSERT_TRUE(rig.form().displayHeld()) << "a play holds the display";
-         rig.click(script::PlayControls::Stop);
+         rig.click(script::play::PlayControls::Stop);
      },
      "Stoped !!"},
     {"OnAFailure",
      [](testsupport::PlayRig& rig) {
          rig.fakes.board.injectAlways(testsupport::SimBoard::Fault::wrongByte(0x00));
-         rig.click(script::PlayControls::PlayAll);
+         rig.click(script::play::PlayControls::PlayAll);
          ASSERT_TRUE(rig.settle());
          ASSERT_EQ(rig.m().SET_PON, 0);
          ASSERT_FALSE(rig.messages().isEmpty());
@@ -83,8 +83,8 @@ const Ending endings[] = {
      nullptr},
     {"OnABreakpoint",
      [](testsupport::PlayRig& rig) {
-         rig.script().setCell(2, script::Break, QStringLiteral("ON"));
-         rig.click(script::PlayControls::RunToBreak);
+         rig.script().setCell(2, script::record::Break, QStringLiteral("ON"));
+         rig.click(script::play::PlayControls::RunToBreak);
          ASSERT_TRUE(rig.settle());
      },
      "Done to break"},

@@ -1,18 +1,18 @@
 // Plays against the simulated board, started from the play control as the user starts them.
 #include "kit/ProgressBar.h"
-#include "kit/Timer.h"
-#include "script/Continuation.h"
 #include "kit/TabPanel.h"
-#include "script/Executor.h"
-#include "script/PlayMachine.h"
+#include "kit/Timer.h"
 #include "script/PlayRig.h"
+#include "script/play/Continuation.h"
+#include "script/play/Executor.h"
+#include "script/play/PlayMachine.h"
 #include "support/Frame.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using Phase = script::PlayMachine::Phase;
+using Phase = script::play::PlayMachine::Phase;
 
 const QString Exec = QStringLiteral("Execute_IREG_ACCSESS");
 const QString RegPush = QStringLiteral("REG_panel_and_Push_1");
@@ -34,7 +34,7 @@ protected:
     {
         QStringList out;
         for (int r = 0; r < rig.script().listCount(); ++r)
-            out << rig.script().cell(r, script::Command);
+            out << rig.script().cell(r, script::record::Command);
         return out;
     }
     void loops(const char* count) { rig.get<kit::TextField>("TextField76").setText(QLatin1String(count)); }
@@ -52,7 +52,7 @@ TEST_F(PlayEngineTest, PlayAllRunsEveryPassAndEndsDoneAll)
         rig.addRow(Exec, RegPush);
     frame();
     loops("2");
-    rig.click(script::PlayControls::PlayAll);
+    rig.click(script::play::PlayControls::PlayAll);
     EXPECT_EQ(rig.status(), QStringLiteral("Executing"));
     EXPECT_EQ(phase(), Phase::AwaitingReply);
     ASSERT_TRUE(rig.settle());
@@ -79,7 +79,7 @@ TEST_F(PlayEngineTest, StepPlaysOneRowAtATimeFromTheSavedRow)
     rig.addRow(Exec, RegPush);
     frame();
     for (int expectedWrites : {0, 1, 2}) {
-        rig.click(script::PlayControls::Step);
+        rig.click(script::play::PlayControls::Step);
         ASSERT_TRUE(rig.settle());
         EXPECT_EQ(rig.status(), QStringLiteral("Done to step"));
         EXPECT_EQ(rig.get<kit::Label>("Label1").textColor(), 0x0000FFu);
@@ -88,14 +88,14 @@ TEST_F(PlayEngineTest, StepPlaysOneRowAtATimeFromTheSavedRow)
         EXPECT_EQ(rig.m().Auto_Play_Mode, 5);
     }
     // The End_of_script row: the step then ends past the end, without "Done to step".
-    rig.click(script::PlayControls::Step);
+    rig.click(script::play::PlayControls::Step);
     ASSERT_TRUE(rig.settle());
     EXPECT_EQ(rig.m().EXECUTING_LIST_LINE, 4);
     EXPECT_EQ(rig.m().SET_PON, 0);
     EXPECT_EQ(rig.m().Auto_Play_Mode, 1);
     EXPECT_EQ(rig.status(), QStringLiteral("Executing"));
     // Past the end a step is refused without a word.
-    rig.click(script::PlayControls::Step);
+    rig.click(script::play::PlayControls::Step);
     EXPECT_EQ(rig.m().SET_PON, 0);
     EXPECT_TRUE(rig.messages().isEmpty());
 }
@@ -106,16 +106,16 @@ TEST_F(PlayEngineTest, RunToBreakStopsAfterTheBreakRowAndResumesThere)
     rig.addRow(Exec, RegPush);
     rig.addRow(Exec, RegPush);
     frame();
-    rig.script().setCell(2, script::Break, QStringLiteral("ON"));
+    rig.script().setCell(2, script::record::Break, QStringLiteral("ON"));
 
-    rig.click(script::PlayControls::RunToBreak);
+    rig.click(script::play::PlayControls::RunToBreak);
     ASSERT_TRUE(rig.settle());
     EXPECT_EQ(rig.status(), QStringLiteral("Done to break"));
     EXPECT_EQ(boardWrites(), 2);
     EXPECT_EQ(rig.m().EXECUTING_LIST_LINE_STACK, 3);
 
     // Started just after the Break row: the first iteration does not stop there.
-    rig.click(script::PlayControls::RunToBreak);
+    rig.click(script::play::PlayControls::RunToBreak);
     ASSERT_TRUE(rig.settle());
     EXPECT_EQ(rig.status(), QStringLiteral("Done all"));
     EXPECT_EQ(rig.get<kit::Label>("Label1").textColor(), 0x0000FFu);
@@ -129,7 +129,7 @@ TEST_F(PlayEngineTest, ClearAndRunOnceClearsThePanelAndPlaysOnePass)
     rig.addRow(QStringLiteral("note"), PassOver);
     rig.addRow(QStringLiteral("note"), PassOver);
     loops("0");
-    rig.click(script::PlayControls::ClearAndRunOnce);
+    rig.click(script::play::PlayControls::ClearAndRunOnce);
     ASSERT_TRUE(rig.settle());
     EXPECT_EQ(rig.get<kit::TextField>("TextField76").text(), QStringLiteral("1"));
     EXPECT_FALSE(rig.get<kit::CheckBox>("CheckBox17").value());
@@ -141,7 +141,7 @@ TEST_F(PlayEngineTest, ClearAndRunOnceClearsThePanelAndPlaysOnePass)
     rig.script().insertRow(1, QStringList{"*", "OFF", Exec, "XX", "", "", "", "", "", "", RegPush, ""});
     rig.m().NEED_RELABEL = 1;
     loops("5");
-    rig.click(script::PlayControls::ClearAndRunOnce);
+    rig.click(script::play::PlayControls::ClearAndRunOnce);
     ASSERT_TRUE(rig.settle());
     EXPECT_EQ(boardWrites(), 0);
     ASSERT_EQ(rig.messages().size(), 1);
@@ -161,10 +161,10 @@ TEST_F(PlayEngineTest, RewindEndsThePlayAndGoesBackToTheStartRow)
     rig.get<kit::Label>("Label64").setText(QStringLiteral("3"));
     rig.get<kit::Label>("Label64").setTextColor(0xFF0000);
     rig.fakes.board.injectAlways(testsupport::SimBoard::Fault::noAnswer());
-    rig.click(script::PlayControls::PlayAll);
+    rig.click(script::play::PlayControls::PlayAll);
     ASSERT_EQ(phase(), Phase::AwaitingReply);
     startRow("2");
-    rig.click(script::PlayControls::Rewind);
+    rig.click(script::play::PlayControls::Rewind);
     EXPECT_EQ(rig.m().SET_PON, 0);
     EXPECT_EQ(rig.m().Auto_Play_Mode, 4);
     EXPECT_EQ(rig.m().EXECUTING_LIST_LINE, 2);
@@ -190,12 +190,12 @@ TEST_F(PlayEngineTest, StopDuringAnOutstandingWriteEndsThePlayAndALateAckMovesNo
     rig.addRow(Exec, RegPush);
     frame();
     rig.fakes.board.injectAlways(testsupport::SimBoard::Fault::noAnswer());
-    rig.click(script::PlayControls::PlayAll);
+    rig.click(script::play::PlayControls::PlayAll);
     ASSERT_EQ(boardWrites(), 1);
     ASSERT_TRUE(rig.get<kit::Timer>("Timer1").isRunning());
     EXPECT_EQ(phase(), Phase::AwaitingReply);
 
-    rig.click(script::PlayControls::Stop);
+    rig.click(script::play::PlayControls::Stop);
     EXPECT_EQ(rig.m().SET_PON, 0);
     EXPECT_FALSE(rig.get<kit::Timer>("Timer1").isRunning());
     EXPECT_TRUE(rig.get<kit::PushButton>("PushButton1").enabled());
@@ -220,7 +220,7 @@ TEST_F(PlayEngineTest, FailStopEndsThePlayBeforeTheFirstRowAndShowsTheBinaryTab)
     frame();
     rig.get<kit::CheckBox>("CheckBox106").setValue(true);
     rig.get<kit::Label>("Label64").setText(QStringLiteral("1"));
-    rig.click(script::PlayControls::PlayAll);
+    rig.click(script::play::PlayControls::PlayAll);
     ASSERT_TRUE(rig.settle());
     EXPECT_EQ(boardWrites(), 0);
     EXPECT_EQ(rig.get<kit::TabPanel>("TabPanel1").value(), 1);
@@ -246,7 +246,7 @@ TEST_F(PlayEngineTest, AnUnrecognisedGroupEndsThePlayBeforeItsMessage)
     frame();
     int setPonAtMessage = -1;
     rig.fakes.dialogs.setOnMessage([&](const QString&) { setPonAtMessage = rig.m().SET_PON; });
-    rig.click(script::PlayControls::PlayAll);
+    rig.click(script::play::PlayControls::PlayAll);
     ASSERT_TRUE(rig.settle());
     const QString cr(QChar(13));
     ASSERT_EQ(rig.messages().size(), 1);
@@ -275,7 +275,7 @@ TEST_F(PlayEngineTest, AReplyOnTheLastRowEndsThePlayInsteadOfSendingItAgain)
     m.EXECUTING_LIST_LINE = 0;
     m.EXECUTION_ENABLE = 1;
     m.Kicked_form_SegmentedControl = 1;
-    script::Continuation::pushExecutor(rig.context());
+    script::play::Continuation::pushExecutor(rig.context());
     ASSERT_TRUE(rig.settle());
     EXPECT_EQ(boardWrites(), 1);
     EXPECT_EQ(m.EXECUTING_LIST_LINE, 1);
@@ -287,7 +287,7 @@ TEST_F(PlayEngineTest, ALongRunOfRowsThatSendNothingLeavesTheWindowFreeAndStops)
     for (int i = 0; i < 20; ++i)
         rig.addRow(QStringLiteral("note"), PassOver);
     loops("2147483647");
-    rig.click(script::PlayControls::PlayAll);
+    rig.click(script::play::PlayControls::PlayAll);
     // The click returned, with the play going on from the event loop.
     EXPECT_EQ(phase(), Phase::Dispatching);
     EXPECT_TRUE(rig.context().play.resumePending());
@@ -296,7 +296,7 @@ TEST_F(PlayEngineTest, ALongRunOfRowsThatSendNothingLeavesTheWindowFreeAndStops)
     EXPECT_GT(rig.m().Execute_loop_counter, passes);
     EXPECT_EQ(rig.m().SET_PON, 1);
 
-    rig.click(script::PlayControls::Stop);
+    rig.click(script::play::PlayControls::Stop);
     EXPECT_FALSE(rig.context().play.resumePending());
     const int row = rig.m().EXECUTING_LIST_LINE;
     QTest::qWait(30);
@@ -304,7 +304,7 @@ TEST_F(PlayEngineTest, ALongRunOfRowsThatSendNothingLeavesTheWindowFreeAndStops)
     EXPECT_EQ(rig.m().Execute_loop_counter, 2147483647);
     EXPECT_EQ(rig.status(), QStringLiteral("Stoped !!"));
     EXPECT_EQ(phase(), Phase::Idle);
-    static_assert(script::Executor::SliceTicks * 1000 / 60 < 100, "a stop must be taken within 100 ms");
+    static_assert(script::play::Executor::SliceTicks * 1000 / 60 < 100, "a stop must be taken within 100 ms");
 }
 
 TEST_F(PlayEngineTest, ProgressFollowsPassAndRow)
@@ -319,7 +319,7 @@ TEST_F(PlayEngineTest, ProgressFollowsPassAndRow)
         {2147483647, 5, 9, 0, 100},                                   // the pass counter after a stop
     };
     for (const Case& c : cases)
-        EXPECT_EQ(script::Executor::progress(c.pass, c.passes, c.rows, c.row), c.percent)
+        EXPECT_EQ(script::play::Executor::progress(c.pass, c.passes, c.rows, c.row), c.percent)
             << c.pass << "/" << c.passes << " " << c.row << "/" << c.rows;
 }
 
@@ -329,12 +329,12 @@ TEST_F(PlayEngineTest, FramingIsAddedOnceAndRelabellingComesFirst)
     rig.addRow(QStringLiteral("B"), PassOver);
     rig.addRow(QStringLiteral("C"), PassOver);
     rig.m().NEED_RELABEL = 1;
-    rig.click(script::PlayControls::Stop);
+    rig.click(script::play::PlayControls::Stop);
     EXPECT_EQ(commands(), (QStringList{"Start_of_script", "A", "B", "C", "End_of_script"}));
-    EXPECT_EQ(rig.script().cell(0, script::Val1), QStringLiteral("100"));
-    EXPECT_EQ(rig.script().cell(0, script::LabelNo), QStringLiteral("0"));
-    EXPECT_EQ(rig.script().cell(4, script::LabelNo), QStringLiteral("1"));
-    EXPECT_EQ(rig.script().cell(4, script::ComGrNo), QStringLiteral("PLAY_panel_and_Push_0"));
+    EXPECT_EQ(rig.script().cell(0, script::record::Val1), QStringLiteral("100"));
+    EXPECT_EQ(rig.script().cell(0, script::record::LabelNo), QStringLiteral("0"));
+    EXPECT_EQ(rig.script().cell(4, script::record::LabelNo), QStringLiteral("1"));
+    EXPECT_EQ(rig.script().cell(4, script::record::ComGrNo), QStringLiteral("PLAY_panel_and_Push_0"));
     auto& labels = rig.get<kit::Listbox>("Listbox5");
     EXPECT_EQ(labels.cell(0, 0), QStringLiteral("0"));
     EXPECT_EQ(labels.cell(1, 0), QStringLiteral("1"));
@@ -345,29 +345,29 @@ TEST_F(PlayEngineTest, FramingIsAddedOnceAndRelabellingComesFirst)
     EXPECT_EQ(rig.m().Selected_Line, 5);
 
     // A second click adds nothing.
-    rig.click(script::PlayControls::Stop);
+    rig.click(script::play::PlayControls::Stop);
     EXPECT_EQ(rig.script().listCount(), 5);
 
     // Rows recorded inside the pair since: relabelled first, so no second pair.
     rig.m().Selected_Line = 2;
     rig.m().RECORD_AUTO_PLAY = 1;
-    script::Recorder::record(rig.context(), {QStringLiteral("D"), QString(), PassOver});
+    script::record::Recorder::record(rig.context(), {QStringLiteral("D"), QString(), PassOver});
     rig.get<kit::SegmentedControl>("SegmentedControl3").click(1);
-    rig.click(script::PlayControls::Stop);
+    rig.click(script::play::PlayControls::Stop);
     EXPECT_EQ(commands(), (QStringList{"Start_of_script", "A", "B", "D", "C", "End_of_script"}));
     EXPECT_EQ(labels.cell(1, 2), QStringLiteral("5"));
 
     // A row added after End_of_script: a second pair goes around the whole list.
     rig.addRow(QStringLiteral("E"), PassOver);
-    rig.click(script::PlayControls::Stop);
+    rig.click(script::play::PlayControls::Stop);
     EXPECT_EQ(rig.script().listCount(), 9);
-    EXPECT_EQ(rig.script().cell(0, script::LabelNo), QStringLiteral("2"));
+    EXPECT_EQ(rig.script().cell(0, script::record::LabelNo), QStringLiteral("2"));
     EXPECT_EQ(labels.cell(3, 2), QStringLiteral("8"));
 }
 
 TEST_F(PlayEngineTest, AScriptNotEndingInEndOfScriptDoesNotPlay)
 {
-    rig.click(script::PlayControls::PlayAll); // empty list
+    rig.click(script::play::PlayControls::PlayAll); // empty list
     ASSERT_EQ(rig.messages().size(), 1);
     EXPECT_TRUE(rig.messages().first().startsWith(QStringLiteral("スクリプトを実行するためには")));
     EXPECT_EQ(rig.m().SET_PON, 0);
@@ -414,7 +414,7 @@ TEST_P(PlayFailureTest, EndsThePlayAsStopDoesOnTheRowAndSaysWhy)
     rig.frame();
     rig.fakes.board.injectOnce(testsupport::SimBoard::Fault{});
     rig.fakes.board.injectAlways(f.fault);
-    rig.click(script::PlayControls::PlayAll);
+    rig.click(script::play::PlayControls::PlayAll);
     ASSERT_TRUE(rig.settle());
     for (int i = 0; i < f.timeouts; ++i) {
         ASSERT_TRUE(rig.get<kit::Timer>("Timer1").isRunning()) << i;
@@ -429,7 +429,7 @@ TEST_P(PlayFailureTest, EndsThePlayAsStopDoesOnTheRowAndSaysWhy)
     // As a stop leaves it: over, the controls back, the list on the row that failed.
     EXPECT_EQ(rig.m().SET_PON, 0);
     EXPECT_EQ(rig.m().Auto_Play_Mode, 5);
-    EXPECT_EQ(rig.context().play.phase(rig.m()), script::PlayMachine::Phase::Idle);
+    EXPECT_EQ(rig.context().play.phase(rig.m()), script::play::PlayMachine::Phase::Idle);
     EXPECT_EQ(rig.m().EXECUTING_LIST_LINE, 2);
     EXPECT_EQ(rig.script().listIndex(), 2);
     EXPECT_TRUE(rig.get<kit::SegmentedControl>("SegmentedControl3").enabled());

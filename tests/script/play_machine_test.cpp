@@ -1,11 +1,11 @@
 #include "app/Module1.h"
-#include "script/PlayMachine.h"
+#include "script/play/PlayMachine.h"
 
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-using script::PlayMachine;
+using script::play::PlayMachine;
 using Phase = PlayMachine::Phase;
 using Event = PlayMachine::Event;
 

@@ -2,13 +2,13 @@
 #include "kit/Listbox.h"
 #include "kit/PushButton.h"
 #include "kit/TextField.h"
-#include "script/PlaySettings.h"
-#include "script/Recorder.h"
+#include "script/play/PlaySettings.h"
+#include "script/record/Recorder.h"
 #include "support/AppRig.h"
 
 #include <gtest/gtest.h>
 
-using script::PlaySettings;
+using script::play::PlaySettings;
 
 TEST(PlaySettingsRules, StartRowCorrection)
 {
@@ -80,10 +80,10 @@ TEST_F(PlaySettingsTest, StartRowAppliesOnReturnAndRecordsWithoutATickMark)
     rig.fakes.clock.set(50);
     EXPECT_FALSE(startRow().typeKey(Return));
     EXPECT_EQ(rig.m().EXECUTING_LIST_LINE, 2);
-    EXPECT_EQ(list().cell(3, script::Command), QStringLiteral("Set_Start_Exe_No"));
-    EXPECT_EQ(list().cell(3, script::Val1), QStringLiteral("2"));
-    EXPECT_EQ(list().cell(3, script::ComGrNo), QStringLiteral("MCU_panel_and_Push_0"));
-    EXPECT_EQ(list().cell(3, script::Ticks), QStringLiteral("45"));
+    EXPECT_EQ(list().cell(3, script::record::Command), QStringLiteral("Set_Start_Exe_No"));
+    EXPECT_EQ(list().cell(3, script::record::Val1), QStringLiteral("2"));
+    EXPECT_EQ(list().cell(3, script::record::ComGrNo), QStringLiteral("MCU_panel_and_Push_0"));
+    EXPECT_EQ(list().cell(3, script::record::Ticks), QStringLiteral("45"));
     EXPECT_EQ(rig.m().Selected_Line, 3);
     EXPECT_EQ(rig.m().Temp_TICK_Time, 5);
 
@@ -92,7 +92,7 @@ TEST_F(PlaySettingsTest, StartRowAppliesOnReturnAndRecordsWithoutATickMark)
     EXPECT_FALSE(startRow().typeKey(Tab));
     EXPECT_EQ(startRow().text(), QStringLiteral("5"));
     EXPECT_EQ(rig.m().EXECUTING_LIST_LINE, 2);
-    EXPECT_EQ(list().cell(4, script::Val1), QStringLiteral("5"));
+    EXPECT_EQ(list().cell(4, script::record::Val1), QStringLiteral("5"));
 
     // Other keys do nothing; a disabled field records nothing.
     const int rows = list().listCount();

@@ -1,7 +1,7 @@
 #include "kit/CheckBox.h"
 #include "kit/Label.h"
 #include "kit/Listbox.h"
-#include "script/Recorder.h"
+#include "script/record/Recorder.h"
 #include "support/AppRig.h"
 
 #include <gtest/gtest.h>
@@ -35,9 +35,9 @@ TEST_F(PlaySwitchesTest, FailStopRecordsANoPushRowAndClearsTheCountWhenTicked)
     failCount("3");
     rig.fakes.clock.set(77);
     failStop().setValue(true);
-    EXPECT_EQ(list().cell(3, script::Command), QStringLiteral("FAIL_STOP_on"));
-    EXPECT_EQ(list().cell(3, script::ComGrNo), QStringLiteral("MCU_panel_and_Push_0"));
-    EXPECT_EQ(list().cell(3, script::BitWidth), QString());
+    EXPECT_EQ(list().cell(3, script::record::Command), QStringLiteral("FAIL_STOP_on"));
+    EXPECT_EQ(list().cell(3, script::record::ComGrNo), QStringLiteral("MCU_panel_and_Push_0"));
+    EXPECT_EQ(list().cell(3, script::record::BitWidth), QString());
     EXPECT_EQ(rig.m().Selected_Line, 3);
     EXPECT_EQ(rig.m().Temp_TICK_Time, 77);
     EXPECT_EQ(rig.get<kit::Label>("Label64").text(), QStringLiteral("0"));
@@ -46,8 +46,8 @@ TEST_F(PlaySwitchesTest, FailStopRecordsANoPushRowAndClearsTheCountWhenTicked)
 
     failCount("2");
     failStop().setValue(false);
-    EXPECT_EQ(list().cell(4, script::Command), QStringLiteral("FAIL_STOP_off"));
-    EXPECT_EQ(list().cell(4, script::ComGrNo), QStringLiteral("MCU_panel_and_Push_0"));
+    EXPECT_EQ(list().cell(4, script::record::Command), QStringLiteral("FAIL_STOP_off"));
+    EXPECT_EQ(list().cell(4, script::record::ComGrNo), QStringLiteral("MCU_panel_and_Push_0"));
     EXPECT_EQ(rig.get<kit::Label>("Label64").text(), QStringLiteral("2"));
     EXPECT_EQ(rig.get<kit::Label>("Label64").textColor(), 0xFF0000u);
 
@@ -65,8 +65,8 @@ TEST_F(PlaySwitchesTest, InheritValuesMarksOnlyStartAndEndRows)
     const QString mark = QStringLiteral("Inherit_REG's_Values");
     for (const char* command : {"Start_of_script", "Execute_IREG_ACCSESS", "end_of_script"}) {
         QStringList cells(12);
-        cells[script::Command] = QLatin1String(command);
-        cells[script::Result] = QStringLiteral("PASS");
+        cells[script::record::Command] = QLatin1String(command);
+        cells[script::record::Result] = QStringLiteral("PASS");
         list().addRow(cells);
     }
     struct Case
@@ -81,7 +81,7 @@ TEST_F(PlaySwitchesTest, InheritValuesMarksOnlyStartAndEndRows)
     for (const Case& c : cases) {
         rig.m().Selected_Line = c.selected;
         inherit().setValue(c.tick, kit::Fire::Always);
-        EXPECT_EQ(list().cell(c.selected, script::Result), QLatin1String(c.result)) << c.selected << c.tick;
+        EXPECT_EQ(list().cell(c.selected, script::record::Result), QLatin1String(c.result)) << c.selected << c.tick;
     }
     // No row there: nothing is written and nothing fails.
     rig.m().RECORD_AUTO_PLAY = 1;

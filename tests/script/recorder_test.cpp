@@ -1,14 +1,14 @@
 #include "kit/Listbox.h"
 #include "kit/PushButton.h"
 #include "kit/SegmentedControl.h"
-#include "script/Recorder.h"
+#include "script/record/Recorder.h"
 #include "support/AppRig.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-using script::Recorder;
+using script::record::Recorder;
 
 TEST(RecorderRule, InsertionPointStaysInsideTheList)
 {
@@ -43,7 +43,7 @@ protected:
     {
         QStringList out;
         for (int r = 0; r < list().listCount(); ++r)
-            out << list().cell(r, script::Command);
+            out << list().cell(r, script::record::Command);
         return out;
     }
     testsupport::AppRig rig;
@@ -93,7 +93,7 @@ TEST_F(RecorderTest, InsertsAfterTheSelectedRowAndMovesTheSelection)
         EXPECT_EQ(Recorder::record(rig.context(), {QStringLiteral("A"), QString(), QStringLiteral("G")}), c.expectedRow);
         EXPECT_EQ(rig.m().Selected_Line, c.expectedRow);
         EXPECT_EQ(list().listCount(), 6);
-        EXPECT_EQ(list().cell(c.expectedRow, script::Command), QStringLiteral("A"));
+        EXPECT_EQ(list().cell(c.expectedRow, script::record::Command), QStringLiteral("A"));
         EXPECT_EQ(list().selectedRows(), c.highlightedAfter);
     }
     // Middle row: the rows below move down and a second action follows the first.
@@ -103,7 +103,7 @@ TEST_F(RecorderTest, InsertsAfterTheSelectedRowAndMovesTheSelection)
     Recorder::record(rig.context(), {QStringLiteral("A"), QString(), QStringLiteral("G")});
     Recorder::record(rig.context(), {QStringLiteral("B"), QString(), QStringLiteral("G")});
     EXPECT_EQ(commands(), (QStringList{"", "", "A", "B", "", "", ""}));
-    EXPECT_EQ(list().cell(4, script::ExeNo), QStringLiteral("r2"));
+    EXPECT_EQ(list().cell(4, script::record::ExeNo), QStringLiteral("r2"));
     EXPECT_EQ(rig.m().Selected_Line, 3);
 }
 
@@ -117,13 +117,13 @@ TEST_F(RecorderTest, TicksCountFromTheLastMarkAndMayBeLeftEmpty)
     Recorder::record(rig.context(), {QStringLiteral("B"), QString(), QStringLiteral("G")});
     Recorder::tickMark(rig.context());
     rig.fakes.clock.set(1210);
-    script::RecordedRow slaveBox{QStringLiteral("Slave_0_select_on"), QString(), QStringLiteral("MCU_panel_and_Push_1")};
+    script::record::RecordedRow slaveBox{QStringLiteral("Slave_0_select_on"), QString(), QStringLiteral("MCU_panel_and_Push_1")};
     slaveBox.ticks = false;
     Recorder::record(rig.context(), slaveBox);
-    EXPECT_EQ(list().cell(0, script::Ticks), QStringLiteral("125"));
-    EXPECT_EQ(list().cell(1, script::Ticks), QStringLiteral("200"));
-    EXPECT_EQ(list().cell(2, script::Ticks), QString());
-    EXPECT_EQ(list().cell(2, script::BitWidth), QString());
+    EXPECT_EQ(list().cell(0, script::record::Ticks), QStringLiteral("125"));
+    EXPECT_EQ(list().cell(1, script::record::Ticks), QStringLiteral("200"));
+    EXPECT_EQ(list().cell(2, script::record::Ticks), QString());
+    EXPECT_EQ(list().cell(2, script::record::BitWidth), QString());
 }
 
 TEST_F(RecorderTest, RecordingControlSwitchesOnAndOffWithTheElapsedTime)

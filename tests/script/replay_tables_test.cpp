@@ -6,10 +6,10 @@
 #include "kit/PopupMenu.h"
 #include "kit/PushButton.h"
 #include "kit/Timer.h"
-#include "script/DispatchTable.h"
-#include "script/Recorder.h"
-#include "script/ReplayTables.h"
-#include "script/ScriptEngine.h"
+#include "script/play/DispatchTable.h"
+#include "script/play/ScriptEngine.h"
+#include "script/record/Recorder.h"
+#include "script/replay/ReplayTables.h"
 #include "support/WindowRig.h"
 #include "ui/main_window/WindowDesign.h"
 
@@ -41,7 +41,7 @@ class ReplayTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        script::ScriptEngine::bind(rig.handlers, context);
+        script::play::ScriptEngine::bind(rig.handlers, context);
         for (const QString& name : ui::designBoundHandlers())
             if (!rig.handlers.contains(name))
                 rig.handlers.add(name, [this, name](kit::Control&, const kit::EventArgs&) {
@@ -62,8 +62,8 @@ protected:
     QStringList replay(const char* replayer, const QString& command, const QString& val1 = QString())
     {
         auto& list = rig.get<kit::Listbox>("Listbox1");
-        list.setCell(0, script::Command, command);
-        list.setCell(0, script::Val1, val1);
+        list.setCell(0, script::record::Command, command);
+        list.setCell(0, script::record::Val1, val1);
         context.m.EXECUTING_LIST_LINE = 0;
         log.clear();
         rig.get<kit::PushButton>(replayer).push();
@@ -80,29 +80,29 @@ protected:
 
 TEST(DispatchTable, TwentyOneGroupsEachWithItsReplayButton)
 {
-    const auto& routes = script::DispatchTable::routes();
+    const auto& routes = script::play::DispatchTable::routes();
     ASSERT_EQ(int(routes.size()), 21);
     int pushes = 0;
     for (const auto& r : routes) {
         const QString group = QLatin1String(r.group);
-        EXPECT_EQ(script::DispatchTable::find(group), &r);
+        EXPECT_EQ(script::play::DispatchTable::find(group), &r);
         EXPECT_EQ(r.push, group.endsWith(QLatin1String("_1"))) << r.group;
         pushes += r.push;
     }
     EXPECT_EQ(pushes, 10);
-    EXPECT_STREQ(script::DispatchTable::find(QStringLiteral("REG_panel_and_Push_2"))->replayButton,
+    EXPECT_STREQ(script::play::DispatchTable::find(QStringLiteral("REG_panel_and_Push_2"))->replayButton,
                  "PushButton81");
-    EXPECT_STREQ(script::DispatchTable::find(QStringLiteral("PLAY_panel_and_Push_0"))->replayButton,
+    EXPECT_STREQ(script::play::DispatchTable::find(QStringLiteral("PLAY_panel_and_Push_0"))->replayButton,
                  "PushButton62");
     for (const char* unknown : {"", "REG_panel_and_Push_3", "reg_panel_and_push_1", "MCU_panel_and_Push_1 "})
-        EXPECT_EQ(script::DispatchTable::find(QLatin1String(unknown)), nullptr) << unknown;
+        EXPECT_EQ(script::play::DispatchTable::find(QLatin1String(unknown)), nullptr) << unknown;
 }
 
 TEST(ReplayTables, McuNamesComeFromSlavesTimesOnOffAndFunctionsTimesTargets)
 {
     const QStringList expected = QString::fromLatin1(mcuNames).split(QLatin1Char(' '));
     ASSERT_EQ(expected.size(), 90);
-    const auto& table = script::ReplayTables::mcu();
+    const auto& table = script::replay::ReplayTables::mcu();
     ASSERT_GE(table.size(), 90);
     for (int i = 0; i < 90; ++i)
         EXPECT_EQ(table.at(i).command, expected.at(i)) << "test " << i + 1;

@@ -1,5 +1,5 @@
-#include "script/ScriptFileTexts.h"
 #include "ScriptFilesRig.h"
+#include "script/files/ScriptFileTexts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -98,11 +98,11 @@ TEST_F(BarCodeLoader, RejectedCodesAndMissingFilesLeaveTheScript)
         {"", notRecognised, ""},
         {"../A12", notRecognised, ""},
         {"A\xef\xbc\x91\xef\xbc\x92", notRecognised, ""},
-        {"12/../../A12", script::ScriptFileTexts::codeUnusableMessage(), "12/../../A12"},
-        {"A1/../A12", script::ScriptFileTexts::codeUnusableMessage(), "A1/../A12"},
-        {"A1\\x", script::ScriptFileTexts::codeUnusableMessage(), "A1\\x"},
-        {"A12.txt", script::ScriptFileTexts::codeUnusableMessage(), "A12.txt"},
-        {"A12 ", script::ScriptFileTexts::codeUnusableMessage(), "A12 "},
+        {"12/../../A12", script::files::ScriptFileTexts::codeUnusableMessage(), "12/../../A12"},
+        {"A1/../A12", script::files::ScriptFileTexts::codeUnusableMessage(), "A1/../A12"},
+        {"A1\\x", script::files::ScriptFileTexts::codeUnusableMessage(), "A1\\x"},
+        {"A12.txt", script::files::ScriptFileTexts::codeUnusableMessage(), "A12.txt"},
+        {"A12 ", script::files::ScriptFileTexts::codeUnusableMessage(), "A12 "},
         {"508", missing, "508"},
         {"B34", missing, "B34"},
         {"a12", missing, "a12"},
@@ -124,7 +124,7 @@ TEST_F(BarCodeLoader, RefusedWhileAPlayOrARecordingRuns)
         *flag = 1;
         scan(u("A12"));
         *flag = 0;
-        EXPECT_EQ(messages(), QStringList{script::ScriptFileTexts::busyMessage()});
+        EXPECT_EQ(messages(), QStringList{script::files::ScriptFileTexts::busyMessage()});
         EXPECT_TRUE(untouched());
         EXPECT_EQ(field().text(), u("A12"));
     }
@@ -150,7 +150,7 @@ TEST_F(BarCodeLoader, EmptyFileLeavesAnEmptyScript)
     scan(u("00"));
     EXPECT_EQ(script().listCount(), 0);
     EXPECT_EQ(rig.m().Offset_Label_No, 0);
-    EXPECT_EQ(messages(), QStringList{script::ScriptFileTexts::loadedMessage()});
+    EXPECT_EQ(messages(), QStringList{script::files::ScriptFileTexts::loadedMessage()});
 }
 
 TEST_F(BarCodeLoader, TheBoxPutsTheFocusInTheField)

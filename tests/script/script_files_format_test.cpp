@@ -1,9 +1,9 @@
-#include "script/BarCode.h"
-#include "script/BinaryScriptList.h"
-#include "script/Relabel.h"
-#include "script/ScriptFileFormat.h"
-#include "script/ScriptFileLoader.h"
-#include "script/ScriptFilePaths.h"
+#include "script/edit/Relabel.h"
+#include "script/files/BarCode.h"
+#include "script/files/BinaryScriptList.h"
+#include "script/files/ScriptFileFormat.h"
+#include "script/files/ScriptFileLoader.h"
+#include "script/files/ScriptFilePaths.h"
 
 #include "support/TempProgramFolder.h"
 
@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-using script::ScriptFileFormat;
+using script::files::ScriptFileFormat;
 
 namespace {
 
@@ -125,23 +125,23 @@ TEST(ScriptFileFormat, LabelCellsReadAsTheNumberTheyBeginWith)
         {"-4", -4}, {"+5", 5}, {"1e3", 1000}, {".5", 0.5}, {"x12", 0},
     };
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(script::leadingNumber(u(c.text)), c.value) << c.text;
+        EXPECT_DOUBLE_EQ(script::edit::leadingNumber(u(c.text)), c.value) << c.text;
 
-    EXPECT_TRUE(script::carriesLabel(u("If"), u("4")));
-    EXPECT_TRUE(script::carriesLabel(QString(), u("0")));
-    EXPECT_FALSE(script::carriesLabel(u("If"), QString()));
-    EXPECT_FALSE(script::carriesLabel(u("Execute_Binary_script"), u("3")));
-    EXPECT_FALSE(script::carriesLabel(u("execute_binary_SCRIPT"), u("3")));
+    EXPECT_TRUE(script::edit::carriesLabel(u("If"), u("4")));
+    EXPECT_TRUE(script::edit::carriesLabel(QString(), u("0")));
+    EXPECT_FALSE(script::edit::carriesLabel(u("If"), QString()));
+    EXPECT_FALSE(script::edit::carriesLabel(u("Execute_Binary_script"), u("3")));
+    EXPECT_FALSE(script::edit::carriesLabel(u("execute_binary_SCRIPT"), u("3")));
 
-    EXPECT_EQ(script::labelTableRow(0, 16384), 0);
-    EXPECT_EQ(script::labelTableRow(16383.9, 16384), 16383);
-    EXPECT_EQ(script::labelTableRow(16384, 16384), std::nullopt);
-    EXPECT_EQ(script::labelTableRow(-1, 16384), std::nullopt);
+    EXPECT_EQ(script::edit::labelTableRow(0, 16384), 0);
+    EXPECT_EQ(script::edit::labelTableRow(16383.9, 16384), 16383);
+    EXPECT_EQ(script::edit::labelTableRow(16384, 16384), std::nullopt);
+    EXPECT_EQ(script::edit::labelTableRow(-1, 16384), std::nullopt);
 }
 
 TEST(ScriptFileFormat, LoadedLabelsShiftAndTheOffsetStaysEven)
 {
-    using script::ScriptFileLoader;
+    using script::files::ScriptFileLoader;
     const struct
     {
         quint16 offset;
@@ -161,7 +161,7 @@ TEST(ScriptFileFormat, LoadedLabelsShiftAndTheOffsetStaysEven)
 
 TEST(BarCode, JudgesTheCodeBeforeAnyFileIsLookedFor)
 {
-    using V = script::BarCode::Verdict;
+    using V = script::files::BarCode::Verdict;
     const struct
     {
         const char* code;
@@ -174,16 +174,16 @@ TEST(BarCode, JudgesTheCodeBeforeAnyFileIsLookedFor)
         {"12\\x", V::Unusable},    {"12.txt", V::Unusable},   {"12\xe3\x81\x82", V::Unusable}, {"12,3", V::Unusable},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(script::BarCode::judge(u(c.code)), c.verdict) << c.code;
-    EXPECT_EQ(script::BarCode::fileName(u("A12")), u("A12.txt"));
+        EXPECT_EQ(script::files::BarCode::judge(u(c.code)), c.verdict) << c.code;
+    EXPECT_EQ(script::files::BarCode::fileName(u("A12")), u("A12.txt"));
 }
 
 TEST(BinaryScriptNames, OnlyPlainFileNamesOfTheFolder)
 {
     for (const char* name : {"test_01.txt", "my-script.txt", "my file.txt", "a.b.txt", "noext", ".local"})
-        EXPECT_TRUE(script::BinaryScriptList::isUsableName(u(name))) << name;
+        EXPECT_TRUE(script::files::BinaryScriptList::isUsableName(u(name))) << name;
     for (const char* name : {"", ".", "..", "../x.txt", "a/b.txt", "a\\b.txt", "x..txt", "a,b.txt"})
-        EXPECT_FALSE(script::BinaryScriptList::isUsableName(u(name))) << name;
+        EXPECT_FALSE(script::files::BinaryScriptList::isUsableName(u(name))) << name;
 }
 
 TEST(ScriptFilePaths, ProgramFolderIsTheMarkersFolder)
@@ -191,14 +191,14 @@ TEST(ScriptFilePaths, ProgramFolderIsTheMarkersFolder)
     testsupport::TempProgramFolder folder;
     ASSERT_TRUE(folder.isValid());
     const QString base = QDir(folder.path()).absolutePath() + QLatin1Char('/');
-    EXPECT_EQ(script::ScriptFilePaths::programFolder(&folder), base);
-    EXPECT_EQ(script::ScriptFilePaths::programFolder(nullptr), QString());
+    EXPECT_EQ(script::files::ScriptFilePaths::programFolder(&folder), base);
+    EXPECT_EQ(script::files::ScriptFilePaths::programFolder(nullptr), QString());
 
-    EXPECT_EQ(script::ScriptFilePaths::resolve(&folder, u("Bin_Scripts/Tindral.scp")), QString())
+    EXPECT_EQ(script::files::ScriptFilePaths::resolve(&folder, u("Bin_Scripts/Tindral.scp")), QString())
         << "no folder to hold it";
     folder.writeFile(u("Bin_Scripts/x.txt"), "");
-    EXPECT_EQ(script::ScriptFilePaths::resolve(&folder, u("Bin_Scripts/Tindral.scp")), base + u("Bin_Scripts/Tindral.scp"));
+    EXPECT_EQ(script::files::ScriptFilePaths::resolve(&folder, u("Bin_Scripts/Tindral.scp")), base + u("Bin_Scripts/Tindral.scp"));
 
     folder.setPath(folder.tempPath() + u("/./"));
-    EXPECT_EQ(script::ScriptFilePaths::programFolder(&folder), base);
+    EXPECT_EQ(script::files::ScriptFilePaths::programFolder(&folder), base);
 }

@@ -1,5 +1,5 @@
-#include "script/ScriptFileTexts.h"
 #include "ScriptFilesRig.h"
+#include "script/files/ScriptFileTexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,7 +83,7 @@ TEST_F(LoadScript, AfterTheLastRowTheLinesAreAppended)
     // Several rows are selected now: a second load waits until the user picks one.
     rig.fakes.dialogs.clear();
     loadScript(u("two.txt"));
-    EXPECT_EQ(messages(), QStringList{script::ScriptFileTexts::selectOneRowMessage()});
+    EXPECT_EQ(messages(), QStringList{script::files::ScriptFileTexts::selectOneRowMessage()});
     EXPECT_EQ(script().listCount(), 4);
 
     script().clickCell(3, 0);
@@ -123,7 +123,7 @@ TEST_F(LoadScript, GoesOnOnlyWithExactlyOneSelectedRow)
             EXPECT_EQ(column(2), (QStringList{"R0", "R1", "A", "R2"}));
             EXPECT_TRUE(script().selected(2));
         } else {
-            EXPECT_EQ(messages(), QStringList{script::ScriptFileTexts::selectOneRowMessage()});
+            EXPECT_EQ(messages(), QStringList{script::files::ScriptFileTexts::selectOneRowMessage()});
             EXPECT_EQ(script().listCount(), 3);
             EXPECT_EQ(script().selectedRows(), c.highlighted);
         }
@@ -142,7 +142,7 @@ TEST_F(LoadScript, RefusedWithoutASelectedRowOrWhenCancelled)
     rig.m().Offset_Label_No = 4;
     rig.fakes.dialogs.clear();
     loadScript(QString());
-    EXPECT_EQ(messages(), QStringList{script::ScriptFileTexts::loadCancelledMessage()});
+    EXPECT_EQ(messages(), QStringList{script::files::ScriptFileTexts::loadCancelledMessage()});
     EXPECT_EQ(script().listCount(), 1);
     EXPECT_EQ(rig.m().Offset_Label_No, 4);
     EXPECT_EQ(menu().listIndex(), 0);
@@ -173,7 +173,7 @@ TEST_F(LoadScript, ChosenPathThatIsNoPlainFileIsToldAndAddsNothing)
         rig.fakes.dialogs.clear();
         rig.fakes.dialogs.queueOpenPath(c.path);
         rig.get<kit::PushButton>("PushButton17").push();
-        EXPECT_EQ(messages(), QStringList{script::ScriptFileTexts::readFailedMessage(c.path, c.reason)})
+        EXPECT_EQ(messages(), QStringList{script::files::ScriptFileTexts::readFailedMessage(c.path, c.reason)})
             << qPrintable(c.path);
         EXPECT_EQ(script().listCount(), 1) << qPrintable(c.path);
         EXPECT_EQ(rig.m().Offset_Label_No, 4) << qPrintable(c.path);
@@ -248,6 +248,6 @@ TEST_F(LoadScript, EmptyFileLoadsNoRow)
     write(u("empty.txt"), "");
     loadScript(u("empty.txt"));
     EXPECT_EQ(script().listCount(), 0);
-    EXPECT_EQ(messages(), QStringList{script::ScriptFileTexts::loadedMessage()});
+    EXPECT_EQ(messages(), QStringList{script::files::ScriptFileTexts::loadedMessage()});
     EXPECT_EQ(rig.m().Offset_Label_No, 0);
 }

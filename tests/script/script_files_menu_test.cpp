@@ -1,6 +1,6 @@
-#include "kit/ProgressBar.h"
-#include "script/ScriptFileTexts.h"
 #include "ScriptFilesRig.h"
+#include "kit/ProgressBar.h"
+#include "script/files/ScriptFileTexts.h"
 
 #include <QDir>
 
@@ -133,7 +133,7 @@ TEST_F(ScriptMenu, OnlyTheFirstRowIsLookedAt)
 TEST_F(ScriptMenu, SaveOfAnEmptyListIsRefused)
 {
     saveAs(u("none.txt"));
-    EXPECT_EQ(messages(), QStringList{script::ScriptFileTexts::saveEmptyListMessage()});
+    EXPECT_EQ(messages(), QStringList{script::files::ScriptFileTexts::saveEmptyListMessage()});
     EXPECT_EQ(messages().first(), u("スクリプトがリスト上に無いため、スクリプトの保存が出来ません。"));
     EXPECT_TRUE(rig.fakes.dialogs.saveSuggestions().isEmpty());
     EXPECT_EQ(script().listCount(), 0);
@@ -238,7 +238,7 @@ TEST_F(ScriptMenu, FailedWriteLeavesTheOldFileAndTheScriptAndSaysWhy)
 {
     const QString target = path(u("auto_play.txt"));
     const QString failed =
-        script::ScriptFileTexts::writeFailedMessage(target, QString::fromLocal8Bit(std::strerror(EFBIG)));
+        script::files::ScriptFileTexts::writeFailedMessage(target, QString::fromLocal8Bit(std::strerror(EFBIG)));
     for (int rows : {100, 400}) {
         script().deleteAllRows();
         rig.fakes.dialogs.clear();
@@ -257,7 +257,7 @@ TEST_F(ScriptMenu, FailedWriteLeavesTheOldFileAndTheScriptAndSaysWhy)
                   (QStringList{u("auto_play.txt"), u("LCD_character.txt")}))
             << rows << " rows: no half-written file is left beside it";
         ASSERT_EQ(messages().size(), 2) << rows;
-        EXPECT_EQ(messages().last(), failed + cr() + script::ScriptFileTexts::notRemovedLine()) << rows;
+        EXPECT_EQ(messages().last(), failed + cr() + script::files::ScriptFileTexts::notRemovedLine()) << rows;
         EXPECT_EQ(script().listCount(), rows + 1)
             << rows << " rows: the script the user wanted saved is not removed";
 

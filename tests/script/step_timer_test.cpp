@@ -2,7 +2,7 @@
 // hand as the rig's timers are, it plays the current row as one step.
 #include "kit/Timer.h"
 #include "script/PlayRig.h"
-#include "script/StepTimer.h"
+#include "script/play/StepTimer.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ protected:
         rig.open();
         rig.addRow(QStringLiteral("IREG_03_access_on"), Reg0);
         rig.addRow(QStringLiteral("IREG_04_access_on"), Reg0);
-        rig.script().setCell(0, script::Ticks, QStringLiteral("30"));
+        rig.script().setCell(0, script::record::Ticks, QStringLiteral("30"));
     }
     kit::Timer& timer() { return rig.get<kit::Timer>("Timer2"); }
     void arm() { rig.get<kit::PushButton>("PushButton25").push(); }
@@ -39,7 +39,7 @@ TEST(StepTimerPeriod, TicksAreSixtiethsOfASecondAndTheWaitIsAtLeastOneMillisecon
     };
     for (const Case& k : {Case{30, 500}, Case{60, 1000}, Case{1, 16}, Case{0, 1}, Case{-5, 1},
                           Case{1e12, std::numeric_limits<int>::max()}})
-        EXPECT_EQ(script::StepTimer::periodOf(k.ticks), k.ms) << k.ticks;
+        EXPECT_EQ(script::play::StepTimer::periodOf(k.ticks), k.ms) << k.ticks;
 }
 
 TEST_F(StepTimerTest, ArmedTimerPlaysTheCurrentRowAsOneStep)

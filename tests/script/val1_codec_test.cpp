@@ -1,4 +1,4 @@
-#include "script/Val1Codec.h"
+#include "script/edit/Val1Codec.h"
 
 #include <QStringList>
 
@@ -6,8 +6,8 @@
 
 namespace {
 
-using script::Val1Bytes;
-using script::Val1Codec;
+using script::edit::Val1Bytes;
+using script::edit::Val1Codec;
 using Step = Val1Codec::Step;
 
 QString q(const char* s)

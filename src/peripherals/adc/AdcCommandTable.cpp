@@ -90,12 +90,12 @@ const QList<AdcCommand>& AdcCommandTable::settings()
 
 QString AdcCommandTable::commandFor(const QString& control, int index)
 {
-    return script::PanelCommand::commandFor(settings(), control, index);
+    return script::record::PanelCommand::commandFor(settings(), control, index);
 }
 
 const AdcCommand* AdcCommandTable::find(const QString& command)
 {
-    return script::PanelCommand::find(settings(), command);
+    return script::record::PanelCommand::find(settings(), command);
 }
 
 QString AdcCommandTable::group()

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "app/Module1.h"
-#include "script/PanelCommand.h"
+#include "script/record/PanelCommand.h"
 
 #include <QList>
 #include <QString>
 
 namespace peripherals::adc {
 
-using AdcCommand = script::PanelCommand;
+using AdcCommand = script::record::PanelCommand;
 
 // PopupMenu7, by index.
 struct AdcChannel

@@ -12,7 +12,7 @@
 #include "peripherals/adc/AdcCommandTable.h"
 #include "peripherals/adc/AdcSettings.h"
 #include "platform/Dialogs.h"
-#include "script/Recorder.h"
+#include "script/record/Recorder.h"
 
 namespace peripherals::adc {
 
@@ -89,9 +89,9 @@ void AdcExecute::send(app::AppContext& c, const AdcRequest::Result& r, const cha
         return;
     }
     // Pressed while disabled (a replay), it sends without recording.
-    if (c.get<kit::PushButton>(button).enabled() && script::Recorder::isOn(c))
-        script::Recorder::record(c, {command, QString(), AdcCommandTable::pushGroup()});
-    script::Recorder::tickMark(c);
+    if (c.get<kit::PushButton>(button).enabled() && script::record::Recorder::isOn(c))
+        script::record::Recorder::record(c, {command, QString(), AdcCommandTable::pushGroup()});
+    script::record::Recorder::tickMark(c);
     c.get<kit::TextField>("TextField1").setText(r.request);
     c.get<kit::PushButton>("PushButton1").push();
 }

@@ -1,8 +1,8 @@
 #include "peripherals/adc/AdcRequest.h"
 
 #include "peripherals/SlaveCheck.h"
-#include "script/PlayTexts.h"
 #include "script/TextNumber.h"
+#include "script/play/PlayTexts.h"
 
 namespace peripherals::adc {
 
@@ -52,7 +52,7 @@ QString AdcRequest::rateLabel(int divider, int cycle)
     const std::optional<double> fs = rate(divider, cycle);
     if (!fs)
         return noRateLabel();
-    return QStringLiteral("ADC fs = ") + script::PlayTexts::realText(*fs) + QStringLiteral("[KHz]");
+    return QStringLiteral("ADC fs = ") + script::play::PlayTexts::realText(*fs) + QStringLiteral("[KHz]");
 }
 
 int AdcRequest::burstCount(const QString& text, bool* corrected)
@@ -152,7 +152,7 @@ QString AdcRequest::message(Refusal refusal, double rate)
     case Refusal::NoDivider:
         return SlaveCheck::notChosenMessage(QStringLiteral("DIV_NUM"));
     case Refusal::RateTooHigh:
-        return QStringLiteral("ADC fs = ") + script::PlayTexts::realText(rate) + QStringLiteral("[KHz]") +
+        return QStringLiteral("ADC fs = ") + script::play::PlayTexts::realText(rate) + QStringLiteral("[KHz]") +
                cr + QStringLiteral("10[bit]AD変換の精度を確保するため、") + cr +
                QStringLiteral("ADC fsは 9.6[kHz]以下にする必要があります。");
     }

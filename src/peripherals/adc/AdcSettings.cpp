@@ -13,7 +13,7 @@
 #include "peripherals/adc/AdcRequest.h"
 #include "platform/Dialogs.h"
 #include "registers/HexByteEntry.h"
-#include "script/Recorder.h"
+#include "script/record/Recorder.h"
 
 namespace peripherals::adc {
 
@@ -21,8 +21,8 @@ namespace {
 
 void recordSetting(app::AppContext& c, const QString& command, const QString& val1 = QString())
 {
-    if (!command.isEmpty() && script::Recorder::isOn(c))
-        script::Recorder::record(c, {command, val1, AdcCommandTable::group()});
+    if (!command.isEmpty() && script::record::Recorder::isOn(c))
+        script::record::Recorder::record(c, {command, val1, AdcCommandTable::group()});
 }
 
 // A popup's choice recorded by its index, then the mark, then what the choice does.
@@ -30,7 +30,7 @@ void popupChosen(app::AppContext& c, const char* popup, void (*after)(app::AppCo
 {
     const int index = c.get<kit::PopupMenu>(popup).listIndex();
     recordSetting(c, AdcCommandTable::commandFor(QLatin1String(popup), index));
-    script::Recorder::tickMark(c);
+    script::record::Recorder::tickMark(c);
     after(c, index);
 }
 
@@ -105,7 +105,7 @@ void AdcSettings::channelChanged(app::AppContext& c)
                 c.get<kit::CheckBox>(ch.box).setEnabled(false);
         }
     }
-    script::Recorder::tickMark(c);
+    script::record::Recorder::tickMark(c);
 }
 
 void AdcSettings::destinationChanged(app::AppContext& c)
@@ -145,7 +145,7 @@ void AdcSettings::radioChosen(app::AppContext& c, const AdcRadio& r)
     if (radio.enabled() && radio.value())
         recordSetting(c, QLatin1String(r.command));
     if (r.stamps)
-        script::Recorder::tickMark(c);
+        script::record::Recorder::tickMark(c);
     auto& field = c.get<kit::TextField>(r.field);
     if (radio.value())
         field.setEnabled(r.fieldEnabled);
@@ -165,7 +165,7 @@ bool AdcSettings::keyDown(app::AppContext& c, const Entry& e, const QString& key
     if (e.after)
         e.after(c);
     recordSetting(c, AdcCommandTable::commandFor(QLatin1String(e.field)), field.text());
-    script::Recorder::tickMark(c);
+    script::record::Recorder::tickMark(c);
     return false;
 }
 
@@ -183,7 +183,7 @@ void AdcSettings::sliderChanged(app::AppContext& c)
     c.m.Sampling_cycle = cycle;
     c.get<kit::TextField>("TextField7").setText(QString::number(cycle));
     showRate(c);
-    script::Recorder::tickMark(c);
+    script::record::Recorder::tickMark(c);
 }
 
 } // namespace peripherals::adc

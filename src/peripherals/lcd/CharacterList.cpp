@@ -9,8 +9,8 @@
 #include "peripherals/lcd/LcdCommands.h"
 #include "platform/Dialogs.h"
 #include "platform/ProgramFolder.h"
-#include "script/Recorder.h"
 #include "script/TextNumber.h"
+#include "script/record/Recorder.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -38,7 +38,7 @@ int chosenRow(app::AppContext& c, int clickedRow)
     const int row = c.m.EXECUTING_LIST_LINE;
     if (row < 0 || row >= script.listCount())
         return -1;
-    return script::TextNumber::truncated(script.cell(row, script::Val1));
+    return script::TextNumber::truncated(script.cell(row, script::record::Val1));
 }
 
 } // namespace
@@ -95,10 +95,10 @@ void CharacterList::load(app::AppContext& c)
                 list.setColumnCount(int(fields.size()));
             list.addRow(fields);
         }
-        if (c.get<kit::PushButton>("PushButton41").enabled() && script::Recorder::isOn(c))
-            script::Recorder::record(c, {LcdCommands::loadCommand(), QString::number(c.m.Selected_LCD_Line),
+        if (c.get<kit::PushButton>("PushButton41").enabled() && script::record::Recorder::isOn(c))
+            script::record::Recorder::record(c, {LcdCommands::loadCommand(), QString::number(c.m.Selected_LCD_Line),
                                          LcdCommands::noPushGroup()});
-        script::Recorder::tickMark(c);
+        script::record::Recorder::tickMark(c);
     }
     // Shown as chosen, but chosen by program: the stream stays the entry picked last.
     if (list.listCount() > 0)
@@ -124,10 +124,10 @@ void CharacterList::choose(app::AppContext& c, int clickedRow)
     // A row that names no entry (a stepped script row pointing past the list) leaves the entry
     // chosen before in force; nothing is recorded for it.
     const int row = chosenRow(c, clickedRow);
-    if (takeEntry(c, row) && c.get<kit::Listbox>("Listbox4").enabled() && script::Recorder::isOn(c))
-        script::Recorder::record(
+    if (takeEntry(c, row) && c.get<kit::Listbox>("Listbox4").enabled() && script::record::Recorder::isOn(c))
+        script::record::Recorder::record(
             c, {LcdCommands::selectCommand(), QString::number(row), LcdCommands::noPushGroup()});
-    script::Recorder::tickMark(c);
+    script::record::Recorder::tickMark(c);
 }
 
 } // namespace peripherals::lcd

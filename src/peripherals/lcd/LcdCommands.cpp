@@ -92,19 +92,19 @@ QString LcdCommands::selectCommand()
     return QStringLiteral("Select_LCD_Char_from_List");
 }
 
-QList<script::ReplayAction> LcdCommands::pushReplays()
+QList<script::replay::ReplayAction> LcdCommands::pushReplays()
 {
-    QList<script::ReplayAction> t;
+    QList<script::replay::ReplayAction> t;
     for (int i = 0; i < typeChoices().size(); ++i)
-        t.append({QLatin1String(typeChoices()[i].command), script::ReplayAction::Choose, "PopupMenu49", i});
+        t.append({QLatin1String(typeChoices()[i].command), script::replay::ReplayAction::Choose, "PopupMenu49", i});
     for (int i = 0; i < cursorChoices().size(); ++i)
-        t.append({QLatin1String(cursorChoices()[i].command), script::ReplayAction::Choose, "PopupMenu59", i});
+        t.append({QLatin1String(cursorChoices()[i].command), script::replay::ReplayAction::Choose, "PopupMenu59", i});
     // The buttons in the order the replayer has always tested them.
     for (const char* command :
          {"Set_Cursor_to_current_XY", "Set_Char_to_current_cursor", "Shift_Cursor_to_left",
           "Shift_Cursor_to_up", "Shift_Cursor_to_right", "Shift_Cursor_to_down", "Set_Cursor_to_home"})
         t.append(
-            {QLatin1String(command), script::ReplayAction::Press, sender(QLatin1String(command))->button});
+            {QLatin1String(command), script::replay::ReplayAction::Press, sender(QLatin1String(command))->button});
     return t;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "script/ReplayAction.h"
+#include "script/replay/ReplayAction.h"
 
 #include <QList>
 #include <QString>
@@ -74,7 +74,7 @@ public:
 
     // The LCD Push replayer's table (PushButton60), in test order: the type and cursor-setting
     // choices set their popup (their Change always runs), the buttons are pressed.
-    static QList<script::ReplayAction> pushReplays();
+    static QList<script::replay::ReplayAction> pushReplays();
 
     // The controls that only the 20 x 4 display shows: the markers "16", "2" and "3", then the
     // cells beyond column 15 or row 1, in ascending number.

@@ -12,7 +12,7 @@
 #include "peripherals/lcd/LcdCursor.h"
 #include "peripherals/lcd/LcdGrid.h"
 #include "platform/Dialogs.h"
-#include "script/Recorder.h"
+#include "script/record/Recorder.h"
 #include "transport/TransportTexts.h"
 
 namespace peripherals::lcd {
@@ -69,13 +69,13 @@ QString groupOf(LcdCommands::Group group, int mode)
 // counts its ticks from the action before it.
 bool recordAndCheck(app::AppContext& c, bool recordable, const QString& command, const QString& group)
 {
-    if (recordable && script::Recorder::isOn(c))
-        script::Recorder::record(c, {command, QString(), group});
+    if (recordable && script::record::Recorder::isOn(c))
+        script::record::Recorder::record(c, {command, QString(), group});
     if (!peripherals::SlaveCheck::passes(c)) {
         c.play.noteRefusal();
         return false;
     }
-    script::Recorder::tickMark(c);
+    script::record::Recorder::tickMark(c);
     return true;
 }
 
@@ -180,9 +180,9 @@ void LcdPanel::editModeChanged(app::AppContext& c)
     const int index = popup.listIndex();
     c.get<kit::PushButton>("PushButton44").setEnabled(index != SetImmediately);
     const QStringList commands = LcdCommands::editModeCommands();
-    if (popup.enabled() && script::Recorder::isOn(c) && index >= 0 && index < commands.size())
-        script::Recorder::record(c, {commands[index], QString::number(index), LcdCommands::noPushGroup()});
-    script::Recorder::tickMark(c);
+    if (popup.enabled() && script::record::Recorder::isOn(c) && index >= 0 && index < commands.size())
+        script::record::Recorder::record(c, {commands[index], QString::number(index), LcdCommands::noPushGroup()});
+    script::record::Recorder::tickMark(c);
 }
 
 } // namespace peripherals::lcd

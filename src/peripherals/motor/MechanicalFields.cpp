@@ -7,8 +7,8 @@
 #include "peripherals/motor/MechanicalEntry.h"
 #include "platform/Dialogs.h"
 #include "registers/HexByteEntry.h"
-#include "script/Recorder.h"
 #include "script/TextNumber.h"
+#include "script/record/Recorder.h"
 
 namespace peripherals::motor {
 
@@ -62,8 +62,8 @@ bool MechanicalFields::keyDown(app::AppContext& c, kit::Form& window, const Mech
                 .setText(script::TextNumber::realText(script::TextNumber::value(angle) *
                                                       script::TextNumber::value(ratio)));
     }
-    if (script::Recorder::isOn(c))
-        script::Recorder::append(c, QLatin1String(f.command), text);
+    if (script::record::Recorder::isOn(c))
+        script::record::Recorder::append(c, QLatin1String(f.command), text);
     return false;
 }
 

@@ -18,7 +18,7 @@
 #include "peripherals/motor/Window2.h"
 #include "platform/Dialogs.h"
 #include "registers/HexByteEntry.h"
-#include "script/Recorder.h"
+#include "script/record/Recorder.h"
 
 namespace peripherals::motor {
 
@@ -28,8 +28,8 @@ constexpr int MotorOnly = 2;
 
 void recordSetting(app::AppContext& c, const QString& command, const QString& val1 = QString())
 {
-    if (script::Recorder::isOn(c))
-        script::Recorder::record(c, {command, val1, MotorCommands::settingGroup()});
+    if (script::record::Recorder::isOn(c))
+        script::record::Recorder::record(c, {command, val1, MotorCommands::settingGroup()});
 }
 
 // A popup's own row, recorded on the recording flag alone; the mark moves on every run.
@@ -37,7 +37,7 @@ void recordChoice(app::AppContext& c, const PopupCommands& popup, int row)
 {
     if (const PopupChoice* choice = popup.choice(row))
         recordSetting(c, QLatin1String(choice->command));
-    script::Recorder::tickMark(c);
+    script::record::Recorder::tickMark(c);
 }
 
 void message(app::AppContext& c, MotorChecks::Refusal refusal)
@@ -221,22 +221,22 @@ void MotorPanel::execute(app::AppContext& c)
         return;
     }
     // The mark stays where it was: the next row counts its ticks from the action before Execute.
-    if (c.get<kit::PushButton>("PushButton5").enabled() && script::Recorder::isOn(c))
-        script::Recorder::record(c, {MotorCommands::executeCommand(), QString(), MotorCommands::sendGroup()});
+    if (c.get<kit::PushButton>("PushButton5").enabled() && script::record::Recorder::isOn(c))
+        script::record::Recorder::record(c, {MotorCommands::executeCommand(), QString(), MotorCommands::sendGroup()});
     send(c, MotorPacket::build(in));
 }
 
 void MotorPanel::forcedStop(app::AppContext& c)
 {
     // Recorded before the slave check, without moving the mark: a refused stop stays in the script.
-    if (c.get<kit::PushButton>("PushButton3").enabled() && script::Recorder::isOn(c))
-        script::Recorder::record(c, {MotorCommands::stopCommand(), QString(), MotorCommands::sendGroup()});
+    if (c.get<kit::PushButton>("PushButton3").enabled() && script::record::Recorder::isOn(c))
+        script::record::Recorder::record(c, {MotorCommands::stopCommand(), QString(), MotorCommands::sendGroup()});
     const bool slaveRole = c.get<kit::RadioButton>("RadioButton15").value();
     if (MotorChecks::slavesMissing(slaveRole, c.m.SELECT_SLAVE_COUNT)) {
         message(c, MotorChecks::NoSlave);
         return;
     }
-    script::Recorder::tickMark(c);
+    script::record::Recorder::tickMark(c);
     send(c, MotorPacket::stop(slaveRole, c.get<kit::Label>("Label44").text()));
 }
 
@@ -293,12 +293,12 @@ void MotorPanel::switchAction(app::AppContext& c, const SwitchCommands& s)
 {
     const kit::Control& control = c.form->control(QLatin1String(s.control));
     // A change made by program to a disabled control stays out of the script.
-    if (control.enabled() && script::Recorder::isOn(c)) {
+    if (control.enabled() && script::record::Recorder::isOn(c)) {
         const char* command = switchValue(control) ? s.on : s.off;
         if (*command)
             recordSetting(c, QLatin1String(command));
     }
-    script::Recorder::tickMark(c);
+    script::record::Recorder::tickMark(c);
 }
 
 void MotorPanel::restoreCompare(app::AppContext& c, const FieldCommand& f, const QString& text,
@@ -328,7 +328,7 @@ bool MotorPanel::fieldKeyDown(app::AppContext& c, const FieldCommand& f, const Q
         break;
     }
     recordSetting(c, QLatin1String(f.command), field.text());
-    script::Recorder::tickMark(c);
+    script::record::Recorder::tickMark(c);
     return false;
 }
 
@@ -349,13 +349,13 @@ void MotorPanel::sliderMoved(app::AppContext& c)
     showCycleTime(c);
     showDuty(c);
     showPulseWidth(c);
-    script::Recorder::tickMark(c);
+    script::record::Recorder::tickMark(c);
 }
 
 void MotorPanel::openMechanicalSettings(app::AppContext& c)
 {
     Window2::open(c);
-    script::Recorder::tickMark(c);
+    script::record::Recorder::tickMark(c);
 }
 
 } // namespace peripherals::motor

@@ -8,7 +8,7 @@
 #include "peripherals/pio/PinRowTable.h"
 #include "peripherals/pio/PioVocabulary.h"
 #include "peripherals/pio/PortTable.h"
-#include "script/Recorder.h"
+#include "script/record/Recorder.h"
 
 #include <functional>
 
@@ -19,12 +19,12 @@ namespace {
 // An empty command (a popup left on no row) records nothing.
 void record(app::AppContext& c, const QString& command)
 {
-    if (command.isEmpty() || !script::Recorder::isOn(c))
+    if (command.isEmpty() || !script::record::Recorder::isOn(c))
         return;
-    script::RecordedRow row;
+    script::record::RecordedRow row;
     row.command = command;
     row.group = PioVocabulary::group();
-    script::Recorder::record(c, row);
+    script::record::Recorder::record(c, row);
 }
 
 void bindOne(kit::HandlerTable& table, const char* control, const char* event, std::function<void()> run)
@@ -47,7 +47,7 @@ void PinControls::editBoxAction(app::AppContext& c, const PinRow& pin)
         record(c, PioVocabulary::editCommand(pin, edited));
     const PioPort& port = pin.portRow();
     if (port.editBoxesTakeTickMark)
-        script::Recorder::tickMark(c);
+        script::record::Recorder::tickMark(c);
     auto& direction = c.get<kit::PopupMenu>(pin.directionPopup);
     direction.setEnabled(edited);
     const int settling = c.get<kit::PopupMenu>(port.settlingPopup).listIndex();
@@ -59,7 +59,7 @@ void PinControls::directionChange(app::AppContext& c, const PinRow& pin)
 {
     // Recorded whether or not the popup is enabled: the pin map and "CLR value" set disabled ones.
     record(c, PioVocabulary::directionCommand(pin, c.get<kit::PopupMenu>(pin.directionPopup).listIndex()));
-    script::Recorder::tickMark(c);
+    script::record::Recorder::tickMark(c);
 }
 
 void PinControls::interruptBoxAction(app::AppContext& c, const PinRow& pin)
@@ -67,13 +67,13 @@ void PinControls::interruptBoxAction(app::AppContext& c, const PinRow& pin)
     const auto& box = c.get<kit::CheckBox>(pin.interruptBox);
     if (box.enabled())
         record(c, PioVocabulary::interruptCommand(pin, box.value()));
-    script::Recorder::tickMark(c);
+    script::record::Recorder::tickMark(c);
 }
 
 void PinControls::settlingChange(app::AppContext& c, const PioPort& port)
 {
     record(c, PioVocabulary::settlingCommand(port, c.get<kit::PopupMenu>(port.settlingPopup).listIndex()));
-    script::Recorder::tickMark(c);
+    script::record::Recorder::tickMark(c);
 }
 
 void PinControls::bind(kit::HandlerTable& table, app::AppContext& context)

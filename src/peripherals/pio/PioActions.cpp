@@ -13,8 +13,8 @@
 #include "peripherals/pio/PioVocabulary.h"
 #include "peripherals/pio/PortTable.h"
 #include "platform/Dialogs.h"
-#include "script/Continuation.h"
-#include "script/Recorder.h"
+#include "script/play/Continuation.h"
+#include "script/record/Recorder.h"
 
 namespace peripherals::pio {
 
@@ -26,8 +26,8 @@ const char* const SelectorPopup = "PopupMenu13";
 // press by program while the button is disabled records nothing.
 void recordPress(app::AppContext& c, const char* button, const QString& command)
 {
-    if (c.get<kit::PushButton>(button).enabled() && script::Recorder::isOn(c))
-        script::Recorder::record(c, {command, QString(), PioVocabulary::actionGroup()});
+    if (c.get<kit::PushButton>(button).enabled() && script::record::Recorder::isOn(c))
+        script::record::Recorder::record(c, {command, QString(), PioVocabulary::actionGroup()});
 }
 
 void send(app::AppContext& c, const QString& request)
@@ -121,7 +121,7 @@ void clearPort(app::AppContext& c, const ClearAction& action, int port)
 void clear(app::AppContext& c, const ClearAction& action)
 {
     recordPress(c, action.button, action.command());
-    script::Recorder::tickMark(c);
+    script::record::Recorder::tickMark(c);
     const int choice = c.get<kit::PopupMenu>(SelectorPopup).listIndex();
     if (choice == 0) {
         showMessage(c, QString::fromUtf8(action.message));
@@ -133,7 +133,7 @@ void clear(app::AppContext& c, const ClearAction& action)
         for (int port = 0; port < PortTable::Count; ++port)
             clearPort(c, action, port);
     }
-    script::Continuation::step(c);
+    script::play::Continuation::step(c);
 }
 
 } // namespace
@@ -170,7 +170,7 @@ void PioActions::execute(app::AppContext& c)
     if (c.get<kit::CheckBox>("CheckBox105").value())
         c.get<kit::TextField>("TextField41").setText(QString());
     recordPress(c, "PushButton14", PioVocabulary::executeCommand());
-    script::Recorder::tickMark(c);
+    script::record::Recorder::tickMark(c);
     // Until the board has answered or the request has timed out: the transport enables it again.
     auto& button = c.get<kit::PushButton>("PushButton14");
     button.setEnabled(false);
@@ -189,7 +189,7 @@ void PioActions::setInterrupt(app::AppContext& c)
 {
     const PioRequest::Input in = input(c);
     recordPress(c, "PushButton16", PioVocabulary::setInterruptCommand());
-    script::Recorder::tickMark(c);
+    script::record::Recorder::tickMark(c);
     send(c, PioRequest::setInterrupt(in));
 }
 
@@ -197,9 +197,9 @@ void PioActions::selectorChanged(app::AppContext& c)
 {
     // Recorded whoever set it; during a play recording is off, so a replay adds no row.
     const QString command = PioVocabulary::selectorCommand(c.get<kit::PopupMenu>(SelectorPopup).listIndex());
-    if (!command.isEmpty() && script::Recorder::isOn(c))
-        script::Recorder::record(c, {command, QString(), PioVocabulary::group()});
-    script::Recorder::tickMark(c);
+    if (!command.isEmpty() && script::record::Recorder::isOn(c))
+        script::record::Recorder::record(c, {command, QString(), PioVocabulary::group()});
+    script::record::Recorder::tickMark(c);
 }
 
 void PioActions::clearChecks(app::AppContext& c)

@@ -58,12 +58,12 @@ const QList<SpiCommand>& SpiCommandTable::settings()
 
 QString SpiCommandTable::commandFor(const QString& control, int index)
 {
-    return script::PanelCommand::commandFor(settings(), control, index);
+    return script::record::PanelCommand::commandFor(settings(), control, index);
 }
 
 const SpiCommand* SpiCommandTable::find(const QString& command)
 {
-    return script::PanelCommand::find(settings(), command);
+    return script::record::PanelCommand::find(settings(), command);
 }
 
 QString SpiCommandTable::group()

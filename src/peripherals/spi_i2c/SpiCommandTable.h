@@ -1,13 +1,13 @@
 #pragma once
 
-#include "script/PanelCommand.h"
+#include "script/record/PanelCommand.h"
 
 #include <QList>
 #include <QString>
 
 namespace peripherals::spi_i2c {
 
-using SpiCommand = script::PanelCommand;
+using SpiCommand = script::record::PanelCommand;
 
 // The tab's command names, the one source for its recorders and its replayers: what a handler
 // records is looked up here, and a replay that reads this table finds every recorded name.

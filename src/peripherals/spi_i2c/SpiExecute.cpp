@@ -12,7 +12,7 @@
 #include "peripherals/spi_i2c/SpiCommandTable.h"
 #include "peripherals/spi_i2c/SpiDataFields.h"
 #include "platform/Dialogs.h"
-#include "script/Recorder.h"
+#include "script/record/Recorder.h"
 
 namespace peripherals::spi_i2c {
 
@@ -82,9 +82,9 @@ void SpiExecute::execute(app::AppContext& c)
         return;
     }
     // Pressed while disabled (a replay), it sends without recording.
-    if (c.get<kit::PushButton>("PushButton8").enabled() && script::Recorder::isOn(c))
-        script::Recorder::record(c, {SpiCommandTable::execute(), QString(), SpiCommandTable::executeGroup()});
-    script::Recorder::tickMark(c);
+    if (c.get<kit::PushButton>("PushButton8").enabled() && script::record::Recorder::isOn(c))
+        script::record::Recorder::record(c, {SpiCommandTable::execute(), QString(), SpiCommandTable::executeGroup()});
+    script::record::Recorder::tickMark(c);
     c.get<kit::TextField>("TextField1").setText(r.request);
     c.get<kit::PushButton>("PushButton1").push();
 }

@@ -7,13 +7,13 @@
 #include "kit/PopupMenu.h"
 #include "kit/RadioButton.h"
 #include "kit/TextField.h"
+#include "peripherals/adc/AdcSettings.h"
 #include "peripherals/spi_i2c/SlaveAddressEntry.h"
 #include "peripherals/spi_i2c/SpiDataFields.h"
-#include "peripherals/adc/AdcSettings.h"
 #include "platform/Dialogs.h"
 #include "registers/HexByteEntry.h"
 #include "registers/HexByteField.h"
-#include "script/Recorder.h"
+#include "script/record/Recorder.h"
 
 namespace peripherals::spi_i2c {
 
@@ -76,9 +76,9 @@ void SpiSettings::settingChanged(app::AppContext& c, const Setting& s)
         if (radio.enabled() && radio.value())
             command = SpiCommandTable::commandFor(QLatin1String(s.control));
     }
-    if (!command.isEmpty() && script::Recorder::isOn(c))
-        script::Recorder::record(c, {command, QString(), SpiCommandTable::group()});
-    script::Recorder::tickMark(c);
+    if (!command.isEmpty() && script::record::Recorder::isOn(c))
+        script::record::Recorder::record(c, {command, QString(), SpiCommandTable::group()});
+    script::record::Recorder::tickMark(c);
     if (s.after)
         s.after(c);
 }
@@ -106,13 +106,13 @@ bool SpiSettings::addressKeyDown(app::AppContext& c, const QString& key)
         field.refuseEntry();
         return false;
     }
-    if (script::Recorder::isOn(c)) {
-        script::RecordedRow row{SpiCommandTable::commandFor(QStringLiteral("TextField240")), entry.text,
+    if (script::record::Recorder::isOn(c)) {
+        script::record::RecordedRow row{SpiCommandTable::commandFor(QStringLiteral("TextField240")), entry.text,
                                 SpiCommandTable::group()};
         row.bitWidth = QStringLiteral("8");
-        script::Recorder::record(c, row);
+        script::record::Recorder::record(c, row);
     }
-    script::Recorder::tickMark(c);
+    script::record::Recorder::tickMark(c);
     return false;
 }
 

@@ -356,7 +356,7 @@ TEST(LcdPanel, AStepTakesTheEntryTheScriptRowNames)
         EXPECT_EQ(rig.m().Selected_LCD_char, rig.characters().cell(entry, 1)) << c.val1;
         EXPECT_EQ(rig.script().listCount(), c.entry < 0 ? 1 : 2) << c.val1;
         if (c.entry >= 0) {
-            EXPECT_EQ(rig.script().cell(1, script::Val1), QString::number(entry)) << c.val1;
+            EXPECT_EQ(rig.script().cell(1, script::record::Val1), QString::number(entry)) << c.val1;
         }
         EXPECT_EQ(rig.m().Temp_TICK_Time, 12.0) << c.val1;
     }

@@ -2,7 +2,7 @@
 #include "peripherals/SlaveCheck.h"
 #include "peripherals/lcd/CharacterList.h"
 #include "peripherals/lcd/LcdRig.h"
-#include "script/PlayMachine.h"
+#include "script/play/PlayMachine.h"
 #include "support/Frame.h"
 
 #include <gtest/gtest.h>
@@ -64,10 +64,10 @@ TEST(LcdReplay, ARecordingOfEveryControl)
     }
     ASSERT_EQ(rig.script().listCount(), int(std::size(steps)));
     for (int r = 0; r < rig.script().listCount(); ++r) {
-        EXPECT_EQ(rig.script().cell(r, script::Command), QLatin1String(steps[r].command)) << r;
-        EXPECT_EQ(rig.script().cell(r, script::Val1), QLatin1String(steps[r].val1)) << r;
-        EXPECT_EQ(rig.script().cell(r, script::Ticks), QString::number(5 + r)) << r;
-        EXPECT_EQ(rig.script().cell(r, script::ComGrNo), steps[r].group) << r;
+        EXPECT_EQ(rig.script().cell(r, script::record::Command), QLatin1String(steps[r].command)) << r;
+        EXPECT_EQ(rig.script().cell(r, script::record::Val1), QLatin1String(steps[r].val1)) << r;
+        EXPECT_EQ(rig.script().cell(r, script::record::Ticks), QString::number(5 + r)) << r;
+        EXPECT_EQ(rig.script().cell(r, script::record::ComGrNo), steps[r].group) << r;
     }
     // Type, setting, down, right, Set cursor (column 1 of row 0), Set char. (twenty characters).
     QString alphabet;
@@ -90,7 +90,7 @@ TEST(LcdReplay, PushRowsSendAgainWithTheCurrentPacketNumber)
         rig.addRow(QLatin1String(command), Push1);
     rig.frame();
     rig.get<kit::TextField>("TextField76").setText(QStringLiteral("1"));
-    rig.click(script::PlayControls::PlayAll);
+    rig.click(script::play::PlayControls::PlayAll);
     ASSERT_TRUE(rig.settle());
 
     const QString hello = QStringLiteral("4C484C654C6C4C6C4C6F") + fillers(15);
@@ -109,13 +109,13 @@ TEST(LcdReplay, ARefusedPushRowEndsThePlayOnItsRow)
     rig.addRow(QStringLiteral("Select_LCD_setting"), Push1);
     rig.addRow(QStringLiteral("LCD_is_20x4"), Push1);
     rig.frame();
-    rig.click(script::PlayControls::PlayAll);
+    rig.click(script::play::PlayControls::PlayAll);
     ASSERT_TRUE(rig.settle());
     EXPECT_EQ(rig.messages(), QStringList{peripherals::SlaveCheck::message()});
     EXPECT_TRUE(rig.frames().isEmpty());
     EXPECT_EQ(rig.m().SET_PON, 0);
-    EXPECT_EQ(rig.context().play.phase(rig.m()), script::PlayMachine::Phase::Idle);
-    EXPECT_EQ(rig.script().cell(rig.m().EXECUTING_LIST_LINE, script::Command),
+    EXPECT_EQ(rig.context().play.phase(rig.m()), script::play::PlayMachine::Phase::Idle);
+    EXPECT_EQ(rig.script().cell(rig.m().EXECUTING_LIST_LINE, script::record::Command),
               QStringLiteral("Select_LCD_setting"));
     EXPECT_EQ(rig.script().listIndex(), rig.m().EXECUTING_LIST_LINE);
     EXPECT_EQ(rig.status(), QStringLiteral("Refused #%1").arg(rig.m().EXECUTING_LIST_LINE));
@@ -146,7 +146,7 @@ void playRows(LcdRig& rig, const QList<std::pair<const char*, const char*>>& row
         rig.addRow(QLatin1String(command), group, QLatin1String(val1));
     rig.frame();
     rig.get<kit::TextField>("TextField76").setText(QStringLiteral("1"));
-    rig.click(script::PlayControls::PlayAll);
+    rig.click(script::play::PlayControls::PlayAll);
 }
 
 // What the LCD tab shows and the Module1 properties its handlers own.
@@ -198,12 +198,12 @@ TEST(LcdNoPushReplay, ARecordingOfTheSettingControlsPlaysBackIntoAFreshProgram)
     played.load();
     const QStringList before = lcdState(played);
     for (int r = 0; r < recorded.script().listCount(); ++r) {
-        EXPECT_EQ(recorded.script().cell(r, script::ComGrNo), Push0) << r;
+        EXPECT_EQ(recorded.script().cell(r, script::record::ComGrNo), Push0) << r;
         played.script().addRow(recorded.script().rowCells(r));
     }
     played.frame();
     played.get<kit::TextField>("TextField76").setText(QStringLiteral("1"));
-    played.click(script::PlayControls::PlayAll);
+    played.click(script::play::PlayControls::PlayAll);
     ASSERT_TRUE(played.settle());
     EXPECT_EQ(played.status(), QStringLiteral("Done all"));
     EXPECT_TRUE(played.messages().isEmpty()) << played.messages().join(QLatin1Char('|')).toStdString();
@@ -318,7 +318,7 @@ TEST(LcdNoPushReplay, ACursorRowThatSendsWaitsForItsReplyBeforeTheNextRequest)
             EXPECT_EQ(frames.size(), 1);
             EXPECT_EQ(rig.m().SET_PON, 1);
             EXPECT_EQ(rig.m().EXECUTION_ENABLE, 0);
-            EXPECT_EQ(rig.script().cell(rig.m().EXECUTING_LIST_LINE, script::Command),
+            EXPECT_EQ(rig.script().cell(rig.m().EXECUTING_LIST_LINE, script::record::Command),
                       QStringLiteral("Set_Cursor_to_home"));
             EXPECT_EQ(rig.fakes.board.writes(), (QList<Write>{{0x49, 0x00}}));
         } else {

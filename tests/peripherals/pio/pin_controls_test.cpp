@@ -5,7 +5,7 @@
 #include "peripherals/pio/PinRowTable.h"
 #include "peripherals/pio/PioVocabulary.h"
 #include "peripherals/pio/PortTable.h"
-#include "script/Recorder.h"
+#include "script/record/Recorder.h"
 #include "support/AppRig.h"
 
 #include <QHash>
@@ -47,7 +47,7 @@ protected:
     kit::Listbox& script() { return rig.get<kit::Listbox>("Listbox1"); }
     int rows() { return script().listCount(); }
     QStringList row(int r) { return script().rowCells(r).mid(0, 12); }
-    QString lastCommand() { return script().cell(rig.m().Selected_Line, script::Command); }
+    QString lastCommand() { return script().cell(rig.m().Selected_Line, script::record::Command); }
     double mark() { return rig.m().Temp_TICK_Time; }
 
     void recordOn() { rig.recordOn(); }
@@ -79,7 +79,7 @@ TEST_F(PinControlsTest, EveryMemberRecordsItsOwnNamesAndTheLookupTakesThemBack)
         const QString command = lastCommand();
         EXPECT_FALSE(seen.contains(command)) << command.toStdString() << " is recorded twice";
         seen.insert(command, {QLatin1String(control), value});
-        EXPECT_EQ(script().cell(rig.m().Selected_Line, script::ComGrNo), Group);
+        EXPECT_EQ(script().cell(rig.m().Selected_Line, script::record::ComGrNo), Group);
     };
 
     recordOn();
@@ -398,7 +398,7 @@ TEST_F(PinControlsTest, EachFamilyInsertsAfterTheSelectedRow)
         recordOn();
         f.change();
         ASSERT_EQ(rows(), 6);
-        EXPECT_EQ(script().cell(3, script::Command), QLatin1String(f.command));
+        EXPECT_EQ(script().cell(3, script::record::Command), QLatin1String(f.command));
         EXPECT_EQ(script().cell(4, 0), QStringLiteral("row3"));
         EXPECT_EQ(script().cell(5, 0), QStringLiteral("row4"));
         EXPECT_EQ(rig.m().Selected_Line, 3);

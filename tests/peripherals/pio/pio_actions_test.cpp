@@ -58,7 +58,7 @@ protected:
     {
         QStringList out;
         for (int r = 0; r < rig.script().listCount(); ++r)
-            out << rig.script().cell(r, script::Command);
+            out << rig.script().cell(r, script::record::Command);
         return out;
     }
     void tickInt(const char* pin) { box(testsupport::PlayRig::pin(pin).interruptBox).setValue(true); }
@@ -183,7 +183,7 @@ TEST_F(PioActionsTest, ExecuteRecordsOnlyWhileRecordingAndEnabledAndAlwaysMovesT
     button("PushButton14").push();
     ASSERT_TRUE(rig.settle());
     EXPECT_EQ(commands(), QStringList{"PIO_set_execute"});
-    EXPECT_EQ(rig.script().cell(0, script::Ticks), QStringLiteral("12"));
+    EXPECT_EQ(rig.script().cell(0, script::record::Ticks), QStringLiteral("12"));
 }
 
 TEST_F(PioActionsTest, SetIntSendsSettlingCodesAndIntMasks)
@@ -406,7 +406,7 @@ TEST_F(PioActionsTest, ClearActionsWorkOnTheChosenPortsPins)
         EXPECT_EQ(panel(r), expected);
         QStringList rows;
         for (int k = 0; k < r.script().listCount(); ++k)
-            rows << r.script().cell(k, script::Command);
+            rows << r.script().cell(k, script::record::Command);
         EXPECT_EQ(rows, c.rows);
         EXPECT_EQ(r.script().rowCells(0).mid(0, 12),
                   testsupport::recordedRow(c.rows.first(), QString(), QStringLiteral("9"), ActionGroup));

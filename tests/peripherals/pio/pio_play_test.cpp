@@ -5,15 +5,15 @@
 #include "kit/PopupMenu.h"
 #include "kit/PushButton.h"
 #include "kit/TextField.h"
-#include "script/PlayMachine.h"
 #include "script/PlayRig.h"
+#include "script/play/PlayMachine.h"
 #include "support/Frame.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using Phase = script::PlayMachine::Phase;
+using Phase = script::play::PlayMachine::Phase;
 
 const QString Group = QStringLiteral("PIO_panel_and_Push_1");
 const QString Check = QStringLiteral("CLR_port_check_button");
@@ -40,7 +40,7 @@ protected:
         rig.get<kit::TextField>("TextField76").setText(QStringLiteral("1"));
         rig.get<kit::Label>("Label44").setText(QStringLiteral("0"));
         rig.fakes.board.clearLogs();
-        rig.click(script::PlayControls::PlayAll);
+        rig.click(script::play::PlayControls::PlayAll);
         ASSERT_TRUE(rig.settle());
     }
     Phase phase() { return rig.context().play.phase(rig.m()); }
@@ -129,15 +129,15 @@ TEST_F(PioPlayTest, RecordedExecuteAndSetIntPlayTheSameWritesAgain)
     ASSERT_EQ(rig.script().listCount(), 2);
     QStringList rows;
     for (int r = 0; r < 2; ++r) {
-        rows << rig.script().cell(r, script::Command);
-        EXPECT_EQ(rig.script().cell(r, script::ComGrNo), Group);
+        rows << rig.script().cell(r, script::record::Command);
+        EXPECT_EQ(rig.script().cell(r, script::record::ComGrNo), Group);
     }
     EXPECT_EQ(rows, (QStringList{Execute, SetInt}));
 
     rig.frame();
     rig.get<kit::TextField>("TextField76").setText(QStringLiteral("1"));
     rig.fakes.board.clearLogs();
-    rig.click(script::PlayControls::PlayAll);
+    rig.click(script::play::PlayControls::PlayAll);
     ASSERT_TRUE(rig.settle());
     EXPECT_EQ(rig.fakes.board.writes(), recorded);
     EXPECT_EQ(rig.status(), QStringLiteral("Done all"));

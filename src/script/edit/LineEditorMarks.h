@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+namespace kit {
+class HandlerTable;
+}
+namespace app {
+struct AppContext;
+}
+
+namespace script::edit {
+
+// The Break choice (PopupMenu44) and the label name field (TextField215) of the line editor, and
+// the label number field (TextField216), which only shows the row's label.
+class LineEditorMarks
+{
+public:
+    static void bind(kit::HandlerTable& table, app::AppContext& context);
+
+    // PopupMenu44_Change: the Break cell of the selected row follows the popup.
+    static void breakChanged(app::AppContext& c);
+    // TextField215_KeyDown: Return or Tab names the selected row and its label. Never consumes the key.
+    static bool labelNameKeyDown(app::AppContext& c, const QString& key);
+
+    static constexpr const char* ValueFault = "入力した値に間違いがあります。再度確認して下さい。";
+};
+
+} // namespace script::edit

@@ -1,0 +1,212 @@
+#include "script/edit/LineEditorRows.h"
+
+#include "app/AppContext.h"
+#include "kit/CheckBox.h"
+#include "kit/HandlerTable.h"
+#include "kit/Listbox.h"
+#include "kit/ListboxModel.h"
+#include "kit/PopupMenu.h"
+#include "kit/TabPanel.h"
+#include "kit/TextField.h"
+#include "script/edit/LineEditorRules.h"
+#include "script/edit/LineEditorVal1.h"
+#include "script/record/Recorder.h"
+
+#include <QTableView>
+
+namespace script::edit {
+
+namespace {
+
+constexpr int LabelRowColumn = 2; // the label table's column with the script row of each label
+constexpr int LcdTab = 8;
+
+struct RowArrow
+{
+    const char* handler;
+    int delta;
+};
+constexpr RowArrow RowArrows[] = {{"UpDownArrows1_Up", -1}, {"UpDownArrows1_Down", +1}};
+
+// The fields that show a cell of the selected row as it is.
+struct ShownCell
+{
+    const char* field;
+    record::Column cell;
+};
+constexpr ShownCell ShownCells[] = {
+    {"TextField43", record::Ticks}, {"TextField42", record::Rdat}, {"TextField215", record::LabelName}, {"TextField216", record::LabelNo}};
+
+kit::Listbox& scriptList(const app::AppContext& c)
+{
+    return c.get<kit::Listbox>("Listbox1");
+}
+kit::Listbox& labelTable(const app::AppContext& c)
+{
+    return c.get<kit::Listbox>("Listbox5");
+}
+
+bool has(const kit::Listbox& list, int row)
+{
+    return row >= 0 && row < list.listCount();
+}
+
+} // namespace
+
+void LineEditorRows::bind(kit::HandlerTable& table, app::AppContext& context)
+{
+    table.add(QStringLiteral("Listbox1_CellClick"),
+              [&context](kit::Control&, const kit::EventArgs& args) { return cellClick(context, args); });
+    table.add(QStringLiteral("Listbox1_DoubleClick"), [&context](kit::Control&, const kit::EventArgs&) {
+        doubleClick(context);
+        return false;
+    });
+    table.add(QStringLiteral("Listbox1_DragReorderRows"),
+              [&context](kit::Control&, const kit::EventArgs&) { return dragReorder(context); });
+    table.add(QStringLiteral("Listbox5_CellClick"),
+              [&context](kit::Control&, const kit::EventArgs& args) { return labelJump(context, args); });
+    for (const RowArrow& a : RowArrows)
+        table.add(QLatin1String(a.handler),
+                  [&context, delta = a.delta](kit::Control&, const kit::EventArgs&) {
+                      rowArrow(context, delta);
+                      return false;
+                  });
+}
+
+std::optional<int> LineEditorRows::selectedRow(const app::AppContext& c)
+{
+    if (!has(scriptList(c), c.m.Selected_Line))
+        return std::nullopt;
+    return c.m.Selected_Line;
+}
+
+void LineEditorRows::showAtTop(kit::Listbox& list, int row)
+{
+    list.view()->scrollTo(list.model().index(row, 0), QAbstractItemView::PositionAtTop);
+}
+
+void LineEditorRows::selectAtTop(kit::Listbox& list, int row)
+{
+    list.setListIndex(row, kit::Fire::Never);
+    showAtTop(list, row);
+}
+
+void LineEditorRows::showLabel(app::AppContext& c, int label)
+{
+    auto& table = labelTable(c);
+    if (has(table, label))
+        selectAtTop(table, label);
+}
+
+void LineEditorRows::load(app::AppContext& c, int row)
+{
+    auto& list = scriptList(c);
+    // First of all, so that the handlers the loading sets off write into this row.
+    c.m.Selected_Line = row;
+
+    auto& inherit = c.get<kit::CheckBox>("CheckBox139");
+    if (LineEditorRules::framesScript(list.cell(row, record::Command))) {
+        inherit.setEnabled(true);
+        inherit.setValue(!list.cell(row, record::Result).isEmpty());
+    } else {
+        inherit.setEnabled(false);
+        inherit.setValue(false);
+    }
+
+    if (LineEditorRules::runsBinaryScript(list.cell(row, record::Command))) {
+        auto& binaries = c.get<kit::Listbox>("Listbox2");
+        const int n = LineEditorRules::whole(list.cell(row, record::LabelNo));
+        if (has(binaries, n))
+            binaries.setListIndex(n, kit::Fire::Never);
+    }
+
+    if (const std::optional<int> choice = LineEditorRules::breakChoice(list.cell(row, record::Break)))
+        c.get<kit::PopupMenu>("PopupMenu44").setListIndex(*choice);
+
+    LineEditorVal1::load(c, list.cell(row, record::BitWidth), list.cell(row, record::Val1));
+
+    for (const ShownCell& s : ShownCells)
+        c.get<kit::TextField>(s.field).setText(list.cell(row, s.cell));
+
+    showLabel(c, LineEditorRules::whole(list.cell(row, record::LabelNo)));
+}
+
+void LineEditorRows::moveTo(app::AppContext& c, int row)
+{
+    selectAtTop(scriptList(c), row);
+    load(c, row);
+}
+
+void LineEditorRows::jumpTo(app::AppContext& c, int row)
+{
+    auto& list = scriptList(c);
+    list.setSelected(c.m.Selected_Line, false);
+    list.setSelected(row, true);
+    showAtTop(list, row);
+    load(c, row);
+}
+
+bool LineEditorRows::cellClick(app::AppContext& c, const kit::EventArgs& args)
+{
+    if (has(scriptList(c), args.row))
+        load(c, args.row);
+    return false;
+}
+
+void LineEditorRows::doubleClick(app::AppContext& c)
+{
+    const std::optional<int> row = selectedRow(c);
+    if (!row)
+        return;
+    const auto& list = scriptList(c);
+    const QString command = list.cell(*row, record::Command);
+    if (LineEditorRules::jumpsToPartner(command, list.cell(*row, record::Val1), list.cell(*row, record::ComGrNo))) {
+        const int partner = LineEditorRules::partnerLabel(LineEditorRules::whole(list.cell(*row, record::LabelNo)));
+        const auto& table = labelTable(c);
+        if (!has(table, partner))
+            return;
+        const int target = LineEditorRules::whole(table.cell(partner, LabelRowColumn));
+        // A stale label table can name a row that is gone; the jump then goes nowhere.
+        if (has(list, target))
+            jumpTo(c, target);
+        return;
+    }
+    if (command.compare(QLatin1String("Select_LCD_Char_from_List"), Qt::CaseInsensitive) != 0)
+        return;
+    const int entry = LineEditorRules::whole(list.cell(*row, record::Val1));
+    c.get<kit::TabPanel>("TabPanel1").setValue(LcdTab);
+    auto& characters = c.get<kit::Listbox>("Listbox4");
+    // The character list may not be loaded: nothing then names the entry.
+    if (has(characters, entry)) {
+        c.m.Selected_LCD_Line = entry;
+        characters.setListIndex(entry, kit::Fire::Never);
+    }
+}
+
+bool LineEditorRows::dragReorder(app::AppContext& c)
+{
+    // Raised before the list moves the rows. Marking the labels stale needs nothing of the new
+    // order, so the list is left to make the move itself.
+    c.m.NEED_RELABEL = 1;
+    return false;
+}
+
+void LineEditorRows::rowArrow(app::AppContext& c, int delta)
+{
+    if (const std::optional<int> target =
+            LineEditorRules::stepTarget(c.m.Selected_Line, scriptList(c).listCount(), delta))
+        moveTo(c, *target);
+}
+
+bool LineEditorRows::labelJump(app::AppContext& c, const kit::EventArgs& args)
+{
+    const auto& table = labelTable(c);
+    if (!has(table, args.row))
+        return false;
+    const int target = LineEditorRules::whole(table.cell(args.row, LabelRowColumn));
+    if (has(scriptList(c), target))
+        jumpTo(c, target);
+    return false;
+}
+
+} // namespace script::edit

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+
+namespace kit {
+class HandlerTable;
+class Listbox;
+struct EventArgs;
+} // namespace kit
+namespace app {
+struct AppContext;
+}
+
+namespace script::edit {
+
+// Which script row the line editor works on: the row click, the row arrows, the label-table jump
+// and the double-click jump make a row the selected one (Module1.Selected_Line) and load the line
+// editor from it; dragging rows marks the labels for rebuilding.
+class LineEditorRows
+{
+public:
+    static void bind(kit::HandlerTable& table, app::AppContext& context);
+
+    // Module1.Selected_Line when it names a row of the script list. Rows removed or a relabelling
+    // can leave it naming none, and then no editor reads or writes a cell.
+    static std::optional<int> selectedRow(const app::AppContext& c);
+
+    // Makes `row` (an existing row) the selected one and shows its cells in the line editor.
+    static void load(app::AppContext& c, int row);
+
+    // Listbox1_CellClick; returns false so that the list selects the row as well.
+    static bool cellClick(app::AppContext& c, const kit::EventArgs& args);
+    // Listbox1_DoubleClick, after the row click of the same double-click.
+    static void doubleClick(app::AppContext& c);
+    // Listbox1_DragReorderRows; returns false so that the list moves the rows itself.
+    static bool dragReorder(app::AppContext& c);
+    // UpDownArrows1_Up (delta -1) and UpDownArrows1_Down (+1).
+    static void rowArrow(app::AppContext& c, int delta);
+    // Listbox5_CellClick; returns false.
+    static bool labelJump(app::AppContext& c, const kit::EventArgs& args);
+
+    // Selects a label table row and makes it the table's top row, when the table has that row.
+    static void showLabel(app::AppContext& c, int label);
+
+private:
+    static void showAtTop(kit::Listbox& list, int row);
+    static void selectAtTop(kit::Listbox& list, int row);
+    // The row arrows: the new row becomes the only selected one.
+    static void moveTo(app::AppContext& c, int row);
+    // The jumps: the row left is deselected, the others the user selected stay.
+    static void jumpTo(app::AppContext& c, int row);
+};
+
+} // namespace script::edit

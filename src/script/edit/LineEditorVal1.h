@@ -1,0 +1,48 @@
+#pragma once
+
+#include "script/edit/Val1Codec.h"
+
+#include <QString>
+
+namespace kit {
+class HandlerTable;
+}
+namespace app {
+struct AppContext;
+}
+
+namespace script::edit {
+
+// The Val1 editor below the script list: four hex byte fields (TextField205-208), the decimal field
+// (TextField209), the width choice (PopupMenu77) and the step and shift arrows (UpDownArrows11,
+// UpDownArrows10). Every edit goes into the row Module1.Selected_Line names at that moment, in the
+// form that row's own Bit Width cell asks for.
+class LineEditorVal1
+{
+public:
+    static void bind(kit::HandlerTable& table, app::AppContext& context);
+
+    // Shows a row's Val1 by its Bit Width; a width no editor knows leaves the editor as it is.
+    static void load(app::AppContext& c, const QString& bitWidth, const QString& val1);
+
+    // TextField205_KeyDown .. TextField208_KeyDown; `field` 0 is bits 31-24. Never consumes the key.
+    static bool byteKeyDown(app::AppContext& c, int field, const QString& key);
+    // TextField209_KeyDown. Never consumes the key.
+    static bool decimalKeyDown(app::AppContext& c, const QString& key);
+    // PopupMenu77_Change.
+    static void widthChanged(app::AppContext& c);
+    // PopupMenu77_MouseEnter / _MouseExit: the width follows the row, never the mouse.
+    static void pointerOverWidth(app::AppContext& c, bool over);
+    // UpDownArrows11_Up/_Down and UpDownArrows10_Up/_Down.
+    static void arrow(app::AppContext& c, Val1Codec::Step op);
+
+    static constexpr const char* NumberFault = "入力した数値に誤りがあります。再度確認して下さい。";
+
+private:
+    static Val1Bytes bytes(const app::AppContext& c);
+    static void showBytes(app::AppContext& c, const Val1Bytes& bytes);
+    static void recomputeDecimal(app::AppContext& c);
+    static void writeRow(app::AppContext& c, int row);
+};
+
+} // namespace script::edit

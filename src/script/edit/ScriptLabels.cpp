@@ -1,0 +1,61 @@
+#include "script/edit/ScriptLabels.h"
+
+#include "app/AppContext.h"
+#include "kit/Listbox.h"
+#include "script/TextNumber.h"
+#include "script/edit/Relabel.h"
+#include "script/record/Recorder.h"
+
+namespace script::edit {
+
+namespace {
+
+constexpr int LabelNumberColumn = 0;
+constexpr int LabelRowColumn = 2;
+
+QStringList framingRow(const char* command, const QString& val1, int label)
+{
+    QStringList cells(12);
+    cells[record::ExeNo] = QStringLiteral("*");
+    cells[record::Break] = QStringLiteral("OFF");
+    cells[record::Command] = QLatin1String(command);
+    cells[record::Compare] = QStringLiteral("XX");
+    cells[record::Val1] = val1;
+    cells[record::LabelNo] = QString::number(label);
+    cells[record::ComGrNo] = QStringLiteral("PLAY_panel_and_Push_0");
+    return cells;
+}
+
+} // namespace
+
+QStringList ScriptLabels::startRow(int label) { return framingRow(StartCommand, QStringLiteral("100"), label); }
+
+QStringList ScriptLabels::endRow(int label) { return framingRow(EndCommand, QString(), label); }
+
+bool ScriptLabels::isFramed(const app::AppContext& c)
+{
+    const auto& list = c.get<kit::Listbox>("Listbox1");
+    const auto& labels = c.get<kit::Listbox>("Listbox5");
+    const int rows = list.listCount();
+    if (rows == 0 || list.cell(0, record::Command) != QLatin1String(StartCommand))
+        return false;
+    const auto closing = labelTableRow(double(TextNumber::truncated(list.cell(0, record::LabelNo))) + 1, labels.listCount());
+    return closing && TextNumber::value(labels.cell(*closing, LabelRowColumn)) == double(rows - 1);
+}
+
+void ScriptLabels::addFraming(app::AppContext& c)
+{
+    auto& list = c.get<kit::Listbox>("Listbox1");
+    auto& labels = c.get<kit::Listbox>("Listbox5");
+    const int label = c.m.Offset_Label_No;
+    list.insertRow(0, startRow(label));
+    list.addRow(endRow(label + 1));
+    // Label numbers index the table directly; a number it has no row for is written nowhere.
+    for (int l : {label, label + 1})
+        if (const auto row = labelTableRow(l, labels.listCount()))
+            labels.setCell(*row, LabelNumberColumn, QString::number(l));
+    c.m.Offset_Label_No = quint16(c.m.Offset_Label_No + 2);
+    c.m.NEED_RELABEL = 1;
+}
+
+} // namespace script::edit

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QStringList>
+
+namespace app {
+struct AppContext;
+}
+
+namespace script::edit {
+
+// The framing pair "Start_of_script" / "End_of_script" around the script, as the play control
+// and saving add it, with its labels in the label table (Listbox5, one row per label number).
+class ScriptLabels
+{
+public:
+    static constexpr const char* StartCommand = "Start_of_script";
+    static constexpr const char* EndCommand = "End_of_script";
+
+    // Row 0 opens a label pair that, by the label table as it stands, closes at the last row.
+    static bool isFramed(const app::AppContext& context);
+    // Inserts the Start_of_script row at the top and appends the End_of_script row, with the
+    // next free label pair.
+    static void addFraming(app::AppContext& context);
+    // The twelve cells of a framing row for label number `label`.
+    static QStringList startRow(int label);
+    static QStringList endRow(int label);
+};
+
+} // namespace script::edit

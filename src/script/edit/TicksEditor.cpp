@@ -1,0 +1,22 @@
+#include "script/edit/TicksEditor.h"
+
+#include "app/AppContext.h"
+#include "kit/Listbox.h"
+#include "kit/TextField.h"
+#include "script/record/Recorder.h"
+
+namespace script::edit {
+
+void TicksEditor::keyDown(app::AppContext& c, const QString& key)
+{
+    if (key != QString(QChar(13)) && key != QString(QChar(9)))
+        return;
+    auto& list = c.get<kit::Listbox>("Listbox1");
+    // After a relabelling the selected line stands one past the last row: there is no cell to write.
+    const int row = c.m.Selected_Line;
+    if (row < 0 || row >= list.listCount())
+        return;
+    list.setCell(row, record::Ticks, c.get<kit::TextField>("TextField43").text());
+}
+
+} // namespace script::edit

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace app {
+struct AppContext;
+}
+
+namespace script::edit {
+
+// The hidden Ticks field (TextField43): Return or Tab writes its text into the Ticks cell of the
+// selected script row.
+class TicksEditor
+{
+public:
+    // TextField43_KeyDown; never consumes the key.
+    static void keyDown(app::AppContext& c, const QString& key);
+};
+
+} // namespace script::edit

@@ -1,0 +1,63 @@
+#include "script/files/BarCodeLoader.h"
+
+#include "app/AppContext.h"
+#include "kit/CheckBox.h"
+#include "kit/Listbox.h"
+#include "kit/TextField.h"
+#include "platform/Dialogs.h"
+#include "script/files/BarCode.h"
+#include "script/files/ScriptFileLoader.h"
+#include "script/files/ScriptFileMenu.h"
+#include "script/files/ScriptFilePaths.h"
+#include "script/files/ScriptFileStore.h"
+#include "script/files/ScriptFileTexts.h"
+
+#include <QFileInfo>
+
+namespace script::files {
+
+void BarCodeLoader::keyDown(app::AppContext& c, const QString& key)
+{
+    if (!c.get<kit::CheckBox>("CheckBox137").value() || key != QString(QChar(13)))
+        return;
+    // Replacing the list under a running play or recording would leave them on rows that are gone.
+    if (c.m.SET_PON == 1 || c.m.RECORD_AUTO_PLAY == 1) {
+        ScriptFileStore::tell(c, ScriptFileTexts::busyMessage());
+        return;
+    }
+    auto& field = c.get<kit::TextField>("TextField239");
+    const QString code = field.text();
+    switch (BarCode::judge(code)) {
+    case BarCode::Verdict::NotRecognised:
+        ScriptFileStore::tell(c, ScriptFileTexts::codeNotRecognisedMessage());
+        field.setText(QString());
+        return;
+    case BarCode::Verdict::Unusable:
+        ScriptFileStore::tell(c, ScriptFileTexts::codeUnusableMessage());
+        return;
+    case BarCode::Verdict::Accepted:
+        break;
+    }
+
+    // The current script goes only once its replacement is known to be there and readable.
+    const QString folder = ScriptFilePaths::programFolder(c.services.folder);
+    const QString path = folder + ScriptFilePaths::scriptFolder() + BarCode::fileName(code);
+    if (folder.isEmpty() || !QFileInfo(path).isFile()) {
+        ScriptFileStore::tell(c, ScriptFileTexts::codeFileMissingMessage());
+        return;
+    }
+    const auto lines = ScriptFileStore::readLines(c, path);
+    if (!lines)
+        return;
+
+    c.get<kit::Listbox>("Listbox1").deleteAllRows();
+    ScriptFileMenu::restartLabelNumbering(c);
+    ScriptFileLoader::insertLines(c, *lines);
+}
+
+void BarCodeLoader::focusField(app::AppContext& c)
+{
+    c.get<kit::TextField>("TextField239").setFocus();
+}
+
+} // namespace script::files

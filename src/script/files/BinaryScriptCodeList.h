@@ -1,0 +1,20 @@
+#pragma once
+
+namespace app {
+struct AppContext;
+}
+
+namespace script::files {
+
+// The converted binary code list of the Binary tab (Listbox7), filled by the reply receiver while
+// "Conv.Bin." is ticked.
+class BinaryScriptCodeList
+{
+public:
+    // PushButton28_Action "CLR Bin.Code"
+    static void clear(app::AppContext& c);
+    // PushButton31_Action "Save Bin.Code": the list as a binary script file, one request a line.
+    static void save(app::AppContext& c);
+};
+
+} // namespace script::files

@@ -1,0 +1,121 @@
+#include "script/files/BinaryScriptList.h"
+
+#include "app/AppContext.h"
+#include "kit/Listbox.h"
+#include "platform/Dialogs.h"
+#include "script/files/ScriptFileFormat.h"
+#include "script/files/ScriptFilePaths.h"
+#include "script/files/ScriptFileStore.h"
+#include "script/files/ScriptFileTexts.h"
+
+#include <QFileInfo>
+
+namespace script::files {
+
+namespace {
+
+kit::Listbox& binaryList(app::AppContext& c) { return c.get<kit::Listbox>("Listbox2"); }
+
+void selectFirstRow(app::AppContext& c)
+{
+    auto& list = binaryList(c);
+    if (list.listCount() > 0)
+        list.setListIndex(0);
+}
+
+} // namespace
+
+bool BinaryScriptList::isUsableName(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && !name.contains(QLatin1Char('/')) &&
+           !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1String("..")) &&
+           !name.contains(QLatin1Char(','));
+}
+
+bool BinaryScriptList::fillList(app::AppContext& c, kit::Listbox& list, const QString& path)
+{
+    const auto lines = ScriptFileStore::readLines(c, path);
+    if (!lines)
+        return false;
+    fillRows(list, *lines);
+    return true;
+}
+
+void BinaryScriptList::fillRows(kit::Listbox& list, const QStringList& lines)
+{
+    list.deleteAllRows();
+    for (int k = 0; k < lines.size(); ++k) {
+        const QStringList cells = ScriptFileFormat::cellsOf(k, lines.at(k));
+        if (list.columnCount() < cells.size())
+            list.setColumnCount(int(cells.size()));
+        list.addRow(cells);
+    }
+}
+
+void BinaryScriptList::loadList(app::AppContext& c)
+{
+    const QString path =
+        ScriptFilePaths::resolve(c.services.folder, ScriptFilePaths::binaryFolder() + ScriptFilePaths::binaryListFile());
+    if (!path.isEmpty()) {
+        if (!QFileInfo(path).isFile())
+            ScriptFileStore::tell(c, ScriptFileTexts::listFileMissingMessage());
+        else
+            fillList(c, binaryList(c), path);
+    }
+    selectFirstRow(c);
+}
+
+void BinaryScriptList::saveList(app::AppContext& c)
+{
+    const QString path =
+        c.services.dialogs ? c.services.dialogs->saveFile(QString(), ScriptFilePaths::binaryListFile()) : QString();
+    if (path.isEmpty())
+        return;
+    ScriptFileStore::writeLines(c, path,
+                                ScriptFileStore::records(binaryList(c), &ScriptFileFormat::binaryListRecordOf));
+}
+
+void BinaryScriptList::addCode(app::AppContext& c)
+{
+    const QString path =
+        c.services.dialogs ? c.services.dialogs->openFile(QString(), QStringLiteral("text/plain")) : QString();
+    if (path.isEmpty())
+        return;
+    const QString name = QFileInfo(path).fileName();
+    if (name.isEmpty()) {
+        ScriptFileStore::tell(c, ScriptFileTexts::chosenFileMissingMessage());
+    } else if (!isUsableName(name)) {
+        ScriptFileStore::tell(c, ScriptFileTexts::binaryNameUnusableMessage(name));
+    } else {
+        binaryList(c).addRow(QStringList{QString(), name});
+        ScriptFileStore::tell(c, ScriptFileTexts::binaryScriptAddedMessage(name));
+    }
+    selectFirstRow(c);
+}
+
+void BinaryScriptList::clickRow(app::AppContext& c, int row)
+{
+    c.m.Selected_Line_script = row;
+    showBinaryScript(c, binaryList(c).cell(row, 1));
+}
+
+bool BinaryScriptList::showBinaryScript(app::AppContext& c, const QString& name)
+{
+    // An empty name (an empty line of the list file) names no binary script.
+    if (name.isEmpty())
+        return false;
+    if (!isUsableName(name)) {
+        ScriptFileStore::tell(c, ScriptFileTexts::binaryNameUnusableMessage(name));
+        return false;
+    }
+    const QString path = ScriptFilePaths::resolve(c.services.folder, ScriptFilePaths::binaryFolder() + name);
+    if (path.isEmpty())
+        return false;
+    if (!QFileInfo(path).isFile()) {
+        ScriptFileStore::tell(c, ScriptFileTexts::binaryScriptMissingMessage(name));
+        return false;
+    }
+    return fillList(c, c.get<kit::Listbox>("Listbox3"), path);
+}
+
+} // namespace script::files

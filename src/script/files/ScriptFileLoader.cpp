@@ -1,0 +1,107 @@
+#include "script/files/ScriptFileLoader.h"
+
+#include "app/AppContext.h"
+#include "kit/Listbox.h"
+#include "kit/PopupMenu.h"
+#include "platform/Dialogs.h"
+#include "script/edit/Relabel.h"
+#include "script/files/ScriptFileFormat.h"
+#include "script/files/ScriptFileMenu.h"
+#include "script/files/ScriptFileStore.h"
+#include "script/files/ScriptFileTexts.h"
+#include "script/record/Recorder.h"
+
+#include <cmath>
+
+namespace script::files {
+
+namespace {
+
+quint16 wrap16(double value)
+{
+    double r = std::fmod(std::trunc(value), 65536.0);
+    if (r < 0)
+        r += 65536.0;
+    return quint16(r);
+}
+
+// A new empty row after the current one, as recording places its rows; an insertion point past
+// the end (the row count, as a relabelling leaves it) appends.
+int placeRow(app::AppContext& c, kit::Listbox& list)
+{
+    auto& m = c.m;
+    m.Selected_Line = record::Recorder::insertionPoint(list.listCount(), m.Selected_Line);
+    list.insertRow(m.Selected_Line, QString());
+    return m.Selected_Line;
+}
+
+} // namespace
+
+quint16 ScriptFileLoader::offsetAfterLoad(quint16 offset, quint16 highestLabel)
+{
+    return quint16((int(offset) + int(highestLabel) + 2) & 0xFFFE);
+}
+
+quint16 ScriptFileLoader::shiftedLabel(double value, quint16 offset)
+{
+    return wrap16(value + offset);
+}
+
+void ScriptFileLoader::loadChosenFile(app::AppContext& c)
+{
+    auto& list = c.get<kit::Listbox>("Listbox1");
+    // The insertion point is the row clicked last, whatever else is selected; the one selected
+    // row is the user's sign that it is the row meant.
+    if (list.listCount() > 0 && list.selCount() != 1) {
+        ScriptFileStore::tell(c, ScriptFileTexts::selectOneRowMessage());
+        return;
+    }
+    const QString path =
+        c.services.dialogs ? c.services.dialogs->openFile(QString(), QStringLiteral("text/plain")) : QString();
+    if (path.isEmpty()) {
+        ScriptFileStore::tell(c, ScriptFileTexts::loadCancelledMessage());
+        return;
+    }
+    // The whole file is read before the list changes: a file that cannot be read adds nothing, and
+    // the user learns why (a name typed into the dialog that names nothing, a FIFO, a folder).
+    if (const auto lines = ScriptFileStore::readLines(c, path))
+        insertLines(c, *lines);
+}
+
+void ScriptFileLoader::insertLines(app::AppContext& c, const QStringList& lines)
+{
+    auto& list = c.get<kit::Listbox>("Listbox1");
+    auto& table = c.get<kit::Listbox>("Listbox5");
+    auto& m = c.m;
+    bool labelled = false;
+    for (int n = 0; n < lines.size(); ++n) {
+        const QStringList cells = ScriptFileFormat::cellsOf(n, lines[n]);
+        if (list.columnCount() < cells.size())
+            list.setColumnCount(cells.size());
+        const int row = placeRow(c, list);
+        list.setSelected(row, true);
+        for (int col = 0; col < cells.size(); ++col)
+            list.setCell(row, col, cells[col]);
+
+        const QString labelNo = list.cell(row, record::LabelNo);
+        if (!edit::carriesLabel(list.cell(row, record::Command), labelNo))
+            continue;
+        labelled = true;
+        const double value = edit::leadingNumber(labelNo);
+        m.Label_No_pointer = shiftedLabel(value, m.Offset_Label_No);
+        if (const auto tableRow = edit::labelTableRow(m.Label_No_pointer, table.listCount()))
+            table.setCell(*tableRow, 0, QString::number(m.Label_No_pointer));
+        if (m.Max_Label_No < value)
+            m.Max_Label_No = wrap16(value);
+        list.setCell(row, record::LabelNo, QString::number(m.Label_No_pointer));
+    }
+    if (labelled)
+        m.Offset_Label_No = offsetAfterLoad(m.Offset_Label_No, m.Max_Label_No);
+    m.Max_Label_No = 0;
+
+    m.Selected_Line = edit::relabelRows(list, table);
+    ScriptFileStore::tell(c, ScriptFileTexts::loadedMessage());
+    c.get<kit::PopupMenu>("PopupMenu75").setListIndex(ScriptFileMenu::Separator);
+}
+
+} // namespace script::files

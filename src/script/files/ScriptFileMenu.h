@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QStringList>
+
+namespace app {
+struct AppContext;
+}
+namespace kit {
+class Listbox;
+}
+
+namespace script::files {
+
+// The script menu below the script list (PopupMenu75): relabel, relabel and save, remove all.
+class ScriptFileMenu
+{
+public:
+    // Row of the menu that other handlers set to bring it back to rest without doing anything.
+    static constexpr int Separator = 1;
+
+    // PopupMenu75_Change
+    static void choose(app::AppContext& c);
+
+    // The script file of the list: one record for each row, in list order.
+    static QStringList fileLines(const kit::Listbox& scriptList);
+    // Writes the list into a file chosen in the save dialog. A failure is told to the user, with
+    // `afterFailure` as a last line when it is not empty.
+    enum class Saved { Cancelled, Written, Failed };
+    static Saved saveToChosenFile(app::AppContext& c, const QString& afterFailure = QString());
+    // What " Remove all script" restarts; the bar-code loader restarts the same.
+    static void restartLabelNumbering(app::AppContext& c);
+
+private:
+    static void save(app::AppContext& c);
+    static void removeAll(app::AppContext& c);
+};
+
+} // namespace script::files

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+namespace script::files {
+
+// Messages of the script files, the loaders and the binary scripts, as the user knows them.
+// Lines of a message are joined with character 13.
+class ScriptFileTexts
+{
+public:
+    // Script menu
+    static QString saveEmptyListMessage();
+    static QString removeAllMessage();
+    static QString notRemovedLine();
+    // Loading
+    static QString selectOneRowMessage();
+    static QString loadCancelledMessage();
+    static QString loadedMessage();
+    // Bar-code loader
+    static QString codeNotRecognisedMessage();
+    static QString codeUnusableMessage();
+    static QString codeFileMissingMessage();
+    static QString busyMessage();
+    // Binary scripts
+    static QString listFileMissingMessage();
+    static QString chosenFileMissingMessage();
+    static QString binaryScriptMissingMessage(const QString& name);
+    static QString binaryScriptAddedMessage(const QString& name);
+    static QString binaryNameUnusableMessage(const QString& name);
+    // Any file
+    static QString readFailedMessage(const QString& path, const QString& reason);
+    static QString writeFailedMessage(const QString& path, const QString& reason);
+    // Reasons for a file that is not there to be read, in the system's own words where it has them.
+    static QString noSuchFileReason();
+    static QString notPlainFileReason();
+
+    static QString cr() { return QString(QChar(13)); }
+};
+
+} // namespace script::files

@@ -1,0 +1,64 @@
+#include "script/files/ScriptFiles.h"
+
+#include "app/AppContext.h"
+#include "app/HandlerBinding.h"
+#include "kit/HandlerTable.h"
+#include "script/edit/TicksEditor.h"
+#include "script/files/BarCodeLoader.h"
+#include "script/files/BinaryScriptCodeList.h"
+#include "script/files/BinaryScriptList.h"
+#include "script/files/ScriptFileLoader.h"
+#include "script/files/ScriptFileMenu.h"
+
+namespace script::files {
+
+namespace {
+
+struct PlainHandler
+{
+    const char* name;
+    void (*fn)(app::AppContext&);
+};
+
+const PlainHandler plainHandlers[] = {
+    {"PopupMenu75_Change", &ScriptFileMenu::choose},
+    {"PushButton17_Action", &ScriptFileLoader::loadChosenFile},
+    {"CheckBox137_Action", &BarCodeLoader::focusField},
+    {"PushButton27_Action", &BinaryScriptList::loadList},
+    {"PushButton20_Action", &BinaryScriptList::saveList},
+    {"PushButton29_Action", &BinaryScriptList::addCode},
+    {"PushButton28_Action", &BinaryScriptCodeList::clear},
+    {"PushButton31_Action", &BinaryScriptCodeList::save},
+};
+
+struct KeyHandler
+{
+    const char* name;
+    void (*fn)(app::AppContext&, const QString& key);
+};
+
+// Both fields only look at the keys: each key keeps its ordinary effect.
+const KeyHandler keyHandlers[] = {
+    {"TextField239_KeyDown", &BarCodeLoader::keyDown},
+    {"TextField43_KeyDown", &edit::TicksEditor::keyDown},
+};
+
+} // namespace
+
+void ScriptFiles::bind(kit::HandlerTable& table, app::AppContext& context)
+{
+    for (const PlainHandler& h : plainHandlers)
+        app::bindPlain(table, context, h.name, h.fn);
+    for (const KeyHandler& h : keyHandlers)
+        table.add(QLatin1String(h.name), [&context, fn = h.fn](kit::Control&, const kit::EventArgs& a) {
+            fn(context, a.key);
+            return false;
+        });
+    // The click goes on to select the row.
+    table.add(QStringLiteral("Listbox2_CellClick"), [&context](kit::Control&, const kit::EventArgs& a) {
+        BinaryScriptList::clickRow(context, a.row);
+        return false;
+    });
+}
+
+} // namespace script::files

@@ -1,0 +1,26 @@
+#include "script/interpreter/Interpreter.h"
+
+#include "app/AppContext.h"
+#include "app/HandlerBinding.h"
+#include "kit/HandlerTable.h"
+#include "kit/Listbox.h"
+#include "script/interpreter/InterpreterControls.h"
+#include "script/interpreter/InterpreterCore.h"
+#include "script/interpreter/InterpreterListboxTable.h"
+
+namespace script::interpreter {
+
+void Interpreter::run(app::AppContext& c)
+{
+    InterpreterListboxTable rows(c.get<kit::Listbox>("Listbox1"));
+    InterpreterListboxTable labels(c.get<kit::Listbox>("Listbox5"));
+    InterpreterControls panels(c);
+    InterpreterCore(c.m, rows, labels, panels).run();
+}
+
+void Interpreter::bind(kit::HandlerTable& table, app::AppContext& context)
+{
+    app::bindPlain(table, context, "PushButton62_Action", &Interpreter::run);
+}
+
+} // namespace script::interpreter

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace kit {
+class HandlerTable;
+}
+namespace app {
+struct AppContext;
+}
+
+namespace script::interpreter {
+
+// "Play No Push" (PushButton62): the executor hands it every script-language row of a play.
+class Interpreter
+{
+public:
+    static void bind(kit::HandlerTable& table, app::AppContext& context);
+
+    static void run(app::AppContext& context); // PushButton62_Action
+};
+
+} // namespace script::interpreter

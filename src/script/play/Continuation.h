@@ -1,0 +1,32 @@
+#pragma once
+
+namespace app {
+struct AppContext;
+}
+
+namespace script::play {
+
+// How a row that sends nothing hands the play back to the executor. (A row that sends is finished
+// by the receiver's reply continuation.)
+class Continuation
+{
+public:
+    // Run at the end of a handler that has finished the current row without sending (No Push
+    // replayers, the interpreter, the actions that send nothing): the row moves on and the running
+    // executor goes on with the next one when the handler returns. Does nothing unless a play is
+    // live.
+    static void step(app::AppContext& context);
+
+    // Whether the row's request is on its way and unanswered, as the transport tells it.
+    static bool awaitingReply(const app::AppContext& context);
+
+    // The continuation step after a replayed action that may or may not have sent: when it left no
+    // request outstanding and noted no refusal (PlayMachine::noteRefusal), nothing else will move
+    // the play on. A refused action ends the play on its row, as every refusal does.
+    static void unlessAwaiting(app::AppContext& context);
+
+    // The executor's button, enabled first as every pusher does.
+    static void pushExecutor(app::AppContext& context);
+};
+
+} // namespace script::play

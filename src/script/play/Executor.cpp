@@ -1,0 +1,241 @@
+#include "script/play/Executor.h"
+
+#include "app/AppContext.h"
+#include "kit/CheckBox.h"
+#include "kit/Label.h"
+#include "kit/Listbox.h"
+#include "kit/ProgressBar.h"
+#include "kit/PushButton.h"
+#include "kit/SegmentedControl.h"
+#include "kit/TabPanel.h"
+#include "platform/Dialogs.h"
+#include "platform/TickClock.h"
+#include "script/TextNumber.h"
+#include "script/edit/CommandInserter.h"
+#include "script/play/Continuation.h"
+#include "script/play/DispatchTable.h"
+#include "script/play/PlayControls.h"
+#include "script/play/PlayTexts.h"
+#include "script/record/Recorder.h"
+
+namespace script::play {
+
+namespace {
+
+constexpr int StepMode = 1;
+constexpr int BreakMode = 2;
+constexpr int AllMode = 3;
+constexpr int IdleMode = 5;
+
+// The end of a step or of a run to break: the play resumes from the saved row next time.
+void endAtRow(app::AppContext& c, const QString& text)
+{
+    auto& m = c.m;
+    m.SET_PON = 0;
+    m.EXECUTION_ENABLE = 0;
+    if (m.EXECUTING_LIST_LINE_STACK_enable == 0)
+        m.EXECUTING_LIST_LINE_STACK = m.EXECUTING_LIST_LINE;
+    m.EXECUTING_LIST_LINE_STACK_enable = 1;
+    PlayControls::showStatus(c, 0x0000FF, text);
+    m.Auto_Play_Mode = IdleMode;
+}
+
+// The row before the current one was marked Break "ON". Row 0 has no row before it.
+bool breakBefore(const app::AppContext& c, int row)
+{
+    const auto& list = c.get<kit::Listbox>("Listbox1");
+    const int before = row - 1;
+    if (before < 0 || before >= list.listCount())
+        return false;
+    return list.cell(before, record::Break).compare(QLatin1String("ON"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+int Executor::progress(int pass, int passes, int rows, int row)
+{
+    const qint64 den = qint64(rows) * qint64(passes);
+    if (den <= 0)
+        return 0;
+    const double p = double(qint64(pass - 1) * qint64(rows) + qint64(row)) / double(den) * 100.0;
+    return TextNumber::truncated(qBound(0.0, p, 100.0));
+}
+
+void Executor::run(app::AppContext& c)
+{
+    auto& m = c.m;
+    c.play.cancelResume();
+    c.play.on(PlayMachine::Event::Run);
+
+    c.get<kit::PushButton>("PushButton18").setEnabled(false);
+    const int rows = c.get<kit::Listbox>("Listbox1").listCount();
+    auto& bar = c.get<kit::ProgressBar>("ProgressBar2");
+    if (rows == 0) {
+        bar.setValue(0);
+        PlayControls::showStatus(c, 0x000000, PlayTexts::waiting());
+    } else {
+        bar.setValue(progress(m.Execute_loop_counter, m.Terminal_count, rows, m.EXECUTING_LIST_LINE));
+    }
+
+    // The slice is measured on the program's tick clock, so that a test's clock decides it and a
+    // busy machine cannot cut a slice short between a test's click and its check.
+    const qint64 sliceStart = c.services.clock->ticks();
+    int dispatched = 0;
+    bool dispatchedPush = false;
+    while (m.Kicked_form_SegmentedControl == 1 || m.EXECUTION_ENABLE == 1) {
+        if (m.Kicked_form_SegmentedControl == 0 && dispatched > 0 &&
+            (dispatched >= SliceRows || c.services.clock->ticks() - sliceStart >= SliceTicks)) {
+            // The next iteration is exactly what the resumed run does first: the loop's state
+            // lives in Module1, and Kicked_form_SegmentedControl is already 0.
+            c.play.on(PlayMachine::Event::Yield);
+            resumeLater(c);
+            return;
+        }
+        ++dispatched;
+        dispatchedPush = false;
+        iterate(c, dispatchedPush);
+    }
+
+    if (m.SET_PON != 1)
+        c.play.on(PlayMachine::Event::Ended);
+    else if (dispatchedPush && m.Executing_Command == 1)
+        c.play.on(PlayMachine::Event::Sent);
+    else
+        // The row neither sent a request nor handed the play on (its action refused, or did
+        // nothing for the row's command): nothing would ever move the play again.
+        PlayControls::endOnFailure(c, PlayTexts::refused());
+}
+
+void Executor::resumeLater(app::AppContext& c)
+{
+    c.play.scheduleResume([&c] { resume(c); });
+}
+
+void Executor::resume(app::AppContext& c)
+{
+    if (!c.form)
+        return;
+    // Whatever ended or moved the play meanwhile (stop, rewind, a run of its own) has left its
+    // phase already; only a play still waiting for this turn goes on.
+    if (c.m.SET_PON == 1 && c.m.EXECUTION_ENABLE == 1)
+        Continuation::pushExecutor(c);
+}
+
+void Executor::iterate(app::AppContext& c, bool& dispatchedPush)
+{
+    auto& m = c.m;
+    auto& list = c.get<kit::Listbox>("Listbox1");
+
+    endChecks(c);
+
+    if (c.get<kit::CheckBox>("CheckBox106").value() &&
+        TextNumber::value(c.get<kit::Label>("Label64").text()) > 0) {
+        // Fail Stop: the play ends here, before the next row; the Binary tab comes up.
+        m.EXECUTION_ENABLE = 0;
+        c.get<kit::TabPanel>("TabPanel1").setValue(1);
+        PlayControls::endOnFailure(c, PlayTexts::failStop());
+    }
+
+    const int rows = list.listCount();
+    const int row = m.EXECUTING_LIST_LINE;
+    const int shown = row < rows ? row : rows - 1;
+    if (list.listIndex() != qMax(shown, -1))
+        list.setListIndex(qMax(shown, -1));
+    PlayControls::markStopSegment(c);
+    m.Kicked_form_SegmentedControl = 0;
+    c.get<kit::ProgressBar>("ProgressBar2")
+        .setValue(progress(m.Execute_loop_counter, m.Terminal_count, rows, row));
+
+    if (m.EXECUTION_ENABLE == 1 && row < rows)
+        dispatch(c, dispatchedPush);
+}
+
+namespace {
+
+// The script may be loaded and edited again once the play is over.
+void enableLoadAndCommands(app::AppContext& c)
+{
+    c.get<kit::PushButton>("PushButton17").setEnabled(true);
+    edit::CommandInserter::enableMenu(c, true);
+}
+
+} // namespace
+
+void Executor::endChecks(app::AppContext& c)
+{
+    auto& m = c.m;
+    const int rows = c.get<kit::Listbox>("Listbox1").listCount();
+    const int row = m.EXECUTING_LIST_LINE;
+    const int mode = m.Auto_Play_Mode;
+    const bool kicked = m.Kicked_form_SegmentedControl == 1;
+
+    if (mode == IdleMode) {
+        m.EXECUTION_ENABLE = 0;
+        enableLoadAndCommands(c);
+    } else if (mode == StepMode && row >= rows) {
+        m.SET_PON = 0;
+        m.EXECUTION_ENABLE = 0;
+    } else if (mode == StepMode && !kicked) {
+        endAtRow(c, PlayTexts::doneToStep());
+    } else if (mode == BreakMode && !kicked && breakBefore(c, row)) {
+        endAtRow(c, PlayTexts::doneToBreak());
+    } else if (mode == BreakMode && row >= rows) {
+        m.SET_PON = 0;
+        m.EXECUTION_ENABLE = 0;
+        if (m.EXECUTING_LIST_LINE_STACK_enable == 0)
+            m.EXECUTING_LIST_LINE_STACK = 0;
+        m.EXECUTING_LIST_LINE_STACK_enable = 1;
+        PlayControls::showStatus(c, 0x0000FF, PlayTexts::doneAll());
+        m.Auto_Play_Mode = IdleMode;
+        enableLoadAndCommands(c);
+    } else if (mode == AllMode && row >= rows && m.Execute_loop_counter < m.Terminal_count) {
+        m.Execute_loop_counter += 1;
+        m.EXECUTING_LIST_LINE = PlayControls::startRow(c);
+        c.get<kit::PushButton>("PushButton18").setEnabled(true);
+    } else if (mode == AllMode && row >= rows) {
+        m.SET_PON = 0;
+        m.EXECUTION_ENABLE = 0;
+        PlayControls::showStatus(c, 0x0080FF, PlayTexts::doneAll());
+        m.Auto_Play_Mode = IdleMode;
+        enableLoadAndCommands(c);
+    }
+}
+
+void Executor::dispatch(app::AppContext& c, bool& dispatchedPush)
+{
+    auto& m = c.m;
+    const auto& list = c.get<kit::Listbox>("Listbox1");
+    const int row = m.EXECUTING_LIST_LINE;
+    // A negative current row (a start row typed below 0 and never confirmed) names no row.
+    const bool inList = row >= 0;
+    const QString group = inList ? list.cell(row, record::ComGrNo) : QString();
+
+    m.EXECUTION_ENABLE = 0;
+    if (const GroupRoute* route = DispatchTable::find(group)) {
+        m.EXECUTION_ENABLE = route->push ? 0 : 1;
+        c.get<kit::PushButton>(route->replayButton).push();
+        // A No Push row whose action sent a request waits for its reply like a Push row.
+        dispatchedPush = route->push || m.Executing_Command == 1;
+        return;
+    }
+    endWithMessage(c, PlayTexts::unrecognised(),
+                   PlayTexts::unrecognisedGroupMessage(inList ? list.cell(row, record::Command) : QString(), row));
+}
+
+void Executor::endWithMessage(app::AppContext& c, const QString& why, const QString& message)
+{
+    endWithMessages(c, why, {message});
+}
+
+void Executor::endWithMessages(app::AppContext& c, const QString& why, const QStringList& messages)
+{
+    PlayControls::endOnFailure(c, why);
+    c.m.SET_PON = 0;
+    c.m.EXECUTION_ENABLE = 0;
+    c.m.Auto_Play_Mode = IdleMode;
+    if (c.services.dialogs)
+        for (const QString& message : messages)
+            c.services.dialogs->message(message);
+}
+
+} // namespace script::play

@@ -1,0 +1,272 @@
+#include "script/play/PlayControls.h"
+
+#include "app/AppContext.h"
+#include "firmware/FirmwareUpdate.h"
+#include "kit/Form.h"
+#include "kit/HandlerTable.h"
+#include "kit/Label.h"
+#include "kit/Listbox.h"
+#include "kit/ProgressBar.h"
+#include "kit/PushButton.h"
+#include "kit/SegmentedControl.h"
+#include "kit/TextField.h"
+#include "kit/Timer.h"
+#include "platform/Dialogs.h"
+#include "script/TextNumber.h"
+#include "script/record/Recorder.h"
+#include "script/play/PlayTexts.h"
+#include "script/play/PlaySettings.h"
+#include "script/play/Continuation.h"
+#include "script/edit/ScriptLabels.h"
+#include "script/edit/Relabel.h"
+#include "script/edit/CommandInserter.h"
+
+#include <limits>
+
+namespace script::play {
+
+namespace {
+
+void pushAll(app::AppContext& c, std::initializer_list<const char*> buttons)
+{
+    for (const char* b : buttons)
+        c.get<kit::PushButton>(b).push();
+}
+
+void enableRecordingAndLoad(app::AppContext& c, bool on)
+{
+    c.get<kit::SegmentedControl>("SegmentedControl3").setEnabled(on);
+    c.get<kit::PushButton>("PushButton17").setEnabled(on);
+    // No row is inserted or removed under a running play.
+    edit::CommandInserter::enableMenu(c, on);
+}
+
+} // namespace
+
+void PlayControls::bind(kit::HandlerTable& table, app::AppContext& context)
+{
+    table.add(QStringLiteral("SegmentedControl1_Action"), [&context](kit::Control&, const kit::EventArgs& a) {
+        segmentClicked(context, a.index);
+        return false;
+    });
+    table.add(QStringLiteral("SegmentedControl3_Action"), [&context](kit::Control&, const kit::EventArgs& a) {
+        recordingClicked(context, a.index);
+        return false;
+    });
+}
+
+int PlayControls::startRow(const app::AppContext& c)
+{
+    return TextNumber::truncated(c.get<kit::TextField>("TextField197").text());
+}
+
+void PlayControls::showStatus(app::AppContext& c, unsigned rgb, const QString& text)
+{
+    auto& status = c.get<kit::Label>("Label1");
+    status.setTextColor(rgb);
+    status.setText(text);
+}
+
+void PlayControls::markStopSegment(app::AppContext& c)
+{
+    c.get<kit::SegmentedControl>("SegmentedControl1").setSelected(Stop);
+}
+
+void PlayControls::segmentClicked(app::AppContext& c, int index)
+{
+    // A play talks to the board, which a running programmer is writing.
+    if (index <= ClearAndRunOnce && firmware::FirmwareUpdate::refusedWhileRunning(c)) {
+        markStopSegment(c);
+        return;
+    }
+    prepare(c);
+    switch (index) {
+    case PlayAll:
+    case Step:
+    case RunToBreak:
+    case ClearAndRunOnce:
+        play(c, index);
+        markStopSegment(c);
+        break;
+    case Rewind:
+        rewind(c);
+        break;
+    case Stop:
+        stop(c);
+        break;
+    default:
+        break;
+    }
+}
+
+void PlayControls::prepare(app::AppContext& c)
+{
+    c.m.Execute_loop_counter = 1;
+    // Relabelled before the framing test: rows recorded or moved inside the pair since the last
+    // play have made the closing label's row stale, and the test would wrap a second pair around a
+    // script that is framed. Relabelled again when a pair was added, so the new labels hold too.
+    for (int pass = 0; pass < 2; ++pass) {
+        if (c.m.NEED_RELABEL == 1) {
+            script::edit::relabel(c);
+            markStopSegment(c);
+        }
+        if (pass == 0 && c.get<kit::Listbox>("Listbox1").listCount() > 0 && !edit::ScriptLabels::isFramed(c))
+            edit::ScriptLabels::addFraming(c);
+    }
+}
+
+int PlayControls::loopCount(app::AppContext& c)
+{
+    auto& field = c.get<kit::TextField>("TextField76");
+    const QString corrected = PlaySettings::correctedLoopCount(field.text());
+    if (corrected != field.text())
+        field.setText(corrected);
+    return TextNumber::truncated(corrected);
+}
+
+void PlayControls::play(app::AppContext& c, int index)
+{
+    auto& m = c.m;
+    const auto& list = c.get<kit::Listbox>("Listbox1");
+    const int rows = list.listCount();
+    if (rows == 0 || list.cell(rows - 1, record::Command) != QLatin1String(edit::ScriptLabels::EndCommand)) {
+        if (c.services.dialogs)
+            c.services.dialogs->message(PlayTexts::notFramedMessage());
+        return;
+    }
+    switch (index) {
+    case PlayAll:
+        m.Terminal_count = loopCount(c);
+        m.EXECUTING_LIST_LINE = startRow(c);
+        start(c, 3);
+        break;
+    case Step:
+        m.Terminal_count = 1;
+        // Refused while the current row is past the end: a step has already run the last row.
+        if (m.EXECUTING_LIST_LINE < rows) {
+            m.EXECUTING_LIST_LINE = m.EXECUTING_LIST_LINE_STACK;
+            m.EXECUTING_LIST_LINE_STACK_enable = 0;
+            start(c, 1);
+        }
+        break;
+    case RunToBreak:
+        m.Terminal_count = 1;
+        m.EXECUTING_LIST_LINE = m.EXECUTING_LIST_LINE_STACK;
+        m.EXECUTING_LIST_LINE_STACK_enable = 0;
+        start(c, 2);
+        break;
+    case ClearAndRunOnce:
+        pushAll(c, {"PushButton10", "PushButton12", "PushButton71", "PushButton21", "PushButton22"});
+        m.Execute_loop_counter = 1;
+        if (c.get<kit::Listbox>("Listbox1").listCount() > 0) {
+            loopCount(c);
+            m.Terminal_count = 1;
+            m.EXECUTING_LIST_LINE = startRow(c);
+            start(c, 3);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void PlayControls::start(app::AppContext& c, int mode)
+{
+    auto& m = c.m;
+    m.SET_PON = 1;
+    m.Auto_Play_Mode = mode;
+    m.EXECUTION_ENABLE = 1;
+    m.Kicked_form_SegmentedControl = 1;
+    m.Execute_loop_counter = 1;
+    showStatus(c, 0xFF0000, PlayTexts::executing());
+    enableRecordingAndLoad(c, false);
+    if (c.form)
+        c.form->holdDisplayWhile([&c] { return c.m.SET_PON == 1; });
+    Continuation::pushExecutor(c);
+}
+
+void PlayControls::rewind(app::AppContext& c)
+{
+    auto& m = c.m;
+    m.SET_PON = 0;
+    c.play.cancelResume();
+    c.play.on(PlayMachine::Event::Ended);
+    pushAll(c, {"PushButton10", "PushButton12", "PushButton71"});
+    const int start = startRow(c);
+    m.Auto_Play_Mode = 4;
+    m.EXECUTING_LIST_LINE_STACK_enable = 0;
+    m.EXECUTING_LIST_LINE_STACK = start;
+    m.EXECUTING_LIST_LINE = start;
+    m.EXECUTION_ENABLE = 0;
+    c.get<kit::ProgressBar>("ProgressBar2").setValue(0);
+    m.Selected_Line = start;
+    auto& list = c.get<kit::Listbox>("Listbox1");
+    if (list.listCount() > 0)
+        list.setListIndex(start >= 0 && start < list.listCount() ? start : -1);
+    enableRecordingAndLoad(c, true);
+    auto& failCount = c.get<kit::Label>("Label64");
+    failCount.setText(QStringLiteral("0"));
+    failCount.setTextColor(0x000000);
+    c.get<kit::Label>("Label65").setTextColor(0x000000);
+    markStopSegment(c);
+    c.get<kit::PushButton>("PushButton18").setEnabled(false);
+    showStatus(c, 0x000000, PlayTexts::waiting());
+}
+
+void PlayControls::stop(app::AppContext& c)
+{
+    end(c, PlayTexts::stopped());
+}
+
+bool PlayControls::endOnFailure(app::AppContext& c, const QString& why)
+{
+    if (c.m.SET_PON != 1)
+        return false;
+    const int row = c.m.EXECUTING_LIST_LINE;
+    // The row that failed stays in sight, as the executor showed it while it played.
+    auto& list = c.get<kit::Listbox>("Listbox1");
+    if (row >= 0 && row < list.listCount() && list.listIndex() != row)
+        list.setListIndex(row);
+    end(c, PlayTexts::endedAt(why, row));
+    return true;
+}
+
+void PlayControls::end(app::AppContext& c, const QString& status)
+{
+    auto& m = c.m;
+    m.SET_PON = 0;
+    c.play.cancelResume();
+    c.play.on(PlayMachine::Event::Ended);
+    // The open transaction's time-out must not run: no resend, no message after a stop.
+    c.get<kit::Timer>("Timer1").stop();
+    c.get<kit::PushButton>("PushButton1").setEnabled(true);
+    c.get<kit::PushButton>("PushButton9").setEnabled(true);
+    m.Execute_loop_counter = std::numeric_limits<int>::max();
+    showStatus(c, PlayTexts::StoppedColor, status);
+    enableRecordingAndLoad(c, true);
+    m.Auto_Play_Mode = 5;
+    m.EXECUTION_ENABLE = 0;
+    c.get<kit::PushButton>("PushButton18").setEnabled(false);
+}
+
+void PlayControls::recordingClicked(app::AppContext& c, int index)
+{
+    auto& m = c.m;
+    if (index == 0) {
+        m.t_start = int(record::Recorder::now(c));
+        m.RECORD_AUTO_PLAY = 1;
+        c.get<kit::SegmentedControl>("SegmentedControl1").setEnabled(false);
+        c.get<kit::PushButton>("PushButton17").setEnabled(false);
+        record::Recorder::tickMark(c);
+    } else if (index == 1) {
+        c.get<kit::PushButton>("PushButton17").setEnabled(true);
+        if (m.RECORD_AUTO_PLAY == 1 && c.services.dialogs)
+            c.services.dialogs->message(
+                PlayTexts::recordingEndedMessage(double(record::Recorder::now(c) - m.t_start) / 60.0));
+        m.RECORD_AUTO_PLAY = 0;
+        m.NEED_RELABEL = 1;
+        c.get<kit::SegmentedControl>("SegmentedControl1").setEnabled(true);
+    }
+}
+
+} // namespace script::play

@@ -1,0 +1,48 @@
+#pragma once
+
+class QString;
+
+namespace kit {
+class HandlerTable;
+}
+namespace app {
+struct AppContext;
+}
+
+namespace script::play {
+
+// The play control SegmentedControl1: play all, step, run to break, clear and run once, rewind,
+// stop play; and the recording control SegmentedControl3.
+class PlayControls
+{
+public:
+    enum Segment { PlayAll = 0, Step = 1, RunToBreak = 2, ClearAndRunOnce = 3, Rewind = 4, Stop = 5 };
+
+    static void bind(kit::HandlerTable& table, app::AppContext& context);
+
+    static void segmentClicked(app::AppContext& context, int index);   // SegmentedControl1_Action
+    static void recordingClicked(app::AppContext& context, int index); // SegmentedControl3_Action
+
+    // The start row of a play or a pass: the start-row field's number, truncated.
+    static int startRow(const app::AppContext& context);
+    // "||" marked selected, as the control rests between clicks; runs no handler.
+    static void markStopSegment(app::AppContext& context);
+    // The play's status line, Label1.
+    static void showStatus(app::AppContext& context, unsigned rgb, const QString& text);
+
+    // A live play that cannot go on (its request failed for good, the line was lost, Fail Stop, a
+    // row that was refused) ends as the stop segment ends it, with the script list left on the row
+    // where it stopped and the status saying why. False, and nothing done, when no play is live.
+    static bool endOnFailure(app::AppContext& context, const QString& why);
+
+private:
+    static void prepare(app::AppContext& context);
+    static void play(app::AppContext& context, int index);
+    static void start(app::AppContext& context, int mode);
+    static void rewind(app::AppContext& context);
+    static void stop(app::AppContext& context);
+    static void end(app::AppContext& context, const QString& status);
+    static int loopCount(app::AppContext& context);
+};
+
+} // namespace script::play

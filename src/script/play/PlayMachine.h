@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+class QTimer;
+
+namespace app {
+struct Module1;
+}
+
+namespace script::play {
+
+// The life of a play. The play properties of Module1 stay the shared truth that every handler
+// reads and writes (the receiver ends a play by clearing SET_PON, the play controls start and stop
+// it); this machine names the phase the executor leaves the play in and owns the executor's
+// resume timer.
+//
+//   Idle          SET_PON 0: nothing is dispatched, no hand-back acts.
+//   Dispatching   the executor is running, or has handed the event loop a turn and resumes next.
+//   AwaitingReply the current row's request is outstanding; the reply continuation goes on.
+// A play never rests with nothing that could move it on: a row that neither sends nor hands the
+// play on (a refused action), Fail Stop and a failed request end it, as a stop does.
+class PlayMachine
+{
+public:
+    enum class Phase { Idle, Dispatching, AwaitingReply };
+    enum class Event {
+        Run,   // the executor was pushed (play start, reply continuation, resume)
+        Yield, // the executor gave the event loop a turn and resumes from a timer
+        Sent,  // its run ended on a row whose request is outstanding
+        Ended, // the play ended (an end of the play, stop, rewind, a failure, an unrecognised group)
+    };
+
+    PlayMachine();
+    ~PlayMachine();
+    PlayMachine(const PlayMachine&) = delete;
+    PlayMachine& operator=(const PlayMachine&) = delete;
+
+    static Phase next(Phase from, Event event);
+
+    // The phase as it stands: whatever the executor last left, a play whose SET_PON was cleared
+    // by anyone is idle.
+    Phase phase(const app::Module1& m) const;
+    void on(Event event) { phase_ = next(phase_, event); }
+
+    // A zero-delay turn of the event loop, then `resume`. A later schedule replaces an earlier one.
+    void scheduleResume(std::function<void()> resume);
+    void cancelResume();
+    bool resumePending() const;
+
+    // An action that refuses (its message instead of its request) notes it, so that a replayer
+    // that moves the play past an action which sent nothing ends the play on a refused one.
+    void noteRefusal() { refused_ = true; }
+    bool takeRefusal()
+    {
+        const bool r = refused_;
+        refused_ = false;
+        return r;
+    }
+
+private:
+    Phase phase_ = Phase::Idle;
+    bool refused_ = false;
+    std::unique_ptr<QTimer> resumeTimer_;
+    std::function<void()> resume_;
+};
+
+} // namespace script::play

@@ -1,0 +1,98 @@
+#include "script/play/PlaySettings.h"
+
+#include "app/AppContext.h"
+#include "app/HandlerBinding.h"
+#include "kit/HandlerTable.h"
+#include "kit/Label.h"
+#include "kit/Listbox.h"
+#include "kit/TextField.h"
+#include "mcu/McuCommands.h"
+#include "script/TextNumber.h"
+#include "script/record/Recorder.h"
+
+#include <limits>
+
+namespace script::play {
+
+void PlaySettings::bind(kit::HandlerTable& table, app::AppContext& context)
+{
+    table.add(QStringLiteral("TextField197_KeyDown"),
+              [&context](kit::Control&, const kit::EventArgs& a) { return startRowKey(context, a.key); });
+    table.add(QStringLiteral("TextField76_KeyDown"),
+              [&context](kit::Control&, const kit::EventArgs& a) { return loopCountKey(context, a.key); });
+    app::bindPlain(table, context, "PushButton49_Action", &clearFailCount);
+}
+
+bool PlaySettings::endsEntry(const QString& key)
+{
+    return key == QString(QChar(13)) || key == QString(QChar(9));
+}
+
+PlaySettings::StartRowEntry PlaySettings::checkStartRow(const QString& text, int rowCount)
+{
+    const double v = TextNumber::value(text);
+    if (rowCount <= 0)
+        return {QStringLiteral("0"), false, 0};
+    if (v > double(rowCount - 1))
+        return {QString::number(rowCount - 1), false, 0};
+    if (v < 0 || text.startsWith(QLatin1Char('-')))
+        return {QStringLiteral("0"), false, 0};
+    return {text, true, TextNumber::truncated(v)};
+}
+
+QString PlaySettings::correctedLoopCount(const QString& text)
+{
+    if (TextNumber::value(text) > double(std::numeric_limits<int>::max()))
+        return QString::number(std::numeric_limits<int>::max());
+    if (text == QLatin1String("0") || text.startsWith(QLatin1Char('-')))
+        return QStringLiteral("1");
+    return text;
+}
+
+void PlaySettings::applyStartRow(app::AppContext& c)
+{
+    auto& field = c.get<kit::TextField>("TextField197");
+    auto& list = c.get<kit::Listbox>("Listbox1");
+    const StartRowEntry entry = checkStartRow(field.text(), list.listCount());
+    if (entry.text != field.text())
+        field.setText(entry.text);
+    if (!entry.apply)
+        return;
+    c.m.Selected_Line = entry.row;
+    list.setListIndex(entry.row);
+    c.m.EXECUTING_LIST_LINE = entry.row;
+}
+
+bool PlaySettings::startRowKey(app::AppContext& c, const QString& key)
+{
+    if (!endsEntry(key))
+        return false;
+    applyStartRow(c);
+    auto& field = c.get<kit::TextField>("TextField197");
+    // No tick mark follows this row: the next row's Ticks still count from the action before.
+    if (field.enabled() && record::Recorder::isOn(c))
+        record::Recorder::record(
+            c, {QLatin1String(StartRowCommand), field.text(), QLatin1String(mcu::McuCommands::NoPushGroup)});
+    return false;
+}
+
+bool PlaySettings::loopCountKey(app::AppContext& c, const QString& key)
+{
+    if (!endsEntry(key))
+        return false;
+    auto& field = c.get<kit::TextField>("TextField76");
+    const QString corrected = correctedLoopCount(field.text());
+    if (corrected != field.text())
+        field.setText(corrected);
+    return false;
+}
+
+void PlaySettings::clearFailCount(app::AppContext& c)
+{
+    auto& count = c.get<kit::Label>("Label64");
+    count.setTextColor(0x000000);
+    c.get<kit::Label>("Label65").setTextColor(0x000000);
+    count.setText(QStringLiteral("0"));
+}
+
+} // namespace script::play

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+namespace kit {
+class HandlerTable;
+}
+namespace app {
+struct AppContext;
+}
+
+namespace script::play {
+
+// The play settings beside the play control: the start-row field (TextField197), the loop-count
+// field (TextField76) and "CLR Fail" (PushButton49).
+class PlaySettings
+{
+public:
+    static void bind(kit::HandlerTable& table, app::AppContext& context);
+
+    // What Return or Tab does to a start-row entry in a list of `rowCount` rows: the text the field
+    // is left with, and whether the entry is applied as the start row `row`.
+    struct StartRowEntry
+    {
+        QString text;
+        bool apply = false;
+        int row = 0;
+    };
+    static StartRowEntry checkStartRow(const QString& text, int rowCount);
+    // The loop-count correction: too large, "0" and negative texts become a usable count; other
+    // texts stay as they are.
+    static QString correctedLoopCount(const QString& text);
+
+    // The start-row field's checks and application, as on Return or Tab, without recording. The
+    // MCU No Push replayer runs this for a replayed "Set_Start_Exe_No" row.
+    static void applyStartRow(app::AppContext& context);
+    static bool startRowKey(app::AppContext& context, const QString& key);  // TextField197_KeyDown
+    static bool loopCountKey(app::AppContext& context, const QString& key); // TextField76_KeyDown
+    static void clearFailCount(app::AppContext& context);                   // PushButton49_Action
+
+    static bool endsEntry(const QString& key);
+
+    // The start-row row, recorded on Return and replayed by the MCU No Push replayer.
+    static constexpr const char* StartRowCommand = "Set_Start_Exe_No";
+};
+
+} // namespace script::play

@@ -1,0 +1,28 @@
+#pragma once
+
+namespace kit {
+class HandlerTable;
+}
+namespace app {
+struct AppContext;
+}
+
+namespace script::play {
+
+// The two switches below the script list: "Fail Stop" (CheckBox106) and "Inherit Values"
+// (CheckBox139).
+class PlaySwitches
+{
+public:
+    static void bind(kit::HandlerTable& table, app::AppContext& context);
+
+    static void failStopChanged(app::AppContext& context);      // CheckBox106_Action
+    static void inheritValuesChanged(app::AppContext& context); // CheckBox139_Action
+
+    static constexpr const char* InheritMark = "Inherit_REG's_Values";
+    // The Fail Stop rows, recorded by the box and replayed by the MCU No Push replayer.
+    static constexpr const char* FailStopOn = "FAIL_STOP_on";
+    static constexpr const char* FailStopOff = "FAIL_STOP_off";
+};
+
+} // namespace script::play

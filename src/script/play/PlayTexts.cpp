@@ -1,0 +1,50 @@
+#include "script/play/PlayTexts.h"
+
+#include "script/TextNumber.h"
+
+namespace script::play {
+
+namespace {
+QString cr()
+{
+    return QString(QChar(13));
+}
+} // namespace
+
+QString PlayTexts::endedAt(const QString& why, int row)
+{
+    return why + QStringLiteral(" #") + QString::number(row);
+}
+
+QString PlayTexts::unrecognisedGroupMessage(const QString& command, int row)
+{
+    return QStringLiteral("このバージョンの Tindral では認識出来ないスクリプトが見つかりました。") + cr() +
+           QLatin1Char('[') + command + QLatin1Char(']') + cr() + QString::number(row) +
+           QStringLiteral(" 行目の実行スクリプトを確認してみて下さい。");
+}
+
+QString PlayTexts::notFramedMessage()
+{
+    return QStringLiteral(
+        "スクリプトを実行するためには、スクリプトの最初に「Start_of_Script」を定義し、かつ、"
+        "スクリプトの最後に「End_of_Script」を定義して下さい。");
+}
+
+QString PlayTexts::recordingEndedMessage(double seconds)
+{
+    return QStringLiteral("経過時間は、") + realText(seconds) + QStringLiteral("秒です。") + cr() +
+           QStringLiteral("作業、お疲れさまでした。");
+}
+
+QString PlayTexts::invalidBinaryListNoMessage(int row)
+{
+    return QStringLiteral("無効な Binary List No. が指定されています。") + cr() + QString::number(row) +
+           QStringLiteral(" 行目の実行スクリプト中で指定された Binary List No. を確認してみて下さい。");
+}
+
+QString PlayTexts::realText(double value)
+{
+    return TextNumber::realText(value);
+}
+
+} // namespace script::play

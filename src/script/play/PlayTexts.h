@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+namespace script::play {
+
+// The play's status texts and messages, as the user knows them. Message lines are joined with
+// character 13.
+class PlayTexts
+{
+public:
+    static QString waiting() { return QStringLiteral("Waiting"); }
+    static QString executing() { return QStringLiteral("Executing"); }
+    static QString doneToStep() { return QStringLiteral("Done to step"); }
+    static QString doneToBreak() { return QStringLiteral("Done to break"); }
+    static QString doneAll() { return QStringLiteral("Done all"); }
+    static QString stopped() { return QStringLiteral("Stoped !!"); }
+    static constexpr unsigned StoppedColor = 0xFF00FF;
+    // Why a play ended before its end, and the row it ended on, numbered as the start row field
+    // numbers it: "XW #7". The status line is narrow, so the reason is a word or an error code;
+    // the message box has said the rest.
+    static QString endedAt(const QString& why, int row);
+    static QString failStop() { return QStringLiteral("Fail Stop"); }
+    static QString refused() { return QStringLiteral("Refused"); }
+    static QString unrecognised() { return QStringLiteral("Unknown"); }
+    static QString missing() { return QStringLiteral("Missing"); }
+
+    static QString unrecognisedGroupMessage(const QString& command, int row);
+    static QString notFramedMessage();
+    static QString recordingEndedMessage(double seconds);
+    static QString invalidBinaryListNoMessage(int row);
+
+    // The messages' numbers, in the program's one real-to-text conversion (TextNumber::realText):
+    // 4530 ticks are "75.5" seconds.
+    static QString realText(double value);
+};
+
+} // namespace script::play

@@ -1,0 +1,29 @@
+#include "script/play/ScriptEngine.h"
+
+#include "app/AppContext.h"
+#include "app/HandlerBinding.h"
+#include "kit/HandlerTable.h"
+#include "script/play/Executor.h"
+#include "script/play/PlayControls.h"
+#include "script/play/PlaySettings.h"
+#include "script/play/PlaySwitches.h"
+#include "script/play/StepTimer.h"
+#include "script/replay/BinaryScriptPlay.h"
+#include "script/replay/NoPushReplayers.h"
+#include "script/replay/PushReplayers.h"
+
+namespace script::play {
+
+void ScriptEngine::bind(kit::HandlerTable& table, app::AppContext& context)
+{
+    app::bindPlain(table, context, "PushButton18_Action", &Executor::run);
+    PlayControls::bind(table, context);
+    PlaySettings::bind(table, context);
+    PlaySwitches::bind(table, context);
+    replay::PushReplayers::bind(table, context);
+    replay::NoPushReplayers::bind(table, context);
+    replay::BinaryScriptPlay::bind(table, context);
+    StepTimer::bind(table, context);
+}
+
+} // namespace script::play

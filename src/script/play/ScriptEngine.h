@@ -1,0 +1,20 @@
+#pragma once
+
+namespace kit {
+class HandlerTable;
+}
+namespace app {
+struct AppContext;
+}
+
+namespace script::play {
+
+// Recording and play: the recording and play controls, the play settings and switches, the
+// executor, the Push replayers and binary-script play.
+class ScriptEngine
+{
+public:
+    static void bind(kit::HandlerTable& table, app::AppContext& context);
+};
+
+} // namespace script::play

@@ -1,0 +1,79 @@
+#include "script/play/StepTimer.h"
+
+#include "app/AppContext.h"
+#include "app/HandlerBinding.h"
+#include "kit/HandlerTable.h"
+#include "kit/Listbox.h"
+#include "kit/PushButton.h"
+#include "kit/Timer.h"
+#include "script/TextNumber.h"
+#include "script/play/Continuation.h"
+#include "script/record/Recorder.h"
+#include "script/replay/BinaryScriptPlay.h"
+
+#include <climits>
+#include <limits>
+
+namespace script::play {
+
+namespace {
+
+constexpr int StepMode = 1;
+// The pass counter a stop leaves behind.
+constexpr int StoppedPass = std::numeric_limits<int>::max();
+
+bool rowInList(const app::AppContext& c)
+{
+    const int row = c.m.EXECUTING_LIST_LINE;
+    return row >= 0 && row < c.get<kit::Listbox>("Listbox1").listCount();
+}
+
+QString ticksOfRow(const app::AppContext& c)
+{
+    return c.get<kit::Listbox>("Listbox1").cell(c.m.EXECUTING_LIST_LINE, record::Ticks);
+}
+
+void doNothing(app::AppContext&) {}
+
+} // namespace
+
+void StepTimer::bind(kit::HandlerTable& table, app::AppContext& context)
+{
+    app::bindPlain(table, context, "PushButton25_Action", &arm);
+    app::bindPlain(table, context, "Timer2_Action", &fire);
+    app::bindPlain(table, context, "PushButton32_Action", &doNothing);                    // "Test"
+    app::bindPlain(table, context, "PushButton78_Action", &replay::BinaryScriptPlay::binaryPush); // "Burst Push"
+}
+
+int StepTimer::periodOf(double ticks)
+{
+    const double ms = ticks / 60.0 * 1000.0;
+    if (!(ms >= 1.0)) // below 1, and NaN
+        return 1;
+    return ms >= double(INT_MAX) ? INT_MAX : int(ms);
+}
+
+void StepTimer::arm(app::AppContext& c)
+{
+    auto& timer = c.get<kit::Timer>("Timer2");
+    if (!rowInList(c) || c.m.Execute_loop_counter == StoppedPass) {
+        timer.stop();
+        return;
+    }
+    timer.setPeriod(periodOf(TextNumber::value(ticksOfRow(c))));
+    timer.setMode(1);
+    timer.start();
+}
+
+void StepTimer::fire(app::AppContext& c)
+{
+    if (!rowInList(c))
+        return;
+    c.m.Temp_TICK_Time = TextNumber::value(ticksOfRow(c));
+    c.m.Auto_Play_Mode = StepMode;
+    c.m.EXECUTION_ENABLE = 1;
+    c.m.Kicked_form_SegmentedControl = 1;
+    Continuation::pushExecutor(c);
+}
+
+} // namespace script::play

@@ -1,0 +1,21 @@
+#include "script/record/PanelCommand.h"
+
+namespace script::record {
+
+QString PanelCommand::commandFor(const QList<PanelCommand>& table, const QString& control, int index)
+{
+    for (const PanelCommand& c : table)
+        if (control == QLatin1String(c.control) && (c.kind != Popup || c.index == index))
+            return QLatin1String(c.command);
+    return QString();
+}
+
+const PanelCommand* PanelCommand::find(const QList<PanelCommand>& table, const QString& command)
+{
+    for (const PanelCommand& c : table)
+        if (command == QLatin1String(c.command))
+            return &c;
+    return nullptr;
+}
+
+} // namespace script::record

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace script::record {
+
+// One setting of a peripheral tab as a script row names it: the command, the control it stands
+// for and how that control takes it back. Each tab keeps one table of these, read by its
+// recorders and by the replayer of its settings group alike.
+struct PanelCommand
+{
+    enum Kind
+    {
+        Radio, // the radio is selected
+        Popup, // the popup is set to `index`
+        Field, // the field's text is the row's Val1
+    };
+
+    const char* command;
+    Kind kind;
+    const char* control;
+    int index = 0; // Popup only
+
+    // The command a control records: a radio or field by its name, a popup by its index. Empty
+    // when the control or the index has none (a popup showing no item).
+    static QString commandFor(const QList<PanelCommand>& table, const QString& control, int index = 0);
+    // The entry for a command name; nullptr when the table does not name it.
+    static const PanelCommand* find(const QList<PanelCommand>& table, const QString& command);
+};
+
+} // namespace script::record

@@ -1,0 +1,84 @@
+#include "script/record/Recorder.h"
+
+#include "app/AppContext.h"
+#include "kit/Listbox.h"
+#include "platform/TickClock.h"
+
+namespace script::record {
+
+namespace {
+
+// Both are whole tick counts, so the difference is written as a whole number.
+QString ticksSinceMark(const app::AppContext& c)
+{
+    return QString::number(qint64(double(Recorder::now(c)) - c.m.Temp_TICK_Time));
+}
+
+} // namespace
+
+int Recorder::insertionPoint(int count, int selected)
+{
+    // A selection left past the end (rows below it were removed) or before the start must not
+    // put a cell outside the list: such a row goes to the end, or to the top.
+    if (count <= 0 || selected >= count - 1)
+        return qMax(0, count);
+    return qMax(0, selected + 1);
+}
+
+int Recorder::record(app::AppContext& c, const RecordedRow& row)
+{
+    auto& list = c.get<kit::Listbox>("Listbox1");
+    auto& m = c.m;
+    const int count = list.listCount();
+    const int r = insertionPoint(count, m.Selected_Line);
+    if (r >= count)
+        list.addRow(QString());
+    else
+        list.insertRow(r, QString());
+    m.Selected_Line = r;
+    // Rows the user selected before stay selected.
+    list.setSelected(r, true);
+
+    list.setCell(r, ExeNo, QStringLiteral("*"));
+    list.setCell(r, Break, QStringLiteral("OFF"));
+    list.setCell(r, Command, row.command);
+    list.setCell(r, Compare, row.compare);
+    list.setCell(r, Val1, row.val1);
+    list.setCell(r, Ticks, row.ticks ? ticksSinceMark(c) : QString());
+    list.setCell(r, ComGrNo, row.group);
+    list.setCell(r, BitWidth, row.bitWidth);
+    return r;
+}
+
+int Recorder::append(app::AppContext& c, const QString& command, const QString& val1)
+{
+    auto& list = c.get<kit::Listbox>("Listbox1");
+    const int count = list.listCount();
+    QStringList cells(12);
+    cells[ExeNo] = QString::number(count + 1);
+    cells[Break] = QStringLiteral("OFF");
+    cells[Command] = command;
+    cells[Compare] = c.m.COMP_MODE;
+    cells[Val1] = val1;
+    cells[Ticks] = ticksSinceMark(c);
+    cells[LabelName] = QStringLiteral("7100");
+    list.addRow(cells);
+    return count;
+}
+
+bool Recorder::isOn(const app::AppContext& c)
+{
+    return c.m.RECORD_AUTO_PLAY == 1;
+}
+
+qint64 Recorder::now(const app::AppContext& c)
+{
+    return c.services.clock ? c.services.clock->ticks() : 0;
+}
+
+void Recorder::tickMark(app::AppContext& c)
+{
+    c.m.Temp_TICK_Time = double(now(c));
+}
+
+} // namespace script::record

@@ -1,0 +1,348 @@
+#include "script/replay/NoPushTables.h"
+
+#include "app/AppContext.h"
+#include "app/TabChange.h"
+#include "kit/TextField.h"
+#include "mcu/McuCommands.h"
+#include "mcu/McuRoles.h"
+#include "registers/AddressMap.h"
+#include "registers/HexByteEntry.h"
+#include "registers/RegisterAccess.h"
+#include "registers/RegisterRowTable.h"
+#include "registers/RegisterRows.h"
+#include "registers/TempRegisterTable.h"
+#include "registers/TempRegisters.h"
+#include "script/TextNumber.h"
+#include "script/play/PlaySettings.h"
+#include "script/play/PlaySwitches.h"
+
+namespace script::replay {
+
+namespace {
+
+using registers::RegisterAccess;
+using registers::RegisterRows;
+using registers::TempRegister;
+using registers::TempRegisterMath;
+using registers::TempRegisters;
+using registers::TempRegisterTable;
+using Match = ReplayAction::Match;
+
+ReplayAction body(const QString& command, ReplayAction::BodyFn fn, int member, Match match = Match::Whole)
+{
+    return {command, ReplayAction::Body, nullptr, member, match, nullptr, fn};
+}
+
+ReplayAction press(const char* command, const char* button)
+{
+    return {QLatin1String(command), ReplayAction::Press, button};
+}
+
+ReplayAction fromVal1(const QString& command, const char* popup, Match match = Match::Whole)
+{
+    return {command, ReplayAction::ChooseFromVal1, popup, 0, match};
+}
+
+// A byte row: the byte field takes the byte as its entry would, then the decimal field shows the
+// four bytes. Member: register * 4 + byte ([31:24] first).
+ReplayOutcome byteSet(app::AppContext& c, const ReplayAction& a, const QString& val1)
+{
+    const TempRegister& reg = TempRegisterTable::reg(a.index / 4);
+    const std::optional<QString> text = NoPushTables::hexByte(val1);
+    if (!text)
+        return ReplayOutcome::Refused;
+    c.get<kit::TextField>(reg.byteFields[std::size_t(a.index % 4)]).setText(*text);
+    TempRegisters::showByteValue(c, reg);
+    return ReplayOutcome::Done;
+}
+
+// A shift or step row applies its arrow to the register as it stands; Val1 is not read. Member:
+// register * 4 + arrow (TempRegisterTable::arrowActions).
+ReplayOutcome step(app::AppContext& c, const ReplayAction& a, const QString&)
+{
+    TempRegisters::applyStep(c, TempRegisterTable::reg(a.index / 4),
+                             TempRegisterTable::arrowActions()[std::size_t(a.index % 4)].op);
+    return ReplayOutcome::Done;
+}
+
+// The value a decimal row sets: any text, wrapped to 32 bits and cut to the width, so that the row
+// plays the same whatever the register held.
+quint32 decimalValue(const app::AppContext& c, const TempRegister& reg, const QString& val1)
+{
+    return TempRegisterMath::cut(TempRegisterMath::toU32(TextNumber::value(val1)),
+                                 TempRegisters::width(c, reg));
+}
+
+// A decimal row: the decimal field, the bytes within the width and the previous value all take
+// the value. Without a width the bytes stay as they are. Member: register.
+ReplayOutcome decimalSet(app::AppContext& c, const ReplayAction& a, const QString& val1)
+{
+    const TempRegister& reg = TempRegisterTable::reg(a.index);
+    const quint32 value = decimalValue(c, reg, val1);
+    const QString text = QString::number(value);
+    c.get<kit::TextField>(reg.decimalField).setText(text);
+    TempRegisters::writeBytes(c, reg, TempRegisterMath::byteTexts(value, TempRegisters::width(c, reg)));
+    if (reg.previous)
+        c.m.*reg.previous = text;
+    return ReplayOutcome::Done;
+}
+
+// A raw decimal field row ("TREG_0X_data_set"): only the decimal field changes.
+ReplayOutcome rawDecimal(app::AppContext& c, const ReplayAction& a, const QString& val1)
+{
+    const TempRegister& reg = TempRegisterTable::reg(a.index);
+    c.get<kit::TextField>(reg.decimalField).setText(QString::number(decimalValue(c, reg, val1)));
+    return ReplayOutcome::Done;
+}
+
+// MREG has no width of its own: its width rows are checked as a width and change nothing.
+ReplayOutcome mregWidth(app::AppContext&, const ReplayAction&, const QString& val1)
+{
+    const int index = TextNumber::truncated(val1);
+    return index >= 0 && index <= 3 ? ReplayOutcome::Done : ReplayOutcome::Unrecognised;
+}
+
+// An address row: the address as its field's entry leaves it, shown whatever the map box shows.
+// Member: register row.
+ReplayOutcome addressSet(app::AppContext& c, const ReplayAction& a, const QString& val1)
+{
+    const std::optional<QString> address = NoPushTables::hexByte(val1);
+    if (!address)
+        return ReplayOutcome::Refused;
+    registers::AddressMap::showAddress(c, registers::RegisterRowTable::row(a.index), *address);
+    return ReplayOutcome::Done;
+}
+
+ReplayOutcome startRow(app::AppContext& c, const ReplayAction&, const QString& val1)
+{
+    c.get<kit::TextField>("TextField197").setText(val1);
+    play::PlaySettings::applyStartRow(c);
+    return ReplayOutcome::Done;
+}
+
+int arrowIndex(const char* ending)
+{
+    const auto& arrows = TempRegisterTable::arrowActions();
+    for (std::size_t k = 0; k < arrows.size(); ++k)
+        if (qstrcmp(arrows[k].ending, ending) == 0)
+            return int(k);
+    return 0;
+}
+
+QList<ReplayAction> byteRows(const TempRegister& reg)
+{
+    QList<ReplayAction> t;
+    for (int byte = 0; byte < 4; ++byte)
+        t.append(body(reg.byteCommand(byte), &byteSet, reg.index * 4 + byte));
+    return t;
+}
+
+// The width rows of TREG0-TREG3 pick the index from Val1 alone; MREG's only check it.
+QList<ReplayAction> widthRows(const TempRegister& reg)
+{
+    QList<ReplayAction> t;
+    for (int w = 0; w < 4; ++w) {
+        const QString command = *reg.widthCommand(w);
+        t.append(reg.hasWidth() ? fromVal1(command, reg.widthChoice) : body(command, &mregWidth, reg.index));
+    }
+    return t;
+}
+
+ReplayAction arrowRow(const TempRegister& reg, const char* ending)
+{
+    return body(reg.command(ending), &step, reg.index * 4 + arrowIndex(ending));
+}
+
+// Operation, destination and source rows: the name routes, Val1 picks the item.
+QList<ReplayAction> choiceRows()
+{
+    QList<ReplayAction> t;
+    for (const char* stem : {"TREG0_=", "TREG1_=", "TREG2_=", "TREG3_=", "MREG_="})
+        t.append(fromVal1(QLatin1String(stem), "PopupMenu76", Match::Prefix));
+    for (const char* stem : {"Destination_reg_is_", "Select_destination_"})
+        t.append(fromVal1(QLatin1String(stem), "PopupMenu73", Match::Prefix));
+    for (const char* stem : {"Source_reg_is_", "Select_source_"})
+        t.append(fromVal1(QLatin1String(stem), "PopupMenu74", Match::Prefix));
+    return t;
+}
+
+ReplayAction compareRow(int index)
+{
+    const auto* mode = TempRegisterTable::compareMode(index);
+    const QString command = mode ? QLatin1String(mode->command) : TempRegisterTable::compareTitleCommand();
+    return {command, ReplayAction::Select, "PopupMenu45", index};
+}
+
+QList<ReplayAction> accessRows()
+{
+    QList<ReplayAction> t;
+    for (const auto& row : registers::RegisterRowTable::rows()) {
+        t.append({RegisterRows::command(row, "access_on"), ReplayAction::Tick, row.selectBox});
+        t.append({RegisterRows::command(row, "access_off"), ReplayAction::Untick, row.selectBox});
+    }
+    return t;
+}
+
+QList<ReplayAction> valueRows()
+{
+    QList<ReplayAction> t;
+    for (const auto& row : registers::RegisterRowTable::rows())
+        t.append({RegisterRows::command(row, "data_set"), ReplayAction::EnterText, row.valueField, 0,
+                  Match::Whole, &NoPushTables::hexByte});
+    return t;
+}
+
+// Compare modes 0-4, the write/read choice and "CLR value", in the order both register replayers
+// try them.
+QList<ReplayAction> settingRows()
+{
+    QList<ReplayAction> t;
+    for (int index = 0; index <= 4; ++index)
+        t.append(compareRow(index));
+    for (std::size_t index = 0; index < RegisterAccess::OperationCommands.size(); ++index)
+        t.append({QLatin1String(RegisterAccess::OperationCommands[index]), ReplayAction::Select,
+                  "PopupMenu12", int(index)});
+    t.append(press(RegisterAccess::ClearValuesCommand, "PushButton12"));
+    return t;
+}
+
+// The raw field rows: "TREG_03_data_set" ([31:24] of TREG0) .. "TREG_30_data_set", then the
+// decimal fields "TREG_0X_data_set" .. "TREG_3X_data_set".
+QList<ReplayAction> rawFieldRows()
+{
+    QList<ReplayAction> t;
+    for (int r = 0; r < TempRegisterTable::Tregs; ++r)
+        for (int byte = 0; byte < 4; ++byte)
+            t.append({QStringLiteral("TREG_%1%2_data_set").arg(r).arg(3 - byte), ReplayAction::EnterText,
+                      TempRegisterTable::reg(r).byteFields[std::size_t(byte)], 0, Match::Whole,
+                      &NoPushTables::hexByte});
+    for (int r = 0; r < TempRegisterTable::Tregs; ++r)
+        t.append(body(QStringLiteral("TREG_%1X_data_set").arg(r), &rawDecimal, r));
+    return t;
+}
+
+// The bulk buttons. None of them moves the play on itself: the replayer does, once.
+QList<ReplayAction> bulkRows()
+{
+    return {
+        press(TempRegisters::CheckAllCommand, "PushButton45"),
+        press(RegisterAccess::ClearChecksCommand, "PushButton10"),
+        {registers::AddressMap::clearCommand(), ReplayAction::Press, "PushButton22"},
+        {TempRegisterTable::clearCommand(), ReplayAction::Press, "PushButton71"},
+    };
+}
+
+QList<ReplayAction> buildReg()
+{
+    QList<ReplayAction> t;
+    for (int r = 0; r < TempRegisterTable::Tregs; ++r) {
+        const TempRegister& reg = TempRegisterTable::reg(r);
+        t << byteRows(reg) << widthRows(reg);
+        for (const char* ending :
+             {"_Shift_right_data", "_Shift_left_data", "_Increment_data", "_Decrement_data"})
+            t.append(arrowRow(reg, ending));
+        t.append(body(reg.command("_decimal_data_set"), &decimalSet, r));
+    }
+    const TempRegister& mreg = TempRegisterTable::reg(TempRegisterTable::Mreg);
+    t << byteRows(mreg) << widthRows(mreg);
+    t.append(arrowRow(mreg, "_Shift_right_data"));
+    t.append(body(mreg.command("_decimal_data_set"), &decimalSet, TempRegisterTable::Mreg));
+    t << choiceRows();
+    t << compareRow(5) << compareRow(6);
+    t << accessRows() << valueRows() << settingRows() << rawFieldRows() << bulkRows();
+    return t;
+}
+
+QList<ReplayAction> buildReg2()
+{
+    const TempRegister& mreg = TempRegisterTable::reg(TempRegisterTable::Mreg);
+    QList<ReplayAction> t;
+    t.append(body(mreg.command("_decimal_data_set"), &decimalSet, TempRegisterTable::Mreg));
+    t << choiceRows();
+    t << compareRow(5) << compareRow(6);
+    t << widthRows(mreg);
+    for (int r = TempRegisterTable::Tregs - 1; r >= 0; --r)
+        t << widthRows(TempRegisterTable::reg(r));
+    t << accessRows() << valueRows() << settingRows() << rawFieldRows() << bulkRows();
+    t.append({QStringLiteral("Select_Calc_Preset_is_on"), ReplayAction::Nothing});
+    return t;
+}
+
+// The role row of a role radio, as the radio's own handler records it.
+ReplayAction roleRow(const char* radio)
+{
+    for (const mcu::Role& role : mcu::McuRoles::roles())
+        if (qstrcmp(role.radio, radio) == 0)
+            return {QLatin1String(role.command), ReplayAction::RadioOn, role.radio};
+    qFatal("no role for %s", radio);
+}
+
+QList<ReplayAction> buildMcu()
+{
+    // "StandAlone_MCU_ARM" has always stood for the RasPi master, RadioButton10.
+    QList<ReplayAction> t;
+    for (const char* radio : {"RadioButton10", "RadioButton11", "RadioButton12", "RadioButton15"})
+        t.append(roleRow(radio));
+    for (int tab = 0; tab < app::TabChange::RecordedTabs; ++tab)
+        t.append({app::TabChange::command(tab), ReplayAction::Tab, "TabPanel1", tab});
+    // Older scripts carry these; no panel records them any more.
+    for (const char* name : {"SPI_master_AVR_on", "SPI_master_ARM_off", "SPI_master_ARM_on"})
+        t.append({QLatin1String(name), ReplayAction::Nothing});
+    t.append({QLatin1String(play::PlaySwitches::FailStopOn), ReplayAction::Tick, "CheckBox106"});
+    t.append({QLatin1String(play::PlaySwitches::FailStopOff), ReplayAction::Untick, "CheckBox106"});
+    t.append(body(QLatin1String(play::PlaySettings::StartRowCommand), &startRow, 0));
+    // "CLR Scan" records in this group; its mbed mask write is awaited like a Push row's.
+    t.append(press(mcu::McuCommands::ClearScan, "PushButton13"));
+    return t;
+}
+
+QList<ReplayAction> buildAdr()
+{
+    using registers::AddressMap;
+    QList<ReplayAction> t;
+    for (const auto& row : registers::RegisterRowTable::rows()) {
+        t.append({AddressMap::command(row, AddressMap::Command::On), ReplayAction::Tick, row.mapBox});
+        t.append({AddressMap::command(row, AddressMap::Command::Off), ReplayAction::Untick, row.mapBox});
+    }
+    for (const auto& row : registers::RegisterRowTable::rows())
+        t.append(body(AddressMap::command(row, AddressMap::Command::Set), &addressSet, row.index));
+    // Older address-map scripts recorded "CLR value" in this group.
+    t.append({AddressMap::clearCommand(), ReplayAction::Press, "PushButton22"});
+    return t;
+}
+
+} // namespace
+
+std::optional<QString> NoPushTables::hexByte(const QString& val1)
+{
+    const registers::HexByteEntry::Result r = registers::HexByteEntry::check(val1);
+    if (!r.accepted)
+        return std::nullopt;
+    return r.text;
+}
+
+const QList<ReplayAction>& NoPushTables::reg()
+{
+    static const QList<ReplayAction> t = buildReg();
+    return t;
+}
+
+const QList<ReplayAction>& NoPushTables::reg2()
+{
+    static const QList<ReplayAction> t = buildReg2();
+    return t;
+}
+
+const QList<ReplayAction>& NoPushTables::adr()
+{
+    static const QList<ReplayAction> t = buildAdr();
+    return t;
+}
+
+const QList<ReplayAction>& NoPushTables::mcu()
+{
+    static const QList<ReplayAction> t = buildMcu();
+    return t;
+}
+
+} // namespace script::replay

@@ -1,0 +1,101 @@
+#include "script/replay/PushReplayers.h"
+
+#include "app/AppContext.h"
+#include "app/HandlerBinding.h"
+#include "kit/CheckBox.h"
+#include "kit/HandlerTable.h"
+#include "kit/Listbox.h"
+#include "kit/PopupMenu.h"
+#include "kit/PushButton.h"
+#include "script/play/Continuation.h"
+#include "script/record/Recorder.h"
+#include "script/replay/ReplayEngine.h"
+#include "script/replay/ReplayTables.h"
+
+namespace script::replay {
+
+namespace {
+
+struct Replayer
+{
+    const char* handler;
+    const QList<ReplayAction>& (*table)();
+    // After an action that left no request outstanding and refused nothing, the play goes on:
+    // no reply will come to move it.
+    bool quietGoesOn;
+};
+
+const Replayer replayers[] = {
+    {"PushButton51_Action", &ReplayTables::mcu, false}, // MCU Push
+    {"PushButton54_Action", &ReplayTables::reg, false}, // REG Push
+    {"PushButton56_Action", &ReplayTables::pio, false}, // PIO Push
+    {"PushButton57_Action", &ReplayTables::spi, false}, // SPI Push
+    {"PushButton58_Action", &ReplayTables::adc, false}, // ADC Push
+    {"PushButton59_Action", &ReplayTables::pwm, false}, // PWM Push
+    {"PushButton60_Action", &ReplayTables::lcd, true},  // LCD Push
+};
+
+void doNothing(app::AppContext&) {}
+
+} // namespace
+
+void PushReplayers::bind(kit::HandlerTable& table, app::AppContext& context)
+{
+    for (const Replayer& r : replayers) {
+        const auto tableOf = r.table;
+        const bool quietGoesOn = r.quietGoesOn;
+        table.add(QLatin1String(r.handler),
+                  [&context, tableOf, quietGoesOn](kit::Control&, const kit::EventArgs&) {
+                      context.play.takeRefusal();
+                      if (replay(context, tableOf()) && quietGoesOn)
+                          play::Continuation::unlessAwaiting(context);
+                      return false;
+                  });
+    }
+    // Play Push: no recorder writes its group; a loaded row of it is passed over.
+    app::bindPlain(table, context, "PushButton52_Action", &play::Continuation::step);
+    // Adr. Push: nothing on the address tab sends, so a loaded row of its group holds the play.
+    app::bindPlain(table, context, "PushButton55_Action", &doNothing);
+}
+
+bool PushReplayers::replay(app::AppContext& c, const QList<ReplayAction>& table)
+{
+    const auto& list = c.get<kit::Listbox>("Listbox1");
+    const int row = c.m.EXECUTING_LIST_LINE;
+    if (row < 0 || row >= list.listCount())
+        return false;
+    // A Push row holds the play until its reply; a value its control cannot take holds it too.
+    const ReplayAction* action = ReplayEngine::find(table, list.cell(row, record::Command));
+    if (!action)
+        return false;
+    ReplayEngine::perform(c, *action, row);
+    return true;
+}
+
+ReplayOutcome PushReplayers::pressThenContinue(app::AppContext& c, const ReplayAction& a, const QString&)
+{
+    c.get<kit::PushButton>(a.control).push();
+    play::Continuation::unlessAwaiting(c);
+    return ReplayOutcome::Done;
+}
+
+ReplayOutcome PushReplayers::setBoxThenContinue(app::AppContext& c, const ReplayAction& a, const QString&)
+{
+    // The box's Action runs on a real change only: a box already in the row's state sends nothing.
+    const bool tick = a.index == 1;
+    auto& box = c.get<kit::CheckBox>(a.control);
+    box.setValue(tick);
+    // A box that refused its tick holds the play on its row, as other refusals do.
+    if (box.value() == tick)
+        play::Continuation::unlessAwaiting(c);
+    return ReplayOutcome::Done;
+}
+
+ReplayOutcome PushReplayers::chooseThenContinue(app::AppContext& c, const ReplayAction& a, const QString&)
+{
+    c.get<kit::PopupMenu>(a.control).setListIndex(a.index, kit::Fire::Always);
+    play::Continuation::unlessAwaiting(c);
+    return ReplayOutcome::Done;
+}
+
+} // namespace script::replay

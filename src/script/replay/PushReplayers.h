@@ -1,0 +1,41 @@
+#pragma once
+
+#include "script/replay/ReplayAction.h"
+
+#include <QList>
+
+namespace kit {
+class HandlerTable;
+}
+namespace app {
+struct AppContext;
+}
+
+namespace script::replay {
+
+// The hidden Push replay buttons: each reads the current row's command name and operates the
+// panel control that name stands for, whose own handler sends the request again. The reply (or
+// the pressed action's own continuation step) moves the play on, never the replayer.
+class PushReplayers
+{
+public:
+    static void bind(kit::HandlerTable& table, app::AppContext& context);
+
+    // Whether the current row named an action of the table (and it was performed).
+    static bool replay(app::AppContext& context, const QList<ReplayAction>& table);
+
+    // The Body actions below may send nothing and have no continuation step of their own ("CLR
+    // Scan", a slave box of a RasPi master): Continuation::unlessAwaiting follows them.
+    // A Body action: press the action's button, then Continuation::unlessAwaiting.
+    static ReplayOutcome pressThenContinue(app::AppContext& context, const ReplayAction& action,
+                                           const QString& val1);
+    // A Body action: tick the action's box (index 1) or clear it (0), then
+    // Continuation::unlessAwaiting unless the box refused the tick.
+    static ReplayOutcome setBoxThenContinue(app::AppContext& context, const ReplayAction& action,
+                                            const QString& val1);
+    // A Body action: choose item `index` of the action's popup, then Continuation::unlessAwaiting.
+    static ReplayOutcome chooseThenContinue(app::AppContext& context, const ReplayAction& action,
+                                            const QString& val1);
+};
+
+} // namespace script::replay
