@@ -172,7 +172,23 @@ qint64 QtSerialLink::write(const QByteArray& bytes)
 {
     if (!port_.isOpen())
         return -1;
-    return port_.write(bytes);
+    // A request goes straight to the device when nothing is queued ahead of it. QSerialPort would
+    // queue it and arm a write notifier, and arming and disarming that notifier each wake the event
+    // loop once more: two extra passes for every few bytes, which on a long play cost more CPU than
+    // the rest of the row's work. Whatever the device does not take at once, and any failure, goes
+    // through QSerialPort as before, so the order of bytes and the loss of a port are handled there.
+    qint64 written = 0;
+    if (port_.bytesToWrite() == 0) {
+        ssize_t n;
+        do
+            n = ::write(int(port_.handle()), bytes.constData(), size_t(bytes.size()));
+        while (n < 0 && errno == EINTR);
+        written = n > 0 ? qint64(n) : 0;
+    }
+    if (written == bytes.size())
+        return written;
+    const qint64 queued = port_.write(bytes.constData() + written, bytes.size() - written);
+    return queued < 0 ? (written > 0 ? written : -1) : written + queued;
 }
 
 void QtSerialLink::flush()

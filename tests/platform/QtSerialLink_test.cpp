@@ -101,6 +101,23 @@ TEST_F(QtSerialLinkPtyTest, ReplySplitIntoChunksIsReassembled)
     EXPECT_EQ(receive(3), testsupport::reply(hex("2013")));
 }
 
+TEST_F(QtSerialLinkPtyTest, WritesLargerThanTheTerminalTakesArriveWholeAndInOrder)
+{
+    // Each block is more than the terminal takes at once, so part of it waits in the link while
+    // the next is written: that one must queue behind it, not overtake it on the device.
+    QByteArray sent;
+    for (char fill : {'a', 'b', 'c'}) {
+        QByteArray block(100000, fill);
+        block[0] = char(0xAA);
+        EXPECT_EQ(link.write(block), block.size());
+        sent += block;
+    }
+    // The board reads in this thread's event loop, so the rest goes out while the loop waits.
+    (void)QTest::qWaitFor([&] { return board.received().size() >= sent.size(); }, arrivalLimitMs);
+    EXPECT_EQ(board.received().size(), sent.size());
+    EXPECT_TRUE(board.received() == sent);
+}
+
 TEST_F(QtSerialLinkPtyTest, ReopeningTheSameTerminalWorks)
 {
     ASSERT_TRUE(link.openByName(board.slavePath()));
