@@ -46,7 +46,7 @@ struct AppContext
     // Where the transport hands each judged reply on: the register tab, the play, the slave scan.
     transport::ReplyConsumers replies;
 
-    template <class T> T& get(const char* name) const { return form->get<T>(QLatin1String(name)); }
+    template <class T> T& get(const char* name) const { return form->get<T>(name); }
     template <class T> T& get(const QString& name) const { return form->get<T>(name); }
 };
 

@@ -72,12 +72,30 @@ Control& Form::add(std::unique_ptr<Control> control)
     owned_.push_back(std::move(control));
     order_.push_back(raw);
     byName_.insert(name, raw);
+    byLiteralName_.emplace(name.toLatin1().toStdString(), raw);
     if (!tabPanel_)
         tabPanel_ = dynamic_cast<TabPanel*>(raw);
     return *raw;
 }
 
-Control* Form::find(const QString& name) const { return byName_.value(name, nullptr); }
+Control* Form::find(const QString& name) const
+{
+    return byName_.value(name, nullptr);
+}
+
+Control* Form::find(const char* name) const
+{
+    const auto it = byLiteralName_.find(std::string_view(name));
+    return it == byLiteralName_.end() ? nullptr : it->second;
+}
+
+Control& Form::control(const char* name) const
+{
+    Control* c = find(name);
+    if (!c)
+        throw FormError(std::string("no control named ") + name);
+    return *c;
+}
 
 Control& Form::control(const QString& name) const
 {
@@ -87,7 +105,10 @@ Control& Form::control(const QString& name) const
     return *c;
 }
 
-int Form::currentPage() const { return tabPanel_ ? tabPanel_->value() + 1 : 0; }
+int Form::currentPage() const
+{
+    return tabPanel_ ? tabPanel_->value() + 1 : 0;
+}
 
 void Form::refreshPages()
 {

@@ -10,6 +10,9 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class QTimer;
@@ -40,14 +43,12 @@ public:
     Control& add(std::unique_ptr<Control> control);
     Control* find(const QString& name) const;
     Control& control(const QString& name) const;
-    template <class T> T& get(const QString& name) const
-    {
-        Control& c = control(name);
-        if (auto* t = dynamic_cast<T*>(&c))
-            return *t;
-        throw FormError("control " + name.toStdString() + " is a " + kindName(c.kind()).toStdString() +
-                        ", not the kind asked for");
-    }
+    // Handlers look controls up by their literal names many times a row of a play; this lookup
+    // takes the name as it is written, without building a string for it.
+    Control* find(const char* name) const;
+    Control& control(const char* name) const;
+    template <class T> T& get(const QString& name) const { return as<T>(control(name)); }
+    template <class T> T& get(const char* name) const { return as<T>(control(name)); }
     const std::vector<Control*>& controls() const { return order_; }
     int count() const { return int(order_.size()); }
 
@@ -110,6 +111,20 @@ public:
 private:
     class Router;
 
+    template <class T> static T& as(Control& c)
+    {
+        if (auto* t = dynamic_cast<T*>(&c))
+            return *t;
+        throw FormError("control " + c.name().toStdString() + " is a " + kindName(c.kind()).toStdString() +
+                        ", not the kind asked for");
+    }
+
+    struct NameHash
+    {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+
     void releaseIfIdle();
     void releaseDisplay();
 
@@ -118,6 +133,7 @@ private:
     std::vector<std::unique_ptr<Control>> owned_;
     std::vector<Control*> order_;
     QHash<QString, Control*> byName_;
+    std::unordered_map<std::string, Control*, NameHash, std::equal_to<>> byLiteralName_;
     TabPanel* tabPanel_ = nullptr;
     bool manualTimers_ = false;
     QStringList unbound_;

@@ -61,6 +61,11 @@ TEST_F(KitFixture, RegistryKeepsDesignOrderAndFailsLoudly)
     EXPECT_THROW(form->get<kit::PushButton>(QStringLiteral("NoSuchControl")), kit::FormError);
     EXPECT_THROW(form->get<kit::PushButton>(QStringLiteral("Label1")), kit::FormError);
     EXPECT_NO_THROW(form->get<kit::Control>(QStringLiteral("Label1")));
+    // Handlers name controls by literal; that lookup finds the same controls and fails the same way.
+    EXPECT_EQ(&form->get<kit::Timer>("Timer1"), &form->get<kit::Timer>(QStringLiteral("Timer1")));
+    EXPECT_THROW(form->get<kit::PushButton>("NoSuchControl"), kit::FormError);
+    EXPECT_THROW(form->get<kit::PushButton>("Label1"), kit::FormError);
+    EXPECT_EQ(form->find("Timer"), nullptr);
 }
 
 TEST_F(KitFixture, BadDesignStopsTheBuildAtThatRecord)
