@@ -16,6 +16,7 @@
 #include "script/record/Recorder.h"
 
 #include <iterator>
+#include <vector>
 
 namespace registers {
 
@@ -35,18 +36,27 @@ void RegisterAccess::bind(kit::HandlerTable& table, app::AppContext& context)
     app::bindPlain(table, context, "PushButton12_Action", &clearValues);
 }
 
-QStringList RegisterAccess::enteredFields(const app::AppContext& c)
+std::vector<RegisterAccess::SelectedRow> RegisterAccess::selectedRows(const app::AppContext& c)
+{
+    std::vector<SelectedRow> selected;
+    for (const RegisterRow& row : RegisterRowTable::rows()) {
+        auto& box = c.get<kit::CheckBox>(row.selectBox);
+        if (box.value())
+            selected.push_back({&row, &box});
+    }
+    return selected;
+}
+
+QStringList RegisterAccess::enteredFields(const app::AppContext& c, const std::vector<SelectedRow>& selected)
 {
     const bool write = c.get<kit::PopupMenu>("PopupMenu12").listIndex() == RegisterRequest::Write;
     QStringList fields;
-    for (const RegisterRow& row : RegisterRowTable::rows()) {
-        if (!c.get<kit::CheckBox>(row.selectBox).value())
-            continue;
+    for (const SelectedRow& s : selected) {
         // The address goes out as the row's caption, which the map's own entry writes.
-        if (c.get<kit::CheckBox>(row.mapBox).value())
-            fields << QLatin1String(row.mapField);
+        if (c.get<kit::CheckBox>(s.row->mapBox).value())
+            fields << QLatin1String(s.row->mapField);
         if (write)
-            fields << QLatin1String(row.valueField);
+            fields << QLatin1String(s.row->valueField);
     }
     return fields;
 }
@@ -54,7 +64,10 @@ QStringList RegisterAccess::enteredFields(const app::AppContext& c)
 void RegisterAccess::execute(app::AppContext& c)
 {
     auto& m = c.m;
-    if (!app::FieldEntries::confirm(c, enteredFields(c)))
+    // The rows are walked once: a play executes for every row of a script, and the selection is
+    // not something the fields' entries change.
+    const std::vector<SelectedRow> selected = selectedRows(c);
+    if (!app::FieldEntries::confirm(c, enteredFields(c, selected)))
         return;
     if (c.get<kit::CheckBox>("CheckBox105").value())
         c.get<kit::TextField>("TextField41").setText(QString());
@@ -64,12 +77,10 @@ void RegisterAccess::execute(app::AppContext& c)
     in.slaveRole = c.get<kit::RadioButton>("RadioButton15").value();
     in.selectedSlaves = m.SELECT_SLAVE_COUNT;
     in.packetDigit = c.get<kit::Label>("Label44").text();
-    // Only a selected row's caption and value are ever looked at.
-    for (const RegisterRow& row : RegisterRowTable::rows()) {
-        const auto& box = c.get<kit::CheckBox>(row.selectBox);
-        if (box.value())
-            in.rows.append({true, box.caption(), c.get<kit::TextField>(row.valueField).text()});
-    }
+    // Only a selected row's caption and value are ever looked at; the caption is read after the
+    // entries, which may have just written it.
+    for (const SelectedRow& s : selected)
+        in.rows.append({true, s.box->caption(), c.get<kit::TextField>(s.row->valueField).text()});
 
     const RegisterRequest::Result r = RegisterRequest::build(in);
     if (r.refusal != RegisterRequest::Refusal::None) {

@@ -3,15 +3,19 @@
 #include <QStringList>
 
 #include <array>
+#include <vector>
 
 namespace kit {
+class CheckBox;
 class HandlerTable;
-}
+} // namespace kit
 namespace app {
 struct AppContext;
 }
 
 namespace registers {
+
+struct RegisterRow;
 
 // The register tab below the rows: Execute, the write/read choice, "CLR check" and "CLR value".
 class RegisterAccess
@@ -23,9 +27,17 @@ public:
     static void operationChanged(app::AppContext& context); // PopupMenu12_Change
     static void clearChecks(app::AppContext& context);      // PushButton10_Action
     static void clearValues(app::AppContext& context);      // PushButton12_Action
+    // The rows whose select box is checked, in row order.
+    struct SelectedRow
+    {
+        const RegisterRow* row;
+        kit::CheckBox* box;
+    };
+    static std::vector<SelectedRow> selectedRows(const app::AppContext& context);
     // What Execute reads of the fields: each selected row's mapped address, and its value for a
     // write.
-    static QStringList enteredFields(const app::AppContext& context);
+    static QStringList enteredFields(const app::AppContext& context,
+                                     const std::vector<SelectedRow>& selected);
 
     // The script names of the write/read choice's items, in index order, and of the two clear
     // buttons: read by their recorders and by the register replayers alike.
