@@ -4,7 +4,8 @@
 // could not go out anyway). At 57,600 baud and 10 bits a byte that is 1.04 ms of line time a row;
 // the host's share of a row (executor, replayer, Execute, Send, receiver, event loop) should stay
 // below a tenth of it. Run with the window shown (argument 1: every row's reply also repaints the
-// packet area) and hidden (0: the play's own work and the event loop alone).
+// packet area) and hidden (0: the play's own work and the event loop alone). A script fifty times
+// as long must cost the same per row: nothing in a row's work may grow with the script.
 #include "script/PlayRig.h"
 #include "script/play/PlayMachine.h"
 #include "ui/main_window/MainWindow.h"
@@ -16,24 +17,25 @@
 
 namespace {
 
-constexpr int Rows = 2000;
 constexpr double WireMicrosecondsPerRow = 6 * 10 * 1e6 / 57600.0;
 
 // Until the play has left the executor and no answer is on its way.
 void playToTheEnd(testsupport::PlayRig& rig)
 {
-    while (rig.context().play.phase(rig.m()) != script::play::PlayMachine::Phase::Idle || rig.fakes.serial.hasPending())
+    while (rig.context().play.phase(rig.m()) != script::play::PlayMachine::Phase::Idle ||
+           rig.fakes.serial.hasPending())
         QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 void BM_PlayRegisterWriteRows(benchmark::State& state)
 {
+    const int rows = int(state.range(1));
     testsupport::PlayRig rig;
     rig.open();
     if (state.range(0) == 0)
         rig.application->window().hide();
     rig.selectForWrite(0x05, QStringLiteral("A5"));
-    for (int i = 0; i < Rows; ++i)
+    for (int i = 0; i < rows; ++i)
         rig.addRow(QStringLiteral("Execute_IREG_ACCSESS"), QStringLiteral("REG_panel_and_Push_1"));
     rig.frame();
     rig.get<kit::TextField>("TextField76").setText(QStringLiteral("1"));
@@ -65,9 +67,10 @@ void BM_PlayRegisterWriteRows(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PlayRegisterWriteRows)
-    ->ArgName("shown")
-    ->Arg(1)
-    ->Arg(0)
+    ->ArgNames({"shown", "rows"})
+    ->Args({1, 2000})
+    ->Args({0, 2000})
+    ->Args({1, 100000})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(5);

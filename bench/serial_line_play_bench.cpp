@@ -18,6 +18,8 @@
 #include <benchmark/benchmark.h>
 
 #include <ctime>
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -32,6 +34,16 @@ qint64 processCpuNanoseconds()
     timespec ts{};
     ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
     return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+// The process's resident memory, in kB.
+double residentKilobytes()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stod(line.substr(6));
+    return 0;
 }
 
 // Sleeps in the event loop as the program does (a loop that spins would count as the host's CPU)
@@ -62,10 +74,12 @@ void BM_PlayRegisterWritesOverPacedLine(benchmark::State& state)
     rig.open();
     auto& c = rig.context();
     const auto idle = [&] {
-        return c.play.phase(c.m) == script::play::PlayMachine::Phase::Idle && !script::play::Continuation::awaitingReply(c);
+        return c.play.phase(c.m) == script::play::PlayMachine::Phase::Idle &&
+               !script::play::Continuation::awaitingReply(c);
     };
     // The connect's version probe goes out on the transaction timer and must be answered first.
-    if (!link.isOpen() || !waitFor([&] { return rig.m().timer_action_state == 1 && rig.m().Executing_Command == 0; }, 5000)) {
+    if (!link.isOpen() ||
+        !waitFor([&] { return rig.m().timer_action_state == 1 && rig.m().Executing_Command == 0; }, 5000)) {
         state.SkipWithError("the board did not answer the connect");
         return;
     }
@@ -80,6 +94,7 @@ void BM_PlayRegisterWritesOverPacedLine(benchmark::State& state)
     double firstPlayCpu = 0;
     double lastPlayCpu = 0;
     qint64 played = 0;
+    double residentAfterFirstPlay = 0;
     for (auto _ : state) {
         const qint64 cpuBefore = processCpuNanoseconds() - pty.pacingCpuNanoseconds();
         QElapsedTimer wall;
@@ -95,8 +110,15 @@ void BM_PlayRegisterWritesOverPacedLine(benchmark::State& state)
         }
         played += Rows;
         lastPlayCpu = double(playCpu) / 1000.0 / Rows;
-        if (firstPlayCpu == 0)
+        // The board's logs of every request are the rig's, not the program's memory; they go
+        // between plays, while the board is not being paced.
+        pty.stopPacing();
+        pty.clearLogs();
+        pty.paceToLine(Baud);
+        if (firstPlayCpu == 0) {
             firstPlayCpu = lastPlayCpu;
+            residentAfterFirstPlay = residentKilobytes();
+        }
     }
     if (played > 0) {
         const double wallMicroseconds = double(nanoseconds) / 1000.0 / double(played);
@@ -109,6 +131,8 @@ void BM_PlayRegisterWritesOverPacedLine(benchmark::State& state)
         // Per-row work must not grow from play to play in one process.
         state.counters["cpu_us_first_play"] = firstPlayCpu;
         state.counters["cpu_us_last_play"] = lastPlayCpu;
+        // Nor may memory: what the first play settled on is all a play needs.
+        state.counters["rss_kb_growth_after_first_play"] = residentKilobytes() - residentAfterFirstPlay;
     }
 }
 BENCHMARK(BM_PlayRegisterWritesOverPacedLine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(7);

@@ -35,6 +35,12 @@ public:
     SimBoard& board() { return board_; }
     // Every byte the host sent, as read from the master side.
     QByteArray received() const { return received_; }
+    // Forgets what the host sent and what the board logged, as a long run does between rounds.
+    void clearLogs()
+    {
+        received_.clear();
+        board_.clearLogs();
+    }
     // Bytes to the host that the board did not produce itself.
     void sendToHost(const QByteArray& bytes, int delayMs = 0);
     bool hasPending() const { return !queue_.isEmpty() || !backlog_.isEmpty(); }
@@ -46,7 +52,7 @@ public:
     // board and received().
     void paceToLine(int baud);
     void stopPacing();
-    // CPU the pacing thread has used so far, so that a measurement of the host can leave it out.
+    // CPU the pacing thread has used since paceToLine(), so that a measurement of the host can leave it out.
     qint64 pacingCpuNanoseconds() const;
 
     // The terminal's current settings, as whoever opened the slave side left them.
