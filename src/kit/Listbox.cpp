@@ -2,6 +2,7 @@
 
 #include "kit/Form.h"
 #include "kit/ListboxModel.h"
+#include "kit/ListboxView.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -42,7 +43,7 @@ int afterMove(int row, int from, int to)
 
 Listbox::Listbox(Form& form, const QString& name) : Control(form, name, Kind::Listbox)
 {
-    view_ = new QTableView(form.canvas());
+    view_ = new ListboxView(form.canvas());
     model_ = new ListboxModel(view_);
     view_->setModel(model_);
     view_->setSortingEnabled(false);
