@@ -29,7 +29,17 @@ void TextField::setText(const QString& text)
     unconfirmed_ = false;
 }
 
-void TextField::appendText(const QString& text) { setText(this->text() + text); }
+void TextField::appendText(const QString& text)
+{
+    // While the screen lags, the held text grows where it is: a log appended to for every row of a
+    // play costs the new text, not a copy of all it holds.
+    if (shownLate(ValueShown) && heldText_.size() + text.size() <= edit_->maxLength()) {
+        heldText_ += text;
+        unconfirmed_ = false;
+        return;
+    }
+    setText(this->text() + text);
+}
 
 void TextField::showParts(unsigned parts)
 {

@@ -24,7 +24,10 @@ QString PacketLog::appended(const QString& log, const QString& entry)
 void PacketLog::append(app::AppContext& c, const QString& entry)
 {
     auto& log = c.get<kit::TextField>("TextField41");
-    log.setText(appended(log.text(), entry));
+    if (log.text().size() + entry.size() <= Limit)
+        log.appendText(entry);
+    else
+        log.setText(appended(log.text(), entry));
 }
 
 } // namespace transport

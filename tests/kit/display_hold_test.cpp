@@ -99,6 +99,28 @@ TEST_F(DisplayHold, HandlersReadCurrentValuesWhileTheScreenLags)
     EXPECT_TRUE(form->displayHeld()) << "a refresh does not end the hold";
 }
 
+// Appending to a held text gives what appending gives unheld, up to the field's limit and across
+// refreshes, which hand the text to the screen and leave the next append to start from it.
+TEST_F(DisplayHold, AppendingToAHeldTextEndsAsAppendingUnheld)
+{
+    const auto appendAll = [this] {
+        field().setText(QStringLiteral("ab"));
+        for (const char* piece : {"c", "de", "f", "ghij", "k"}) {
+            field().appendText(QLatin1String(piece));
+            if (QLatin1String(piece) == QLatin1String("de"))
+                form->refreshDisplay();
+        }
+        return field().text();
+    };
+    const QString unheld = appendAll();
+    EXPECT_EQ(unheld, QStringLiteral("abcdefgh")) << "cut to the field's limit of 8";
+
+    form->holdDisplayWhile([this] { return busy; });
+    EXPECT_EQ(appendAll(), unheld);
+    form->refreshDisplay();
+    EXPECT_EQ(edit()->text(), unheld);
+}
+
 TEST_F(DisplayHold, TheScreenCatchesUpAtAHumanRateWhileBusy)
 {
     form->holdDisplayWhile([this] { return busy; });
