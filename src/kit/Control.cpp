@@ -157,6 +157,19 @@ void Control::showNow()
     showing_ = false;
 }
 
+void Control::showNowExcept(unsigned kept)
+{
+    const unsigned parts = late_ & ~kept;
+    late_ &= kept;
+    if (late_ != 0)
+        form_.noteLagging(*this);
+    if (parts == 0)
+        return;
+    showing_ = true;
+    showParts(parts);
+    showing_ = false;
+}
+
 void Control::showParts(unsigned parts)
 {
     if (parts & EnabledShown)

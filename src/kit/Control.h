@@ -101,6 +101,9 @@ public:
 
     // Shows on the screen whatever the form's display hold has kept back of this control.
     void showNow();
+    // The same at a refresh during the hold, where a kind may show a value in part only as long
+    // as that looks the same; the whole of it follows with showNow().
+    virtual void showAtRate() { showNow(); }
 
     static bool toBool(const QString& value);
     static int toInt(const QString& value);
@@ -122,6 +125,8 @@ protected:
     // and the caller leaves the widget alone. False: the caller shows it now.
     bool holdShown(Shown part);
     bool shownLate(Shown part) const { return (late_ & part) != 0; }
+    // Shows what lags but `kept`, which stays late and is shown at a later refresh.
+    void showNowExcept(unsigned kept);
     // Puts the parts on the widget; kinds with a value of their own show it for ValueShown.
     virtual void showParts(unsigned parts);
 

@@ -157,7 +157,7 @@ void Form::holdDisplayWhile(std::function<bool()> stillBusy)
         refreshTimer_->setInterval(DisplayRefreshMs);
         QObject::connect(refreshTimer_.get(), &QTimer::timeout, router_.get(), [this] {
             releaseIfIdle();
-            refreshDisplay();
+            refreshDisplay(Refresh::AtRate);
         });
     }
     if (!wasHeld) {
@@ -170,12 +170,17 @@ void Form::holdDisplayWhile(std::function<bool()> stillBusy)
     }
 }
 
-void Form::refreshDisplay()
+void Form::refreshDisplay(Refresh how)
 {
-    // Showing a value runs no handler, so nothing is noted while the list is walked.
+    // Showing a value runs no handler; only a control that keeps part of its value back for a
+    // later refresh is noted again while the list is walked.
     const std::vector<Control*> lagging = std::exchange(lagging_, {});
-    for (Control* c : lagging)
-        c->showNow();
+    for (Control* c : lagging) {
+        if (how == Refresh::AtRate)
+            c->showAtRate();
+        else
+            c->showNow();
+    }
 }
 
 void Form::releaseIfIdle()

@@ -84,8 +84,14 @@ public:
     // up to date, so that nobody acts on a value that is no longer true.
     void holdDisplayWhile(std::function<bool()> stillBusy);
     bool displayHeld() const { return bool(stillBusy_); }
-    // Every control shows what it holds, now.
-    void refreshDisplay();
+    // Every control shows what it holds, now. At a refresh during the hold (AtRate) a control may
+    // show a value in part where that looks the same; Whole shows everything as it is.
+    enum class Refresh
+    {
+        Whole,
+        AtRate,
+    };
+    void refreshDisplay(Refresh how = Refresh::Whole);
     static constexpr int DisplayRefreshMs = 80;
 
     // A control whose screen lags behind its value, to be shown at the next refresh.

@@ -41,6 +41,24 @@ void TextField::appendText(const QString& text)
     setText(this->text() + text);
 }
 
+void TextField::showAtRate()
+{
+    // A line edit lays out its whole text each time it is set, and a long one (the packet log, up
+    // to 32,000 characters) costs tens of milliseconds: at every refresh of a play that would be
+    // more than all its rows. The field shows the end of its text, the cursor being there, so at a
+    // rate the end alone is handed over; the whole text follows when the hold ends or before the
+    // user touches the window.
+    if (!shownLate(ValueShown) || heldText_.size() <= TailShownAtRate) {
+        showNow();
+        return;
+    }
+    qsizetype from = heldText_.size() - TailShownAtRate;
+    if (heldText_.at(from).isLowSurrogate())
+        ++from;
+    edit_->setText(heldText_.mid(from));
+    showNowExcept(ValueShown);
+}
+
 void TextField::showParts(unsigned parts)
 {
     Control::showParts(parts);

@@ -44,6 +44,11 @@ public:
     bool applyProp(const QString& key, const QString& value) override;
     bool filterEvent(QObject* watched, QEvent* event) override;
 
+    void showAtRate() override;
+    // How much of the end of a long text a refresh during the display hold shows: far more than
+    // any field is wide, so that the field looks as it would with the whole text.
+    static constexpr qsizetype TailShownAtRate = 1024;
+
 protected:
     void showParts(unsigned parts) override;
 

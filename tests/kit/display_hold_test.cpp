@@ -158,6 +158,41 @@ TEST_F(DisplayHold, EndsWithTheEventThatEndsTheWork)
     EXPECT_EQ(edit()->text(), QStringLiteral("after")) << "no hold, no lag";
 }
 
+// A long text (the packet log of a play) shows only its end at the refreshes during the hold,
+// which looks the same in a field that shows its end; the whole text is on the screen once the
+// hold ends, and before any input reaches the field.
+TEST_F(DisplayHold, ALongTextShowsItsEndAtARateAndTheWholeOfItAfterwards)
+{
+    build({{"TextField2", Kind::TextField, "", 0, 10, 250, 200, 22, "", "", ""}});
+    auto& packets = form->get<kit::TextField>(QStringLiteral("TextField2"));
+    auto* packetsEdit = static_cast<QLineEdit*>(packets.widget());
+    QString whole;
+    for (int i = 0; i < 3000; ++i)
+        whole += QStringLiteral("%1 ").arg(i, 4, 10, QLatin1Char('0'));
+
+    form->holdDisplayWhile([this] { return busy; });
+    packets.setText(whole);
+    spin(3 * kit::Form::DisplayRefreshMs);
+    EXPECT_EQ(packets.text(), whole);
+    EXPECT_EQ(packetsEdit->text(), whole.right(kit::TextField::TailShownAtRate));
+    EXPECT_EQ(packetsEdit->cursorPosition(), packetsEdit->text().size()) << "the end is what the field shows";
+
+    packets.appendText(QStringLiteral("XY "));
+    spin(3 * kit::Form::DisplayRefreshMs);
+    EXPECT_EQ(packetsEdit->text(), (whole + QStringLiteral("XY ")).right(kit::TextField::TailShownAtRate));
+
+    QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+    QCoreApplication::sendEvent(packetsEdit, &end);
+    EXPECT_EQ(packetsEdit->text(), whole + QStringLiteral("XY ")) << "input meets the whole text";
+
+    packets.appendText(QStringLiteral("Z "));
+    spin(3 * kit::Form::DisplayRefreshMs);
+    busy = false;
+    spin(2 * kit::Form::DisplayRefreshMs);
+    EXPECT_FALSE(form->displayHeld());
+    EXPECT_EQ(packetsEdit->text(), whole + QStringLiteral("XY Z "));
+}
+
 // A key or a click reaches a control only once the screen shows the truth: typing goes into the
 // current text, and a button that a handler disabled takes no click.
 TEST_F(DisplayHold, UserInputFirstBringsTheScreenUpToDate)
