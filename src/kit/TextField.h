@@ -45,9 +45,10 @@ public:
     bool filterEvent(QObject* watched, QEvent* event) override;
 
     void showAtRate() override;
-    // How much of the end of a long text a refresh during the display hold shows: far more than
-    // any field is wide, so that the field looks as it would with the whole text.
-    static constexpr qsizetype TailShownAtRate = 1024;
+    // How much of the end of a long text a refresh during the display hold shows: more than any
+    // field is wide (the widest is 647 pixels, the narrowest character 3), so that the field looks
+    // as it would with the whole text; and no more, since every character shown is laid out.
+    static constexpr qsizetype TailShownAtRate = 512;
 
 protected:
     void showParts(unsigned parts) override;
