@@ -4,6 +4,7 @@
 // answer would have crossed it). The line allows one row every 1.215 ms; the host should come
 // close to that, and its own CPU for a row should stay within a tenth of the request's line time,
 // so that a slower machine keeps up as well. The board's thread is left out of the CPU figure.
+#include "kit/CheckBox.h"
 #include "platform/ElapsedTickClock.h"
 #include "script/play/Continuation.h"
 #include "script/play/PlayMachine.h"
@@ -88,13 +89,15 @@ void BM_PlayRegisterWritesOverPacedLine(benchmark::State& state)
         rig.addRow(QStringLiteral("Execute_IREG_ACCSESS"), QStringLiteral("REG_panel_and_Push_1"));
     rig.frame();
     rig.get<kit::TextField>("TextField76").setText(QStringLiteral("1"));
+    // With Auto CLR log off the packet log fills up to its limit and stays there.
+    rig.get<kit::CheckBox>("CheckBox105").setValue(state.range(0) != 0);
 
     qint64 nanoseconds = 0;
     qint64 cpu = 0;
     double firstPlayCpu = 0;
     double lastPlayCpu = 0;
     qint64 played = 0;
-    double residentAfterFirstPlay = 0;
+    double residentHalfway = 0;
     for (auto _ : state) {
         const qint64 cpuBefore = processCpuNanoseconds() - pty.pacingCpuNanoseconds();
         QElapsedTimer wall;
@@ -115,10 +118,10 @@ void BM_PlayRegisterWritesOverPacedLine(benchmark::State& state)
         pty.stopPacing();
         pty.clearLogs();
         pty.paceToLine(Baud);
-        if (firstPlayCpu == 0) {
+        if (firstPlayCpu == 0)
             firstPlayCpu = lastPlayCpu;
-            residentAfterFirstPlay = residentKilobytes();
-        }
+        if (played == Rows * ((state.max_iterations + 1) / 2))
+            residentHalfway = residentKilobytes();
     }
     if (played > 0) {
         const double wallMicroseconds = double(nanoseconds) / 1000.0 / double(played);
@@ -131,10 +134,17 @@ void BM_PlayRegisterWritesOverPacedLine(benchmark::State& state)
         // Per-row work must not grow from play to play in one process.
         state.counters["cpu_us_first_play"] = firstPlayCpu;
         state.counters["cpu_us_last_play"] = lastPlayCpu;
-        // Nor may memory: what the first play settled on is all a play needs.
-        state.counters["rss_kb_growth_after_first_play"] = residentKilobytes() - residentAfterFirstPlay;
+        // Nor may memory. The first plays fill the packet log (when it is kept) up to its limit;
+        // from then on, what the plays of the first half settled on is all a play needs.
+        state.counters["rss_kb_growth_second_half"] = residentKilobytes() - residentHalfway;
     }
 }
-BENCHMARK(BM_PlayRegisterWritesOverPacedLine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(7);
+BENCHMARK(BM_PlayRegisterWritesOverPacedLine)
+    ->ArgName("auto_clear_log")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(7);
 
 } // namespace
