@@ -49,6 +49,8 @@ public:
 Form::Form(QWidget* canvas, const platform::Services& services)
     : canvas_(canvas), services_(services), router_(std::make_unique<Router>(*this))
 {
+    static quint64 lastSerial = 0;
+    serial_ = ++lastSerial;
 }
 
 Form::~Form()

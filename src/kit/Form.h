@@ -38,6 +38,9 @@ public:
     Form& operator=(const Form&) = delete;
 
     QWidget* canvas() const { return canvas_; }
+    // Tells forms apart over the program's life, where an address may be reused: what a caller
+    // has looked up in one form is good for as long as the serial is the same.
+    quint64 serial() const { return serial_; }
     const platform::Services& services() const { return services_; }
 
     Control& add(std::unique_ptr<Control> control);
@@ -148,6 +151,7 @@ private:
     std::vector<Control*> lagging_;
     std::unique_ptr<QTimer> refreshTimer_;
     int eventDepth_ = 0;
+    quint64 serial_;
 };
 
 } // namespace kit

@@ -38,12 +38,19 @@ void RegisterAccess::bind(kit::HandlerTable& table, app::AppContext& context)
 
 std::vector<RegisterAccess::SelectedRow> RegisterAccess::selectedRows(const app::AppContext& c)
 {
-    std::vector<SelectedRow> selected;
-    for (const RegisterRow& row : RegisterRowTable::rows()) {
-        auto& box = c.get<kit::CheckBox>(row.selectBox);
-        if (box.value())
-            selected.push_back({&row, &box});
+    // The boxes are looked up once per window: a play executes the register tab for every row,
+    // and looking up 32 controls by name was the largest part of a row's own work.
+    static quint64 boxesOf = 0;
+    static std::array<kit::CheckBox*, RegisterRowTable::Count> boxes{};
+    if (boxesOf != c.form->serial()) {
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            boxes[i] = &c.get<kit::CheckBox>(RegisterRowTable::rows()[i].selectBox);
+        boxesOf = c.form->serial();
     }
+    std::vector<SelectedRow> selected;
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        if (boxes[i]->value())
+            selected.push_back({&RegisterRowTable::rows()[i], boxes[i]});
     return selected;
 }
 

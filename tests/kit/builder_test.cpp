@@ -66,6 +66,11 @@ TEST_F(KitFixture, RegistryKeepsDesignOrderAndFailsLoudly)
     EXPECT_THROW(form->get<kit::PushButton>("NoSuchControl"), kit::FormError);
     EXPECT_THROW(form->get<kit::PushButton>("Label1"), kit::FormError);
     EXPECT_EQ(form->find("Timer"), nullptr);
+    // What was looked up in one form is never taken for another, even at the same address.
+    const quint64 first = form->serial();
+    form.reset();
+    form = std::make_unique<kit::Form>(canvas.get(), services);
+    EXPECT_NE(form->serial(), first);
 }
 
 TEST_F(KitFixture, BadDesignStopsTheBuildAtThatRecord)
