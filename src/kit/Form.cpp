@@ -9,6 +9,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdint>
+#include <cstring>
+
 namespace kit {
 
 namespace {
@@ -87,8 +90,16 @@ Control* Form::find(const QString& name) const
 
 Control* Form::find(const char* name) const
 {
+    // A literal keeps its address for the program's life, so the index's answer is remembered by
+    // the address; it is taken only while the name there still reads the same.
+    Remembered& r = remembered_[(reinterpret_cast<std::uintptr_t>(name) * 0x9E3779B97F4A7C15u) >> 55];
+    if (r.name == name && std::strcmp(name, r.key) == 0)
+        return r.control;
     const auto it = byLiteralName_.find(std::string_view(name));
-    return it == byLiteralName_.end() ? nullptr : it->second;
+    if (it == byLiteralName_.end())
+        return nullptr;
+    r = {name, it->first.c_str(), it->second};
+    return it->second;
 }
 
 Control& Form::control(const char* name) const

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -143,6 +144,13 @@ private:
     std::vector<Control*> order_;
     QHash<QString, Control*> byName_;
     std::unordered_map<std::string, Control*, NameHash, std::equal_to<>> byLiteralName_;
+    struct Remembered
+    {
+        const char* name = nullptr;
+        const char* key = nullptr;
+        Control* control = nullptr;
+    };
+    mutable std::array<Remembered, 512> remembered_{};
     TabPanel* tabPanel_ = nullptr;
     bool manualTimers_ = false;
     QStringList unbound_;

@@ -11,6 +11,8 @@
 #include "kit/TextField.h"
 #include "kit/Timer.h"
 
+#include <cstring>
+
 using kit::DesignRecord;
 using kit::Kind;
 
@@ -66,6 +68,13 @@ TEST_F(KitFixture, RegistryKeepsDesignOrderAndFailsLoudly)
     EXPECT_THROW(form->get<kit::PushButton>("NoSuchControl"), kit::FormError);
     EXPECT_THROW(form->get<kit::PushButton>("Label1"), kit::FormError);
     EXPECT_EQ(form->find("Timer"), nullptr);
+    // A name that is not a literal may change where it stands; the lookup follows what it reads.
+    char name[16] = "Timer1";
+    EXPECT_EQ(form->find(name), &form->get<kit::Timer>(QStringLiteral("Timer1")));
+    std::strcpy(name, "Label1");
+    EXPECT_EQ(form->find(name), form->find(QStringLiteral("Label1")));
+    std::strcpy(name, "Label9");
+    EXPECT_EQ(form->find(name), nullptr);
     // What was looked up in one form is never taken for another, even at the same address.
     const quint64 first = form->serial();
     form.reset();
