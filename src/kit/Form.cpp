@@ -6,6 +6,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QEvent>
+#include <QHash>
 #include <QTimer>
 #include <QWidget>
 
@@ -71,13 +72,15 @@ Control& Form::add(std::unique_ptr<Control> control)
     if (!control)
         throw FormError("no control to add");
     const QString name = control->name();
-    if (byName_.contains(name))
+    const std::string key = name.toLatin1().toStdString();
+    if (QString::fromLatin1(key.data(), qsizetype(key.size())) != name)
+        throw FormError("control name " + name.toStdString() + " is not Latin-1");
+    if (byName_.count(key) != 0)
         throw FormError("two controls named " + name.toStdString());
     Control* raw = control.get();
     owned_.push_back(std::move(control));
     order_.push_back(raw);
-    byName_.insert(name, raw);
-    byLiteralName_.emplace(name.toLatin1().toStdString(), raw);
+    byName_.emplace(key, raw);
     if (!tabPanel_)
         tabPanel_ = dynamic_cast<TabPanel*>(raw);
     return *raw;
@@ -85,7 +88,12 @@ Control& Form::add(std::unique_ptr<Control> control)
 
 Control* Form::find(const QString& name) const
 {
-    return byName_.value(name, nullptr);
+    // Every name in the index is Latin-1; one that is not cannot be there.
+    const QByteArray key = name.toLatin1();
+    if (QString::fromLatin1(key) != name)
+        return nullptr;
+    const auto it = byName_.find(std::string_view(key.constData(), std::size_t(key.size())));
+    return it == byName_.end() ? nullptr : it->second;
 }
 
 Control* Form::find(const char* name) const
@@ -95,8 +103,8 @@ Control* Form::find(const char* name) const
     Remembered& r = remembered_[(reinterpret_cast<std::uintptr_t>(name) * 0x9E3779B97F4A7C15u) >> 55];
     if (r.name == name && std::strcmp(name, r.key) == 0)
         return r.control;
-    const auto it = byLiteralName_.find(std::string_view(name));
-    if (it == byLiteralName_.end())
+    const auto it = byName_.find(std::string_view(name));
+    if (it == byName_.end())
         return nullptr;
     r = {name, it->first.c_str(), it->second};
     return it->second;

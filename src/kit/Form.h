@@ -3,7 +3,6 @@
 #include "kit/Control.h"
 #include "kit/FormError.h"
 
-#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -142,8 +141,8 @@ private:
     const platform::Services& services_;
     std::vector<std::unique_ptr<Control>> owned_;
     std::vector<Control*> order_;
-    QHash<QString, Control*> byName_;
-    std::unordered_map<std::string, Control*, NameHash, std::equal_to<>> byLiteralName_;
+    // By name in Latin-1, searched with a literal as it stands or with a QString's bytes.
+    std::unordered_map<std::string, Control*, NameHash, std::equal_to<>> byName_;
     struct Remembered
     {
         const char* name = nullptr;
