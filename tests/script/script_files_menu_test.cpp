@@ -1,13 +1,19 @@
 #include "ScriptFilesRig.h"
 #include "kit/ProgressBar.h"
+#include "kit/PushButton.h"
 #include "script/files/ScriptFileTexts.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <pwd.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 using testsupport::cr;
 using testsupport::u;
@@ -37,6 +43,48 @@ public:
 private:
     rlimit saved_{};
     void (*previous_)(int) = nullptr;
+};
+
+// For as long as it lives `folder` takes no new file, while the files already in it may still be
+// written by anyone. Root writes wherever it likes, so a run as root gives its rights up meanwhile;
+// holds() is false when they cannot be given up.
+class UnwritableFolder
+{
+public:
+    explicit UnwritableFolder(const QString& folder) : folder_(folder)
+    {
+        QFile::setPermissions(folder_, readAndEnter);
+        if (geteuid() != 0)
+            return;
+        const passwd* nobody = getpwnam("nobody");
+        const uid_t uid = nobody ? nobody->pw_uid : 65534;
+        const gid_t gid = nobody ? nobody->pw_gid : 65534;
+        if (setresgid(gid, gid, 0) != 0) {
+            holds_ = false;
+        } else if (setresuid(uid, uid, 0) != 0) {
+            holds_ = false;
+            if (setresgid(0, 0, 0) != 0)
+                std::abort(); // the rest of the run would not be what it claims to be
+        } else {
+            gaveUpRoot_ = true;
+        }
+    }
+    ~UnwritableFolder()
+    {
+        if (gaveUpRoot_ && (setresuid(0, 0, 0) != 0 || setresgid(0, 0, 0) != 0))
+            std::abort(); // the rest of the run would not be what it claims to be
+        QFile::setPermissions(folder_, readAndEnter | QFile::WriteOwner);
+    }
+    bool holds() const { return holds_; }
+
+    static constexpr QFileDevice::Permissions readAndEnter = QFile::ReadOwner | QFile::ExeOwner |
+                                                             QFile::ReadGroup | QFile::ExeGroup |
+                                                             QFile::ReadOther | QFile::ExeOther;
+
+private:
+    QString folder_;
+    bool holds_ = true;
+    bool gaveUpRoot_ = false;
 };
 
 } // namespace
@@ -282,4 +330,55 @@ TEST_F(ScriptMenu, FileThatCannotBeCreatedIsReported)
     EXPECT_TRUE(messages().first().startsWith(u("ファイルを保存出来ませんでした。")));
     EXPECT_FALSE(rig.fakes.folder.exists(u("no_such_folder")));
     EXPECT_EQ(script().listCount(), 1);
+}
+
+// A save writes a temporary file beside the old one, so a folder that takes no new file refuses it
+// even though the old file could be written over. Every save says so of the folder, not the file.
+TEST_F(ScriptMenu, SaveIntoAFolderThatTakesNoNewFileNamesTheFolder)
+{
+    addRow("*,OFF,REG_W,XX,05,,,,,,REG_panel_and_Push_1,");
+    rig.get<kit::Listbox>("Listbox2").addRow({u("0"), u("a.txt")});
+    rig.get<kit::Listbox>("Listbox7").addRow({u("1"), u("31F0FF")});
+    const QString folder = path(u("locked"));
+    const QString target = write(u("locked/saved.txt"), "old\n");
+    ASSERT_FALSE(target.isEmpty());
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                      QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther);
+    QFile::setPermissions(rig.fakes.folder.tempPath(), UnwritableFolder::readAndEnter | QFile::WriteOwner);
+    const QString failed = script::files::ScriptFileTexts::writeFailedMessage(
+        target, script::files::ScriptFileTexts::folderNotWritableReason(folder));
+    ASSERT_TRUE(failed.contains(u("「") + folder + u("」"))) << "the folder is named";
+
+    const struct
+    {
+        const char* save;
+        std::function<void()> press;
+        QString told;
+    } saves[] = {
+        {"Save Script", [this] { choose(4); }, failed},
+        {"Remove All", [this] { choose(10); },
+         failed + cr() + script::files::ScriptFileTexts::notRemovedLine()},
+        {"Save Bin.List", [this] { rig.get<kit::PushButton>("PushButton20").push(); }, failed},
+        {"Save Bin.Code", [this] { rig.get<kit::PushButton>("PushButton31").push(); }, failed},
+    };
+    for (const auto& s : saves) {
+        rig.fakes.dialogs.clear();
+        {
+            UnwritableFolder locked(folder);
+            if (!locked.holds())
+                GTEST_SKIP() << "the rights to a folder cannot be taken away here";
+            rig.fakes.dialogs.queueSavePath(target);
+            s.press();
+        }
+        ASSERT_FALSE(messages().isEmpty()) << s.save;
+        EXPECT_EQ(messages().last().toStdString(), s.told.toStdString()) << s.save;
+        EXPECT_EQ(read(u("locked/saved.txt")), QByteArray("old\n")) << s.save;
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{u("saved.txt")}) << s.save;
+    }
+    EXPECT_NE(script().listCount(), 0) << "the script the user wanted saved is not removed";
+
+    rig.fakes.dialogs.clear();
+    saveAs(u("locked/saved.txt"));
+    EXPECT_TRUE(messages().isEmpty()) << "the same save works once the folder takes files";
+    EXPECT_TRUE(read(u("locked/saved.txt")).contains("\nOFF,REG_W,XX,05,,,,,,REG_panel_and_Push_1,\n"));
 }

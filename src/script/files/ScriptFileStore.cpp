@@ -6,11 +6,27 @@
 #include "script/files/ScriptFileFormat.h"
 #include "script/files/ScriptFileTexts.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 namespace script::files {
+
+namespace {
+
+// The text goes first into a temporary file beside the target, so a folder that takes no new file
+// refuses the save even when the target itself could be written over. The system's reason alone
+// ("Permission denied") would send the user to the file's rights instead of the folder's.
+QString openFailureReason(const QString& path, const QString& systemReason)
+{
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    if (folder.isDir() && !folder.isWritable())
+        return ScriptFileTexts::folderNotWritableReason(QDir::toNativeSeparators(folder.filePath()));
+    return systemReason;
+}
+
+} // namespace
 
 void ScriptFileStore::tell(app::AppContext& c, const QString& text)
 {
@@ -60,7 +76,11 @@ bool ScriptFileStore::writeAll(const QString& path, const QByteArray& bytes, QSt
     // would put a cut-off file in the target's place. A short write carries no reason; the write
     // of the rest that follows it fails with one (a full disk, a file too large).
     QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        *error = openFailureReason(path, file.errorString());
+        return false;
+    }
+    bool written = true;
     for (qint64 done = 0; written && done < bytes.size();) {
         const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
         written = n > 0;

@@ -107,4 +107,9 @@ QString ScriptFileTexts::noSuchFileReason() { return qt_error_string(ENOENT); }
 
 QString ScriptFileTexts::notPlainFileReason() { return QStringLiteral("Not a regular file"); }
 
+QString ScriptFileTexts::folderNotWritableReason(const QString& folder)
+{
+    return QStringLiteral("「") + folder + QStringLiteral("」フォルダーに書き込めません。");
+}
+
 } // namespace script::files

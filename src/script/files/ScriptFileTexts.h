@@ -34,6 +34,8 @@ public:
     // Reasons for a file that is not there to be read, in the system's own words where it has them.
     static QString noSuchFileReason();
     static QString notPlainFileReason();
+    // The reason for a save refused by the folder that would hold the file, named in it.
+    static QString folderNotWritableReason(const QString& folder);
 
     static QString cr() { return QString(QChar(13)); }
 };
