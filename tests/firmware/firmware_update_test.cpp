@@ -50,7 +50,27 @@ bool anyFileNamed(const QString& root, const QString& name)
     return false;
 }
 
-class FolderNameTest : public FirmwareTest, public ::testing::WithParamInterface<const char*>
+struct FolderCase
+{
+    const char* name;
+    const char* folder;
+};
+
+// The test's listed name shows this, not the folder's bytes.
+void PrintTo(const FolderCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const FolderCase folderCases[] = {
+    {"Plain", "plain"},
+    {"WithBlank", "with blank"},
+    {"WithQuote", "it's"},
+    {"WithCommand", "$(touch pwned);"},
+    {"Japanese", "ファーム 書き込み"},
+};
+
+class FolderNameTest : public FirmwareTest, public ::testing::WithParamInterface<FolderCase>
 {
 };
 
@@ -58,7 +78,7 @@ class FolderNameTest : public FirmwareTest, public ::testing::WithParamInterface
 TEST_P(FolderNameTest, ProgrammerRunsInTheFirmwareFolderWithExactArguments)
 {
     useRealShell();
-    const QString base = makeProgramFolder(u(GetParam()), "rem first line\n" + runsProgrammer());
+    const QString base = makeProgramFolder(u(GetParam().folder), "rem first line\n" + runsProgrammer());
 
     update();
 
@@ -84,10 +104,8 @@ TEST_P(FolderNameTest, ProgrammerRunsInTheFirmwareFolderWithExactArguments)
     EXPECT_TRUE(messages().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Folders, FolderNameTest,
-                         ::testing::Values("plain", "with blank", "it's", "$(touch pwned);",
-                                           "ファーム 書き込み"),
-                         [](const auto& info) { return std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Folders, FolderNameTest, ::testing::ValuesIn(folderCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FirmwareTest, ListsEveryLineAndRunsOnlyTheLast)
 {
@@ -271,6 +289,12 @@ struct EndCase
     const char* line;
 };
 
+// The test's listed name shows this, not the case's bytes.
+void PrintTo(const EndCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 const EndCase endCases[] = {
     {"Success", testsupport::RecordingShell::exited(0), "The programmer ended with exit status 0: success."},
     {"Failure", testsupport::RecordingShell::exited(1), "The programmer ended with exit status 1: failure."},
@@ -356,6 +380,12 @@ struct Interference
     // Whether the action went ahead; it must not while the programmer runs, and must after.
     std::function<bool(FirmwareTest&)> wentAhead;
 };
+
+// The test's listed name shows this, not the case's bytes.
+void PrintTo(const Interference& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class InterferenceTest : public FirmwareTest, public ::testing::WithParamInterface<Interference>
 {

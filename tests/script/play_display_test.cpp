@@ -56,6 +56,12 @@ struct Ending
     const char* status;
 };
 
+// The test's listed name shows this, not the case's bytes.
+void PrintTo(const Ending& e, std::ostream* os)
+{
+    *os << e.name;
+}
+
 const Ending endings[] = {
     {"AtTheEnd",
      [](testsupport::PlayRig& rig) {
