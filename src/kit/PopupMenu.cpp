@@ -1,16 +1,17 @@
 #include "kit/PopupMenu.h"
 
 #include "kit/Form.h"
+#include "kit/PopupMenuBox.h"
 
-#include <QComboBox>
 #include <QSignalBlocker>
 
 namespace kit {
 
 PopupMenu::PopupMenu(Form& form, const QString& name) : Control(form, name, Kind::PopupMenu)
 {
-    combo_ = new QComboBox(form.canvas());
+    combo_ = new PopupMenuBox(form.canvas());
     combo_->setMaxVisibleItems(30);
+    combo_->setAboutToDropDown([this] { fire(QStringLiteral("DropDown")); });
     setWidget(combo_);
     // activated is the user's choice only; choices made by program come through setListIndex.
     QObject::connect(combo_, &QComboBox::activated, combo_, [this](int i) { setListIndex(i); });
@@ -39,6 +40,17 @@ void PopupMenu::setListIndex(int index, Fire fire)
     }
     if (fire == Fire::Always || (fire == Fire::IfChanged && changed))
         this->fire(QStringLiteral("Change"));
+}
+
+void PopupMenu::dropDown()
+{
+    if (enabled())
+        combo_->showPopup();
+}
+
+void PopupMenu::closeUp()
+{
+    combo_->hidePopup();
 }
 
 QString PopupMenu::text() const { return index_ >= 0 ? items_.value(index_) : QString(); }

@@ -4,9 +4,9 @@
 
 #include <QStringList>
 
-class QComboBox;
-
 namespace kit {
+
+class PopupMenuBox;
 
 // A drop-down choice. Item indexes are data (scripts store them), so dash and blank items are
 // ordinary items.
@@ -30,6 +30,11 @@ public:
 
     // The Open event, raised once when the window that holds the popup opens.
     void open() { fire(QStringLiteral("Open")); }
+    // The user opens the list, as a click on the popup does. The DropDown event runs first, so its
+    // handler can change the items before they are shown; a disabled popup does not open.
+    void dropDown();
+    // The open list closes without a choice, as Escape closes it.
+    void closeUp();
 
     // Item list from design text: one item per line; a final line break adds no item.
     static QStringList splitItems(const QString& text);
@@ -40,7 +45,7 @@ public:
 private:
     void rebuild();
 
-    QComboBox* combo_;
+    PopupMenuBox* combo_;
     QStringList items_;
     int index_ = -1;
 };

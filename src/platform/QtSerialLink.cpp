@@ -136,6 +136,8 @@ QtSerialLink::OpenFault QtSerialLink::faultOf(QSerialPort::SerialPortError error
 {
     if (error == QSerialPort::DeviceNotFoundError)
         return OpenFault::NotFound;
+    if (error == QSerialPort::ResourceError)
+        return OpenFault::Unresponsive;
     if (error != QSerialPort::PermissionError)
         return OpenFault::Other;
     // The framework reports a refused device, a device held open exclusively and a lock file

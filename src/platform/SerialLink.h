@@ -18,7 +18,9 @@ public:
     virtual QString portName(int index) = 0;
 
     // Why an open failed, as far as the system tells it apart; the code alone means little to a user.
-    enum class OpenFault { None, NotFound, NoPermission, Busy, Other };
+    // Unresponsive: the device is there but failed when opened (an adapter on its way out, a
+    // terminal with nobody at its far end).
+    enum class OpenFault { None, NotFound, NoPermission, Busy, Unresponsive, Other };
 
     // Opens the port of the given index with the board's line settings. On failure the port stays
     // closed, lastError() holds a non-zero code that can be shown to the user and openFault() says

@@ -20,17 +20,46 @@ void PortConnect::bind(kit::HandlerTable& table, app::AppContext& context)
 {
     app::bindPlain(table, context, "PopupMenu1_Open", &fillPortList);
     app::bindPlain(table, context, "PopupMenu1_Change", &connect);
+    app::bindPlain(table, context, "PopupMenu1_DropDown", &refreshPortList);
 }
+
+namespace {
+
+// The system's ports as it enumerates them now; Connect opens by an index into this enumeration.
+QStringList enumeratedPorts(app::AppContext& c)
+{
+    auto& serial = c.get<kit::SerialPort>("Serial1");
+    const int n = serial.portCount();
+    QStringList names;
+    for (int i = 0; i < n; ++i)
+        names << serial.portName(i);
+    return names;
+}
+
+} // namespace
 
 void PortConnect::fillPortList(app::AppContext& c)
 {
     auto& popup = c.get<kit::PopupMenu>("PopupMenu1");
     popup.setListIndex(-1);
-    auto& serial = c.get<kit::SerialPort>("Serial1");
-    const int n = serial.portCount();
-    for (int i = 0; i < n; ++i)
-        popup.addRow(serial.portName(i));
+    for (const QString& name : enumeratedPorts(c))
+        popup.addRow(name);
     c.m.timer_action_state = 0;
+}
+
+void PortConnect::refreshPortList(app::AppContext& c)
+{
+    auto& popup = c.get<kit::PopupMenu>("PopupMenu1");
+    const QStringList names = enumeratedPorts(c);
+    if (names == popup.items())
+        return;
+    // The chosen row follows its port to its place in the new enumeration, and goes when the port
+    // has gone; either way the open port stays as it is, so Connect does not run.
+    const int chosen = popup.listIndex() >= 0 ? int(names.indexOf(popup.text())) : -1;
+    popup.deleteAllRows(kit::Fire::Never);
+    for (const QString& name : names)
+        popup.addRow(name);
+    popup.setListIndex(chosen, kit::Fire::Never);
 }
 
 void PortConnect::connect(app::AppContext& c)
@@ -51,9 +80,13 @@ void PortConnect::connect(app::AppContext& c)
 
     auto& serial = c.get<kit::SerialPort>("Serial1");
     if (!serial.open(index)) {
+        const QString port = popup.text();
+        // No port is open now, and Connect runs only on a change: left showing the port, the popup
+        // would ignore the user's choosing it again once the cause is mended.
+        popup.setListIndex(-1, kit::Fire::Never);
         if (c.services.dialogs)
             c.services.dialogs->message(
-                TransportTexts::openFailedMessage(serial.lastError(), serial.openFault(), popup.text()));
+                TransportTexts::openFailedMessage(serial.lastError(), serial.openFault(), port));
         return;
     }
     m.CONNECT_PON = 1;

@@ -9,14 +9,16 @@ struct AppContext;
 
 namespace transport {
 
-// The port popup: filled once when the window opens; choosing a port connects.
+// The port popup: filled when the window opens and read afresh each time the user opens its list,
+// so a device attached since is there; choosing a port connects.
 class PortConnect
 {
 public:
     static void bind(kit::HandlerTable& table, app::AppContext& context);
 
-    static void fillPortList(app::AppContext& context); // PopupMenu1_Open
-    static void connect(app::AppContext& context);      // PopupMenu1_Change
+    static void fillPortList(app::AppContext& context);    // PopupMenu1_Open
+    static void refreshPortList(app::AppContext& context); // PopupMenu1_DropDown
+    static void connect(app::AppContext& context);         // PopupMenu1_Change
     static constexpr int ProbeDelayMs = 1000;
 };
 

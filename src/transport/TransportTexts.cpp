@@ -1,5 +1,7 @@
 #include "transport/TransportTexts.h"
 
+#include <utility>
+
 namespace transport {
 
 QString TransportTexts::cannotSendMessage()
@@ -27,27 +29,26 @@ QString TransportTexts::writeTimedOutMessage()
            QStringLiteral("Connect port の接続先を確認して下さい。");
 }
 
-QString TransportTexts::openFailedMessage(int errorCode, platform::SerialLink::OpenFault fault, const QString& port)
+QString TransportTexts::openFailedMessage(int errorCode, platform::SerialLink::OpenFault fault,
+                                          const QString& port)
 {
     using Fault = platform::SerialLink::OpenFault;
+    // %1 is the port's name.
+    static const std::pair<Fault, const char*> reasons[] = {
+        {Fault::Busy, "%1 is busy: another program holds it open, or has left its lock file."},
+        {Fault::NoPermission,
+         "No permission to use %1: the user needs read and write access to it (the dialout group)."},
+        {Fault::NotFound, "%1 was not found: the device is not attached, or went away."},
+        {Fault::Unresponsive,
+         "%1 did not respond: the device is there but not working, or its line has hung up."},
+        {Fault::Other, "%1 could not be opened for a reason the system does not name: check the device, "
+                       "then choose it again."},
+    };
     const QString head = QStringLiteral("Couldn't open the device: ") + QString::number(errorCode);
-    QString why;
-    switch (fault) {
-    case Fault::Busy:
-        why = port + QStringLiteral(" is busy: another program holds it open, or has left its lock file.");
-        break;
-    case Fault::NoPermission:
-        why = QStringLiteral("No permission to use ") + port +
-              QStringLiteral(": the user needs read and write access to it (the dialout group).");
-        break;
-    case Fault::NotFound:
-        why = port + QStringLiteral(" was not found: the device is not attached, or went away.");
-        break;
-    case Fault::None:
-    case Fault::Other:
-        break;
-    }
-    return why.isEmpty() ? head : head + cr() + cr() + why;
+    for (const auto& [f, why] : reasons)
+        if (f == fault)
+            return head + cr() + cr() + QString::fromUtf8(why).arg(port);
+    return head;
 }
 
 QString TransportTexts::portLostMessage(const QString& port)

@@ -105,6 +105,34 @@ TEST_F(PortLossTest, ABoardLostBeforeItsVersionProbeIsProbedAfterTheNextConnect)
     EXPECT_EQ(rig.fakes.serial.writes(), QList<QByteArray>{QByteArray::fromHex("31F0FF1D")});
 }
 
+TEST_F(PortLossTest, ChoosingThePortBeforeTheBoardIsBackFailsAndCanBeTriedAgain)
+{
+    rig.addRow(Exec, RegPush);
+    rig.frame();
+    rig.fakes.serial.losePort();
+    rig.fakes.dialogs.clear();
+
+    // Too soon: the device is there again but does not work yet.
+    rig.fakes.serial.setOpenError(6, platform::SerialLink::OpenFault::Unresponsive);
+    ports().setListIndex(0);
+    ASSERT_EQ(rig.messages().size(), 1);
+    EXPECT_TRUE(rig.messages().first().startsWith(
+        QStringLiteral("Couldn't open the device: 6\r\rttyUSB0 did not respond")))
+        << rig.messages().first().toStdString();
+    EXPECT_EQ(ports().listIndex(), -1);
+    EXPECT_FALSE(rig.get<kit::PushButton>("PushButton1").enabled());
+
+    // The board is back: the same choice connects, and a play runs on it.
+    rig.fakes.serial.setOpenError(0);
+    ports().setListIndex(0);
+    EXPECT_TRUE(rig.fakes.serial.isOpen());
+    EXPECT_TRUE(rig.get<kit::PushButton>("PushButton1").enabled());
+    rig.click(script::play::PlayControls::PlayAll);
+    ASSERT_TRUE(rig.settle());
+    EXPECT_EQ(rig.status(), QStringLiteral("Done all"));
+    EXPECT_EQ(rig.messages().size(), 1);
+}
+
 TEST_F(PortLossTest, NothingIsSentToAClosedPort)
 {
     rig.fakes.serial.losePort();

@@ -3,6 +3,7 @@
 #include "kit/RadioButton.h"
 #include "kit/Timer.h"
 #include "script/PlayRig.h"
+#include "support/AppRig.h"
 #include "support/FakeServices.h"
 #include "support/PtyBoard.h"
 #include "support/PtyPortLink.h"
@@ -42,15 +43,45 @@ TEST(PtyConnect, StandAloneConnectProbesTheBoard)
     EXPECT_EQ(pty.board().frames().first().toHex().toUpper(), QByteArray("31F0FF1D"));
 }
 
+// The real link against a terminal that refuses opens for a while, as a device does that is back
+// but not working yet.
+TEST(PtyConnect, AFailedOpenSaysWhyAndTheSameChoiceThenConnects)
+{
+    testsupport::PtyBoard pty;
+    ASSERT_TRUE(pty.isValid()) << pty.errorString().toStdString();
+    ASSERT_TRUE(pty.refuseOpens(true));
+    testsupport::PtyPortLink link(pty.slavePath());
+    testsupport::AppRig rig;
+    rig.useSerial(link);
+    rig.open();
+    rig.get<kit::RadioButton>("RadioButton11").setValue(true, kit::Fire::Never);
+    auto& ports = rig.get<kit::PopupMenu>("PopupMenu1");
+    ports.setEnabled(true);
+
+    ports.setListIndex(0);
+    EXPECT_FALSE(link.isOpen());
+    ASSERT_EQ(rig.fakes.dialogs.messages().size(), 1);
+    EXPECT_EQ(rig.fakes.dialogs.messages().first(),
+              transport::TransportTexts::openFailedMessage(6, platform::SerialLink::OpenFault::Unresponsive,
+                                                           pty.slavePath()));
+    EXPECT_EQ(ports.listIndex(), -1);
+
+    ASSERT_TRUE(pty.refuseOpens(false));
+    ports.setListIndex(0);
+    ASSERT_TRUE(link.isOpen());
+    rig.get<kit::Timer>("Timer1").fire();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pty.board().frames().isEmpty(); }, 5000));
+    EXPECT_EQ(pty.board().frames().first().toHex().toUpper(), QByteArray("31F0FF1D"));
+    EXPECT_EQ(rig.fakes.dialogs.messages().size(), 1);
+}
+
 TEST(PtyConnect, ABoardThatGoesAwayMidPlayIsReportedAtOnce)
 {
     testsupport::PtyBoard pty;
     ASSERT_TRUE(pty.isValid()) << pty.errorString().toStdString();
     testsupport::PtyPortLink link(pty.slavePath());
     testsupport::PlayRig rig;
-    rig.services.serial = &link;
-    rig.application = std::make_unique<app::Application>(rig.services);
-    rig.application->setManualTimers(true);
+    rig.useSerial(link);
     rig.open();
     ASSERT_TRUE(link.isOpen());
     rig.selectForWrite(0x02, QStringLiteral("5A"));

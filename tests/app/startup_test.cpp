@@ -141,6 +141,13 @@ protected:
         rig.get<kit::PopupMenu>("PopupMenu1").setEnabled(true);
     }
     void connect() { rig.get<kit::PopupMenu>("PopupMenu1").setListIndex(0); }
+    kit::PopupMenu& ports() { return rig.get<kit::PopupMenu>("PopupMenu1"); }
+    // The user opens the port list and closes it again without a choice.
+    void lookAtPorts()
+    {
+        ports().dropDown();
+        ports().closeUp();
+    }
     testsupport::AppRig rig;
 };
 
@@ -203,12 +210,85 @@ TEST_F(ConnectTest, FailedOpenChangesNothingElse)
     chooseRole("RadioButton11");
     rig.fakes.serial.setOpenError(2);
     connect();
-    EXPECT_EQ(rig.fakes.dialogs.messages(), QStringList{QStringLiteral("Couldn't open the device: 2")});
+    ASSERT_EQ(rig.fakes.dialogs.messages().size(), 1);
+    EXPECT_TRUE(
+        rig.fakes.dialogs.messages().first().startsWith(QStringLiteral("Couldn't open the device: 2\r")));
     EXPECT_TRUE(rig.fakes.shell.commands().isEmpty());
     EXPECT_EQ(rig.m().CONNECT_PON, 0);
     EXPECT_FALSE(rig.get<kit::Timer>("Timer1").isRunning());
     EXPECT_FALSE(rig.get<kit::PushButton>("PushButton1").enabled());
-    EXPECT_EQ(rig.get<kit::PopupMenu>("PopupMenu1").listIndex(), 0);
+    EXPECT_EQ(ports().listIndex(), -1) << "no port is open, so none is shown as chosen";
+}
+
+TEST_F(ConnectTest, AfterAFailedOpenChoosingTheSamePortTriesAgain)
+{
+    using Fault = platform::SerialLink::OpenFault;
+    const std::pair<int, Fault> failures[] = {
+        {2, Fault::Busy},         {2, Fault::NoPermission}, {1, Fault::NotFound},
+        {6, Fault::Unresponsive}, {11, Fault::Other},
+    };
+    for (const auto& [code, fault] : failures) {
+        SCOPED_TRACE(code);
+        rig.application = std::make_unique<app::Application>(rig.services);
+        rig.application->setManualTimers(true);
+        rig.open();
+        chooseRole("RadioButton11");
+        rig.fakes.dialogs.clear();
+        rig.fakes.shell.clear();
+        rig.fakes.serial.setOpenError(code, fault);
+        const int opensBefore = rig.fakes.serial.openCount();
+        connect();
+        connect(); // still failing: tried again, and told again
+        EXPECT_EQ(rig.fakes.serial.openCount(), opensBefore + 2);
+        EXPECT_EQ(rig.fakes.dialogs.messages().size(), 2);
+        EXPECT_EQ(ports().listIndex(), -1);
+
+        // The cause mended (the other program quit, the adapter is back): the same choice connects.
+        rig.fakes.serial.setOpenError(0);
+        connect();
+        EXPECT_TRUE(rig.fakes.serial.isOpen());
+        EXPECT_EQ(ports().listIndex(), 0);
+        EXPECT_EQ(rig.m().CONNECT_PON, 1);
+        EXPECT_TRUE(rig.get<kit::PushButton>("PushButton1").enabled());
+        EXPECT_EQ(rig.fakes.shell.commands(), (QStringList{connectModes, connectLevels}));
+        ASSERT_TRUE(rig.get<kit::Timer>("Timer1").isRunning());
+        rig.get<kit::Timer>("Timer1").fire();
+        EXPECT_EQ(rig.fakes.serial.writes(), QList<QByteArray>{QByteArray::fromHex("31F0FF1D")})
+            << "the first Connect that opens probes the version";
+        rig.fakes.serial.clearWritten();
+        EXPECT_EQ(rig.fakes.dialogs.messages().size(), 2);
+    }
+}
+
+TEST_F(ConnectTest, ThePortListIsReadAfreshEachTimeTheUserOpensIt)
+{
+    chooseRole("RadioButton11");
+    connect();
+    rig.get<kit::Timer>("Timer1").fire(); // the version probe
+    ASSERT_EQ(rig.m().timer_action_state, 1);
+    rig.fakes.shell.clear();
+
+    // An adapter plugged in after start-up comes in ahead of the open port: the list shows it, and
+    // the chosen row moves with its port without connecting again.
+    rig.fakes.serial.setPortNames({QStringLiteral("ttyACM0"), QStringLiteral("ttyUSB0")});
+    EXPECT_EQ(ports().items(), QStringList{"ttyUSB0"}) << "read when the user opens the list, not before";
+    lookAtPorts();
+    EXPECT_EQ(ports().items(), (QStringList{"ttyACM0", "ttyUSB0"}));
+    EXPECT_EQ(ports().text(), QStringLiteral("ttyUSB0"));
+    EXPECT_EQ(rig.fakes.serial.openCount(), 1);
+    EXPECT_TRUE(rig.fakes.shell.commands().isEmpty());
+    EXPECT_EQ(rig.m().timer_action_state, 1) << "opening the list is no new start: no second probe";
+
+    // The open port goes from the list; the adapter that comes back as ttyUSB1 can be chosen.
+    rig.fakes.serial.setPortNames({QStringLiteral("ttyACM0"), QStringLiteral("ttyUSB1")});
+    lookAtPorts();
+    EXPECT_EQ(ports().items(), (QStringList{"ttyACM0", "ttyUSB1"}));
+    EXPECT_EQ(ports().listIndex(), -1);
+    EXPECT_EQ(rig.fakes.serial.openCount(), 1);
+    ports().setListIndex(1);
+    EXPECT_EQ(rig.fakes.serial.openedIndex(), 1);
+    EXPECT_EQ(rig.fakes.serial.openCount(), 2);
+    EXPECT_TRUE(rig.fakes.dialogs.messages().isEmpty());
 }
 
 TEST_F(ConnectTest, AFailedOpenSaysWhyAfterTheCode)
@@ -218,6 +298,8 @@ TEST_F(ConnectTest, AFailedOpenSaysWhyAfterTheCode)
         {Fault::Busy, "ttyUSB0 is busy: another program holds it open, or has left its lock file."},
         {Fault::NoPermission, "No permission to use ttyUSB0"},
         {Fault::NotFound, "ttyUSB0 was not found"},
+        {Fault::Unresponsive, "ttyUSB0 did not respond: the device is there but not working"},
+        {Fault::Other, "ttyUSB0 could not be opened"},
     };
     chooseRole("RadioButton11");
     for (const auto& [fault, why] : cases) {

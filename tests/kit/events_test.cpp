@@ -13,6 +13,8 @@
 #include "kit/TextField.h"
 #include "kit/UpDownArrows.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
@@ -299,4 +301,69 @@ TEST_F(Events, GroupBoxesNeverCoverTheirMembers)
     EXPECT_LT(pos("GroupBox1"), pos("Label9"));
     EXPECT_LT(pos("TabPanel1"), pos("GroupBox1"));
     EXPECT_TRUE(form->control(QStringLiteral("GroupBox1")).widget()->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+namespace {
+
+// A popup that starts empty and takes its items from `source` each time its list drops down.
+class PopupDropDown : public KitFixture
+{
+protected:
+    void SetUp() override
+    {
+        KitFixture::SetUp();
+        logHandler(QStringLiteral("Ports_Change"));
+        handlers.add(QStringLiteral("Ports_DropDown"), [this](kit::Control& c, const kit::EventArgs&) {
+            auto& popup = static_cast<kit::PopupMenu&>(c);
+            log << QStringLiteral("DropDown shown=") + QString::number(combo().view()->isVisible());
+            popup.deleteAllRows(Fire::Never);
+            for (const QString& item : source)
+                popup.addRow(item);
+            return false;
+        });
+        build({{"Ports", Kind::PopupMenu, "", 0, 10, 10, 120, 22, "", "", "Change DropDown"}});
+        canvas->show();
+    }
+    void TearDown() override
+    {
+        popup().closeUp();
+        KitFixture::TearDown();
+    }
+    kit::PopupMenu& popup() { return form->get<kit::PopupMenu>(QStringLiteral("Ports")); }
+    QComboBox& combo() { return *static_cast<QComboBox*>(popup().widget()); }
+
+    QStringList source;
+};
+
+} // namespace
+
+TEST_F(PopupDropDown, TheHandlerFillsTheListBeforeItShowsAndTheUserChoosesFromIt)
+{
+    source = {QStringLiteral("ttyUSB0")};
+    QTest::mouseClick(popup().widget(), Qt::LeftButton);
+    EXPECT_EQ(log, QStringList{"DropDown shown=0"}) << "the list shows only once it is filled";
+    EXPECT_TRUE(combo().view()->isVisible()) << "an empty popup opens once its handler has filled it";
+    EXPECT_EQ(popup().items(), source);
+    popup().closeUp();
+
+    // Items that came since are there the next time; the user's choice from the list is a change.
+    source << QStringLiteral("ttyUSB1");
+    log.clear();
+    popup().dropDown();
+    ASSERT_EQ(combo().count(), 2);
+    combo().view()->setCurrentIndex(combo().model()->index(1, 0));
+    QTest::keyClick(combo().view(), Qt::Key_Return);
+    EXPECT_EQ(log, (QStringList{"DropDown shown=0", "Ports_Change"}));
+    EXPECT_EQ(popup().listIndex(), 1);
+    EXPECT_FALSE(combo().view()->isVisible());
+}
+
+TEST_F(PopupDropDown, ADisabledPopupDoesNotDropDown)
+{
+    source = {QStringLiteral("ttyUSB0")};
+    popup().setEnabled(false);
+    popup().dropDown();
+    QTest::mouseClick(popup().widget(), Qt::LeftButton);
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_EQ(popup().listCount(), 0);
 }

@@ -187,10 +187,13 @@ TEST(QtSerialLinkTest, AFailedOpenSaysWhy)
     platform::QtSerialLink holder;
     ASSERT_TRUE(holder.openByName(board.slavePath()));
     EXPECT_EQ(holder.openFault(), Fault::None);
+    PtyBoard failing;
+    ASSERT_TRUE(failing.refuseOpens(true));
 
     const std::pair<QString, Fault> cases[] = {
         {QStringLiteral("/dev/no-such-tty-device"), Fault::NotFound},
-        {board.slavePath(), Fault::Busy}, // held open by the other link
+        {board.slavePath(), Fault::Busy},           // held open by the other link
+        {failing.slavePath(), Fault::Unresponsive}, // there, but the open fails with an I/O error
     };
     for (const auto& [path, fault] : cases) {
         platform::QtSerialLink link;

@@ -27,6 +27,14 @@ struct AppRig
         services.clock = &clock;
         application = std::make_unique<app::Application>(services);
     }
+    // The program on another serial link (the real one on a board's pseudo-terminal), the fakes
+    // still standing in for the rest and the timers still fired by hand. Before open().
+    void useSerial(platform::SerialLink& serial)
+    {
+        services.serial = &serial;
+        application = std::make_unique<app::Application>(services);
+        application->setManualTimers(true);
+    }
     void open() { application->open(); }
 
     app::AppContext& context() { return application->context(); }

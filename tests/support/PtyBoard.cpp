@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pthread.h>
+#include <sys/ioctl.h>
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
@@ -95,6 +96,14 @@ void PtyBoard::hangUp()
 {
     stopPacing();
     closeTerminal();
+}
+
+bool PtyBoard::refuseOpens(bool refuse)
+{
+    // The lock a terminal has until its creator unlocks it: the kernel refuses every open of the
+    // slave side while it is set.
+    int lock = refuse ? 1 : 0;
+    return master_ >= 0 && ::ioctl(master_, TIOCSPTLCK, &lock) == 0;
 }
 
 void PtyBoard::closeTerminal()

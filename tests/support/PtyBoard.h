@@ -29,6 +29,9 @@ public:
     // The far end goes away, as when an adapter is pulled: the terminal is closed on the board's
     // side, so the host's open port fails. The board keeps what it logged.
     void hangUp();
+    // While refused, opening the terminal fails with an I/O error, as opening a device that is
+    // there but not working does; a port already open stays open. False when the terminal is gone.
+    bool refuseOpens(bool refuse);
     QString errorString() const { return error_; }
     QString slavePath() const { return slavePath_; }
 

@@ -13,7 +13,7 @@ std::vector<kit::DesignRecord> packetAreaDesign()
         "      \nFirm.";
     return {
         {"PopupMenu1", Kind::PopupMenu, "", 0, 73, 17, 157, 22, "", "LockLeft=false LockTop=false",
-         "Change Open"},
+         "Change Open DropDown"},
         {"TextField1", Kind::TextField, "", 0, 118, 508, 432, 23, "", "Enabled=true Alignment=1", ""},
         // XON stays off: the replies are binary, and software flow control would swallow their
         // 0x11 and 0x13 bytes.
