@@ -4,6 +4,7 @@
 #include "kit/Form.h"
 #include "platform/Services.h"
 #include "script/play/PlayMachine.h"
+#include "transport/LineBusy.h"
 #include "transport/ReplyConsumers.h"
 
 #include <QLatin1String>
@@ -45,6 +46,8 @@ struct AppContext
     } line;
     // Where the transport hands each judged reply on: the register tab, the play, the slave scan.
     transport::ReplyConsumers replies;
+    // Asked before anything reaches the board or connects to it: a programmer may be writing it.
+    transport::LineBusy lineBusy;
 
     template <class T> T& get(const char* name) const { return form->get<T>(name); }
     template <class T> T& get(const QString& name) const { return form->get<T>(name); }
