@@ -31,9 +31,11 @@ struct AppContext
     script::play::PlayMachine play{}; // the script play's phase and the executor's resume timer
     // The mechanical settings window while one exists; it is closed (and so gone) at any time.
     QPointer<peripherals::motor::Window2> window2;
-    // A firmware update's programmer has started and not ended yet; the controls it took from the
-    // user meanwhile, to be given back at its end.
+    // A command of the "Firm." page, a firmware update's programmer or one typed into the command
+    // box (programmerTyped), has started and not ended yet; the controls it took from the user
+    // meanwhile, to be given back at its end.
     bool programmerRunning = false;
+    bool programmerTyped = false;
     QStringList programmerLocked;
     // The request Send last put on the line, as the TX field and the register flag had it then, so
     // that a send refused while it awaits its reply leaves it as it was; and whether the Send now

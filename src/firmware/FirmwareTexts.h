@@ -18,13 +18,17 @@ public:
     static QString safeModeWarning();
     // Refusal of whatever would reach the board or start a programmer while one runs.
     static QString inProgressMessage();
+    // The same refusal while a command from the command box runs.
+    static QString commandRunningMessage();
     static QString playRunningMessage();
     // The output box's first line once the programmer has started; its output follows as it comes.
     static QString startedNotice();
     // Added to the output box when the programmer is still running at the limit.
     static QString stillRunningNotice();
-    // The output box's last line once the programmer has ended, however it ended.
-    static QString endedLine(const platform::ShellEnd& end);
+    // The output box's last line once the programmer (or the `noun` that ran) has ended, however
+    // it ended.
+    static QString endedLine(const platform::ShellEnd& end,
+                             const QString& noun = QStringLiteral("programmer"));
 };
 
 } // namespace firmware

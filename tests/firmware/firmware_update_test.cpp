@@ -1,5 +1,6 @@
 #include "FirmwareRig.h"
 
+#include "firmware/PageCommand.h"
 #include "kit/SegmentedControl.h"
 #include "kit/TabPanel.h"
 #include "kit/Timer.h"
@@ -23,6 +24,8 @@ const QString inProgress = QStringLiteral(
     "the board until it has ended.");
 const QString refusal =
     QStringLiteral("A firmware update is in progress. Wait until the programmer has ended.");
+const QString commandRefusal =
+    QStringLiteral("A command from the command box is running. Wait until it has ended.");
 const QString stillRunning =
     QStringLiteral("The programmer is still running after 30 s. It is never stopped: wait for its end.");
 
@@ -102,7 +105,7 @@ TEST_F(FirmwareTest, ListsEveryLineAndRunsOnlyTheLast)
     const QString folder = rig.fakes.folder.tempPath() + u("/tool/");
     EXPECT_EQ(rig.fakes.shell.startedCommands(),
               QStringList{u("cd '") + folder + u("AVR_firmware' && avrdude") + options});
-    EXPECT_EQ(rig.fakes.shell.startLimits(), QList<int>{firmware::FirmwareUpdate::LimitMs});
+    EXPECT_EQ(rig.fakes.shell.startLimits(), QList<int>{firmware::PageCommand::ProgrammerLimitMs});
 }
 
 TEST_F(FirmwareTest, CommasSpreadTheListOverColumnsThatOnlyGrow)
@@ -359,34 +362,55 @@ struct Interference
 
 class InterferenceTest : public FirmwareTest, public ::testing::WithParamInterface<Interference>
 {
+public:
+    // Connected, `start` starts a command of the page; while it runs the action is refused with
+    // `message`, and once it has ended the same action goes ahead.
+    void checkRefusedWhileRunning(const std::function<void()>& start, const QString& message)
+    {
+        makeProgramFolder(u("tool"), "avrdude\n");
+        get<kit::PopupMenu>("PopupMenu1").setListIndex(0); // Connect, before the command
+        rig.fakes.serial.clearWritten();
+        start();
+        ASSERT_TRUE(running());
+        rig.fakes.dialogs.clear();
+        rig.fakes.shell.clear();
+        const QString shown = output().text();
+
+        GetParam().act(*this);
+
+        EXPECT_EQ(messages(), QStringList{message});
+        EXPECT_FALSE(GetParam().wentAhead(*this));
+        EXPECT_EQ(rig.fakes.serial.written(), QByteArray()) << "nothing reaches the board";
+        EXPECT_EQ(output().text(), shown);
+        EXPECT_EQ(rig.fakes.shell.runningCount(), 1);
+        EXPECT_TRUE(rig.fakes.shell.commands().isEmpty());
+
+        rig.fakes.shell.endRunning(testsupport::RecordingShell::exited(0));
+        rig.fakes.dialogs.clear();
+        GetParam().act(*this);
+        EXPECT_TRUE(GetParam().wentAhead(*this));
+        rig.context().services.shell->finishLeftRunning();
+    }
 };
 
 // While the board is being written nothing else may reach it or the programmer's page; once the
 // programmer has ended the same action goes ahead.
 TEST_P(InterferenceTest, RefusedWhileTheProgrammerRuns)
 {
-    makeProgramFolder(u("tool"), "avrdude\n");
-    get<kit::PopupMenu>("PopupMenu1").setListIndex(0); // Connect, before the update
-    rig.fakes.serial.clearWritten();
-    press();
-    rig.fakes.dialogs.clear();
-    rig.fakes.shell.clear();
-    const QString shown = output().text();
+    checkRefusedWhileRunning([this] { press(); }, refusal);
+}
 
-    GetParam().act(*this);
-
-    EXPECT_EQ(messages(), QStringList{refusal});
-    EXPECT_FALSE(GetParam().wentAhead(*this));
-    EXPECT_EQ(rig.fakes.serial.written(), QByteArray()) << "nothing reaches the board";
-    EXPECT_EQ(output().text(), shown);
-    EXPECT_EQ(rig.fakes.shell.runningCount(), 1);
-    EXPECT_TRUE(rig.fakes.shell.commands().isEmpty());
-
-    rig.fakes.shell.endRunning(testsupport::RecordingShell::exited(0));
-    rig.fakes.dialogs.clear();
-    GetParam().act(*this);
-    EXPECT_TRUE(GetParam().wentAhead(*this));
-    rig.context().services.shell->finishLeftRunning();
+// A command from the box may be the programmer's command file: it holds the page and the board
+// just the same.
+TEST_P(InterferenceTest, RefusedWhileABoxCommandRuns)
+{
+    checkRefusedWhileRunning(
+        [this] {
+            get<kit::PopupMenu>("PopupMenu40").setListIndex(2); // so that an update could start
+            get<kit::PopupMenu>("PopupMenu41").setListIndex(2);
+            rig.enter("TextField219", u("sleep 1000"));
+        },
+        commandRefusal);
 }
 
 const Interference interferences[] = {
@@ -409,9 +433,11 @@ const Interference interferences[] = {
      [](FirmwareTest& t) {
          t.get<kit::SegmentedControl>("SegmentedControl1").click(script::play::PlayControls::PlayAll);
      },
-     [](FirmwareTest& t) { return !t.messages().contains(refusal); }},
+     [](FirmwareTest& t) {
+         return !t.messages().contains(refusal) && !t.messages().contains(commandRefusal);
+     }},
     {"ShellBox", [](FirmwareTest& t) { t.rig.enter("TextField219", QStringLiteral("ls")); },
-     [](FirmwareTest& t) { return !t.rig.fakes.shell.capturedCommands().isEmpty(); }},
+     [](FirmwareTest& t) { return !t.rig.fakes.shell.startedCommands().isEmpty(); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Actions, InterferenceTest, ::testing::ValuesIn(interferences),
