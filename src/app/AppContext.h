@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
+
 namespace ui {
 class MainWindow;
 }
@@ -33,10 +35,12 @@ struct AppContext
     QPointer<peripherals::motor::Window2> window2;
     // A command of the "Firm." page, a firmware update's programmer or one typed into the command
     // box (programmerTyped), has started and not ended yet; the controls it took from the user
-    // meanwhile, to be given back at its end.
+    // meanwhile, to be given back at its end; and, once the user has asked to leave meanwhile, the
+    // leaving that waits for its end.
     bool programmerRunning = false;
     bool programmerTyped = false;
     QStringList programmerLocked;
+    std::function<void()> leaveAfterProgrammer;
     // The request Send last put on the line, as the TX field and the register flag had it then, so
     // that a send refused while it awaits its reply leaves it as it was; and whether the Send now
     // running is a resend of it (the transaction goes on) rather than a new transaction.

@@ -82,4 +82,9 @@ QString FirmwareTexts::endedLine(const platform::ShellEnd& end, const QString& n
         .arg(end.exitCode == 0 ? QStringLiteral("success") : QStringLiteral("failure"));
 }
 
+QString FirmwareTexts::leavingNotice(const QString& noun)
+{
+    return QStringLiteral("The program will close once the %1 has ended; it is never stopped.").arg(noun);
+}
+
 } // namespace firmware

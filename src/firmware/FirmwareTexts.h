@@ -29,6 +29,8 @@ public:
     // it ended.
     static QString endedLine(const platform::ShellEnd& end,
                              const QString& noun = QStringLiteral("programmer"));
+    // Added to the output box when the user leaves while the `noun` runs.
+    static QString leavingNotice(const QString& noun);
 };
 
 } // namespace firmware

@@ -80,6 +80,8 @@ void ended(app::AppContext& c, const platform::ShellEnd& end)
         c.get<kit::Control>(name).setEnabled(true);
     c.programmerLocked.clear();
     showNotice(c, FirmwareTexts::endedLine(end, noun));
+    if (const auto leave = std::exchange(c.leaveAfterProgrammer, nullptr))
+        leave();
 }
 
 } // namespace
@@ -109,6 +111,17 @@ bool PageCommand::refusedWhileRunning(app::AppContext& c)
     if (!c.programmerRunning)
         return false;
     script::files::ScriptFileStore::tell(c, runningRow(c).inProgressMessage());
+    return true;
+}
+
+bool PageCommand::leaveWhenEnded(app::AppContext& c, std::function<void()> leave)
+{
+    if (!c.programmerRunning)
+        return false;
+    if (!c.leaveAfterProgrammer) {
+        showNotice(c, FirmwareTexts::leavingNotice(QLatin1String(runningRow(c).noun)));
+        c.leaveAfterProgrammer = std::move(leave);
+    }
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace app {
 struct AppContext;
 }
@@ -30,6 +32,11 @@ public:
 
     // True, once the user has been told which command runs, while one runs.
     static bool refusedWhileRunning(app::AppContext& c);
+
+    // Leaving while a command runs: the output box says that the program closes once the command
+    // has ended, and `leave` runs right after its end line. False, with nothing done, when none
+    // runs. Asking again while the program waits changes nothing.
+    static bool leaveWhenEnded(app::AppContext& c, std::function<void()> leave);
 };
 
 } // namespace firmware

@@ -5,6 +5,7 @@
 #include "kit/TabPanel.h"
 #include "kit/Timer.h"
 #include "script/play/PlayControls.h"
+#include "ui/main_window/MainWindow.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -13,6 +14,7 @@
 #include <QTest>
 
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -468,6 +470,97 @@ TEST_F(FirmwareTest, CloseHandsTheProgrammersEndToTheWindowFirst)
     EXPECT_EQ(rig.fakes.shell.finishCalls(), 1);
     EXPECT_FALSE(running());
     EXPECT_TRUE(output().text().endsWith(u("rest\nThe programmer ended with exit status 0: success.\n")));
+}
+
+struct Leaving
+{
+    const char* name;
+    std::function<void(FirmwareTest&)> start;
+    const char* notice;
+    const char* endLine;
+};
+
+void PrintTo(const Leaving& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const Leaving leavings[] = {
+    {"Update", [](FirmwareTest& t) { t.press(); },
+     "The program will close once the programmer has ended; it is never stopped.",
+     "The programmer ended with exit status 0: success."},
+    {"BoxCommand",
+     [](FirmwareTest& t) { t.rig.enter("TextField219", QStringLiteral("./do_make_flash.bat")); },
+     "The program will close once the command has ended; it is never stopped.",
+     "The command ended with exit status 0: success."},
+};
+
+class LeavingTest : public FirmwareTest, public ::testing::WithParamInterface<Leaving>
+{
+};
+
+// Closing the window (Quit closes it too) while a command of the page runs leaves the window up:
+// the page says why, its output goes on coming, and the program leaves only after its end line.
+TEST_P(LeavingTest, TheWindowStaysAndSaysSoUntilTheCommandHasEnded)
+{
+    makeProgramFolder(u("tool"), "avrdude\n");
+    QStringList leftWith; // the output box each time the program left
+    rig.application->setLeave([this, &leftWith] { leftWith.append(output().text()); });
+    auto& window = rig.application->window();
+    auto& tabs = get<kit::TabPanel>("TabPanel1");
+    GetParam().start(*this);
+    ASSERT_TRUE(running());
+    tabs.setValue(0);
+
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(tabs.value(), FirmwarePage) << "the notice is shown where it is written";
+    const QString notice = u(GetParam().notice) + u("\n");
+    EXPECT_TRUE(output().text().endsWith(notice)) << output().text().toStdString();
+    EXPECT_FALSE(window.close()) << "asking again";
+    EXPECT_EQ(output().text().count(notice), 1);
+
+    rig.fakes.shell.writeOutput(u("verified\n"));
+    EXPECT_TRUE(leftWith.isEmpty());
+    EXPECT_EQ(rig.fakes.shell.finishCalls(), 0) << "nothing waits for the command meanwhile";
+    rig.fakes.shell.endRunning(testsupport::RecordingShell::exited(0));
+
+    ASSERT_EQ(leftWith.size(), 1);
+    EXPECT_TRUE(leftWith.first().endsWith(notice + u("verified\n") + u(GetParam().endLine) + u("\n")))
+        << leftWith.first().toStdString();
+    EXPECT_TRUE(window.isVisible()) << "the end line stays in sight";
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, LeavingTest, ::testing::ValuesIn(leavings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// With nothing running, closing the window closes it as ever.
+TEST_F(FirmwareTest, LeavingWithNothingRunningClosesAtOnce)
+{
+    bool left = false;
+    rig.application->setLeave([&left] { left = true; });
+    EXPECT_TRUE(rig.application->window().close());
+    EXPECT_FALSE(left);
+    EXPECT_TRUE(output().text().isEmpty());
+}
+
+// The real programmer, left running by a close: it writes to its end, and the program leaves after.
+TEST_F(FirmwareTest, LeavingWaitsForTheRealProgrammersEnd)
+{
+    useRealShell();
+    qputenv("TINDRAL_PROGRAMMER_SLEEP", "1");
+    makeProgramFolder(u("tool"), runsProgrammer());
+    bool left = false;
+    rig.application->setLeave([&left] { left = true; });
+    press();
+    ASSERT_TRUE(running());
+
+    EXPECT_FALSE(rig.application->window().close());
+    ASSERT_TRUE(QTest::qWaitFor([&left] { return left; }, 20000));
+
+    EXPECT_EQ(programmerLog().last(), u("done"));
+    EXPECT_TRUE(output().text().endsWith(u("The programmer ended with exit status 0: success.\n")));
 }
 
 TEST_F(FirmwareTest, SafeModeSwitch)
