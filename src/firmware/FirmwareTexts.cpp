@@ -24,6 +24,16 @@ QString FirmwareTexts::templateMissingMessage()
     return QStringLiteral("make_flash_Ras.bat が Tindral のあるフォルダー内に見つかりません。");
 }
 
+QString FirmwareTexts::firmwareFolderMissingMessage()
+{
+    return QStringLiteral("AVR_firmware フォルダーが Tindral のあるフォルダー内に見つかりません。");
+}
+
+QString FirmwareTexts::imageMissingMessage()
+{
+    return QStringLiteral("main.hex が AVR_firmware フォルダー内に見つかりません。");
+}
+
 QString FirmwareTexts::safeModeWarning()
 {
     return QStringLiteral(

@@ -15,6 +15,10 @@ class FirmwareTexts
 public:
     static QString selectionMessage();
     static QString templateMissingMessage();
+    // The programmer takes its image from a folder beside the program; without either it would
+    // only fail.
+    static QString firmwareFolderMissingMessage();
+    static QString imageMissingMessage();
     static QString safeModeWarning();
     // Refusal of whatever would reach the board or start a programmer while one runs.
     static QString inProgressMessage();

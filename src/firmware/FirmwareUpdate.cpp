@@ -52,6 +52,18 @@ std::optional<QString> listTemplate(app::AppContext& c, const QString& path, int
     return last;
 }
 
+// The programmer runs in the firmware folder and writes the image it finds there; without either
+// it could only fail, so the user is told what is missing before anything runs.
+std::optional<QString> missingFirmware(const QString& programFolder)
+{
+    const QString folder = programFolder + FirmwareCommand::firmwareFolder();
+    if (!QFileInfo(folder).isDir())
+        return FirmwareTexts::firmwareFolderMissingMessage();
+    if (!QFileInfo(folder + QLatin1Char('/') + FirmwareCommand::imageFile()).isFile())
+        return FirmwareTexts::imageMissingMessage();
+    return std::nullopt;
+}
+
 } // namespace
 
 void FirmwareUpdate::update(app::AppContext& c)
@@ -89,8 +101,13 @@ void FirmwareUpdate::update(app::AppContext& c)
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
                               QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
     c.get<kit::TextArea>("TextArea2").setText(QString());
-    if (lastLine)
-        PageCommand::start(c, PageCommand::Kind::Programmer, FirmwareCommand::commandLine(folder, *lastLine));
+    if (lastLine) {
+        if (const auto missing = missingFirmware(folder))
+            tell(c, *missing);
+        else
+            PageCommand::start(c, PageCommand::Kind::Programmer,
+                               FirmwareCommand::commandLine(folder, *lastLine));
+    }
 
     c.get<kit::CheckBox>("CheckBox134").setValue(false);
 }

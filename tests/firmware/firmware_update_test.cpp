@@ -1,5 +1,6 @@
 #include "FirmwareRig.h"
 
+#include "firmware/FirmwareTexts.h"
 #include "firmware/PageCommand.h"
 #include "kit/SegmentedControl.h"
 #include "kit/TabPanel.h"
@@ -221,18 +222,57 @@ TEST_F(FirmwareTest, UnreadableTemplateStopsTheUpdateArmed)
     EXPECT_TRUE(armed());
 }
 
-TEST_F(FirmwareTest, MissingFirmwareFolderNeverStartsTheProgrammer)
+struct MissingFirmware
+{
+    const char* name;
+    bool folder;        // the folder "AVR_firmware" is there
+    bool imageIsFolder; // and "main.hex" in it is a folder
+    QString (*message)();
+};
+
+void PrintTo(const MissingFirmware& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const MissingFirmware missingFirmwareCases[] = {
+    {"NoFolder", false, false, &firmware::FirmwareTexts::firmwareFolderMissingMessage},
+    {"NoImage", true, false, &firmware::FirmwareTexts::imageMissingMessage},
+    {"ImageIsAFolder", true, true, &firmware::FirmwareTexts::imageMissingMessage},
+};
+
+class MissingFirmwareTest : public FirmwareTest, public ::testing::WithParamInterface<MissingFirmware>
+{
+};
+
+// Without the folder or its image the programmer could only fail: the user is told which is
+// missing, and nothing runs (a "main.hex" where the program was started is not written instead).
+TEST_P(MissingFirmwareTest, IsToldBeforeAnythingRuns)
 {
     useRealShell();
-    makeProgramFolder(u("tool"), runsProgrammer(), false);
-    // A "main.hex" where the program was started must not be written instead.
+    const QString base = makeProgramFolder(u("tool"), runsProgrammer(), false);
+    const QString folder = base + u("/AVR_firmware");
+    if (GetParam().folder) {
+        ASSERT_TRUE(QDir().mkpath(folder));
+    }
+    if (GetParam().imageIsFolder) {
+        ASSERT_TRUE(QDir().mkpath(folder + u("/main.hex")));
+    }
+    output().setText(u("old output"));
+
     update();
+
+    EXPECT_EQ(messages(), QStringList{GetParam().message()});
+    EXPECT_TRUE(messages().first().contains(GetParam().folder ? u("main.hex") : u("AVR_firmware")));
     EXPECT_TRUE(programmerLog().isEmpty());
-    EXPECT_TRUE(output().text().contains(u("AVR_firmware"))) << "the shell says why";
-    EXPECT_TRUE(output().text().endsWith(u("\nThe programmer ended with exit status 2: failure.\n")))
-        << output().text().toStdString();
+    EXPECT_FALSE(running());
+    EXPECT_EQ(output().text(), QString());
+    EXPECT_EQ(list().listCount(), 1) << "the template is listed as ever";
     EXPECT_TRUE(safeMode());
 }
+
+INSTANTIATE_TEST_SUITE_P(Missing, MissingFirmwareTest, ::testing::ValuesIn(missingFirmwareCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Past the old limit the window still answers: the page shows the output as it comes, and says
 // once that the programmer is still running.
