@@ -4,11 +4,14 @@
 #include "kit/Form.h"
 #include "platform/Services.h"
 #include "script/play/PlayMachine.h"
+#include "transport/LineBusy.h"
 #include "transport/ReplyConsumers.h"
 
 #include <QLatin1String>
 #include <QPointer>
 #include <QStringList>
+
+#include <functional>
 
 namespace ui {
 class MainWindow;
@@ -30,10 +33,14 @@ struct AppContext
     script::play::PlayMachine play{}; // the script play's phase and the executor's resume timer
     // The mechanical settings window while one exists; it is closed (and so gone) at any time.
     QPointer<peripherals::motor::Window2> window2;
-    // A firmware update's programmer has started and not ended yet; the controls it took from the
-    // user meanwhile, to be given back at its end.
+    // A command of the "Firm." page, a firmware update's programmer or one typed into the command
+    // box (programmerTyped), has started and not ended yet; the controls it took from the user
+    // meanwhile, to be given back at its end; and, once the user has asked to leave meanwhile, the
+    // leaving that waits for its end.
     bool programmerRunning = false;
+    bool programmerTyped = false;
     QStringList programmerLocked;
+    std::function<void()> leaveAfterProgrammer;
     // The request Send last put on the line, as the TX field and the register flag had it then, so
     // that a send refused while it awaits its reply leaves it as it was; and whether the Send now
     // running is a resend of it (the transaction goes on) rather than a new transaction.
@@ -45,6 +52,8 @@ struct AppContext
     } line;
     // Where the transport hands each judged reply on: the register tab, the play, the slave scan.
     transport::ReplyConsumers replies;
+    // Asked before anything reaches the board or connects to it: a programmer may be writing it.
+    transport::LineBusy lineBusy;
 
     template <class T> T& get(const char* name) const { return form->get<T>(name); }
     template <class T> T& get(const QString& name) const { return form->get<T>(name); }

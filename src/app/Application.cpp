@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/LeaveGuard.h"
 #include "app/MainMenuBar.h"
 #include "app/ProgramHandlers.h"
 #include "kit/Listbox.h"
@@ -20,6 +21,8 @@
 namespace app {
 
 Application::Application(const platform::Services& services)
+    // Not quit(): that would close the window, and with it the command's end line, at once.
+    : leave_([] { QCoreApplication::exit(0); })
 {
     context_.services = services;
     addProgramHandlers(handlers_, context_);
@@ -27,6 +30,8 @@ Application::Application(const platform::Services& services)
 
 Application::~Application()
 {
+    // The program is leaving already: a command that ends now has nothing more to wait for.
+    context_.leaveAfterProgrammer = nullptr;
     // A programmer left running reports its end into the window; that must happen while there is one.
     if (context_.form && context_.services.shell)
         context_.services.shell->finishLeftRunning();
@@ -56,6 +61,9 @@ void Application::open()
     context_.form = &window_->form();
     context_.form->setManualTimers(manualTimers_);
     window_->setMenuBar(MainMenuBar::build(window_.get(), context_));
+    auto* leaveGuard = new LeaveGuard(
+        context_, [this] { leave_(); }, window_.get());
+    window_->installEventFilter(leaveGuard);
     window_->show();
     context_.get<kit::PopupMenu>("PopupMenu1").open();
     windowOpened(context_);
@@ -88,6 +96,8 @@ void Application::toggleWidth(AppContext& c)
 void Application::close()
 {
     auto* shell = context_.services.shell;
+    // The program is leaving already: a command that ends now has nothing more to wait for.
+    context_.leaveAfterProgrammer = nullptr;
     if (shell) {
         // A firmware programmer still writing the flash is never cut short by leaving.
         shell->finishLeftRunning();

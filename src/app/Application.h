@@ -3,7 +3,9 @@
 #include "app/AppContext.h"
 #include "kit/HandlerTable.h"
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 class QApplication;
 
@@ -32,6 +34,9 @@ public:
     kit::Form& form() { return *context_.form; }
     // Tests drive the timers by hand; call before open().
     void setManualTimers(bool manual) { manualTimers_ = manual; }
+    // How the program leaves once a command that held up leaving has ended: the event loop is
+    // left, the window still showing the command's end line. Tests note it instead.
+    void setLeave(std::function<void()> leave) { leave_ = std::move(leave); }
 
     static void windowOpened(AppContext& context); // the main window's open event
     static void toggleWidth(AppContext& context);  // DisclosureTriangle1_Action
@@ -42,6 +47,7 @@ private:
     kit::HandlerTable handlers_;
     std::unique_ptr<ui::MainWindow> window_;
     bool manualTimers_ = false;
+    std::function<void()> leave_;
 };
 
 } // namespace app

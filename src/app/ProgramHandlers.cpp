@@ -5,6 +5,7 @@
 #include "app/HandlerBinding.h"
 #include "app/TabChange.h"
 #include "firmware/FirmwareTab.h"
+#include "firmware/PageCommand.h"
 #include "kit/HandlerTable.h"
 #include "mcu/ClearScan.h"
 #include "mcu/McuRoles.h"
@@ -48,6 +49,7 @@ namespace app {
 void addProgramHandlers(kit::HandlerTable& table, AppContext& context)
 {
     context.replies = replyConsumers();
+    context.lineBusy.refuses = &firmware::PageCommand::refusedWhileRunning;
     transport::SendOperation::bind(table, context);
     transport::TransactionTimer::bind(table, context);
     transport::PortConnect::bind(table, context);

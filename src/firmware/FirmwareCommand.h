@@ -14,6 +14,8 @@ public:
     static QString templateFile() { return QStringLiteral("make_flash_Ras.bat"); }
     static QString commandFile() { return QStringLiteral("do_make_flash.bat"); }
     static QString firmwareFolder() { return QStringLiteral("AVR_firmware"); }
+    // The image the device options write, taken from the firmware folder.
+    static QString imageFile() { return QStringLiteral("main.hex"); }
 
     // The programmer popup's option (programmer id and port); empty for "Select Firmware Writer".
     static QString programmerOption(int programmerIndex);

@@ -24,6 +24,16 @@ QString FirmwareTexts::templateMissingMessage()
     return QStringLiteral("make_flash_Ras.bat が Tindral のあるフォルダー内に見つかりません。");
 }
 
+QString FirmwareTexts::firmwareFolderMissingMessage()
+{
+    return QStringLiteral("AVR_firmware フォルダーが Tindral のあるフォルダー内に見つかりません。");
+}
+
+QString FirmwareTexts::imageMissingMessage()
+{
+    return QStringLiteral("main.hex が AVR_firmware フォルダー内に見つかりません。");
+}
+
 QString FirmwareTexts::safeModeWarning()
 {
     return QStringLiteral(
@@ -46,6 +56,11 @@ QString FirmwareTexts::inProgressMessage()
     return QStringLiteral("A firmware update is in progress. Wait until the programmer has ended.");
 }
 
+QString FirmwareTexts::commandRunningMessage()
+{
+    return QStringLiteral("A command from the command box is running. Wait until it has ended.");
+}
+
 QString FirmwareTexts::playRunningMessage()
 {
     return QStringLiteral("A script is playing. Stop it before updating the firmware.");
@@ -64,15 +79,22 @@ QString FirmwareTexts::stillRunningNotice()
         "The programmer is still running after 30 s. It is never stopped: wait for its end.");
 }
 
-QString FirmwareTexts::endedLine(const platform::ShellEnd& end)
+QString FirmwareTexts::endedLine(const platform::ShellEnd& end, const QString& noun)
 {
     if (!end.started)
-        return QStringLiteral("The programmer could not be started: %1").arg(end.error);
+        return QStringLiteral("The %1 could not be started: %2").arg(noun, end.error);
     if (end.exitCode < 0)
-        return QStringLiteral("The programmer ended without an exit status (stopped by a signal): failure.");
-    return QStringLiteral("The programmer ended with exit status %1: %2.")
+        return QStringLiteral("The %1 ended without an exit status (stopped by a signal): failure.")
+            .arg(noun);
+    return QStringLiteral("The %1 ended with exit status %2: %3.")
+        .arg(noun)
         .arg(end.exitCode)
         .arg(end.exitCode == 0 ? QStringLiteral("success") : QStringLiteral("failure"));
+}
+
+QString FirmwareTexts::leavingNotice(const QString& noun)
+{
+    return QStringLiteral("The program will close once the %1 has ended; it is never stopped.").arg(noun);
 }
 
 } // namespace firmware

@@ -15,16 +15,26 @@ class FirmwareTexts
 public:
     static QString selectionMessage();
     static QString templateMissingMessage();
+    // The programmer takes its image from a folder beside the program; without either it would
+    // only fail.
+    static QString firmwareFolderMissingMessage();
+    static QString imageMissingMessage();
     static QString safeModeWarning();
     // Refusal of whatever would reach the board or start a programmer while one runs.
     static QString inProgressMessage();
+    // The same refusal while a command from the command box runs.
+    static QString commandRunningMessage();
     static QString playRunningMessage();
     // The output box's first line once the programmer has started; its output follows as it comes.
     static QString startedNotice();
     // Added to the output box when the programmer is still running at the limit.
     static QString stillRunningNotice();
-    // The output box's last line once the programmer has ended, however it ended.
-    static QString endedLine(const platform::ShellEnd& end);
+    // The output box's last line once the programmer (or the `noun` that ran) has ended, however
+    // it ended.
+    static QString endedLine(const platform::ShellEnd& end,
+                             const QString& noun = QStringLiteral("programmer"));
+    // Added to the output box when the user leaves while the `noun` runs.
+    static QString leavingNotice(const QString& noun);
 };
 
 } // namespace firmware

@@ -3,14 +3,13 @@
 #include "app/AppContext.h"
 #include "firmware/FirmwareCommand.h"
 #include "firmware/FirmwareTexts.h"
+#include "firmware/PageCommand.h"
 #include "kit/CheckBox.h"
-#include "kit/Control.h"
 #include "kit/Listbox.h"
 #include "kit/PopupMenu.h"
 #include "kit/PushButton.h"
 #include "kit/TextArea.h"
 #include "kit/TextField.h"
-#include "platform/ShellRunner.h"
 #include "script/files/ScriptFilePaths.h"
 #include "script/files/ScriptFileStore.h"
 #include "script/files/ScriptFileTexts.h"
@@ -19,15 +18,10 @@
 #include <QFileInfo>
 
 #include <optional>
-#include <utility>
 
 namespace firmware {
 
 namespace {
-
-// Taken from the user while the programmer runs (Connect and arming another update); only those
-// that were enabled are given back.
-const char* const lockedWhileRunning[] = {"PopupMenu1", "CheckBox134"};
 
 void tell(app::AppContext& c, const QString& text)
 {
@@ -58,71 +52,24 @@ std::optional<QString> listTemplate(app::AppContext& c, const QString& path, int
     return last;
 }
 
-void showOutput(app::AppContext& c, const QString& text)
+// The programmer runs in the firmware folder and writes the image it finds there; without either
+// it could only fail, so the user is told what is missing before anything runs.
+std::optional<QString> missingFirmware(const QString& programFolder)
 {
-    auto& output = c.get<kit::TextArea>("TextArea2");
-    output.appendText(text);
-    output.scrollToEnd();
-}
-
-// A notice of the page's own, on a line of its own whatever the programmer left unfinished.
-void showNotice(app::AppContext& c, const QString& notice)
-{
-    const QString shown = c.get<kit::TextArea>("TextArea2").text();
-    showOutput(c, (shown.isEmpty() || shown.endsWith(QLatin1Char('\n')) ? QString() : QStringLiteral("\n")) +
-                      notice + QLatin1Char('\n'));
-}
-
-void lockControls(app::AppContext& c)
-{
-    c.programmerLocked.clear();
-    for (const char* name : lockedWhileRunning) {
-        auto& control = c.get<kit::Control>(name);
-        if (control.enabled()) {
-            control.setEnabled(false);
-            c.programmerLocked.append(QString::fromLatin1(name));
-        }
-    }
-}
-
-void programmerEnded(app::AppContext& c, const platform::ShellEnd& end)
-{
-    c.programmerRunning = false;
-    for (const QString& name : std::as_const(c.programmerLocked))
-        c.get<kit::Control>(name).setEnabled(true);
-    c.programmerLocked.clear();
-    showNotice(c, FirmwareTexts::endedLine(end));
-}
-
-void runProgrammer(app::AppContext& c, const QString& commandLine)
-{
-    auto* shell = c.services.shell;
-    if (!shell)
-        return;
-    c.programmerRunning = true;
-    lockControls(c);
-    showNotice(c, FirmwareTexts::startedNotice());
-    platform::ShellRunner::Watch watch;
-    watch.output = [&c](const QString& text) { showOutput(c, text); };
-    watch.pastLimit = [&c] { showNotice(c, FirmwareTexts::stillRunningNotice()); };
-    watch.ended = [&c](const platform::ShellEnd& end) { programmerEnded(c, end); };
-    shell->start(commandLine, FirmwareUpdate::LimitMs, std::move(watch));
+    const QString folder = programFolder + FirmwareCommand::firmwareFolder();
+    if (!QFileInfo(folder).isDir())
+        return FirmwareTexts::firmwareFolderMissingMessage();
+    if (!QFileInfo(folder + QLatin1Char('/') + FirmwareCommand::imageFile()).isFile())
+        return FirmwareTexts::imageMissingMessage();
+    return std::nullopt;
 }
 
 } // namespace
 
-bool FirmwareUpdate::refusedWhileRunning(app::AppContext& c)
-{
-    if (!c.programmerRunning)
-        return false;
-    tell(c, FirmwareTexts::inProgressMessage());
-    return true;
-}
-
 void FirmwareUpdate::update(app::AppContext& c)
 {
     // A second programmer on the same board would fight the first over the flash.
-    if (refusedWhileRunning(c))
+    if (PageCommand::refusedWhileRunning(c))
         return;
     // The play's next request would meet a board that is being written, and be refused.
     if (c.m.SET_PON == 1) {
@@ -154,8 +101,13 @@ void FirmwareUpdate::update(app::AppContext& c)
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
                               QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
     c.get<kit::TextArea>("TextArea2").setText(QString());
-    if (lastLine)
-        runProgrammer(c, FirmwareCommand::commandLine(folder, *lastLine));
+    if (lastLine) {
+        if (const auto missing = missingFirmware(folder))
+            tell(c, *missing);
+        else
+            PageCommand::start(c, PageCommand::Kind::Programmer,
+                               FirmwareCommand::commandLine(folder, *lastLine));
+    }
 
     c.get<kit::CheckBox>("CheckBox134").setValue(false);
 }

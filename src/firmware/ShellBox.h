@@ -8,8 +8,8 @@ struct AppContext;
 
 namespace firmware {
 
-// The "Firm." page's shell command box: Return or Tab runs its text, and the output box shows what
-// the command wrote.
+// The "Firm." page's shell command box: Return or Tab runs its text as the page's command
+// (PageCommand), and the output box shows what the command writes as it comes, then its end.
 class ShellBox
 {
 public:

@@ -2,7 +2,6 @@
 
 #include "app/AppContext.h"
 #include "app/HandlerBinding.h"
-#include "firmware/FirmwareUpdate.h"
 #include "kit/Label.h"
 #include "kit/Listbox.h"
 #include "kit/PopupMenu.h"
@@ -68,7 +67,7 @@ void PortConnect::connect(app::AppContext& c)
     auto& popup = c.get<kit::PopupMenu>("PopupMenu1");
     // The port list is taken from the user while a programmer writes the board; nothing else may
     // connect to it either.
-    if (firmware::FirmwareUpdate::refusedWhileRunning(c))
+    if (c.lineBusy.refused(c))
         return;
 
     c.get<kit::PushButton>("PushButton27").push();

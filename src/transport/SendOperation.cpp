@@ -2,7 +2,6 @@
 
 #include "app/AppContext.h"
 #include "app/HandlerBinding.h"
-#include "firmware/FirmwareUpdate.h"
 #include "kit/CheckBox.h"
 #include "kit/Label.h"
 #include "kit/PushButton.h"
@@ -79,7 +78,7 @@ void SendOperation::send(app::AppContext& c)
 
     // A board whose flash is being written cannot answer. A resend gives its request up, so that
     // nothing is left waiting for a reply that cannot come.
-    if (firmware::FirmwareUpdate::refusedWhileRunning(c)) {
+    if (c.lineBusy.refused(c)) {
         timer.stop();
         m.Executing_Command = 0;
         sendButton.setEnabled(true);

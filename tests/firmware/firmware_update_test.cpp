@@ -1,9 +1,12 @@
 #include "FirmwareRig.h"
 
+#include "firmware/FirmwareTexts.h"
+#include "firmware/PageCommand.h"
 #include "kit/SegmentedControl.h"
 #include "kit/TabPanel.h"
 #include "kit/Timer.h"
 #include "script/play/PlayControls.h"
+#include "ui/main_window/MainWindow.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -12,6 +15,7 @@
 #include <QTest>
 
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -23,6 +27,8 @@ const QString inProgress = QStringLiteral(
     "the board until it has ended.");
 const QString refusal =
     QStringLiteral("A firmware update is in progress. Wait until the programmer has ended.");
+const QString commandRefusal =
+    QStringLiteral("A command from the command box is running. Wait until it has ended.");
 const QString stillRunning =
     QStringLiteral("The programmer is still running after 30 s. It is never stopped: wait for its end.");
 
@@ -120,7 +126,7 @@ TEST_F(FirmwareTest, ListsEveryLineAndRunsOnlyTheLast)
     const QString folder = rig.fakes.folder.tempPath() + u("/tool/");
     EXPECT_EQ(rig.fakes.shell.startedCommands(),
               QStringList{u("cd '") + folder + u("AVR_firmware' && avrdude") + options});
-    EXPECT_EQ(rig.fakes.shell.startLimits(), QList<int>{firmware::FirmwareUpdate::LimitMs});
+    EXPECT_EQ(rig.fakes.shell.startLimits(), QList<int>{firmware::PageCommand::ProgrammerLimitMs});
 }
 
 TEST_F(FirmwareTest, CommasSpreadTheListOverColumnsThatOnlyGrow)
@@ -234,18 +240,57 @@ TEST_F(FirmwareTest, UnreadableTemplateStopsTheUpdateArmed)
     EXPECT_TRUE(armed());
 }
 
-TEST_F(FirmwareTest, MissingFirmwareFolderNeverStartsTheProgrammer)
+struct MissingFirmware
+{
+    const char* name;
+    bool folder;        // the folder "AVR_firmware" is there
+    bool imageIsFolder; // and "main.hex" in it is a folder
+    QString (*message)();
+};
+
+void PrintTo(const MissingFirmware& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const MissingFirmware missingFirmwareCases[] = {
+    {"NoFolder", false, false, &firmware::FirmwareTexts::firmwareFolderMissingMessage},
+    {"NoImage", true, false, &firmware::FirmwareTexts::imageMissingMessage},
+    {"ImageIsAFolder", true, true, &firmware::FirmwareTexts::imageMissingMessage},
+};
+
+class MissingFirmwareTest : public FirmwareTest, public ::testing::WithParamInterface<MissingFirmware>
+{
+};
+
+// Without the folder or its image the programmer could only fail: the user is told which is
+// missing, and nothing runs (a "main.hex" where the program was started is not written instead).
+TEST_P(MissingFirmwareTest, IsToldBeforeAnythingRuns)
 {
     useRealShell();
-    makeProgramFolder(u("tool"), runsProgrammer(), false);
-    // A "main.hex" where the program was started must not be written instead.
+    const QString base = makeProgramFolder(u("tool"), runsProgrammer(), false);
+    const QString folder = base + u("/AVR_firmware");
+    if (GetParam().folder) {
+        ASSERT_TRUE(QDir().mkpath(folder));
+    }
+    if (GetParam().imageIsFolder) {
+        ASSERT_TRUE(QDir().mkpath(folder + u("/main.hex")));
+    }
+    output().setText(u("old output"));
+
     update();
+
+    EXPECT_EQ(messages(), QStringList{GetParam().message()});
+    EXPECT_TRUE(messages().first().contains(GetParam().folder ? u("main.hex") : u("AVR_firmware")));
     EXPECT_TRUE(programmerLog().isEmpty());
-    EXPECT_TRUE(output().text().contains(u("AVR_firmware"))) << "the shell says why";
-    EXPECT_TRUE(output().text().endsWith(u("\nThe programmer ended with exit status 2: failure.\n")))
-        << output().text().toStdString();
+    EXPECT_FALSE(running());
+    EXPECT_EQ(output().text(), QString());
+    EXPECT_EQ(list().listCount(), 1) << "the template is listed as ever";
     EXPECT_TRUE(safeMode());
 }
+
+INSTANTIATE_TEST_SUITE_P(Missing, MissingFirmwareTest, ::testing::ValuesIn(missingFirmwareCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Past the old limit the window still answers: the page shows the output as it comes, and says
 // once that the programmer is still running.
@@ -389,34 +434,55 @@ void PrintTo(const Interference& c, std::ostream* os)
 
 class InterferenceTest : public FirmwareTest, public ::testing::WithParamInterface<Interference>
 {
+public:
+    // Connected, `start` starts a command of the page; while it runs the action is refused with
+    // `message`, and once it has ended the same action goes ahead.
+    void checkRefusedWhileRunning(const std::function<void()>& start, const QString& message)
+    {
+        makeProgramFolder(u("tool"), "avrdude\n");
+        get<kit::PopupMenu>("PopupMenu1").setListIndex(0); // Connect, before the command
+        rig.fakes.serial.clearWritten();
+        start();
+        ASSERT_TRUE(running());
+        rig.fakes.dialogs.clear();
+        rig.fakes.shell.clear();
+        const QString shown = output().text();
+
+        GetParam().act(*this);
+
+        EXPECT_EQ(messages(), QStringList{message});
+        EXPECT_FALSE(GetParam().wentAhead(*this));
+        EXPECT_EQ(rig.fakes.serial.written(), QByteArray()) << "nothing reaches the board";
+        EXPECT_EQ(output().text(), shown);
+        EXPECT_EQ(rig.fakes.shell.runningCount(), 1);
+        EXPECT_TRUE(rig.fakes.shell.commands().isEmpty());
+
+        rig.fakes.shell.endRunning(testsupport::RecordingShell::exited(0));
+        rig.fakes.dialogs.clear();
+        GetParam().act(*this);
+        EXPECT_TRUE(GetParam().wentAhead(*this));
+        rig.context().services.shell->finishLeftRunning();
+    }
 };
 
 // While the board is being written nothing else may reach it or the programmer's page; once the
 // programmer has ended the same action goes ahead.
 TEST_P(InterferenceTest, RefusedWhileTheProgrammerRuns)
 {
-    makeProgramFolder(u("tool"), "avrdude\n");
-    get<kit::PopupMenu>("PopupMenu1").setListIndex(0); // Connect, before the update
-    rig.fakes.serial.clearWritten();
-    press();
-    rig.fakes.dialogs.clear();
-    rig.fakes.shell.clear();
-    const QString shown = output().text();
+    checkRefusedWhileRunning([this] { press(); }, refusal);
+}
 
-    GetParam().act(*this);
-
-    EXPECT_EQ(messages(), QStringList{refusal});
-    EXPECT_FALSE(GetParam().wentAhead(*this));
-    EXPECT_EQ(rig.fakes.serial.written(), QByteArray()) << "nothing reaches the board";
-    EXPECT_EQ(output().text(), shown);
-    EXPECT_EQ(rig.fakes.shell.runningCount(), 1);
-    EXPECT_TRUE(rig.fakes.shell.commands().isEmpty());
-
-    rig.fakes.shell.endRunning(testsupport::RecordingShell::exited(0));
-    rig.fakes.dialogs.clear();
-    GetParam().act(*this);
-    EXPECT_TRUE(GetParam().wentAhead(*this));
-    rig.context().services.shell->finishLeftRunning();
+// A command from the box may be the programmer's command file: it holds the page and the board
+// just the same.
+TEST_P(InterferenceTest, RefusedWhileABoxCommandRuns)
+{
+    checkRefusedWhileRunning(
+        [this] {
+            get<kit::PopupMenu>("PopupMenu40").setListIndex(2); // so that an update could start
+            get<kit::PopupMenu>("PopupMenu41").setListIndex(2);
+            rig.enter("TextField219", u("sleep 1000"));
+        },
+        commandRefusal);
 }
 
 const Interference interferences[] = {
@@ -439,9 +505,11 @@ const Interference interferences[] = {
      [](FirmwareTest& t) {
          t.get<kit::SegmentedControl>("SegmentedControl1").click(script::play::PlayControls::PlayAll);
      },
-     [](FirmwareTest& t) { return !t.messages().contains(refusal); }},
+     [](FirmwareTest& t) {
+         return !t.messages().contains(refusal) && !t.messages().contains(commandRefusal);
+     }},
     {"ShellBox", [](FirmwareTest& t) { t.rig.enter("TextField219", QStringLiteral("ls")); },
-     [](FirmwareTest& t) { return !t.rig.fakes.shell.capturedCommands().isEmpty(); }},
+     [](FirmwareTest& t) { return !t.rig.fakes.shell.startedCommands().isEmpty(); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Actions, InterferenceTest, ::testing::ValuesIn(interferences),
@@ -472,6 +540,97 @@ TEST_F(FirmwareTest, CloseHandsTheProgrammersEndToTheWindowFirst)
     EXPECT_EQ(rig.fakes.shell.finishCalls(), 1);
     EXPECT_FALSE(running());
     EXPECT_TRUE(output().text().endsWith(u("rest\nThe programmer ended with exit status 0: success.\n")));
+}
+
+struct Leaving
+{
+    const char* name;
+    std::function<void(FirmwareTest&)> start;
+    const char* notice;
+    const char* endLine;
+};
+
+void PrintTo(const Leaving& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const Leaving leavings[] = {
+    {"Update", [](FirmwareTest& t) { t.press(); },
+     "The program will close once the programmer has ended; it is never stopped.",
+     "The programmer ended with exit status 0: success."},
+    {"BoxCommand",
+     [](FirmwareTest& t) { t.rig.enter("TextField219", QStringLiteral("./do_make_flash.bat")); },
+     "The program will close once the command has ended; it is never stopped.",
+     "The command ended with exit status 0: success."},
+};
+
+class LeavingTest : public FirmwareTest, public ::testing::WithParamInterface<Leaving>
+{
+};
+
+// Closing the window (Quit closes it too) while a command of the page runs leaves the window up:
+// the page says why, its output goes on coming, and the program leaves only after its end line.
+TEST_P(LeavingTest, TheWindowStaysAndSaysSoUntilTheCommandHasEnded)
+{
+    makeProgramFolder(u("tool"), "avrdude\n");
+    QStringList leftWith; // the output box each time the program left
+    rig.application->setLeave([this, &leftWith] { leftWith.append(output().text()); });
+    auto& window = rig.application->window();
+    auto& tabs = get<kit::TabPanel>("TabPanel1");
+    GetParam().start(*this);
+    ASSERT_TRUE(running());
+    tabs.setValue(0);
+
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(tabs.value(), FirmwarePage) << "the notice is shown where it is written";
+    const QString notice = u(GetParam().notice) + u("\n");
+    EXPECT_TRUE(output().text().endsWith(notice)) << output().text().toStdString();
+    EXPECT_FALSE(window.close()) << "asking again";
+    EXPECT_EQ(output().text().count(notice), 1);
+
+    rig.fakes.shell.writeOutput(u("verified\n"));
+    EXPECT_TRUE(leftWith.isEmpty());
+    EXPECT_EQ(rig.fakes.shell.finishCalls(), 0) << "nothing waits for the command meanwhile";
+    rig.fakes.shell.endRunning(testsupport::RecordingShell::exited(0));
+
+    ASSERT_EQ(leftWith.size(), 1);
+    EXPECT_TRUE(leftWith.first().endsWith(notice + u("verified\n") + u(GetParam().endLine) + u("\n")))
+        << leftWith.first().toStdString();
+    EXPECT_TRUE(window.isVisible()) << "the end line stays in sight";
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, LeavingTest, ::testing::ValuesIn(leavings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// With nothing running, closing the window closes it as ever.
+TEST_F(FirmwareTest, LeavingWithNothingRunningClosesAtOnce)
+{
+    bool left = false;
+    rig.application->setLeave([&left] { left = true; });
+    EXPECT_TRUE(rig.application->window().close());
+    EXPECT_FALSE(left);
+    EXPECT_TRUE(output().text().isEmpty());
+}
+
+// The real programmer, left running by a close: it writes to its end, and the program leaves after.
+TEST_F(FirmwareTest, LeavingWaitsForTheRealProgrammersEnd)
+{
+    useRealShell();
+    qputenv("TINDRAL_PROGRAMMER_SLEEP", "1");
+    makeProgramFolder(u("tool"), runsProgrammer());
+    bool left = false;
+    rig.application->setLeave([&left] { left = true; });
+    press();
+    ASSERT_TRUE(running());
+
+    EXPECT_FALSE(rig.application->window().close());
+    ASSERT_TRUE(QTest::qWaitFor([&left] { return left; }, 20000));
+
+    EXPECT_EQ(programmerLog().last(), u("done"));
+    EXPECT_TRUE(output().text().endsWith(u("The programmer ended with exit status 0: success.\n")));
 }
 
 TEST_F(FirmwareTest, SafeModeSwitch)

@@ -1,5 +1,11 @@
 #include "FirmwareRig.h"
 
+#include "kit/TabPanel.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QTest>
+
 namespace {
 
 using testsupport::FirmwareTest;
@@ -9,6 +15,13 @@ using ShellBox = FirmwareTest;
 const QString returnKey = QString(QChar(13));
 const QString tabKey = QString(QChar(9));
 
+QString endLine(int exitCode)
+{
+    return QStringLiteral("The command ended with exit status %1: %2.\n")
+        .arg(exitCode)
+        .arg(exitCode == 0 ? QStringLiteral("success") : QStringLiteral("failure"));
+}
+
 TEST_F(ShellBox, ReturnAndTabRunTheBoxAndShowAllItWrote)
 {
     useRealShell();
@@ -16,16 +29,19 @@ TEST_F(ShellBox, ReturnAndTabRunTheBoxAndShowAllItWrote)
         output().setText(u("typed by the user"));
         box().setText(u("echo hi"));
         EXPECT_FALSE(box().typeKey(key));
-        EXPECT_EQ(output().text(), u("hi\n"));
+        runner.finishLeftRunning();
+        EXPECT_EQ(output().text(), u("hi\n") + endLine(0));
         EXPECT_EQ(box().text(), u("echo hi")) << "the box keeps its command";
     }
-    box().setText(u("echo oops >&2"));
+    box().setText(u("echo oops >&2; exit 3"));
     box().typeKey(returnKey);
-    EXPECT_EQ(output().text(), u("oops\n"));
+    runner.finishLeftRunning();
+    EXPECT_EQ(output().text(), u("oops\n") + endLine(3));
 
     box().setText(QString());
     box().typeKey(returnKey);
-    EXPECT_EQ(output().text(), QString());
+    runner.finishLeftRunning();
+    EXPECT_EQ(output().text(), endLine(0));
     EXPECT_TRUE(messages().isEmpty());
 }
 
@@ -39,9 +55,52 @@ TEST_F(ShellBox, OtherKeysAreTypedAndRunNothing)
     EXPECT_TRUE(rig.fakes.shell.commands().isEmpty());
 
     box().typeKey(returnKey);
-    EXPECT_EQ(rig.fakes.shell.capturedCommands(), QStringList{u("lsa")});
-    EXPECT_EQ(rig.fakes.shell.captureTimeouts(), QList<int>{-1})
-        << "a typed command is waited for to its end";
+    EXPECT_EQ(rig.fakes.shell.startedCommands(), QStringList{u("lsa")});
+    EXPECT_EQ(rig.fakes.shell.startLimits(), QList<int>{-1}) << "a typed command runs to its end";
+    EXPECT_TRUE(rig.fakes.shell.capturedCommands().isEmpty());
+}
+
+// The window answers while the box's command runs: its output shows as it comes, then its end.
+TEST_F(ShellBox, TheWindowAnswersWhileTheCommandRuns)
+{
+    auto& shell = rig.fakes.shell;
+    auto& tabs = get<kit::TabPanel>("TabPanel1");
+    tabs.setValue(10);
+    output().setText(u("before"));
+
+    rig.enter("TextField219", u("for i in 1 2 3 4 5 6; do echo tick $i; sleep 1; done"));
+
+    ASSERT_EQ(shell.runningCount(), 1);
+    EXPECT_TRUE(running());
+    EXPECT_EQ(output().text(), QString()) << "the command's output replaces the box";
+    shell.writeOutput(u("tick 1\n"));
+    QMetaObject::invokeMethod(
+        qApp, [&tabs] { tabs.setValue(0); }, Qt::QueuedConnection);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tabs.value(), 0) << "a tab click is taken while the command runs";
+    shell.passLimit();
+    shell.writeOutput(u("tick 2\n"));
+    shell.endRunning(testsupport::RecordingShell::exited(0));
+
+    EXPECT_EQ(output().text(), u("tick 1\ntick 2\n") + endLine(0)) << "no limit notice for a typed command";
+    EXPECT_FALSE(running());
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+// The same with the real shell: Return comes back at once, and the end comes through the event loop.
+TEST_F(ShellBox, RealCommandRunsOnAfterReturn)
+{
+    useRealShell();
+    const QString go = logDir.filePath(u("go"));
+    box().setText(u("echo waiting; while [ ! -e '") + go + u("' ]; do sleep 0.05; done; echo went; exit 4"));
+    box().typeKey(returnKey);
+    EXPECT_TRUE(running()) << "Return has come back while the command waits";
+
+    ASSERT_TRUE(QTest::qWaitFor([this] { return output().text().contains(u("waiting")); }, 20000));
+    ASSERT_TRUE(QFile(go).open(QIODevice::WriteOnly));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !running(); }, 20000));
+
+    EXPECT_EQ(output().text(), u("waiting\nwent\n") + endLine(4));
 }
 
 TEST_F(ShellBox, ReturnAfterAnUpdateRunsTheCommandFile)
@@ -52,8 +111,9 @@ TEST_F(ShellBox, ReturnAfterAnUpdateRunsTheCommandFile)
     ASSERT_TRUE(safeMode());
 
     box().typeKey(returnKey);
+    runner.finishLeftRunning();
 
-    EXPECT_EQ(output().text(), u("flashed by the command file\n"));
+    EXPECT_EQ(output().text(), u("flashed by the command file\n") + endLine(0));
 }
 
 TEST_F(ShellBox, HiddenButtonAsksWhereTheProgrammerIs)
@@ -61,8 +121,10 @@ TEST_F(ShellBox, HiddenButtonAsksWhereTheProgrammerIs)
     rig.fakes.shell.setResultFor(u("which"), testsupport::RecordingShell::result(u("/usr/bin/avrdude\n"), 1));
     output().setText(u("old"));
     get<kit::PushButton>("PushButton79").push();
-    EXPECT_EQ(rig.fakes.shell.capturedCommands(), QStringList{u("which is avrdude")});
-    EXPECT_EQ(output().text(), u("/usr/bin/avrdude\n"));
+    EXPECT_EQ(rig.fakes.shell.startedCommands(), QStringList{u("which is avrdude")});
+    EXPECT_EQ(output().text(), QString()) << "emptied before the command runs";
+    rig.fakes.shell.finishLeftRunning();
+    EXPECT_EQ(output().text(), u("/usr/bin/avrdude\n") + endLine(1));
 }
 
 } // namespace

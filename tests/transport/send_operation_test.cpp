@@ -177,3 +177,27 @@ TEST_F(SendTest, ClearLogAbandonsTheTransaction)
     EXPECT_TRUE(rig.get<kit::PushButton>("PushButton9").enabled());
     EXPECT_FALSE(rig.get<kit::PushButton>("PushButton1").enabled()) << "CLR log does not enable Send";
 }
+
+// Whatever the program wires in as holding the line (a programmer writing the board) stops a
+// send before it changes anything; with the line free again the same send goes out.
+TEST_F(SendTest, ALineHeldElsewhereStopsTheSendBeforeAnythingMoves)
+{
+    int asked = 0;
+    bool held = true;
+    rig.context().lineBusy.refuses = [&](app::AppContext&) {
+        ++asked;
+        return held;
+    };
+    rig.get<kit::TextField>("TextField2").setText(QStringLiteral("last reply"));
+    send(QStringLiteral("30F005AA"));
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(rig.fakes.serial.written().isEmpty());
+    EXPECT_EQ(rig.m().Executing_Command, 0);
+    EXPECT_FALSE(rig.get<kit::Timer>("Timer1").isRunning());
+    EXPECT_TRUE(rig.get<kit::PushButton>("PushButton1").enabled());
+    EXPECT_EQ(rig.get<kit::TextField>("TextField2").text(), QStringLiteral("last reply"));
+
+    held = false;
+    send(QStringLiteral("30F005AA"));
+    EXPECT_EQ(rig.fakes.serial.written(), QByteArray::fromHex("30F005AABD"));
+}

@@ -1,7 +1,6 @@
 #include "script/play/PlayControls.h"
 
 #include "app/AppContext.h"
-#include "firmware/FirmwareUpdate.h"
 #include "kit/Form.h"
 #include "kit/HandlerTable.h"
 #include "kit/Label.h"
@@ -75,7 +74,7 @@ void PlayControls::markStopSegment(app::AppContext& c)
 void PlayControls::segmentClicked(app::AppContext& c, int index)
 {
     // A play talks to the board, which a running programmer is writing.
-    if (index <= ClearAndRunOnce && firmware::FirmwareUpdate::refusedWhileRunning(c)) {
+    if (index <= ClearAndRunOnce && c.lineBusy.refused(c)) {
         markStopSegment(c);
         return;
     }

@@ -1,0 +1,128 @@
+#include "firmware/PageCommand.h"
+
+#include "app/AppContext.h"
+#include "firmware/FirmwareTexts.h"
+#include "kit/Control.h"
+#include "kit/TextArea.h"
+#include "platform/ShellRunner.h"
+#include "script/files/ScriptFileStore.h"
+
+#include <utility>
+
+namespace firmware {
+
+namespace {
+
+struct KindRow
+{
+    PageCommand::Kind kind;
+    const char* noun;               // who ends, in the end line and the leaving notice
+    QString (*startedNotice)();     // null: the output box is left empty for the output
+    QString (*inProgressMessage)(); // the refusal while it runs
+    int limitMs;                    // negative: none
+};
+
+const KindRow kinds[] = {
+    {PageCommand::Kind::Programmer, "programmer", &FirmwareTexts::startedNotice,
+     &FirmwareTexts::inProgressMessage, PageCommand::ProgrammerLimitMs},
+    {PageCommand::Kind::Typed, "command", nullptr, &FirmwareTexts::commandRunningMessage, -1},
+};
+
+const KindRow& rowOf(PageCommand::Kind kind)
+{
+    for (const KindRow& row : kinds)
+        if (row.kind == kind)
+            return row;
+    return kinds[0];
+}
+
+const KindRow& runningRow(const app::AppContext& c)
+{
+    return rowOf(c.programmerTyped ? PageCommand::Kind::Typed : PageCommand::Kind::Programmer);
+}
+
+// Taken from the user while a command runs (Connect and arming an update); only those that were
+// enabled are given back.
+const char* const lockedWhileRunning[] = {"PopupMenu1", "CheckBox134"};
+
+void showOutput(app::AppContext& c, const QString& text)
+{
+    auto& output = c.get<kit::TextArea>("TextArea2");
+    output.appendText(text);
+    output.scrollToEnd();
+}
+
+// A notice of the page's own, on a line of its own whatever the command left unfinished.
+void showNotice(app::AppContext& c, const QString& notice)
+{
+    const QString shown = c.get<kit::TextArea>("TextArea2").text();
+    showOutput(c, (shown.isEmpty() || shown.endsWith(QLatin1Char('\n')) ? QString() : QStringLiteral("\n")) +
+                      notice + QLatin1Char('\n'));
+}
+
+void lockControls(app::AppContext& c)
+{
+    c.programmerLocked.clear();
+    for (const char* name : lockedWhileRunning) {
+        auto& control = c.get<kit::Control>(name);
+        if (control.enabled()) {
+            control.setEnabled(false);
+            c.programmerLocked.append(QString::fromLatin1(name));
+        }
+    }
+}
+
+void ended(app::AppContext& c, const platform::ShellEnd& end)
+{
+    const QString noun = QLatin1String(runningRow(c).noun);
+    c.programmerRunning = false;
+    for (const QString& name : std::as_const(c.programmerLocked))
+        c.get<kit::Control>(name).setEnabled(true);
+    c.programmerLocked.clear();
+    showNotice(c, FirmwareTexts::endedLine(end, noun));
+    if (const auto leave = std::exchange(c.leaveAfterProgrammer, nullptr))
+        leave();
+}
+
+} // namespace
+
+void PageCommand::start(app::AppContext& c, Kind kind, const QString& commandLine)
+{
+    auto* shell = c.services.shell;
+    if (!shell)
+        return;
+    const KindRow& row = rowOf(kind);
+    c.programmerRunning = true;
+    c.programmerTyped = kind == Kind::Typed;
+    lockControls(c);
+    c.get<kit::TextArea>("TextArea2").setText(QString());
+    if (row.startedNotice)
+        showNotice(c, row.startedNotice());
+    platform::ShellRunner::Watch watch;
+    watch.output = [&c](const QString& text) { showOutput(c, text); };
+    if (row.limitMs >= 0)
+        watch.pastLimit = [&c] { showNotice(c, FirmwareTexts::stillRunningNotice()); };
+    watch.ended = [&c](const platform::ShellEnd& end) { ended(c, end); };
+    shell->start(commandLine, row.limitMs, std::move(watch));
+}
+
+bool PageCommand::refusedWhileRunning(app::AppContext& c)
+{
+    if (!c.programmerRunning)
+        return false;
+    script::files::ScriptFileStore::tell(c, runningRow(c).inProgressMessage());
+    return true;
+}
+
+bool PageCommand::leaveWhenEnded(app::AppContext& c, std::function<void()> leave)
+{
+    if (!c.programmerRunning)
+        return false;
+    if (!c.leaveAfterProgrammer) {
+        showNotice(c, FirmwareTexts::leavingNotice(QLatin1String(runningRow(c).noun)));
+        c.leaveAfterProgrammer = std::move(leave);
+    }
+    return true;
+}
+
+} // namespace firmware
