@@ -20,6 +20,7 @@
 #include "script/edit/ScriptLabels.h"
 #include "script/edit/Relabel.h"
 #include "script/edit/CommandInserter.h"
+#include "transport/SendOperation.h"
 
 #include <limits>
 
@@ -74,8 +75,11 @@ void PlayControls::markStopSegment(app::AppContext& c)
 
 void PlayControls::segmentClicked(app::AppContext& c, int index)
 {
-    // A play talks to the board, which a running programmer is writing.
-    if (index <= ClearAndRunOnce && firmware::FirmwareUpdate::refusedWhileRunning(c)) {
+    // A play talks to the board, which a running programmer is writing. Nor may it start while a
+    // request awaits its reply: its first request would be refused and that reply taken for its
+    // own. Refused before anything moves: no framing, no relabelling, no cleared panel.
+    if (index <= ClearAndRunOnce && (firmware::FirmwareUpdate::refusedWhileRunning(c) ||
+                                     transport::SendOperation::refusedWhileAwaiting(c))) {
         markStopSegment(c);
         return;
     }
@@ -229,6 +233,16 @@ bool PlayControls::endOnFailure(app::AppContext& c, const QString& why)
         list.setListIndex(row);
     end(c, PlayTexts::endedAt(why, row));
     return true;
+}
+
+void PlayControls::endOnRefusedSend(app::AppContext& c)
+{
+    c.play.noteRefusal();
+    // Refused because the play's own request still waits: the refused request was the user's, and
+    // the play's reply moves it on as ever.
+    if (c.play.phase(c.m) == PlayMachine::Phase::AwaitingReply && Continuation::awaitingReply(c))
+        return;
+    endOnFailure(c, PlayTexts::refused());
 }
 
 void PlayControls::end(app::AppContext& c, const QString& status)
