@@ -7,6 +7,7 @@
 #include "script/play/Continuation.h"
 #include "script/play/Executor.h"
 #include "script/play/PlayMachine.h"
+#include "script/play/PlayTexts.h"
 #include "support/Frame.h"
 #include "transport/TransportTexts.h"
 
@@ -610,4 +611,41 @@ TEST(PlayEngineRefusals, ARowRefusedForAnyReasonEndsThePlayOnIt)
         EXPECT_TRUE(r.fakes.board.writes().isEmpty()) << k.name;
         EXPECT_EQ(r.messages(), QStringList{k.message}) << k.name;
     }
+}
+
+TEST_F(PlayEngineTest, AnEndedPlayNamesItsRowByTheNumberItsExeNoCellShows)
+{
+    // Rows as a script file loads them, numbered by their lines; the framing row goes on top.
+    for (int i = 0; i < 3; ++i) {
+        rig.addRow(Exec, RegPush);
+        rig.script().setCell(i, script::record::ExeNo, QString::number(i));
+    }
+    frame();
+    rig.fakes.board.injectOnce(testsupport::SimBoard::Fault{});
+    rig.fakes.board.injectOnce(testsupport::SimBoard::Fault::noAnswer());
+    rig.click(script::play::PlayControls::PlayAll);
+    ASSERT_TRUE(rig.settle());
+    ASSERT_EQ(rig.m().EXECUTING_LIST_LINE, 2);
+    rig.fakes.serial.losePort();
+    EXPECT_EQ(rig.script().listIndex(), 2);
+    EXPECT_EQ(rig.script().cell(2, script::record::ExeNo), QStringLiteral("1"));
+    EXPECT_EQ(rig.status(), QStringLiteral("Line lost #1"));
+}
+
+TEST(PlayRowNumber, IsTheExeNoCellsNumberOrElseTheRowsPlace)
+{
+    struct Case
+    {
+        const char* cell;
+        int row;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"3", 4, "3"},   {"775", 776, "775"}, {"0", 1, "0"}, {" 12 ", 13, "12"},
+        {"*", 4, "4"},   {"", 0, "0"},        {"-1", 5, "5"}, {"1a", 5, "5"}, {"2.5", 5, "5"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(script::play::PlayTexts::shownRowNumber(QLatin1String(c.cell), c.row), QLatin1String(c.shown))
+            << c.cell;
+    EXPECT_EQ(script::play::PlayTexts::endedAt(QStringLiteral("XW"), QStringLiteral("3")), QStringLiteral("XW #3"));
 }

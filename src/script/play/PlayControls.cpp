@@ -229,9 +229,11 @@ bool PlayControls::endOnFailure(app::AppContext& c, const QString& why)
     const int row = c.m.EXECUTING_LIST_LINE;
     // The row that failed stays in sight, as the executor showed it while it played.
     auto& list = c.get<kit::Listbox>("Listbox1");
-    if (row >= 0 && row < list.listCount() && list.listIndex() != row)
+    const bool inList = row >= 0 && row < list.listCount();
+    if (inList && list.listIndex() != row)
         list.setListIndex(row);
-    end(c, PlayTexts::endedAt(why, row));
+    const QString exeNo = inList ? list.cell(row, record::ExeNo) : QString();
+    end(c, PlayTexts::endedAt(why, PlayTexts::shownRowNumber(exeNo, row)));
     return true;
 }
 
