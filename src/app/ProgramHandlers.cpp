@@ -92,7 +92,7 @@ transport::ReplyConsumers replyConsumers()
     consumers.playAnswered = &script::play::PlayContinuation::afterTransaction;
     consumers.playEventEnd = &script::play::PlayContinuation::afterEvent;
     consumers.playFailed = &script::play::PlayControls::endOnFailure;
-    consumers.sendRefused = [](AppContext& c) { c.play.noteRefusal(); };
+    consumers.sendRefused = &script::play::PlayControls::endOnRefusedSend;
     consumers.scanWriteAnswered = &mcu::ScanReplies::writeAnswered;
     consumers.scanVersionRead = &mcu::ScanReplies::versionRead;
     consumers.scanGaveUp = &mcu::ScanReplies::gaveUp;

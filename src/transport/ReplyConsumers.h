@@ -28,7 +28,9 @@ struct ReplyConsumers
     std::function<void(app::AppContext&, ReceiveEvent&)> playEventEnd;
     // A request failed for good or the line was lost: a live play ends on its row, saying why.
     std::function<void(app::AppContext&, const QString&)> playFailed;
-    // A new request refused: a replayed row that asked for it holds no reply to wait for.
+    // A request refused, whatever the reason (another awaits its reply, no port, the programmer
+    // runs, a text that cannot be sent): nothing went out, so a replayed row that asked for it
+    // holds no reply to wait for. Handed before Send opens its own message.
     Step sendRefused;
     // A slave scan's request: its write acknowledged, its version read answered, or given up.
     Step scanWriteAnswered;

@@ -37,6 +37,15 @@ bool SendOperation::awaitingReply(const app::AppContext& c)
     return c.m.Executing_Command == 1 && c.get<kit::Timer>("Timer1").isRunning();
 }
 
+bool SendOperation::refusedWhileAwaiting(app::AppContext& c)
+{
+    if (!awaitingReply(c))
+        return false;
+    if (c.services.dialogs)
+        c.services.dialogs->message(TransportTexts::awaitingReplyMessage());
+    return true;
+}
+
 bool SendOperation::refusedNew(app::AppContext& c)
 {
     auto& m = c.m;
@@ -82,6 +91,7 @@ void SendOperation::send(app::AppContext& c)
         timer.stop();
         m.Executing_Command = 0;
         sendButton.setEnabled(true);
+        ReplyConsumers::hand(c.replies.sendRefused, c);
         return;
     }
 
@@ -115,6 +125,7 @@ void SendOperation::send(app::AppContext& c)
         // Nothing went out, so nothing is outstanding: a later byte must not be taken for a reply.
         timer.stop();
         m.Executing_Command = 0;
+        ReplyConsumers::hand(c.replies.sendRefused, c);
         if (c.services.dialogs)
             c.services.dialogs->message(TransportTexts::cannotSendMessage());
         sendButton.setEnabled(true);

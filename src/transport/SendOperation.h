@@ -27,6 +27,10 @@ public:
     // Neither tells alone: a slave scan whose last probe went unanswered leaves Executing_Command
     // at 1, and the timer also runs before the version probe is sent.
     static bool awaitingReply(const app::AppContext& context);
+    // What would start an exchange of its own (a play) while a request awaits its reply is refused
+    // as Send refuses, with the same message, and the waiting request goes on; CLR log can still
+    // give it up. False, and nothing shown, when no request waits.
+    static bool refusedWhileAwaiting(app::AppContext& context);
 
     static constexpr int ScanTimeoutMs = 2000;
     static constexpr int ReadTimeoutMs = 10000;

@@ -3,6 +3,7 @@
 #include "script/play/PlayControls.h"
 #include "script/replay/BinaryScriptPlay.h"
 #include "support/Frame.h"
+#include "transport/TransportTexts.h"
 
 #include <QDir>
 
@@ -164,6 +165,24 @@ TEST_F(BinaryPlayTest, AnInvalidBinaryListNumberEndsThePlayAtItsRow)
     addBinaryRow("0.9abc");
     playOnce();
     EXPECT_EQ(rig.fakes.board.frames().size(), 3);
+}
+
+TEST_F(BinaryPlayTest, ALineThatCannotBeSentEndsThePlayOnItsRow)
+{
+    rig.fakes.folder.writeFile(QStringLiteral("Bin_Scripts/three.txt"), "30A0217F\nZZ\n30A0227E\n");
+    addBinaryRow("0");
+    int setPonAtMessage = -1;
+    rig.fakes.dialogs.setOnMessage([&](const QString&) { setPonAtMessage = rig.m().SET_PON; });
+    playOnce();
+    // The first line went out and was acknowledged; the second is refused, and nothing moves on.
+    EXPECT_EQ(rig.fakes.board.frames().size(), 1);
+    EXPECT_EQ(rig.messages(), QStringList{transport::TransportTexts::cannotSendMessage()});
+    EXPECT_EQ(setPonAtMessage, 0) << "over before the message opens";
+    EXPECT_EQ(rig.status(), QStringLiteral("Refused #1"));
+    EXPECT_EQ(rig.m().SET_PON, 0);
+    EXPECT_EQ(rig.m().Auto_Play_Mode, 5);
+    EXPECT_EQ(rig.m().EXECUTING_LIST_LINE, 1);
+    EXPECT_EQ(rig.m().EXECUTING_SCRIPT_LINE, 1);
 }
 
 TEST_F(BinaryPlayTest, StopBetweenLinesSendsNoFurtherLine)

@@ -1,4 +1,5 @@
 // Plays against the simulated board, started from the play control as the user starts them.
+#include "firmware/FirmwareTexts.h"
 #include "kit/ProgressBar.h"
 #include "kit/TabPanel.h"
 #include "kit/Timer.h"
@@ -6,9 +7,13 @@
 #include "script/play/Continuation.h"
 #include "script/play/Executor.h"
 #include "script/play/PlayMachine.h"
+#include "script/play/PlayTexts.h"
 #include "support/Frame.h"
+#include "transport/TransportTexts.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -17,6 +22,20 @@ using Phase = script::play::PlayMachine::Phase;
 const QString Exec = QStringLiteral("Execute_IREG_ACCSESS");
 const QString RegPush = QStringLiteral("REG_panel_and_Push_1");
 const QString PassOver = QStringLiteral("PLAY_panel_and_Push_1");
+
+// Starts one pass of a play whose Execute row comes after more rows that send nothing than the
+// executor plays at once, so that it hands the event loop a turn before that row: the turn in
+// which the user can act meanwhile. Returns the Execute row.
+int playWithATurnBeforeTheExecuteRow(testsupport::PlayRig& rig)
+{
+    for (int i = 0; i < script::play::Executor::SliceRows; ++i)
+        rig.addRow(QStringLiteral("note"), PassOver);
+    rig.addRow(Exec, RegPush);
+    rig.frame();
+    rig.get<kit::TextField>("TextField76").setText(QStringLiteral("1"));
+    rig.click(script::play::PlayControls::PlayAll);
+    return script::play::Executor::SliceRows + 1;
+}
 
 class PlayEngineTest : public ::testing::Test
 {
@@ -40,6 +59,20 @@ protected:
     void loops(const char* count) { rig.get<kit::TextField>("TextField76").setText(QLatin1String(count)); }
     void startRow(const char* row) { rig.get<kit::TextField>("TextField197").setText(QLatin1String(row)); }
     void frame() { rig.frame(); }
+    // A read typed into the TX field and sent, as the user sends one.
+    void typedRead()
+    {
+        rig.get<kit::TextField>("TextField1").setText(QStringLiteral("31F0FF"));
+        rig.get<kit::PushButton>("PushButton1").push();
+    }
+    // The version probe sent and answered, so that nothing but the test's requests is on the line.
+    void probeAnswered()
+    {
+        rig.get<kit::Timer>("Timer1").fire();
+        ASSERT_TRUE(rig.settle());
+        rig.fakes.serial.clearWritten();
+        rig.fakes.dialogs.clear();
+    }
 
     testsupport::PlayRig rig;
 };
@@ -455,3 +488,164 @@ INSTANTIATE_TEST_SUITE_P(
                       FailedRow{"ReadWithBadTrailers", testsupport::SimBoard::Fault::corruptTrailer(), 0, 2,
                                 "CC"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlayEngineTest, APlayStartedWhileARequestAwaitsItsReplyIsRefusedAndSkipsNoRowLater)
+{
+    probeAnswered();
+    for (int i = 0; i < 3; ++i)
+        rig.addRow(Exec, RegPush);
+    loops("10");
+    // The user's read, answered late.
+    rig.fakes.board.injectOnce(testsupport::SimBoard::Fault::delayed(200));
+    typedRead();
+    ASSERT_EQ(rig.fakes.serial.writes().size(), 1);
+    const QStringList unframed = commands();
+    auto& timer = rig.get<kit::Timer>("Timer1");
+
+    int setPonAtMessage = -1;
+    rig.fakes.dialogs.setOnMessage([&](const QString&) { setPonAtMessage = rig.m().SET_PON; });
+    for (int segment :
+         {script::play::PlayControls::PlayAll, script::play::PlayControls::Step,
+          script::play::PlayControls::RunToBreak, script::play::PlayControls::ClearAndRunOnce}) {
+        rig.fakes.dialogs.clear();
+        rig.click(segment);
+        // Refused as Send refuses, before anything moved.
+        EXPECT_EQ(rig.messages(), QStringList{transport::TransportTexts::awaitingReplyMessage()}) << segment;
+        EXPECT_EQ(setPonAtMessage, 0) << segment;
+        EXPECT_EQ(rig.m().SET_PON, 0) << segment;
+        EXPECT_EQ(phase(), Phase::Idle) << segment;
+        EXPECT_FALSE(rig.context().play.resumePending()) << segment;
+        EXPECT_EQ(rig.status(), QStringLiteral("Waiting")) << segment;
+        EXPECT_EQ(commands(), unframed) << segment;
+        EXPECT_TRUE(rig.get<kit::CheckBox>("CheckBox17").value()) << segment << ": the register tab kept";
+        EXPECT_EQ(rig.get<kit::SegmentedControl>("SegmentedControl1").selectedIndex(), 5) << segment;
+        // The read goes on as it was.
+        EXPECT_EQ(rig.fakes.serial.writes().size(), 1) << segment;
+        EXPECT_EQ(rig.get<kit::TextField>("TextField1").text(), QStringLiteral("31F0FF")) << segment;
+        EXPECT_EQ(rig.m().Executing_Command, 1) << segment;
+        EXPECT_TRUE(timer.isRunning()) << segment;
+    }
+
+    // Its reply lands as the read's own and moves no play.
+    ASSERT_TRUE(rig.settle());
+    EXPECT_EQ(rig.get<kit::Label>("Label6").text(), QStringLiteral("Read transaction was success !!"));
+    EXPECT_EQ(rig.m().SET_PON, 0);
+    EXPECT_EQ(boardWrites(), 0);
+
+    // Now every row of every pass goes out.
+    rig.fakes.dialogs.clear();
+    frame();
+    rig.click(script::play::PlayControls::PlayAll);
+    ASSERT_TRUE(rig.settle());
+    EXPECT_EQ(rig.status(), QStringLiteral("Done all"));
+    EXPECT_EQ(boardWrites(), 30);
+    EXPECT_EQ(rig.fakes.serial.writes().size(), 31);
+    EXPECT_TRUE(rig.messages().isEmpty());
+}
+
+TEST_F(PlayEngineTest, ARowRefusedBecauseTheUsersRequestAwaitsItsReplyEndsThePlayOnIt)
+{
+    probeAnswered();
+    const int execRow = playWithATurnBeforeTheExecuteRow(rig);
+    ASSERT_TRUE(rig.context().play.resumePending());
+    // In the turn the play gives the window, the user sends a read that the board answers late.
+    rig.fakes.board.injectOnce(testsupport::SimBoard::Fault::noAnswer());
+    typedRead();
+    ASSERT_EQ(rig.fakes.serial.writes().size(), 1);
+
+    int setPonAtMessage = -1;
+    rig.fakes.dialogs.setOnMessage([&](const QString&) { setPonAtMessage = rig.m().SET_PON; });
+    ASSERT_TRUE(rig.settle());
+    EXPECT_EQ(rig.messages(), QStringList{transport::TransportTexts::awaitingReplyMessage()});
+    EXPECT_EQ(setPonAtMessage, 0) << "over before the message opens";
+    EXPECT_EQ(rig.status(), QStringLiteral("Refused #%1").arg(execRow));
+    EXPECT_EQ(rig.script().listIndex(), execRow);
+    EXPECT_EQ(rig.m().Auto_Play_Mode, 5);
+    EXPECT_EQ(phase(), Phase::Idle);
+    EXPECT_EQ(boardWrites(), 0);
+
+    // The read's late reply is the read's: the play stays where it ended.
+    rig.fakes.serial.injectReceived(QByteArray::fromHex("213E"));
+    ASSERT_TRUE(rig.settle());
+    EXPECT_EQ(rig.get<kit::Label>("Label6").text(), QStringLiteral("Read transaction was success !!"));
+    EXPECT_EQ(rig.m().EXECUTING_LIST_LINE, execRow);
+    EXPECT_EQ(rig.status(), QStringLiteral("Refused #%1").arg(execRow));
+    EXPECT_EQ(rig.m().SET_PON, 0);
+    EXPECT_EQ(boardWrites(), 0);
+    EXPECT_EQ(rig.fakes.serial.writes().size(), 1);
+}
+
+TEST(PlayEngineRefusals, ARowRefusedForAnyReasonEndsThePlayOnIt)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(testsupport::PlayRig&)> meanwhile;
+        QString message;
+        // The message is Send's own, opened once the play is over.
+        bool sendsMessage;
+    };
+    const Case cases[] = {
+        {"NoPort", [](testsupport::PlayRig& r) { r.fakes.serial.close(); },
+         transport::TransportTexts::notConnectedMessage(), true},
+        {"ProgrammerRunning", [](testsupport::PlayRig& r) { r.context().programmerRunning = true; },
+         firmware::FirmwareTexts::inProgressMessage(), false},
+    };
+    for (const Case& k : cases) {
+        testsupport::PlayRig r;
+        r.open();
+        r.selectForWrite(0x02, QStringLiteral("5A"));
+        const int execRow = playWithATurnBeforeTheExecuteRow(r);
+        ASSERT_TRUE(r.context().play.resumePending()) << k.name;
+        k.meanwhile(r);
+        int setPonAtMessage = -1;
+        r.fakes.dialogs.setOnMessage([&](const QString&) { setPonAtMessage = r.m().SET_PON; });
+        ASSERT_TRUE(r.settle()) << k.name;
+        if (k.sendsMessage) {
+            EXPECT_EQ(setPonAtMessage, 0) << k.name;
+        }
+        EXPECT_EQ(r.status(), QStringLiteral("Refused #%1").arg(execRow)) << k.name;
+        EXPECT_EQ(r.m().SET_PON, 0) << k.name;
+        EXPECT_EQ(r.context().play.phase(r.m()), Phase::Idle) << k.name;
+        EXPECT_EQ(r.script().listIndex(), execRow) << k.name;
+        EXPECT_TRUE(r.fakes.board.writes().isEmpty()) << k.name;
+        EXPECT_EQ(r.messages(), QStringList{k.message}) << k.name;
+    }
+}
+
+TEST_F(PlayEngineTest, AnEndedPlayNamesItsRowByTheNumberItsExeNoCellShows)
+{
+    // Rows as a script file loads them, numbered by their lines; the framing row goes on top.
+    for (int i = 0; i < 3; ++i) {
+        rig.addRow(Exec, RegPush);
+        rig.script().setCell(i, script::record::ExeNo, QString::number(i));
+    }
+    frame();
+    rig.fakes.board.injectOnce(testsupport::SimBoard::Fault{});
+    rig.fakes.board.injectOnce(testsupport::SimBoard::Fault::noAnswer());
+    rig.click(script::play::PlayControls::PlayAll);
+    ASSERT_TRUE(rig.settle());
+    ASSERT_EQ(rig.m().EXECUTING_LIST_LINE, 2);
+    rig.fakes.serial.losePort();
+    EXPECT_EQ(rig.script().listIndex(), 2);
+    EXPECT_EQ(rig.script().cell(2, script::record::ExeNo), QStringLiteral("1"));
+    EXPECT_EQ(rig.status(), QStringLiteral("Line lost #1"));
+}
+
+TEST(PlayRowNumber, IsTheExeNoCellsNumberOrElseTheRowsPlace)
+{
+    struct Case
+    {
+        const char* cell;
+        int row;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"3", 4, "3"},   {"775", 776, "775"}, {"0", 1, "0"}, {" 12 ", 13, "12"},
+        {"*", 4, "4"},   {"", 0, "0"},        {"-1", 5, "5"}, {"1a", 5, "5"}, {"2.5", 5, "5"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(script::play::PlayTexts::shownRowNumber(QLatin1String(c.cell), c.row), QLatin1String(c.shown))
+            << c.cell;
+    EXPECT_EQ(script::play::PlayTexts::endedAt(QStringLiteral("XW"), QStringLiteral("3")), QStringLiteral("XW #3"));
+}

@@ -11,7 +11,9 @@
 #include "kit/TextField.h"
 #include "kit/Timer.h"
 #include "kit/UpDownArrows.h"
+#include "script/play/PlayTexts.h"
 #include "support/WindowRig.h"
+#include "transport/TransportTexts.h"
 #include "ui/main_window/WindowDesign.h"
 
 #include <gtest/gtest.h>
@@ -162,6 +164,27 @@ TEST_F(ScriptWindow, ScriptAreaLiesInTheWidePartOfTheWindow)
         EXPECT_TRUE(visible.contains(c.bounds())) << name;
         // Past the compact window's 704 pixels: seen only once the window is widened.
         EXPECT_GT(c.left(), 704) << name;
+    }
+}
+
+TEST_F(ScriptWindow, ThePlayStatusShowsItsWholeTextBesideTheProgressBar)
+{
+    rig.build();
+    auto& status = get<kit::Label>("Label1");
+    const QWidget* label = status.widget();
+    const QWidget* bar = get<kit::ProgressBar>("ProgressBar2").widget();
+    EXPECT_LT(label->geometry().right(), bar->geometry().left());
+    // An ended play's reason and a row of a script of some thousand rows, and the longest of the
+    // play's own texts.
+    using script::play::PlayTexts;
+    QStringList texts{PlayTexts::doneToBreak()};
+    for (const QString& why :
+         {transport::TransportTexts::portLost(), PlayTexts::failStop(), PlayTexts::refused(),
+          PlayTexts::unrecognised(), PlayTexts::missing(), QStringLiteral("XW")})
+        texts << PlayTexts::endedAt(why, QStringLiteral("9999"));
+    for (const QString& text : texts) {
+        status.setText(text);
+        EXPECT_LE(label->sizeHint().width(), label->width()) << qPrintable(text);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "script/edit/ScriptLabels.h"
 #include "script/edit/Relabel.h"
 #include "script/edit/CommandInserter.h"
+#include "transport/SendOperation.h"
 
 #include <limits>
 
@@ -73,8 +74,10 @@ void PlayControls::markStopSegment(app::AppContext& c)
 
 void PlayControls::segmentClicked(app::AppContext& c, int index)
 {
-    // A play talks to the board, which a running programmer is writing.
-    if (index <= ClearAndRunOnce && c.lineBusy.refused(c)) {
+    // A play talks to the board, which a running programmer is writing. Nor may it start while a
+    // request awaits its reply: its first request would be refused and that reply taken for its
+    // own. Refused before anything moves: no framing, no relabelling, no cleared panel.
+    if (index <= ClearAndRunOnce && (c.lineBusy.refused(c) || transport::SendOperation::refusedWhileAwaiting(c))) {
         markStopSegment(c);
         return;
     }
@@ -224,10 +227,22 @@ bool PlayControls::endOnFailure(app::AppContext& c, const QString& why)
     const int row = c.m.EXECUTING_LIST_LINE;
     // The row that failed stays in sight, as the executor showed it while it played.
     auto& list = c.get<kit::Listbox>("Listbox1");
-    if (row >= 0 && row < list.listCount() && list.listIndex() != row)
+    const bool inList = row >= 0 && row < list.listCount();
+    if (inList && list.listIndex() != row)
         list.setListIndex(row);
-    end(c, PlayTexts::endedAt(why, row));
+    const QString exeNo = inList ? list.cell(row, record::ExeNo) : QString();
+    end(c, PlayTexts::endedAt(why, PlayTexts::shownRowNumber(exeNo, row)));
     return true;
+}
+
+void PlayControls::endOnRefusedSend(app::AppContext& c)
+{
+    c.play.noteRefusal();
+    // Refused because the play's own request still waits: the refused request was the user's, and
+    // the play's reply moves it on as ever.
+    if (c.play.phase(c.m) == PlayMachine::Phase::AwaitingReply && Continuation::awaitingReply(c))
+        return;
+    endOnFailure(c, PlayTexts::refused());
 }
 
 void PlayControls::end(app::AppContext& c, const QString& status)

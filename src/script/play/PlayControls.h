@@ -34,6 +34,11 @@ public:
     // row that was refused) ends as the stop segment ends it, with the script list left on the row
     // where it stopped and the status saying why. False, and nothing done, when no play is live.
     static bool endOnFailure(app::AppContext& context, const QString& why);
+    // A request refused by Send (sendRefused). Nothing went out, so no reply will move the play
+    // on, whatever request is outstanding: a live play ends on its row, before Send's message
+    // opens, so that a late reply meanwhile cannot move it on either. Only a refusal that meets the
+    // play's own request still waiting leaves the play as it is: that one was not the play's.
+    static void endOnRefusedSend(app::AppContext& context);
 
 private:
     static void prepare(app::AppContext& context);

@@ -2,6 +2,8 @@
 
 #include "script/TextNumber.h"
 
+#include <algorithm>
+
 namespace script::play {
 
 namespace {
@@ -11,9 +13,17 @@ QString cr()
 }
 } // namespace
 
-QString PlayTexts::endedAt(const QString& why, int row)
+QString PlayTexts::endedAt(const QString& why, const QString& rowNumber)
 {
-    return why + QStringLiteral(" #") + QString::number(row);
+    return why + QStringLiteral(" #") + rowNumber;
+}
+
+QString PlayTexts::shownRowNumber(const QString& exeNoCell, int row)
+{
+    const QString shown = exeNoCell.trimmed();
+    const auto isDigit = [](QChar ch) { return ch >= u'0' && ch <= u'9'; };
+    const bool isNumber = !shown.isEmpty() && std::all_of(shown.begin(), shown.end(), isDigit);
+    return isNumber ? shown : QString::number(row);
 }
 
 QString PlayTexts::unrecognisedGroupMessage(const QString& command, int row)

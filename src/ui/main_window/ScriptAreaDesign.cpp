@@ -272,8 +272,10 @@ std::vector<kit::DesignRecord> scriptPlayRecords()
     // run to break, clear and run once, rewind, stop. The leading blanks of segments 1 and 3 of the
     // play control belong to their titles.
     return {
-        // Drawn inside the "Progress" frame, but it belongs to the window.
-        {"ProgressBar2", Kind::ProgressBar, OnWindow, 0, 491, 24, 120, 10, "", "", "", -1},
+        // Drawn inside the "Progress" frame, but it belongs to the window. It gives up its left 20
+        // pixels to the status text beside it, which names a row of the script after an ended play
+        // ("Unknown #1002") and would be cut short in the narrower place; its right end stays.
+        {"ProgressBar2", Kind::ProgressBar, OnWindow, 0, 511, 24, 100, 10, "", "", "", -1},
         {"GroupBox21", Kind::GroupBox, OnWindow, 0, 9, 50, 684, 58, "Script Rec.", "", "", 116},
         {"SegmentedControl3", Kind::SegmentedControl, "GroupBox21", 0, 16, 74, 48, 22, "\u25EF\n||",
          "Widths=24,24 Selected=1", "Action", -1},
@@ -287,7 +289,7 @@ std::vector<kit::DesignRecord> scriptPlayRecords()
         {"PushButton49", Kind::PushButton, "GroupBox21", 0, 546, 73, 68, 22, "CLR Fail", "", "Action", 6},
         {"Label67", Kind::Label, "GroupBox21", 0, 188, 48, 140, 20, "Play control", "TextAlign=1", "", 7},
         {"GroupBox22", Kind::GroupBox, OnWindow, 0, 392, 2, 229, 42, "Progress", "", "", 117},
-        {"Label1", Kind::Label, "GroupBox22", 0, 403, 18, 84, 20, "Waiting", "", "", 0},
+        {"Label1", Kind::Label, "GroupBox22", 0, 403, 18, 104, 20, "Waiting", "", "", 0},
         // The next packet number: read by every request builder, never shown.
         {"Label44", Kind::Label, OnWindow, 0, 515, 627, 23, 20, "F", "TextAlign=1 Visible=false", "", 118},
         {"Label45", Kind::Label, OnWindow, 0, 531, 627, 18, 20, "?", "TextAlign=1", "", 119},
