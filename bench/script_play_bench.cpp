@@ -7,7 +7,7 @@
 // packet area) and hidden (0: the play's own work and the event loop alone). A script fifty times
 // as long must cost the same per row: nothing in a row's work may grow with the script.
 #include "script/PlayRig.h"
-#include "script/play/PlayMachine.h"
+#include "shared/PlayMachine.h"
 #include "ui/main_window/MainWindow.h"
 
 #include <QCoreApplication>
@@ -22,7 +22,7 @@ constexpr double WireMicrosecondsPerRow = 6 * 10 * 1e6 / 57600.0;
 // Until the play has left the executor and no answer is on its way.
 void playToTheEnd(testsupport::PlayRig& rig)
 {
-    while (rig.context().play.phase(rig.m()) != script::play::PlayMachine::Phase::Idle ||
+    while (rig.context().play.phase(rig.m()) != shared::PlayMachine::Phase::Idle ||
            rig.fakes.serial.hasPending())
         QCoreApplication::processEvents(QEventLoop::AllEvents);
 }

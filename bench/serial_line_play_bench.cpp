@@ -7,7 +7,7 @@
 #include "kit/CheckBox.h"
 #include "platform/ElapsedTickClock.h"
 #include "script/play/Continuation.h"
-#include "script/play/PlayMachine.h"
+#include "shared/PlayMachine.h"
 #include "script/PlayRig.h"
 #include "support/PtyBoard.h"
 #include "support/PtyPortLink.h"
@@ -75,7 +75,7 @@ void BM_PlayRegisterWritesOverPacedLine(benchmark::State& state)
     rig.open();
     auto& c = rig.context();
     const auto idle = [&] {
-        return c.play.phase(c.m) == script::play::PlayMachine::Phase::Idle &&
+        return c.play.phase(c.m) == shared::PlayMachine::Phase::Idle &&
                !script::play::Continuation::awaitingReply(c);
     };
     // The connect's version probe goes out on the transaction timer and must be answered first.

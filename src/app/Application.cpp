@@ -72,7 +72,7 @@ void Application::open()
     context_.m.CONNECT_PON = 0;
 }
 
-void Application::windowOpened(AppContext& c)
+void Application::windowOpened(shared::AppContext& c)
 {
     auto& loadList = c.get<kit::PushButton>("PushButton27");
     loadList.setEnabled(true);
@@ -88,7 +88,7 @@ void Application::windowOpened(AppContext& c)
     c.get<kit::PushButton>("PushButton41").push();
 }
 
-void Application::toggleWidth(AppContext& c)
+void Application::toggleWidth(shared::AppContext& c)
 {
     c.window->setContentWidth(c.window->contentWidth() == CompactWidth ? WideWidth : CompactWidth);
 }

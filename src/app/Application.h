@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "kit/HandlerTable.h"
 
 #include <functional>
@@ -29,7 +29,7 @@ public:
     void open();  // the application's open event
     void close(); // the application's close event
 
-    AppContext& context() { return context_; }
+    shared::AppContext& context() { return context_; }
     ui::MainWindow& window() { return *window_; }
     kit::Form& form() { return *context_.form; }
     // Tests drive the timers by hand; call before open().
@@ -38,12 +38,12 @@ public:
     // left, the window still showing the command's end line. Tests note it instead.
     void setLeave(std::function<void()> leave) { leave_ = std::move(leave); }
 
-    static void windowOpened(AppContext& context); // the main window's open event
-    static void toggleWidth(AppContext& context);  // DisclosureTriangle1_Action
+    static void windowOpened(shared::AppContext& context); // the main window's open event
+    static void toggleWidth(shared::AppContext& context);  // DisclosureTriangle1_Action
     static QString releasedMessage();
 
 private:
-    AppContext context_;
+    shared::AppContext context_;
     kit::HandlerTable handlers_;
     std::unique_ptr<ui::MainWindow> window_;
     bool manualTimers_ = false;

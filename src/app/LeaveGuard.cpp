@@ -1,6 +1,6 @@
 #include "app/LeaveGuard.h"
 
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "firmware/PageCommand.h"
 #include "kit/TabPanel.h"
 #include "ui/main_window/DesignTables.h"
@@ -11,7 +11,7 @@
 
 namespace app {
 
-LeaveGuard::LeaveGuard(AppContext& context, std::function<void()> leave, QObject* parent)
+LeaveGuard::LeaveGuard(shared::AppContext& context, std::function<void()> leave, QObject* parent)
     : QObject(parent), context_(context), leave_(std::move(leave))
 {
 }

@@ -4,9 +4,11 @@
 
 #include <functional>
 
-namespace app {
-
+namespace shared {
 struct AppContext;
+}
+
+namespace app {
 
 // Leaving while a command of the "Firm." page runs (the window's close button, or Quit, which
 // closes the window first): the window stays, showing the page that says the program will close
@@ -15,12 +17,12 @@ struct AppContext;
 class LeaveGuard : public QObject
 {
 public:
-    LeaveGuard(AppContext& context, std::function<void()> leave, QObject* parent);
+    LeaveGuard(shared::AppContext& context, std::function<void()> leave, QObject* parent);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    AppContext& context_;
+    shared::AppContext& context_;
     std::function<void()> leave_;
 };
 

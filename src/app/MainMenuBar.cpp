@@ -1,6 +1,6 @@
 #include "app/MainMenuBar.h"
 
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,7 +40,7 @@ void toFocus(const char* slot)
 
 } // namespace
 
-QMenuBar* MainMenuBar::build(QWidget* window, AppContext& context)
+QMenuBar* MainMenuBar::build(QWidget* window, shared::AppContext& context)
 {
     auto* bar = new QMenuBar(window);
     bar->setObjectName(QStringLiteral("MainMenuBar"));
@@ -79,6 +79,9 @@ QMenuBar* MainMenuBar::build(QWidget* window, AppContext& context)
     return bar;
 }
 
-bool MainMenuBar::editClear(AppContext&) { return true; }
+bool MainMenuBar::editClear(shared::AppContext&)
+{
+    return true;
+}
 
 } // namespace app

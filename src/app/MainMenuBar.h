@@ -5,9 +5,11 @@
 class QMenuBar;
 class QWidget;
 
-namespace app {
-
+namespace shared {
 struct AppContext;
+}
+
+namespace app {
 
 // The menu bar: File > Quit and the standard Edit commands; the hidden entries exist but never show.
 class MainMenuBar
@@ -24,9 +26,9 @@ public:
     static const Item Items[];
     static const int ItemCount;
 
-    static QMenuBar* build(QWidget* window, AppContext& context);
+    static QMenuBar* build(QWidget* window, shared::AppContext& context);
     // Edit > Clear in the main window: handled, and nothing changes.
-    static bool editClear(AppContext& context);
+    static bool editClear(shared::AppContext& context);
 };
 
 } // namespace app

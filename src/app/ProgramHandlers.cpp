@@ -1,8 +1,8 @@
 #include "app/ProgramHandlers.h"
 
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "app/Application.h"
-#include "app/HandlerBinding.h"
+#include "shared/HandlerBinding.h"
 #include "app/TabChange.h"
 #include "firmware/FirmwareTab.h"
 #include "firmware/PageCommand.h"
@@ -46,7 +46,7 @@
 namespace app {
 
 // One line per area; each area binds its own handlers by name.
-void addProgramHandlers(kit::HandlerTable& table, AppContext& context)
+void addProgramHandlers(kit::HandlerTable& table, shared::AppContext& context)
 {
     context.replies = replyConsumers();
     context.lineBusy.refuses = &firmware::PageCommand::refusedWhileRunning;
@@ -82,12 +82,12 @@ void addProgramHandlers(kit::HandlerTable& table, AppContext& context)
     peripherals::motor::MotorPanel::bind(table, context);
     peripherals::lcd::LcdPanel::bind(table, context);
     firmware::FirmwareTab::bind(table, context);
-    bindPlain(table, context, "DisclosureTriangle1_Action", &Application::toggleWidth);
+    shared::bindPlain(table, context, "DisclosureTriangle1_Action", &Application::toggleWidth);
 }
 
-transport::ReplyConsumers replyConsumers()
+shared::ReplyConsumers replyConsumers()
 {
-    transport::ReplyConsumers consumers;
+    shared::ReplyConsumers consumers;
     consumers.registerRead = &registers::ReadDelivery::deliver;
     consumers.playAnswered = &script::play::PlayContinuation::afterTransaction;
     consumers.playEventEnd = &script::play::PlayContinuation::afterEvent;

@@ -1,13 +1,13 @@
 #include "app/TabChange.h"
 
-#include "app/AppContext.h"
-#include "app/HandlerBinding.h"
+#include "shared/AppContext.h"
+#include "shared/HandlerBinding.h"
 #include "kit/CheckBox.h"
 #include "kit/PushButton.h"
 #include "kit/RadioButton.h"
 #include "kit/TabPanel.h"
 #include "kit/TextField.h"
-#include "mcu/McuCommands.h"
+#include "mcu/TabCommands.h"
 #include "registers/AddressMap.h"
 #include "script/record/Recorder.h"
 
@@ -20,44 +20,7 @@ constexpr int MotorTab = 7;
 
 } // namespace
 
-const std::array<const char*, TabChange::RecordedTabs>& TabChange::commands()
-{
-    static const std::array<const char*, RecordedTabs> table = {
-        "TabPanel_is_MCU",       // 0 "MCU"
-        "TabPanel_is_Binary",    // 1 "Binary"
-        "TabPanel_is_REGs",      // 2 "REGs"
-        "TabPanel_is_CIREG_ADR", // 3 "REGs adr."
-        "TabPanel_is_PIO",       // 4 "PIO"
-        "TabPanel_is_SPI",       // 5 "SPI / I2C"
-        "TabPanel_is_Analog",    // 6 "Analog"
-        "TabPanel_is_PWM",       // 7 "PWM / Motor"
-        "TabPanel_is_LCD",       // 8 "LCD"
-        "TabPanel_is_Burst",     // 9, the blank tab
-    };
-    return table;
-}
-
-QString TabChange::command(int tab)
-{
-    if (tab < 0 || tab >= RecordedTabs)
-        return QString();
-    return QLatin1String(commands()[std::size_t(tab)]);
-}
-
-int TabChange::tabOf(const QString& command)
-{
-    for (int tab = 0; tab < RecordedTabs; ++tab)
-        if (command == QLatin1String(commands()[std::size_t(tab)]))
-            return tab;
-    return -1;
-}
-
-QString TabChange::group()
-{
-    return QLatin1String(mcu::McuCommands::NoPushGroup);
-}
-
-void TabChange::change(AppContext& c)
+void TabChange::change(shared::AppContext& c)
 {
     const int tab = c.get<kit::TabPanel>("TabPanel1").value();
 
@@ -70,9 +33,9 @@ void TabChange::change(AppContext& c)
     registers::AddressMap::relabelAll(c);
 
     if (c.get<kit::CheckBox>("CheckBox133").value() && script::record::Recorder::isOn(c)) {
-        const QString recorded = command(tab);
+        const QString recorded = mcu::TabCommands::command(tab);
         if (!recorded.isEmpty())
-            script::record::Recorder::record(c, {recorded, QString(), group()});
+            script::record::Recorder::record(c, {recorded, QString(), mcu::TabCommands::group()});
     }
 
     // The buttons' own handlers refuse in this state; showing them disabled says so at once.
@@ -86,9 +49,9 @@ void TabChange::change(AppContext& c)
     script::record::Recorder::tickMark(c);
 }
 
-void TabChange::bind(kit::HandlerTable& table, AppContext& context)
+void TabChange::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
-    bindPlain(table, context, "TabPanel1_Change", &change);
+    shared::bindPlain(table, context, "TabPanel1_Change", &change);
 }
 
 } // namespace app

@@ -1,18 +1,18 @@
 #include "firmware/FirmwareTab.h"
 
-#include "app/AppContext.h"
-#include "app/HandlerBinding.h"
+#include "shared/AppContext.h"
+#include "shared/HandlerBinding.h"
 #include "firmware/FirmwareUpdate.h"
 #include "firmware/ShellBox.h"
 #include "kit/HandlerTable.h"
 
 namespace firmware {
 
-void FirmwareTab::bind(kit::HandlerTable& table, app::AppContext& context)
+void FirmwareTab::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
-    app::bindPlain(table, context, "PushButton72_Action", &FirmwareUpdate::update);
-    app::bindPlain(table, context, "CheckBox134_Action", &FirmwareUpdate::safeModeSwitch);
-    app::bindPlain(table, context, "PushButton79_Action", &ShellBox::whichIsAvrdude);
+    shared::bindPlain(table, context, "PushButton72_Action", &FirmwareUpdate::update);
+    shared::bindPlain(table, context, "CheckBox134_Action", &FirmwareUpdate::safeModeSwitch);
+    shared::bindPlain(table, context, "PushButton79_Action", &ShellBox::whichIsAvrdude);
     // The key goes on to its ordinary effect: Tab still moves the focus on.
     table.add(QStringLiteral("TextField219_KeyDown"), [&context](kit::Control&, const kit::EventArgs& a) {
         ShellBox::keyDown(context, a.key);

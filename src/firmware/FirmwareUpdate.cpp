@@ -1,6 +1,6 @@
 #include "firmware/FirmwareUpdate.h"
 
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "firmware/FirmwareCommand.h"
 #include "firmware/FirmwareTexts.h"
 #include "firmware/PageCommand.h"
@@ -23,14 +23,14 @@ namespace firmware {
 
 namespace {
 
-void tell(app::AppContext& c, const QString& text)
+void tell(shared::AppContext& c, const QString& text)
 {
     script::files::ScriptFileStore::tell(c, text);
 }
 
 // Lists every completed template line, widening the list for a line with more fields; the last
 // completed line is the one to run. Nothing when the template cannot be read (the user is told).
-std::optional<QString> listTemplate(app::AppContext& c, const QString& path, int programmer, int mcu)
+std::optional<QString> listTemplate(shared::AppContext& c, const QString& path, int programmer, int mcu)
 {
     QByteArray bytes;
     QString error;
@@ -66,7 +66,7 @@ std::optional<QString> missingFirmware(const QString& programFolder)
 
 } // namespace
 
-void FirmwareUpdate::update(app::AppContext& c)
+void FirmwareUpdate::update(shared::AppContext& c)
 {
     // A second programmer on the same board would fight the first over the flash.
     if (PageCommand::refusedWhileRunning(c))
@@ -112,7 +112,7 @@ void FirmwareUpdate::update(app::AppContext& c)
     c.get<kit::CheckBox>("CheckBox134").setValue(false);
 }
 
-void FirmwareUpdate::safeModeSwitch(app::AppContext& c)
+void FirmwareUpdate::safeModeSwitch(shared::AppContext& c)
 {
     auto& button = c.get<kit::PushButton>("PushButton72");
     if (c.get<kit::CheckBox>("CheckBox134").value()) {

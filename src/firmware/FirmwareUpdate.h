@@ -1,6 +1,6 @@
 #pragma once
 
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -12,8 +12,8 @@ namespace firmware {
 class FirmwareUpdate
 {
 public:
-    static void update(app::AppContext& c);         // PushButton72_Action
-    static void safeModeSwitch(app::AppContext& c); // CheckBox134_Action
+    static void update(shared::AppContext& c);         // PushButton72_Action
+    static void safeModeSwitch(shared::AppContext& c); // CheckBox134_Action
 };
 
 } // namespace firmware

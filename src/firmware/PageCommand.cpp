@@ -1,6 +1,6 @@
 #include "firmware/PageCommand.h"
 
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "firmware/FirmwareTexts.h"
 #include "kit/Control.h"
 #include "kit/TextArea.h"
@@ -36,7 +36,7 @@ const KindRow& rowOf(PageCommand::Kind kind)
     return kinds[0];
 }
 
-const KindRow& runningRow(const app::AppContext& c)
+const KindRow& runningRow(const shared::AppContext& c)
 {
     return rowOf(c.programmerTyped ? PageCommand::Kind::Typed : PageCommand::Kind::Programmer);
 }
@@ -45,7 +45,7 @@ const KindRow& runningRow(const app::AppContext& c)
 // enabled are given back.
 const char* const lockedWhileRunning[] = {"PopupMenu1", "CheckBox134"};
 
-void showOutput(app::AppContext& c, const QString& text)
+void showOutput(shared::AppContext& c, const QString& text)
 {
     auto& output = c.get<kit::TextArea>("TextArea2");
     output.appendText(text);
@@ -53,14 +53,14 @@ void showOutput(app::AppContext& c, const QString& text)
 }
 
 // A notice of the page's own, on a line of its own whatever the command left unfinished.
-void showNotice(app::AppContext& c, const QString& notice)
+void showNotice(shared::AppContext& c, const QString& notice)
 {
     const QString shown = c.get<kit::TextArea>("TextArea2").text();
     showOutput(c, (shown.isEmpty() || shown.endsWith(QLatin1Char('\n')) ? QString() : QStringLiteral("\n")) +
                       notice + QLatin1Char('\n'));
 }
 
-void lockControls(app::AppContext& c)
+void lockControls(shared::AppContext& c)
 {
     c.programmerLocked.clear();
     for (const char* name : lockedWhileRunning) {
@@ -72,7 +72,7 @@ void lockControls(app::AppContext& c)
     }
 }
 
-void ended(app::AppContext& c, const platform::ShellEnd& end)
+void ended(shared::AppContext& c, const platform::ShellEnd& end)
 {
     const QString noun = QLatin1String(runningRow(c).noun);
     c.programmerRunning = false;
@@ -86,7 +86,7 @@ void ended(app::AppContext& c, const platform::ShellEnd& end)
 
 } // namespace
 
-void PageCommand::start(app::AppContext& c, Kind kind, const QString& commandLine)
+void PageCommand::start(shared::AppContext& c, Kind kind, const QString& commandLine)
 {
     auto* shell = c.services.shell;
     if (!shell)
@@ -106,7 +106,7 @@ void PageCommand::start(app::AppContext& c, Kind kind, const QString& commandLin
     shell->start(commandLine, row.limitMs, std::move(watch));
 }
 
-bool PageCommand::refusedWhileRunning(app::AppContext& c)
+bool PageCommand::refusedWhileRunning(shared::AppContext& c)
 {
     if (!c.programmerRunning)
         return false;
@@ -114,7 +114,7 @@ bool PageCommand::refusedWhileRunning(app::AppContext& c)
     return true;
 }
 
-bool PageCommand::leaveWhenEnded(app::AppContext& c, std::function<void()> leave)
+bool PageCommand::leaveWhenEnded(shared::AppContext& c, std::function<void()> leave)
 {
     if (!c.programmerRunning)
         return false;

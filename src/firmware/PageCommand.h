@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -28,15 +28,15 @@ public:
     static constexpr int ProgrammerLimitMs = 30000;
 
     // Empties the output box and starts the command; the caller has checked that none runs.
-    static void start(app::AppContext& c, Kind kind, const QString& commandLine);
+    static void start(shared::AppContext& c, Kind kind, const QString& commandLine);
 
     // True, once the user has been told which command runs, while one runs.
-    static bool refusedWhileRunning(app::AppContext& c);
+    static bool refusedWhileRunning(shared::AppContext& c);
 
     // Leaving while a command runs: the output box says that the program closes once the command
     // has ended, and `leave` runs right after its end line. False, with nothing done, when none
     // runs. Asking again while the program waits changes nothing.
-    static bool leaveWhenEnded(app::AppContext& c, std::function<void()> leave);
+    static bool leaveWhenEnded(shared::AppContext& c, std::function<void()> leave);
 };
 
 } // namespace firmware

@@ -1,6 +1,6 @@
 #include "firmware/ShellBox.h"
 
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "firmware/PageCommand.h"
 #include "kit/TextField.h"
 
@@ -10,7 +10,7 @@ namespace {
 
 // The command runs to its end, however long, while the window goes on answering: the user typed
 // it, and after an update it is the programmer's command file.
-void run(app::AppContext& c, const QString& commandLine)
+void run(shared::AppContext& c, const QString& commandLine)
 {
     // The output box is the running command's, and this one could be another programmer.
     if (PageCommand::refusedWhileRunning(c))
@@ -20,14 +20,14 @@ void run(app::AppContext& c, const QString& commandLine)
 
 } // namespace
 
-void ShellBox::keyDown(app::AppContext& c, const QString& key)
+void ShellBox::keyDown(shared::AppContext& c, const QString& key)
 {
     if (key != QString(QChar(13)) && key != QString(QChar(9)))
         return;
     run(c, c.get<kit::TextField>("TextField219").text());
 }
 
-void ShellBox::whichIsAvrdude(app::AppContext& c)
+void ShellBox::whichIsAvrdude(shared::AppContext& c)
 {
     run(c, whichLine());
 }

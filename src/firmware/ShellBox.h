@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -13,8 +13,8 @@ namespace firmware {
 class ShellBox
 {
 public:
-    static void keyDown(app::AppContext& c, const QString& key); // TextField219_KeyDown
-    static void whichIsAvrdude(app::AppContext& c);              // PushButton79_Action
+    static void keyDown(shared::AppContext& c, const QString& key); // TextField219_KeyDown
+    static void whichIsAvrdude(shared::AppContext& c);              // PushButton79_Action
     static QString whichLine() { return QStringLiteral("which is avrdude"); }
 };
 

@@ -1,7 +1,7 @@
 #include "mcu/ClearScan.h"
 
-#include "app/AppContext.h"
-#include "app/HandlerBinding.h"
+#include "shared/AppContext.h"
+#include "shared/HandlerBinding.h"
 #include "kit/CheckBox.h"
 #include "kit/Label.h"
 #include "kit/PushButton.h"
@@ -15,12 +15,12 @@
 
 namespace mcu {
 
-void ClearScan::bind(kit::HandlerTable& table, app::AppContext& context)
+void ClearScan::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
-    app::bindPlain(table, context, "PushButton13_Action", &clear);
+    shared::bindPlain(table, context, "PushButton13_Action", &clear);
 }
 
-void ClearScan::clear(app::AppContext& c)
+void ClearScan::clear(shared::AppContext& c)
 {
     auto& m = c.m;
     if (c.get<kit::PushButton>("PushButton13").enabled() && script::record::Recorder::isOn(c))

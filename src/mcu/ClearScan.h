@@ -3,7 +3,7 @@
 namespace kit {
 class HandlerTable;
 }
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -14,9 +14,9 @@ namespace mcu {
 class ClearScan
 {
 public:
-    static void bind(kit::HandlerTable& table, app::AppContext& context);
+    static void bind(kit::HandlerTable& table, shared::AppContext& context);
 
-    static void clear(app::AppContext& context); // PushButton13_Action
+    static void clear(shared::AppContext& context); // PushButton13_Action
 };
 
 } // namespace mcu

@@ -1,6 +1,6 @@
 #include "mcu/FunctionDisplay.h"
 
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "kit/Label.h"
 
 namespace mcu {
@@ -87,7 +87,7 @@ FunctionDisplay FunctionDisplay::ofFunction(int index)
     return of(tally);
 }
 
-void FunctionDisplay::show(app::AppContext& c, int controlCount) const
+void FunctionDisplay::show(shared::AppContext& c, int controlCount) const
 {
     c.get<kit::Label>("Label21").setText(motorText);
     c.get<kit::Label>("Label119").setText(busText);

@@ -6,7 +6,7 @@
 
 #include <array>
 
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -35,7 +35,7 @@ struct FunctionDisplay
 
     // Writes both labels, then the Enabled values of the first `controlCount` controls in the
     // order of controls().
-    void show(app::AppContext& context, int controlCount = ControlCount) const;
+    void show(shared::AppContext& context, int controlCount = ControlCount) const;
 };
 
 } // namespace mcu

@@ -1,6 +1,6 @@
 #include "mcu/McuRoles.h"
 
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "kit/CheckBox.h"
 #include "kit/HandlerTable.h"
 #include "kit/PopupMenu.h"
@@ -42,7 +42,7 @@ std::vector<RoleEnable> joined(std::initializer_list<std::vector<RoleEnable>> pa
     return out;
 }
 
-void setEnabled(app::AppContext& c, const std::vector<RoleEnable>& list)
+void setEnabled(shared::AppContext& c, const std::vector<RoleEnable>& list)
 {
     for (const RoleEnable& e : list)
         c.get<kit::Control>(e.control).setEnabled(e.enabled);
@@ -123,7 +123,7 @@ const Role* McuRoles::byCommand(const QString& command)
     return nullptr;
 }
 
-void McuRoles::bind(kit::HandlerTable& table, app::AppContext& context)
+void McuRoles::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
     for (const Role& role : roles()) {
         const Role* r = &role;
@@ -135,7 +135,7 @@ void McuRoles::bind(kit::HandlerTable& table, app::AppContext& context)
     }
 }
 
-void McuRoles::choose(app::AppContext& c, const Role& role)
+void McuRoles::choose(shared::AppContext& c, const Role& role)
 {
     const auto& radio = c.get<kit::RadioButton>(role.radio);
     const bool chosen = radio.enabled() && radio.value();
@@ -152,7 +152,7 @@ void McuRoles::choose(app::AppContext& c, const Role& role)
         role.ownSteps(c, role);
 }
 
-void McuRoles::masterSteps(app::AppContext& c, const Role& role)
+void McuRoles::masterSteps(shared::AppContext& c, const Role& role)
 {
     const auto& m = c.m;
     const bool scanned = m.SLAVE_SCAN_is_done == 1;
@@ -164,7 +164,7 @@ void McuRoles::masterSteps(app::AppContext& c, const Role& role)
     setEnabled(c, slaveBoxes(usable ? role.boxesScanned : role.boxesUnscanned));
 }
 
-void McuRoles::slaveSteps(app::AppContext& c, const Role&)
+void McuRoles::slaveSteps(shared::AppContext& c, const Role&)
 {
     for (const Slave& s : SlaveTable::slaves())
         c.get<kit::Control>(s.box).setEnabled(SlaveTable::detected(c.m, s.number));
@@ -172,7 +172,7 @@ void McuRoles::slaveSteps(app::AppContext& c, const Role&)
     setEnabled(c, {{"PopupMenu61", false}, {"PopupMenu60", false}});
 }
 
-void McuRoles::checkAnalogChannel(app::AppContext& c)
+void McuRoles::checkAnalogChannel(shared::AppContext& c)
 {
     auto& popup = c.get<kit::PopupMenu>("PopupMenu7");
     const int row = popup.listIndex();

@@ -7,7 +7,7 @@
 namespace kit {
 class HandlerTable;
 }
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -29,7 +29,7 @@ struct Role
     std::vector<const char*> interruptBoxes;
     bool interruptValue;
     std::vector<RoleEnable> enables; // in order
-    void (*ownSteps)(app::AppContext& context, const Role& role);
+    void (*ownSteps)(shared::AppContext& context, const Role& role);
     // Masters: the slave boxes before a finished scan with a port open, and after.
     bool boxesUnscanned = false;
     bool boxesScanned = false;
@@ -41,19 +41,19 @@ struct Role
 class McuRoles
 {
 public:
-    static void bind(kit::HandlerTable& table, app::AppContext& context);
+    static void bind(kit::HandlerTable& table, shared::AppContext& context);
 
     static const std::vector<Role>& roles();
     // The role whose row has this command; nullptr when none.
     static const Role* byCommand(const QString& command);
 
     // RadioButton10/11/12/15_Action.
-    static void choose(app::AppContext& context, const Role& role);
+    static void choose(shared::AppContext& context, const Role& role);
 
 private:
-    static void masterSteps(app::AppContext& context, const Role& role);
-    static void slaveSteps(app::AppContext& context, const Role& role);
-    static void checkAnalogChannel(app::AppContext& context);
+    static void masterSteps(shared::AppContext& context, const Role& role);
+    static void slaveSteps(shared::AppContext& context, const Role& role);
+    static void checkAnalogChannel(shared::AppContext& context);
 };
 
 } // namespace mcu

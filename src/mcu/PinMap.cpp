@@ -1,7 +1,7 @@
 #include "mcu/PinMap.h"
 
-#include "app/AppContext.h"
-#include "app/HandlerBinding.h"
+#include "shared/AppContext.h"
+#include "shared/HandlerBinding.h"
 #include "kit/CheckBox.h"
 #include "kit/GroupBox.h"
 #include "kit/HandlerTable.h"
@@ -28,9 +28,9 @@ const std::vector<PinMap::FunctionPopup>& PinMap::popups()
     return table;
 }
 
-void PinMap::bind(kit::HandlerTable& table, app::AppContext& context)
+void PinMap::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
-    app::bindPlain(table, context, "PushButton42_Action", &action);
+    shared::bindPlain(table, context, "PushButton42_Action", &action);
     for (const FunctionPopup& p : popups())
         table.add(QLatin1String(p.popup) + QLatin1String("_Change"),
                   [&context, &p](kit::Control&, const kit::EventArgs&) {
@@ -39,7 +39,7 @@ void PinMap::bind(kit::HandlerTable& table, app::AppContext& context)
                   });
 }
 
-PinMapPlan::Role PinMap::role(const app::AppContext& c)
+PinMapPlan::Role PinMap::role(const shared::AppContext& c)
 {
     using R = PinMapPlan::Role;
     const auto on = [&c](const char* radio) { return c.get<kit::RadioButton>(radio).value(); };
@@ -52,7 +52,7 @@ PinMapPlan::Role PinMap::role(const app::AppContext& c)
     return R::None;
 }
 
-void PinMap::action(app::AppContext& c)
+void PinMap::action(shared::AppContext& c)
 {
     PinMapPlan::Popups popups;
     popups.standAlone = c.get<kit::PopupMenu>("PopupMenu60").listIndex();
@@ -65,7 +65,7 @@ void PinMap::action(app::AppContext& c)
                               c.get<kit::PopupMenu>("PopupMenu7").listIndex()));
 }
 
-void PinMap::apply(app::AppContext& c, const std::vector<PinMapSet>& sets)
+void PinMap::apply(shared::AppContext& c, const std::vector<PinMapSet>& sets)
 {
     using P = PinMapSet::Property;
     for (const PinMapSet& s : sets) {
@@ -92,7 +92,7 @@ void PinMap::apply(app::AppContext& c, const std::vector<PinMapSet>& sets)
     }
 }
 
-void PinMap::functionChanged(app::AppContext& c, const FunctionPopup& p)
+void PinMap::functionChanged(shared::AppContext& c, const FunctionPopup& p)
 {
     auto& popup = c.get<kit::PopupMenu>(p.popup);
     const int index = popup.listIndex();

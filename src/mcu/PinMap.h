@@ -7,7 +7,7 @@
 namespace kit {
 class HandlerTable;
 }
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -29,16 +29,16 @@ public:
     };
     static const std::vector<FunctionPopup>& popups();
 
-    static void bind(kit::HandlerTable& table, app::AppContext& context);
+    static void bind(kit::HandlerTable& table, shared::AppContext& context);
 
     // PushButton42_Action.
-    static void action(app::AppContext& context);
+    static void action(shared::AppContext& context);
     // PopupMenu60_Change and PopupMenu61_Change.
-    static void functionChanged(app::AppContext& context, const FunctionPopup& popup);
+    static void functionChanged(shared::AppContext& context, const FunctionPopup& popup);
 
-    static PinMapPlan::Role role(const app::AppContext& context);
+    static PinMapPlan::Role role(const shared::AppContext& context);
     // Each set through the control's own setter, so the handlers of changed values run in turn.
-    static void apply(app::AppContext& context, const std::vector<PinMapSet>& sets);
+    static void apply(shared::AppContext& context, const std::vector<PinMapSet>& sets);
 };
 
 } // namespace mcu

@@ -1,6 +1,6 @@
 #include "mcu/PortOpened.h"
 
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "kit/PopupMenu.h"
 #include "kit/PushButton.h"
 #include "kit/RadioButton.h"
@@ -9,7 +9,7 @@
 
 namespace mcu {
 
-void PortOpened::run(app::AppContext& c, int portIndex)
+void PortOpened::run(shared::AppContext& c, int portIndex)
 {
     auto& m = c.m;
     const bool raspi = c.get<kit::RadioButton>("RadioButton10").value();

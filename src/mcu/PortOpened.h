@@ -1,6 +1,6 @@
 #pragma once
 
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -11,7 +11,7 @@ namespace mcu {
 class PortOpened
 {
 public:
-    static void run(app::AppContext& context, int portIndex);
+    static void run(shared::AppContext& context, int portIndex);
 };
 
 } // namespace mcu

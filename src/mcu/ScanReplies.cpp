@@ -1,6 +1,6 @@
 #include "mcu/ScanReplies.h"
 
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "kit/CheckBox.h"
 #include "kit/Label.h"
 #include "kit/PushButton.h"
@@ -11,12 +11,12 @@
 
 namespace mcu {
 
-void ScanReplies::writeAnswered(app::AppContext& c)
+void ScanReplies::writeAnswered(shared::AppContext& c)
 {
     nextStep(c);
 }
 
-void ScanReplies::gaveUp(app::AppContext& c)
+void ScanReplies::gaveUp(shared::AppContext& c)
 {
     // A probe that keeps failing passes the slave over, as a silent one does.
     if (c.m.SLAVE_VER_READ_MODE == 1)
@@ -24,7 +24,7 @@ void ScanReplies::gaveUp(app::AppContext& c)
     nextStep(c);
 }
 
-void ScanReplies::versionRead(app::AppContext& c)
+void ScanReplies::versionRead(shared::AppContext& c)
 {
     auto& m = c.m;
     const int n = m.ACCESS_SLAVE_NUM;
@@ -42,7 +42,7 @@ void ScanReplies::versionRead(app::AppContext& c)
     nextStep(c);
 }
 
-void ScanReplies::nextStep(app::AppContext& c)
+void ScanReplies::nextStep(shared::AppContext& c)
 {
     c.m.DETECT_ACK = 1;
     auto& scan = c.get<kit::PushButton>("PushButton7");

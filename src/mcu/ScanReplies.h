@@ -1,6 +1,6 @@
 #pragma once
 
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -11,14 +11,14 @@ namespace mcu {
 class ScanReplies
 {
 public:
-    static void writeAnswered(app::AppContext& context);
+    static void writeAnswered(shared::AppContext& context);
     // The request was finally rejected or timed out: a read step passes its slave over.
-    static void gaveUp(app::AppContext& context);
+    static void gaveUp(shared::AppContext& context);
     // A version read answered: slave ACCESS_SLAVE_NUM is recorded as found with its version.
-    static void versionRead(app::AppContext& context);
+    static void versionRead(shared::AppContext& context);
 
 private:
-    static void nextStep(app::AppContext& context);
+    static void nextStep(shared::AppContext& context);
 };
 
 } // namespace mcu

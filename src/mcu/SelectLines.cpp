@@ -1,6 +1,6 @@
 #include "mcu/SelectLines.h"
 
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "kit/TextField.h"
 #include "mcu/SlaveTable.h"
 #include "platform/ShellRunner.h"
@@ -86,7 +86,7 @@ QString SelectLines::pinsToInput()
     return everyPin("gpio -g mode %1 input", false);
 }
 
-void SelectLines::run(app::AppContext& c, const QString& line)
+void SelectLines::run(shared::AppContext& c, const QString& line)
 {
     auto& field = c.get<kit::TextField>("TextField220");
     field.setText(line);

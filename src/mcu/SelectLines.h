@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -34,7 +34,7 @@ public:
 
     // Puts the line into TextField220, reads it back and runs that text through the shell; the
     // handler goes on when the line has finished. Its outcome is not read.
-    static void run(app::AppContext& context, const QString& line);
+    static void run(shared::AppContext& context, const QString& line);
 
 private:
     static QString nineCalls(int lowSlave, bool invisible);

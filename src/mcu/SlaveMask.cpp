@@ -1,6 +1,6 @@
 #include "mcu/SlaveMask.h"
 
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "kit/CheckBox.h"
 #include "kit/Label.h"
 #include "kit/PushButton.h"
@@ -16,7 +16,7 @@ QString SlaveMask::writeRequest(const QString& packetDigit, int mask)
            QStringLiteral("%1").arg(mask & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
 }
 
-int SlaveMask::selected(app::AppContext& c)
+int SlaveMask::selected(shared::AppContext& c)
 {
     int mask = 0;
     for (const Slave& s : SlaveTable::slaves())
@@ -25,12 +25,12 @@ int SlaveMask::selected(app::AppContext& c)
     return mask;
 }
 
-void SlaveMask::writeToMaster(app::AppContext& c)
+void SlaveMask::writeToMaster(shared::AppContext& c)
 {
     writeToMaster(c, selected(c));
 }
 
-void SlaveMask::writeToMaster(app::AppContext& c, int mask)
+void SlaveMask::writeToMaster(shared::AppContext& c, int mask)
 {
     if (!c.get<kit::RadioButton>("RadioButton12").value())
         return;
@@ -41,13 +41,13 @@ void SlaveMask::writeToMaster(app::AppContext& c, int mask)
     send(c, mask);
 }
 
-void SlaveMask::hold(app::AppContext& c)
+void SlaveMask::hold(shared::AppContext& c)
 {
     c.m.SLAVE_MASK_HOLD = 1;
     c.m.SLAVE_MASK_ASKED = 0;
 }
 
-void SlaveMask::release(app::AppContext& c)
+void SlaveMask::release(shared::AppContext& c)
 {
     const bool asked = c.m.SLAVE_MASK_ASKED == 1;
     c.m.SLAVE_MASK_HOLD = 0;
@@ -56,7 +56,7 @@ void SlaveMask::release(app::AppContext& c)
         send(c, selected(c));
 }
 
-void SlaveMask::send(app::AppContext& c, int mask)
+void SlaveMask::send(shared::AppContext& c, int mask)
 {
     c.get<kit::TextField>("TextField1").setText(writeRequest(c.get<kit::Label>("Label44").text(), mask));
     c.get<kit::PushButton>("PushButton1").push();

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -16,20 +16,20 @@ public:
     // "30" + packet digit + "0" + "FE" + the mask as two upper-case hex digits.
     static QString writeRequest(const QString& packetDigit, int mask);
     // Bit n for each slave that answered the scan and whose box is ticked.
-    static int selected(app::AppContext& context);
+    static int selected(shared::AppContext& context);
 
     // With the mbed master on, writes the selected mask to it. While held, only notes that a
     // write was asked for.
-    static void writeToMaster(app::AppContext& context);
+    static void writeToMaster(shared::AppContext& context);
     // The same with a mask the caller sampled earlier (a box samples it before the pin map runs).
-    static void writeToMaster(app::AppContext& context, int mask);
+    static void writeToMaster(shared::AppContext& context, int mask);
     // Around a run of box changes: writes sent back to back would let one acknowledgement answer
     // another request, so the run asks, and the release sends once if anything asked.
-    static void hold(app::AppContext& context);
-    static void release(app::AppContext& context);
+    static void hold(shared::AppContext& context);
+    static void release(shared::AppContext& context);
 
 private:
-    static void send(app::AppContext& context, int mask);
+    static void send(shared::AppContext& context, int mask);
 };
 
 } // namespace mcu

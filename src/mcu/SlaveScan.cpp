@@ -1,7 +1,7 @@
 #include "mcu/SlaveScan.h"
 
-#include "app/AppContext.h"
-#include "app/HandlerBinding.h"
+#include "shared/AppContext.h"
+#include "shared/HandlerBinding.h"
 #include "kit/CheckBox.h"
 #include "kit/Label.h"
 #include "kit/PopupMenu.h"
@@ -27,12 +27,12 @@ constexpr unsigned Blue = 0x0000FF;
 
 } // namespace
 
-void SlaveScan::bind(kit::HandlerTable& table, app::AppContext& context)
+void SlaveScan::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
-    app::bindPlain(table, context, "PushButton7_Action", &push);
+    shared::bindPlain(table, context, "PushButton7_Action", &push);
 }
 
-void SlaveScan::push(app::AppContext& c)
+void SlaveScan::push(shared::AppContext& c)
 {
     auto& m = c.m;
     // A step is waiting for its answer (only a replayed row can push now): sending its request
@@ -89,7 +89,7 @@ void SlaveScan::push(app::AppContext& c)
     c.get<kit::PushButton>("PushButton1").push();
 }
 
-void SlaveScan::startOver(app::AppContext& c)
+void SlaveScan::startOver(shared::AppContext& c)
 {
     for (const Slave& s : SlaveTable::slaves())
         c.m.*s.detected = 0;
@@ -102,7 +102,7 @@ void SlaveScan::startOver(app::AppContext& c)
     }
 }
 
-void SlaveScan::endStep(app::AppContext& c)
+void SlaveScan::endStep(shared::AppContext& c)
 {
     auto& m = c.m;
     SelectLines::run(c, SelectLines::releaseAllString());

@@ -3,7 +3,7 @@
 namespace kit {
 class HandlerTable;
 }
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -15,13 +15,13 @@ namespace mcu {
 class SlaveScan
 {
 public:
-    static void bind(kit::HandlerTable& table, app::AppContext& context);
+    static void bind(kit::HandlerTable& table, shared::AppContext& context);
 
-    static void push(app::AppContext& context); // PushButton7_Action
+    static void push(shared::AppContext& context); // PushButton7_Action
 
 private:
-    static void startOver(app::AppContext& context);
-    static void endStep(app::AppContext& context);
+    static void startOver(shared::AppContext& context);
+    static void endStep(shared::AppContext& context);
 };
 
 } // namespace mcu

@@ -1,6 +1,6 @@
 #include "mcu/SlaveSelection.h"
 
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "kit/CheckBox.h"
 #include "kit/HandlerTable.h"
 #include "kit/PopupMenu.h"
@@ -18,12 +18,12 @@ namespace mcu {
 
 namespace {
 
-kit::CheckBox& boxOf(app::AppContext& c, int slave)
+kit::CheckBox& boxOf(shared::AppContext& c, int slave)
 {
     return c.get<kit::CheckBox>(SlaveTable::slave(slave).box);
 }
 
-void recordRow(app::AppContext& c, const QString& command)
+void recordRow(shared::AppContext& c, const QString& command)
 {
     script::record::RecordedRow row{command, QString(), QLatin1String(McuCommands::PushGroup)};
     row.ticks = false;
@@ -32,7 +32,7 @@ void recordRow(app::AppContext& c, const QString& command)
 
 } // namespace
 
-void SlaveSelection::bind(kit::HandlerTable& table, app::AppContext& context)
+void SlaveSelection::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
     for (const Slave& s : SlaveTable::slaves()) {
         const int n = s.number;
@@ -54,7 +54,7 @@ void SlaveSelection::bind(kit::HandlerTable& table, app::AppContext& context)
     }
 }
 
-SlaveFunctions::Tally SlaveSelection::tally(app::AppContext& c, int leftOut)
+SlaveFunctions::Tally SlaveSelection::tally(shared::AppContext& c, int leftOut)
 {
     SlaveFunctions::Tally t{};
     for (const Slave& s : SlaveTable::slaves())
@@ -63,7 +63,7 @@ SlaveFunctions::Tally SlaveSelection::tally(app::AppContext& c, int leftOut)
     return t;
 }
 
-int SlaveSelection::tickedCount(app::AppContext& c)
+int SlaveSelection::tickedCount(shared::AppContext& c)
 {
     int ticked = 0;
     for (const Slave& s : SlaveTable::slaves())
@@ -71,7 +71,7 @@ int SlaveSelection::tickedCount(app::AppContext& c)
     return ticked;
 }
 
-void SlaveSelection::boxChanged(app::AppContext& c, int slave)
+void SlaveSelection::boxChanged(shared::AppContext& c, int slave)
 {
     const Slave& s = SlaveTable::slave(slave);
     auto& box = boxOf(c, slave);
@@ -102,13 +102,13 @@ void SlaveSelection::boxChanged(app::AppContext& c, int slave)
     SlaveMask::writeToMaster(c, mask);
 }
 
-void SlaveSelection::pointerEntered(app::AppContext& c)
+void SlaveSelection::pointerEntered(shared::AppContext& c)
 {
     for (const Slave& s : SlaveTable::slaves())
         boxOf(c, s.number).setEnabled(SlaveTable::detected(c.m, s.number));
 }
 
-void SlaveSelection::functionChanged(app::AppContext& c, int slave)
+void SlaveSelection::functionChanged(shared::AppContext& c, int slave)
 {
     auto& popup = c.get<kit::PopupMenu>(SlaveTable::slave(slave).functionPopup);
     const int index = popup.listIndex();

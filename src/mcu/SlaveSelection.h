@@ -2,7 +2,7 @@
 
 #include "mcu/SlaveFunctions.h"
 
-namespace app {
+namespace shared {
 struct AppContext;
 }
 namespace kit {
@@ -17,20 +17,20 @@ class SlaveSelection
 {
 public:
     // CheckBox7..14_Action, CheckBox7..14_MouseEnter, PopupMenu51..58_Change.
-    static void bind(kit::HandlerTable& table, app::AppContext& context);
+    static void bind(kit::HandlerTable& table, shared::AppContext& context);
 
     // A box changed. A tick beside a conflicting pair of other ticked slaves is refused and put
     // back silently; a clear always goes through, so the select line and the count never keep a
     // slave whose box is cleared.
-    static void boxChanged(app::AppContext& context, int slave);
+    static void boxChanged(shared::AppContext& context, int slave);
     // Only the slaves that answered the last scan can be ticked.
-    static void pointerEntered(app::AppContext& context);
+    static void pointerEntered(shared::AppContext& context);
     // A function choice is only recorded: the boxes read it the next time they run.
-    static void functionChanged(app::AppContext& context, int slave);
+    static void functionChanged(shared::AppContext& context, int slave);
 
     // The functions of the ticked boxes, leaving out one slave (-1: none).
-    static SlaveFunctions::Tally tally(app::AppContext& context, int leftOut = -1);
-    static int tickedCount(app::AppContext& context);
+    static SlaveFunctions::Tally tally(shared::AppContext& context, int leftOut = -1);
+    static int tickedCount(shared::AppContext& context);
 };
 
 } // namespace mcu

@@ -10,7 +10,7 @@ const std::array<Slave, SlaveTable::Count>& SlaveTable::slaves()
 {
     // Slave n's controls and mask bit follow its number; its select line and its scan result do not.
     static constexpr std::array<int, Count> selectLinePins = {5, 6, 13, 19, 26, 12, 16, 20};
-    using M = app::Module1;
+    using M = shared::Module1;
     static constexpr std::array<int M::*, Count> detectedFlags = {&M::SLV_DET_0, &M::SLV_DET_1, &M::SLV_DET_2,
                                                                   &M::SLV_DET_3, &M::SLV_DET_4, &M::SLV_DET_5,
                                                                   &M::SLV_DET_6, &M::SLV_DET_7};
@@ -38,7 +38,7 @@ const Slave& SlaveTable::slave(int number)
     return slaves().at(size_t(number));
 }
 
-bool SlaveTable::detected(const app::Module1& m, int number)
+bool SlaveTable::detected(const shared::Module1& m, int number)
 {
     return m.*slave(number).detected == 1;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Module1.h"
+#include "shared/Module1.h"
 
 #include <array>
 
@@ -14,7 +14,7 @@ struct Slave
     const char* box;           // "Slave No.n"
     const char* functionPopup; // "Select Function"; its row is the function code
     const char* versionLabel;  // the version the scan read, "X.X" before
-    int app::Module1::*detected;
+    int shared::Module1::*detected;
     int maskBit;          // its bit in the mbed master's slave select mask
     const char* selectOn; // script commands of its box
     const char* selectOff;
@@ -28,7 +28,7 @@ public:
 
     static const std::array<Slave, Count>& slaves();
     static const Slave& slave(int number); // 0..7
-    static bool detected(const app::Module1& m, int number);
+    static bool detected(const shared::Module1& m, int number);
 };
 
 } // namespace mcu

@@ -1,6 +1,6 @@
 #include "peripherals/PairWrite.h"
 
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "kit/Label.h"
 #include "kit/PushButton.h"
 #include "kit/TextField.h"
@@ -19,12 +19,12 @@ QString PairWrite::request(bool slaveRole, const QString& packetDigit, const QSt
            pairs.join(QString());
 }
 
-QString PairWrite::packetDigit(const app::AppContext& c)
+QString PairWrite::packetDigit(const shared::AppContext& c)
 {
     return c.get<kit::Label>("Label44").text();
 }
 
-void PairWrite::send(app::AppContext& c, const QString& request)
+void PairWrite::send(shared::AppContext& c, const QString& request)
 {
     c.get<kit::TextField>("TextField1").setText(request);
     c.get<kit::PushButton>("PushButton1").push();

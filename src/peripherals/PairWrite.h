@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -20,9 +20,9 @@ public:
     static QString request(bool slaveRole, const QString& packetDigit, const QStringList& pairs);
 
     // The packet number the next request carries (Label44).
-    static QString packetDigit(const app::AppContext& context);
+    static QString packetDigit(const shared::AppContext& context);
     // Puts the request into the TX field and pushes Send.
-    static void send(app::AppContext& context, const QString& request);
+    static void send(shared::AppContext& context, const QString& request);
 };
 
 } // namespace peripherals

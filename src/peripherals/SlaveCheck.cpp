@@ -1,6 +1,6 @@
 #include "peripherals/SlaveCheck.h"
 
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "kit/RadioButton.h"
 #include "platform/Dialogs.h"
 
@@ -18,12 +18,12 @@ QString SlaveCheck::notChosenMessage(const QString& caption)
            QStringLiteral(" を選択して再度実行して下さい。");
 }
 
-bool SlaveCheck::slaveRole(const app::AppContext& c)
+bool SlaveCheck::slaveRole(const shared::AppContext& c)
 {
     return c.get<kit::RadioButton>("RadioButton15").value();
 }
 
-bool SlaveCheck::passes(app::AppContext& c)
+bool SlaveCheck::passes(shared::AppContext& c)
 {
     if (!refuses(slaveRole(c), c.m.SELECT_SLAVE_COUNT))
         return true;

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -19,9 +19,9 @@ public:
     static QString notChosenMessage(const QString& caption);
 
     // "Slave MCU ( AVR )" is chosen: requests go to the selected slaves behind the master.
-    static bool slaveRole(const app::AppContext& context);
+    static bool slaveRole(const shared::AppContext& context);
     // Shows the message and returns false when the check refuses.
-    static bool passes(app::AppContext& context);
+    static bool passes(shared::AppContext& context);
 };
 
 } // namespace peripherals

@@ -1,7 +1,7 @@
 #include "registers/AddressMap.h"
 
-#include "app/AppContext.h"
-#include "app/HandlerBinding.h"
+#include "shared/AppContext.h"
+#include "shared/HandlerBinding.h"
 #include "kit/CheckBox.h"
 #include "kit/HandlerTable.h"
 #include "kit/PushButton.h"
@@ -16,7 +16,7 @@ namespace {
 
 const QString AddressPrefix = QStringLiteral("0x");
 
-void setAllBoxes(app::AppContext& c, bool ticked)
+void setAllBoxes(shared::AppContext& c, bool ticked)
 {
     // Each box that changes runs its own handler before the next is set, so rows are recorded
     // in row order; a box already in that state runs nothing and records nothing.
@@ -47,7 +47,7 @@ QString AddressMap::clearGroup()
     return QStringLiteral("REG_panel_and_Push_0");
 }
 
-void AddressMap::relabelRow(app::AppContext& c, const RegisterRow& row)
+void AddressMap::relabelRow(shared::AppContext& c, const RegisterRow& row)
 {
     const auto& box = c.get<kit::CheckBox>(row.mapBox);
     auto& field = c.get<kit::TextField>(row.mapField);
@@ -57,19 +57,19 @@ void AddressMap::relabelRow(app::AppContext& c, const RegisterRow& row)
     select.setCaption(mapped ? AddressPrefix + field.text() : box.caption());
 }
 
-void AddressMap::showAddress(app::AppContext& c, const RegisterRow& row, const QString& address)
+void AddressMap::showAddress(shared::AppContext& c, const RegisterRow& row, const QString& address)
 {
     c.get<kit::TextField>(row.mapField).setText(address);
     c.get<kit::CheckBox>(row.selectBox).setCaption(AddressPrefix + address);
 }
 
-void AddressMap::relabelAll(app::AppContext& c)
+void AddressMap::relabelAll(shared::AppContext& c)
 {
     for (const RegisterRow& row : RegisterRowTable::rows())
         relabelRow(c, row);
 }
 
-bool AddressMap::addressKeyDown(app::AppContext& c, const RegisterRow& row, const QString& key)
+bool AddressMap::addressKeyDown(shared::AppContext& c, const RegisterRow& row, const QString& key)
 {
     script::record::RecordedRow recorded;
     recorded.command = command(row, Command::Set);
@@ -81,7 +81,7 @@ bool AddressMap::addressKeyDown(app::AppContext& c, const RegisterRow& row, cons
         [&select](const QString& address) { select.setCaption(AddressPrefix + address); });
 }
 
-void AddressMap::mapBoxAction(app::AppContext& c, const RegisterRow& row)
+void AddressMap::mapBoxAction(shared::AppContext& c, const RegisterRow& row)
 {
     const auto& box = c.get<kit::CheckBox>(row.mapBox);
     if (box.enabled() && script::record::Recorder::isOn(c))
@@ -92,17 +92,17 @@ void AddressMap::mapBoxAction(app::AppContext& c, const RegisterRow& row)
     relabelRow(c, row);
 }
 
-void AddressMap::checkAll(app::AppContext& c)
+void AddressMap::checkAll(shared::AppContext& c)
 {
     setAllBoxes(c, true);
 }
 
-void AddressMap::clearChecks(app::AppContext& c)
+void AddressMap::clearChecks(shared::AppContext& c)
 {
     setAllBoxes(c, false);
 }
 
-void AddressMap::clearValues(app::AppContext& c)
+void AddressMap::clearValues(shared::AppContext& c)
 {
     if (c.get<kit::PushButton>("PushButton22").enabled() && script::record::Recorder::isOn(c))
         script::record::Recorder::record(c, {clearCommand(), QString(), clearGroup()});
@@ -113,7 +113,7 @@ void AddressMap::clearValues(app::AppContext& c)
     relabelAll(c);
 }
 
-void AddressMap::bind(kit::HandlerTable& table, app::AppContext& context)
+void AddressMap::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
     // One member per row for each family, each under its own control's event name.
     for (const RegisterRow& row : RegisterRowTable::rows()) {
@@ -127,9 +127,9 @@ void AddressMap::bind(kit::HandlerTable& table, app::AppContext& context)
                       return false;
                   });
     }
-    app::bindPlain(table, context, "PushButton23_Action", &checkAll);
-    app::bindPlain(table, context, "PushButton21_Action", &clearChecks);
-    app::bindPlain(table, context, "PushButton22_Action", &clearValues);
+    shared::bindPlain(table, context, "PushButton23_Action", &checkAll);
+    shared::bindPlain(table, context, "PushButton21_Action", &clearChecks);
+    shared::bindPlain(table, context, "PushButton22_Action", &clearValues);
 }
 
 } // namespace registers

@@ -5,7 +5,7 @@
 namespace kit {
 class HandlerTable;
 }
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -27,25 +27,25 @@ public:
         Set
     };
 
-    static void bind(kit::HandlerTable& table, app::AppContext& context);
+    static void bind(kit::HandlerTable& table, shared::AppContext& context);
 
     // Box ticked: the field is enabled and the caption is "0x" and the field's text as it stands,
     // confirmed or not; box clear: the field is disabled, keeping its text, and the caption is the
     // box's own caption. Runs no handler.
-    static void relabelRow(app::AppContext& context, const RegisterRow& row);
+    static void relabelRow(shared::AppContext& context, const RegisterRow& row);
     // Every row, 0x00 first.
-    static void relabelAll(app::AppContext& context);
+    static void relabelAll(shared::AppContext& context);
     // A confirmed address, by the user or a replay: the field and the select box's caption take
     // it, whatever the map box shows. Runs no handler.
-    static void showAddress(app::AppContext& context, const RegisterRow& row, const QString& address);
+    static void showAddress(shared::AppContext& context, const RegisterRow& row, const QString& address);
 
     // TextField44_KeyDown .. TextField75_KeyDown: Return or Tab confirms the row's address.
-    static bool addressKeyDown(app::AppContext& context, const RegisterRow& row, const QString& key);
+    static bool addressKeyDown(shared::AppContext& context, const RegisterRow& row, const QString& key);
     // CheckBox73_Action .. CheckBox104_Action: a change of the box, by the user or by program.
-    static void mapBoxAction(app::AppContext& context, const RegisterRow& row);
-    static void checkAll(app::AppContext& context);    // PushButton23_Action, "Check all"
-    static void clearChecks(app::AppContext& context); // PushButton21_Action, "CLR check"
-    static void clearValues(app::AppContext& context); // PushButton22_Action, "CLR value"
+    static void mapBoxAction(shared::AppContext& context, const RegisterRow& row);
+    static void checkAll(shared::AppContext& context);    // PushButton23_Action, "Check all"
+    static void clearChecks(shared::AppContext& context); // PushButton21_Action, "CLR check"
+    static void clearValues(shared::AppContext& context); // PushButton22_Action, "CLR value"
 
     // The names recorded here, as the replays compare them.
     static QString command(const RegisterRow& row, Command command);

@@ -1,6 +1,6 @@
 #include "registers/HexByteField.h"
 
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "kit/TextField.h"
 #include "platform/Dialogs.h"
 #include "registers/HexByteEntry.h"
@@ -8,7 +8,7 @@
 
 namespace registers {
 
-bool HexByteField::keyDown(app::AppContext& c, const QString& fieldName, script::record::RecordedRow row,
+bool HexByteField::keyDown(shared::AppContext& c, const QString& fieldName, script::record::RecordedRow row,
                            const QString& key, const std::function<void(const QString&)>& accepted)
 {
     // The key is never consumed: Tab still moves the focus on, after a refusal too.

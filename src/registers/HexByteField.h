@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -20,7 +20,7 @@ class HexByteField
 public:
     // `row` names the command and group; the key is never consumed, so the result is false.
     // `accepted`, when given, gets the accepted text before the row is recorded.
-    static bool keyDown(app::AppContext& context, const QString& field, script::record::RecordedRow row,
+    static bool keyDown(shared::AppContext& context, const QString& field, script::record::RecordedRow row,
                         const QString& key, const std::function<void(const QString&)>& accepted = {});
 };
 

@@ -1,6 +1,6 @@
 #include "registers/ReadDelivery.h"
 
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "kit/CheckBox.h"
 #include "kit/Label.h"
 #include "kit/Listbox.h"
@@ -23,12 +23,12 @@ constexpr unsigned failsColor = 0xFF0000;
 
 } // namespace
 
-void ReadDelivery::deliver(app::AppContext& c)
+void ReadDelivery::deliver(shared::AppContext& c)
 {
     verdict(c, compareRegisters(c));
 }
 
-bool ReadDelivery::compareRegisters(app::AppContext& c)
+bool ReadDelivery::compareRegisters(shared::AppContext& c)
 {
     const QString rx = c.get<kit::TextField>("TextField2").text();
     auto& modes = c.get<kit::PopupMenu>("PopupMenu45");
@@ -60,7 +60,7 @@ bool ReadDelivery::compareRegisters(app::AppContext& c)
     return failed;
 }
 
-void ReadDelivery::verdict(app::AppContext& c, bool compareFailed)
+void ReadDelivery::verdict(shared::AppContext& c, bool compareFailed)
 {
     auto& m = c.m;
     if (RegisterCompare::inScript(m.RECORD_AUTO_PLAY, m.Auto_Play_Mode)) {
@@ -82,7 +82,7 @@ void ReadDelivery::verdict(app::AppContext& c, bool compareFailed)
     c.get<kit::PushButton>("PushButton9").setEnabled(true);
 }
 
-int ReadDelivery::verdictRow(app::AppContext& c)
+int ReadDelivery::verdictRow(shared::AppContext& c)
 {
     auto& m = c.m;
     const auto& list = c.get<kit::Listbox>("Listbox1");

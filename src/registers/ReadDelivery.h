@@ -1,6 +1,6 @@
 #pragma once
 
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -12,18 +12,18 @@ class ReadDelivery
 {
 public:
     // The reply handed over by the transport: compared, then closed with its verdict.
-    static void deliver(app::AppContext& context);
+    static void deliver(shared::AppContext& context);
     // Hands the data bytes out to the selected register rows in the chosen compare mode; true
     // when a comparison failed.
-    static bool compareRegisters(app::AppContext& context);
+    static bool compareRegisters(shared::AppContext& context);
     // Closes the register read: PASS/FAIL and the received data into its script row, the fail
     // count, and the register tab's Execute free again.
-    static void verdict(app::AppContext& context, bool compareFailed);
+    static void verdict(shared::AppContext& context, bool compareFailed);
 
     static constexpr const char* RegisterExecuteCommand = "Execute_IREG_ACCSESS";
 
 private:
-    static int verdictRow(app::AppContext& context);
+    static int verdictRow(shared::AppContext& context);
 };
 
 } // namespace registers

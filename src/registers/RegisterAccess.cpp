@@ -1,8 +1,8 @@
 #include "registers/RegisterAccess.h"
 
-#include "app/AppContext.h"
-#include "app/FieldEntries.h"
-#include "app/HandlerBinding.h"
+#include "shared/AppContext.h"
+#include "shared/FieldEntries.h"
+#include "shared/HandlerBinding.h"
 #include "kit/CheckBox.h"
 #include "kit/HandlerTable.h"
 #include "kit/Label.h"
@@ -28,15 +28,15 @@ const QString RegGroup2 = QStringLiteral("REG_panel_and_Push_2");
 
 } // namespace
 
-void RegisterAccess::bind(kit::HandlerTable& table, app::AppContext& context)
+void RegisterAccess::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
-    app::bindPlain(table, context, "PushButton9_Action", &execute);
-    app::bindPlain(table, context, "PopupMenu12_Change", &operationChanged);
-    app::bindPlain(table, context, "PushButton10_Action", &clearChecks);
-    app::bindPlain(table, context, "PushButton12_Action", &clearValues);
+    shared::bindPlain(table, context, "PushButton9_Action", &execute);
+    shared::bindPlain(table, context, "PopupMenu12_Change", &operationChanged);
+    shared::bindPlain(table, context, "PushButton10_Action", &clearChecks);
+    shared::bindPlain(table, context, "PushButton12_Action", &clearValues);
 }
 
-std::vector<RegisterAccess::SelectedRow> RegisterAccess::selectedRows(const app::AppContext& c)
+std::vector<RegisterAccess::SelectedRow> RegisterAccess::selectedRows(const shared::AppContext& c)
 {
     // The boxes are looked up once per window: a play executes the register tab for every row,
     // and looking up 32 controls by name was the largest part of a row's own work.
@@ -54,7 +54,8 @@ std::vector<RegisterAccess::SelectedRow> RegisterAccess::selectedRows(const app:
     return selected;
 }
 
-QStringList RegisterAccess::enteredFields(const app::AppContext& c, const std::vector<SelectedRow>& selected)
+QStringList RegisterAccess::enteredFields(const shared::AppContext& c,
+                                          const std::vector<SelectedRow>& selected)
 {
     const bool write = c.get<kit::PopupMenu>("PopupMenu12").listIndex() == RegisterRequest::Write;
     QStringList fields;
@@ -68,13 +69,13 @@ QStringList RegisterAccess::enteredFields(const app::AppContext& c, const std::v
     return fields;
 }
 
-void RegisterAccess::execute(app::AppContext& c)
+void RegisterAccess::execute(shared::AppContext& c)
 {
     auto& m = c.m;
     // The rows are walked once: a play executes for every row of a script, and the selection is
     // not something the fields' entries change.
     const std::vector<SelectedRow> selected = selectedRows(c);
-    if (!app::FieldEntries::confirm(c, enteredFields(c, selected)))
+    if (!shared::FieldEntries::confirm(c, enteredFields(c, selected)))
         return;
     if (c.get<kit::CheckBox>("CheckBox105").value())
         c.get<kit::TextField>("TextField41").setText(QString());
@@ -110,7 +111,7 @@ void RegisterAccess::execute(app::AppContext& c)
     c.get<kit::PushButton>("PushButton1").push();
 }
 
-void RegisterAccess::operationChanged(app::AppContext& c)
+void RegisterAccess::operationChanged(shared::AppContext& c)
 {
     const int index = c.get<kit::PopupMenu>("PopupMenu12").listIndex();
     if (index < 0 || index >= int(OperationCommands.size())) {
@@ -127,7 +128,7 @@ void RegisterAccess::operationChanged(app::AppContext& c)
     script::record::Recorder::tickMark(c);
 }
 
-void RegisterAccess::clearChecks(app::AppContext& c)
+void RegisterAccess::clearChecks(shared::AppContext& c)
 {
     if (c.get<kit::PushButton>("PushButton10").enabled() && script::record::Recorder::isOn(c))
         script::record::Recorder::record(c, {QLatin1String(ClearChecksCommand), QString(), RegGroup2});
@@ -138,7 +139,7 @@ void RegisterAccess::clearChecks(app::AppContext& c)
     c.m.IREG_CHECK_COUNT = 0;
 }
 
-void RegisterAccess::clearValues(app::AppContext& c)
+void RegisterAccess::clearValues(shared::AppContext& c)
 {
     if (c.get<kit::PushButton>("PushButton12").enabled() && script::record::Recorder::isOn(c))
         script::record::Recorder::record(c, {QLatin1String(ClearValuesCommand), QString(), RegGroup0});

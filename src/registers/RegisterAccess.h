@@ -9,7 +9,7 @@ namespace kit {
 class CheckBox;
 class HandlerTable;
 } // namespace kit
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -21,22 +21,22 @@ struct RegisterRow;
 class RegisterAccess
 {
 public:
-    static void bind(kit::HandlerTable& table, app::AppContext& context);
+    static void bind(kit::HandlerTable& table, shared::AppContext& context);
 
-    static void execute(app::AppContext& context);          // PushButton9_Action
-    static void operationChanged(app::AppContext& context); // PopupMenu12_Change
-    static void clearChecks(app::AppContext& context);      // PushButton10_Action
-    static void clearValues(app::AppContext& context);      // PushButton12_Action
+    static void execute(shared::AppContext& context);          // PushButton9_Action
+    static void operationChanged(shared::AppContext& context); // PopupMenu12_Change
+    static void clearChecks(shared::AppContext& context);      // PushButton10_Action
+    static void clearValues(shared::AppContext& context);      // PushButton12_Action
     // The rows whose select box is checked, in row order.
     struct SelectedRow
     {
         const RegisterRow* row;
         kit::CheckBox* box;
     };
-    static std::vector<SelectedRow> selectedRows(const app::AppContext& context);
+    static std::vector<SelectedRow> selectedRows(const shared::AppContext& context);
     // What Execute reads of the fields: each selected row's mapped address, and its value for a
     // write.
-    static QStringList enteredFields(const app::AppContext& context,
+    static QStringList enteredFields(const shared::AppContext& context,
                                      const std::vector<SelectedRow>& selected);
 
     // The script names of the write/read choice's items, in index order, and of the two clear

@@ -1,7 +1,7 @@
 #include "registers/RegisterOperations.h"
 
-#include "app/AppContext.h"
-#include "app/HandlerBinding.h"
+#include "shared/AppContext.h"
+#include "shared/HandlerBinding.h"
 #include "kit/Listbox.h"
 #include "kit/PopupMenu.h"
 #include "kit/TextField.h"
@@ -14,7 +14,7 @@ namespace registers {
 
 namespace {
 
-quint32 fieldValue(const app::AppContext& c, const char* name)
+quint32 fieldValue(const shared::AppContext& c, const char* name)
 {
     return TempRegisterMath::toU32(script::TextNumber::value(c.get<kit::TextField>(name).text()));
 }
@@ -26,7 +26,7 @@ bool readsMask(Operation::Kind kind)
 
 // The row an operation's result belongs to: the row just recorded, else the row a running play
 // stands on. A manual choice outside a play has no row of its own, so it writes none.
-int resultRow(const app::AppContext& c, int recorded)
+int resultRow(const shared::AppContext& c, int recorded)
 {
     if (recorded >= 0)
         return recorded;
@@ -36,7 +36,7 @@ int resultRow(const app::AppContext& c, int recorded)
     return -1;
 }
 
-void perform(app::AppContext& c, const Operation& op)
+void perform(shared::AppContext& c, const Operation& op)
 {
     const std::array<quint32, 4> values = RegisterOperations::operands(c);
     const TempRegister& mreg = TempRegisterTable::reg(TempRegisterTable::Mreg);
@@ -68,7 +68,7 @@ void perform(app::AppContext& c, const Operation& op)
 
 } // namespace
 
-std::array<quint32, 4> RegisterOperations::operands(const app::AppContext& c)
+std::array<quint32, 4> RegisterOperations::operands(const shared::AppContext& c)
 {
     std::array<quint32, 4> out{};
     for (int r = 0; r < TempRegisterTable::Tregs; ++r)
@@ -76,7 +76,7 @@ std::array<quint32, 4> RegisterOperations::operands(const app::AppContext& c)
     return out;
 }
 
-void RegisterOperations::refreshAll(app::AppContext& c)
+void RegisterOperations::refreshAll(shared::AppContext& c)
 {
     for (int r = 0; r < TempRegisterTable::Tregs; ++r) {
         const TempRegister& reg = TempRegisterTable::reg(r);
@@ -85,7 +85,7 @@ void RegisterOperations::refreshAll(app::AppContext& c)
     }
 }
 
-void RegisterOperations::operationChange(app::AppContext& c)
+void RegisterOperations::operationChange(shared::AppContext& c)
 {
     auto& menu = c.get<kit::PopupMenu>("PopupMenu76");
     if (const Operation* op = OperationTable::find(menu.listIndex()))
@@ -96,9 +96,9 @@ void RegisterOperations::operationChange(app::AppContext& c)
     menu.setListIndex(0);
 }
 
-void RegisterOperations::bind(kit::HandlerTable& table, app::AppContext& context)
+void RegisterOperations::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
-    app::bindPlain(table, context, "PopupMenu76_Change", &operationChange);
+    shared::bindPlain(table, context, "PopupMenu76_Change", &operationChange);
 }
 
 } // namespace registers

@@ -5,7 +5,7 @@
 namespace kit {
 class HandlerTable;
 }
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -18,16 +18,16 @@ namespace registers {
 class RegisterOperations
 {
 public:
-    static void bind(kit::HandlerTable& table, app::AppContext& context);
+    static void bind(kit::HandlerTable& table, shared::AppContext& context);
 
-    static void operationChange(app::AppContext& context); // PopupMenu76_Change
+    static void operationChange(shared::AppContext& context); // PopupMenu76_Change
 
     // The four TREG values as an operation takes them: each decimal field's number, whatever text
     // it holds, wrapped to 32 bits.
-    static std::array<quint32, 4> operands(const app::AppContext& context);
+    static std::array<quint32, 4> operands(const shared::AppContext& context);
     // Every TREG's byte fields from its decimal field by its own width; each decimal text becomes
     // the register's last accepted text.
-    static void refreshAll(app::AppContext& context);
+    static void refreshAll(shared::AppContext& context);
 };
 
 } // namespace registers

@@ -12,7 +12,7 @@ QString RegisterRow::hex() const
 const std::array<RegisterRow, RegisterRowTable::Count>& RegisterRowTable::rows()
 {
     // Row i's four controls are numbered on from row 0x00's; only its selection flag is named.
-    using M = app::Module1;
+    using M = shared::Module1;
     static constexpr std::array<int M::*, Count> selectedFlags = {
         &M::IREG_selected_00, &M::IREG_selected_01, &M::IREG_selected_02, &M::IREG_selected_03,
         &M::IREG_selected_04, &M::IREG_selected_05, &M::IREG_selected_06, &M::IREG_selected_07,

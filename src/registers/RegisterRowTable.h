@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Module1.h"
+#include "shared/Module1.h"
 
 #include <QString>
 
@@ -16,7 +16,7 @@ struct RegisterRow
     int index;                     // 0x00-0x1F
     const char* valueField;        // TextField9 .. TextField40 (row 0x05: TextField14)
     const char* selectBox;         // CheckBox15 .. CheckBox46
-    int app::Module1::*selected;   // IREG_selected_00 .. IREG_selected_1F
+    int shared::Module1::*selected; // IREG_selected_00 .. IREG_selected_1F
     const char* mapBox;            // CheckBox73 .. CheckBox104
     const char* mapField;          // TextField44 .. TextField75
 

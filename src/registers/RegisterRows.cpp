@@ -1,6 +1,6 @@
 #include "registers/RegisterRows.h"
 
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "kit/CheckBox.h"
 #include "kit/HandlerTable.h"
 #include "kit/Label.h"
@@ -24,7 +24,7 @@ QString RegisterRows::command(const RegisterRow& row, const char* action)
     return QStringLiteral("IREG_") + row.hex() + QLatin1Char('_') + QLatin1String(action);
 }
 
-bool RegisterRows::valueKeyDown(app::AppContext& c, const RegisterRow& row, const QString& key)
+bool RegisterRows::valueKeyDown(shared::AppContext& c, const RegisterRow& row, const QString& key)
 {
     script::record::RecordedRow recorded;
     recorded.command = command(row, "data_set");
@@ -32,7 +32,7 @@ bool RegisterRows::valueKeyDown(app::AppContext& c, const RegisterRow& row, cons
     return HexByteField::keyDown(c, QLatin1String(row.valueField), recorded, key);
 }
 
-void RegisterRows::selectBoxAction(app::AppContext& c, const RegisterRow& row)
+void RegisterRows::selectBoxAction(shared::AppContext& c, const RegisterRow& row)
 {
     const auto& box = c.get<kit::CheckBox>(row.selectBox);
     const bool ticked = box.value();
@@ -49,7 +49,7 @@ void RegisterRows::selectBoxAction(app::AppContext& c, const RegisterRow& row)
     c.get<kit::Label>("Label50").setText(QString::number(c.m.IREG_CHECK_COUNT));
 }
 
-void RegisterRows::bind(kit::HandlerTable& table, app::AppContext& context)
+void RegisterRows::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
     // One member per row for each family, each under its own control's event name.
     for (const RegisterRow& row : RegisterRowTable::rows()) {

@@ -5,7 +5,7 @@
 namespace kit {
 class HandlerTable;
 }
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -18,12 +18,12 @@ struct RegisterRow;
 class RegisterRows
 {
 public:
-    static void bind(kit::HandlerTable& table, app::AppContext& context);
+    static void bind(kit::HandlerTable& table, shared::AppContext& context);
 
     // Return or Tab ends an entry: a byte in two hex digits is recorded, anything else refused.
-    static bool valueKeyDown(app::AppContext& context, const RegisterRow& row, const QString& key);
+    static bool valueKeyDown(shared::AppContext& context, const RegisterRow& row, const QString& key);
     // A change of the box, by the user or by program: count, field enabling, recording.
-    static void selectBoxAction(app::AppContext& context, const RegisterRow& row);
+    static void selectBoxAction(shared::AppContext& context, const RegisterRow& row);
 
     // A row's script name for `action` ("access_on", "access_off", "data_set"): "IREG_05_data_set".
     static QString command(const RegisterRow& row, const char* action);

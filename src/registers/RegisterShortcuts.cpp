@@ -1,8 +1,8 @@
 #include "registers/RegisterShortcuts.h"
 
-#include "app/AppContext.h"
-#include "app/FieldEntries.h"
-#include "app/HandlerBinding.h"
+#include "shared/AppContext.h"
+#include "shared/FieldEntries.h"
+#include "shared/HandlerBinding.h"
 #include "kit/CheckBox.h"
 #include "kit/Label.h"
 #include "kit/PopupMenu.h"
@@ -34,26 +34,26 @@ constexpr int ShortcutSpiControlBase = 0xD0;
 constexpr int PwmOnly = 3;
 constexpr int PwmAndLcd = 6;
 
-void message(app::AppContext& c, const QString& text)
+void message(shared::AppContext& c, const QString& text)
 {
     if (c.services.dialogs)
         c.services.dialogs->message(text);
 }
 
-void clearLog(app::AppContext& c)
+void clearLog(shared::AppContext& c)
 {
     if (c.get<kit::CheckBox>("CheckBox105").value())
         c.get<kit::TextField>("TextField41").setText(QString());
 }
 
 // Recorded only for a press of the enabled shortcut, under its tab's Execute command and group.
-void recordPress(app::AppContext& c, const char* button, const QString& command, const QString& group)
+void recordPress(shared::AppContext& c, const char* button, const QString& command, const QString& group)
 {
     if (c.get<kit::PushButton>(button).enabled() && script::record::Recorder::isOn(c))
         script::record::Recorder::record(c, {command, QString(), group});
 }
 
-void send(app::AppContext& c, const QString& request)
+void send(shared::AppContext& c, const QString& request)
 {
     c.get<kit::TextField>("TextField1").setText(request);
     c.get<kit::PushButton>("PushButton1").push();
@@ -67,26 +67,26 @@ const std::array<const char*, 3>& RegisterShortcuts::buttons()
     return names;
 }
 
-void RegisterShortcuts::bind(kit::HandlerTable& table, app::AppContext& context)
+void RegisterShortcuts::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
-    app::bindPlain(table, context, "CheckBox138_Action", &enableSwitch);
-    app::bindPlain(table, context, "PushButton82_Action", &adc);
-    app::bindPlain(table, context, "PushButton83_Action", &spi);
-    app::bindPlain(table, context, "PushButton26_Action", &pwm);
-    app::bindPlain(table, context, "PushButton84_Action", &setPulse);
+    shared::bindPlain(table, context, "CheckBox138_Action", &enableSwitch);
+    shared::bindPlain(table, context, "PushButton82_Action", &adc);
+    shared::bindPlain(table, context, "PushButton83_Action", &spi);
+    shared::bindPlain(table, context, "PushButton26_Action", &pwm);
+    shared::bindPlain(table, context, "PushButton84_Action", &setPulse);
 }
 
-void RegisterShortcuts::enableSwitch(app::AppContext& c)
+void RegisterShortcuts::enableSwitch(shared::AppContext& c)
 {
     const bool on = c.get<kit::CheckBox>("CheckBox138").value();
     for (const char* button : buttons())
         c.get<kit::PushButton>(button).setEnabled(on);
 }
 
-void RegisterShortcuts::adc(app::AppContext& c)
+void RegisterShortcuts::adc(shared::AppContext& c)
 {
     using peripherals::adc::AdcRequest;
-    if (!app::FieldEntries::confirm(c, peripherals::adc::AdcSettings::enteredFields()))
+    if (!shared::FieldEntries::confirm(c, peripherals::adc::AdcSettings::enteredFields()))
         return;
     clearLog(c);
     const AdcRequest::Input in = peripherals::adc::AdcExecute::input(c);
@@ -106,10 +106,10 @@ void RegisterShortcuts::adc(app::AppContext& c)
     send(c, r.request);
 }
 
-void RegisterShortcuts::spi(app::AppContext& c)
+void RegisterShortcuts::spi(shared::AppContext& c)
 {
     using peripherals::spi_i2c::SpiRequest;
-    if (!app::FieldEntries::confirm(c, peripherals::spi_i2c::SpiExecute::dataFields(c)))
+    if (!shared::FieldEntries::confirm(c, peripherals::spi_i2c::SpiExecute::dataFields(c)))
         return;
     clearLog(c);
     SpiRequest::Input in = peripherals::spi_i2c::SpiExecute::input(c);
@@ -132,11 +132,11 @@ void RegisterShortcuts::spi(app::AppContext& c)
     send(c, r.request);
 }
 
-void RegisterShortcuts::pwm(app::AppContext& c)
+void RegisterShortcuts::pwm(shared::AppContext& c)
 {
     using peripherals::motor::MotorChecks;
     using peripherals::motor::MotorPanel;
-    if (!app::FieldEntries::confirm(c, MotorPanel::enteredFields()))
+    if (!shared::FieldEntries::confirm(c, MotorPanel::enteredFields()))
         return;
     // Stored before the checks, as Execute does: a refused press has saved the page all the same.
     const peripherals::motor::MotorPacket::Input in = MotorPanel::takePanel(c);
@@ -154,11 +154,11 @@ void RegisterShortcuts::pwm(app::AppContext& c)
     send(c, request);
 }
 
-void RegisterShortcuts::setPulse(app::AppContext& c)
+void RegisterShortcuts::setPulse(shared::AppContext& c)
 {
     using peripherals::motor::FieldCommand;
     using peripherals::motor::MotorCommands;
-    if (!app::FieldEntries::confirm(c, peripherals::motor::MotorPanel::compareFields()))
+    if (!shared::FieldEntries::confirm(c, peripherals::motor::MotorPanel::compareFields()))
         return;
     // OCR1B first, so a replay sets the width before the period that bounds it.
     for (FieldCommand::Which which : {FieldCommand::PulseWidth, FieldCommand::Period}) {

@@ -5,7 +5,7 @@
 namespace kit {
 class HandlerTable;
 }
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -19,16 +19,16 @@ namespace registers {
 class RegisterShortcuts
 {
 public:
-    static void bind(kit::HandlerTable& table, app::AppContext& context);
+    static void bind(kit::HandlerTable& table, shared::AppContext& context);
 
     // The three shortcut buttons, left to right as they follow the switch.
     static const std::array<const char*, 3>& buttons();
 
-    static void enableSwitch(app::AppContext& context); // CheckBox138_Action
-    static void adc(app::AppContext& context);          // PushButton82_Action
-    static void spi(app::AppContext& context);          // PushButton83_Action
-    static void pwm(app::AppContext& context);          // PushButton26_Action
-    static void setPulse(app::AppContext& context);     // PushButton84_Action
+    static void enableSwitch(shared::AppContext& context); // CheckBox138_Action
+    static void adc(shared::AppContext& context);          // PushButton82_Action
+    static void spi(shared::AppContext& context);          // PushButton83_Action
+    static void pwm(shared::AppContext& context);          // PushButton26_Action
+    static void setPulse(shared::AppContext& context);     // PushButton84_Action
 };
 
 } // namespace registers

@@ -1,7 +1,7 @@
 #include "registers/RegisterTransfer.h"
 
-#include "app/AppContext.h"
-#include "app/HandlerBinding.h"
+#include "shared/AppContext.h"
+#include "shared/HandlerBinding.h"
 #include "kit/CheckBox.h"
 #include "kit/PopupMenu.h"
 #include "kit/TextField.h"
@@ -21,18 +21,18 @@ const TempRegister* treg(int index)
     return index >= 1 && index <= 4 ? &TempRegisterTable::reg(index - 1) : nullptr;
 }
 
-kit::TextField& field(app::AppContext& c, const char* name)
+kit::TextField& field(shared::AppContext& c, const char* name)
 {
     return c.get<kit::TextField>(name);
 }
 
-void refuse(app::AppContext& c)
+void refuse(shared::AppContext& c)
 {
     if (c.services.dialogs)
         c.services.dialogs->message(TransferRules::widthMismatchMessage());
 }
 
-void copy(app::AppContext& c, const TempRegister& to, const TempRegister* from)
+void copy(shared::AppContext& c, const TempRegister& to, const TempRegister* from)
 {
     // The text moves as it stands, typed-but-unconfirmed too; the refit below makes it a value.
     if (from)
@@ -41,7 +41,7 @@ void copy(app::AppContext& c, const TempRegister& to, const TempRegister* from)
     TempRegisters::showByteValue(c, to);
 }
 
-void toRows(app::AppContext& c, const TempRegister* from)
+void toRows(shared::AppContext& c, const TempRegister* from)
 {
     const auto rows = RegisterTransfer::rows(c);
     // The count is the boxes actually ticked: a count label out of step with them would place
@@ -62,7 +62,7 @@ void toRows(app::AppContext& c, const TempRegister* from)
     }
 }
 
-void fromRows(app::AppContext& c, const TempRegister& to)
+void fromRows(shared::AppContext& c, const TempRegister& to)
 {
     const auto rows = RegisterTransfer::rows(c);
     const int width = TempRegisters::width(c, to);
@@ -80,7 +80,7 @@ void fromRows(app::AppContext& c, const TempRegister& to)
 
 } // namespace
 
-std::array<TransferRow, TransferRules::Rows> RegisterTransfer::rows(const app::AppContext& c)
+std::array<TransferRow, TransferRules::Rows> RegisterTransfer::rows(const shared::AppContext& c)
 {
     std::array<TransferRow, TransferRules::Rows> out;
     for (const RegisterRow& row : RegisterRowTable::rows()) {
@@ -91,7 +91,7 @@ std::array<TransferRow, TransferRules::Rows> RegisterTransfer::rows(const app::A
     return out;
 }
 
-void RegisterTransfer::run(app::AppContext& c, TransferRules::Transfer transfer, int d, int s)
+void RegisterTransfer::run(shared::AppContext& c, TransferRules::Transfer transfer, int d, int s)
 {
     using Transfer = TransferRules::Transfer;
     switch (transfer) {
@@ -111,7 +111,7 @@ void RegisterTransfer::run(app::AppContext& c, TransferRules::Transfer transfer,
     }
 }
 
-void RegisterTransfer::sourceChange(app::AppContext& c)
+void RegisterTransfer::sourceChange(shared::AppContext& c)
 {
     auto& source = c.get<kit::PopupMenu>("PopupMenu74");
     const int d = c.get<kit::PopupMenu>("PopupMenu73").listIndex();
@@ -132,9 +132,9 @@ void RegisterTransfer::sourceChange(app::AppContext& c)
     source.setListIndex(0);
 }
 
-void RegisterTransfer::bind(kit::HandlerTable& table, app::AppContext& context)
+void RegisterTransfer::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
-    app::bindPlain(table, context, "PopupMenu74_Change", &sourceChange);
+    shared::bindPlain(table, context, "PopupMenu74_Change", &sourceChange);
 }
 
 } // namespace registers

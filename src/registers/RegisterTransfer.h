@@ -5,7 +5,7 @@
 namespace kit {
 class HandlerTable;
 }
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -19,16 +19,16 @@ namespace registers {
 class RegisterTransfer
 {
 public:
-    static void bind(kit::HandlerTable& table, app::AppContext& context);
+    static void bind(kit::HandlerTable& table, shared::AppContext& context);
 
-    static void sourceChange(app::AppContext& context); // PopupMenu74_Change
+    static void sourceChange(shared::AppContext& context); // PopupMenu74_Change
 
     // One transfer between destination index d and source index s as dispatched; a width that
     // does not fit the selected rows shows the mismatch message and changes nothing.
-    static void run(app::AppContext& context, TransferRules::Transfer transfer, int d, int s);
+    static void run(shared::AppContext& context, TransferRules::Transfer transfer, int d, int s);
 
     // The 32 internal register rows as they stand: ticked boxes and value texts.
-    static std::array<TransferRow, TransferRules::Rows> rows(const app::AppContext& context);
+    static std::array<TransferRow, TransferRules::Rows> rows(const shared::AppContext& context);
 };
 
 } // namespace registers

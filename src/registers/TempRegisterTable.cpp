@@ -27,7 +27,7 @@ std::optional<QString> TempRegister::widthCommand(int index) const
 
 const std::array<TempRegister, TempRegisterTable::Count>& TempRegisterTable::registers()
 {
-    using M = app::Module1;
+    using M = shared::Module1;
     // clang-format off
     static const std::array<TempRegister, Count> table = {{
         {0, "TREG0", {"TextField162", "TextField163", "TextField164", "TextField165"}, "TextField199",

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Module1.h"
+#include "shared/Module1.h"
 #include "registers/TempRegisterMath.h"
 
 #include <QString>
@@ -22,7 +22,7 @@ struct TempRegister
     const char* widthChoice;               // PopupMenu69 .. PopupMenu72; nullptr: MREG, always 32 bits
     const char* shiftArrows;               // Up doubles, Down halves; nullptr for MREG
     const char* stepArrows;                // Up adds 1, Down subtracts 1; nullptr for MREG
-    QString app::Module1::*previous;       // the last accepted decimal text; nullptr for MREG
+    QString shared::Module1::*previous;    // the last accepted decimal text; nullptr for MREG
     const char* decimalGroup;              // the group of the decimal-entry rows
 
     bool hasWidth() const { return widthChoice != nullptr; }

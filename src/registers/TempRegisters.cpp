@@ -1,7 +1,7 @@
 #include "registers/TempRegisters.h"
 
-#include "app/AppContext.h"
-#include "app/HandlerBinding.h"
+#include "shared/AppContext.h"
+#include "shared/HandlerBinding.h"
 #include "kit/CheckBox.h"
 #include "kit/HandlerTable.h"
 #include "kit/PopupMenu.h"
@@ -22,17 +22,17 @@ namespace {
 
 const QString ZeroByte = QStringLiteral("00");
 
-kit::TextField& byteField(app::AppContext& c, const TempRegister& reg, int byte)
+kit::TextField& byteField(shared::AppContext& c, const TempRegister& reg, int byte)
 {
     return c.get<kit::TextField>(reg.byteFields[std::size_t(byte)]);
 }
 
-kit::TextField& decimalField(app::AppContext& c, const TempRegister& reg)
+kit::TextField& decimalField(shared::AppContext& c, const TempRegister& reg)
 {
     return c.get<kit::TextField>(reg.decimalField);
 }
 
-void record(app::AppContext& c, const QString& command, const QString& val1, const QString& group)
+void record(shared::AppContext& c, const QString& command, const QString& val1, const QString& group)
 {
     script::record::RecordedRow row;
     row.command = command;
@@ -41,7 +41,7 @@ void record(app::AppContext& c, const QString& command, const QString& val1, con
     script::record::Recorder::record(c, row);
 }
 
-void enableArrows(app::AppContext& c, const TempRegister& reg, bool enabled)
+void enableArrows(shared::AppContext& c, const TempRegister& reg, bool enabled)
 {
     c.get<kit::UpDownArrows>(reg.shiftArrows).setEnabled(enabled);
     c.get<kit::UpDownArrows>(reg.stepArrows).setEnabled(enabled);
@@ -49,12 +49,12 @@ void enableArrows(app::AppContext& c, const TempRegister& reg, bool enabled)
 
 } // namespace
 
-int TempRegisters::width(const app::AppContext& c, const TempRegister& reg)
+int TempRegisters::width(const shared::AppContext& c, const TempRegister& reg)
 {
     return reg.hasWidth() ? c.get<kit::PopupMenu>(reg.widthChoice).listIndex() : 3;
 }
 
-quint32 TempRegisters::byteValue(const app::AppContext& c, const TempRegister& reg)
+quint32 TempRegisters::byteValue(const shared::AppContext& c, const TempRegister& reg)
 {
     std::array<QString, 4> texts;
     for (int b = 0; b < 4; ++b)
@@ -62,7 +62,7 @@ quint32 TempRegisters::byteValue(const app::AppContext& c, const TempRegister& r
     return TempRegisterMath::byteSum(texts);
 }
 
-void TempRegisters::writeBytes(app::AppContext& c, const TempRegister& reg,
+void TempRegisters::writeBytes(shared::AppContext& c, const TempRegister& reg,
                                const std::array<std::optional<QString>, 4>& bytes)
 {
     for (int b = 0; b < 4; ++b)
@@ -70,18 +70,18 @@ void TempRegisters::writeBytes(app::AppContext& c, const TempRegister& reg,
             byteField(c, reg, b).setText(*bytes[std::size_t(b)]);
 }
 
-void TempRegisters::showByteValue(app::AppContext& c, const TempRegister& reg)
+void TempRegisters::showByteValue(shared::AppContext& c, const TempRegister& reg)
 {
     decimalField(c, reg).setText(QString::number(byteValue(c, reg)));
 }
 
-void TempRegisters::refreshBytes(app::AppContext& c, const TempRegister& reg)
+void TempRegisters::refreshBytes(shared::AppContext& c, const TempRegister& reg)
 {
     const double v = script::TextNumber::value(decimalField(c, reg).text());
     writeBytes(c, reg, TempRegisterMath::byteTexts(TempRegisterMath::toU32(v), width(c, reg)));
 }
 
-QString TempRegisters::applyStep(app::AppContext& c, const TempRegister& reg, TempRegisterMath::Step op)
+QString TempRegisters::applyStep(shared::AppContext& c, const TempRegister& reg, TempRegisterMath::Step op)
 {
     const int w = width(c, reg);
     const quint32 v = TempRegisterMath::step(op, decimalField(c, reg).text(), w);
@@ -93,7 +93,7 @@ QString TempRegisters::applyStep(app::AppContext& c, const TempRegister& reg, Te
     return text;
 }
 
-bool TempRegisters::byteKeyDown(app::AppContext& c, const TempRegister& reg, int byte, const QString& key)
+bool TempRegisters::byteKeyDown(shared::AppContext& c, const TempRegister& reg, int byte, const QString& key)
 {
     // The key is never consumed: Tab still moves the focus on, after a refusal too.
     if (!HexByteEntry::endsEntry(key))
@@ -107,7 +107,7 @@ bool TempRegisters::byteKeyDown(app::AppContext& c, const TempRegister& reg, int
     return false;
 }
 
-bool TempRegisters::decimalKeyDown(app::AppContext& c, const TempRegister& reg, const QString& key)
+bool TempRegisters::decimalKeyDown(shared::AppContext& c, const TempRegister& reg, const QString& key)
 {
     if (!HexByteEntry::endsEntry(key))
         return false;
@@ -134,7 +134,7 @@ bool TempRegisters::decimalKeyDown(app::AppContext& c, const TempRegister& reg, 
     return false;
 }
 
-void TempRegisters::widthChange(app::AppContext& c, const TempRegister& reg)
+void TempRegisters::widthChange(shared::AppContext& c, const TempRegister& reg)
 {
     const int index = c.get<kit::PopupMenu>(reg.widthChoice).listIndex();
     enableArrows(c, reg, true);
@@ -165,7 +165,7 @@ void TempRegisters::widthChange(app::AppContext& c, const TempRegister& reg)
     }
 }
 
-void TempRegisters::arrow(app::AppContext& c, const TempRegister& reg, TempRegisterMath::Step op,
+void TempRegisters::arrow(shared::AppContext& c, const TempRegister& reg, TempRegisterMath::Step op,
                           const QString& command)
 {
     const QString text = applyStep(c, reg, op);
@@ -174,7 +174,7 @@ void TempRegisters::arrow(app::AppContext& c, const TempRegister& reg, TempRegis
     script::record::Recorder::tickMark(c);
 }
 
-void TempRegisters::destinationChange(app::AppContext& c)
+void TempRegisters::destinationChange(shared::AppContext& c)
 {
     const int index = c.get<kit::PopupMenu>("PopupMenu73").listIndex();
     c.get<kit::PopupMenu>("PopupMenu74").setEnabled(index != 0);
@@ -187,7 +187,7 @@ void TempRegisters::destinationChange(app::AppContext& c)
     }
 }
 
-void TempRegisters::compareModeChange(app::AppContext& c)
+void TempRegisters::compareModeChange(shared::AppContext& c)
 {
     // The title row (and no selection) keeps the last mode chosen and records nothing.
     const CompareMode* mode =
@@ -200,7 +200,7 @@ void TempRegisters::compareModeChange(app::AppContext& c)
     script::record::Recorder::tickMark(c);
 }
 
-void TempRegisters::checkAll(app::AppContext& c)
+void TempRegisters::checkAll(shared::AppContext& c)
 {
     if (c.get<kit::PushButton>("PushButton45").enabled() && script::record::Recorder::isOn(c))
         record(c, QLatin1String(CheckAllCommand), QString(), TempRegisterTable::panelGroup());
@@ -210,7 +210,7 @@ void TempRegisters::checkAll(app::AppContext& c)
         c.get<kit::CheckBox>(row.selectBox).setValue(true);
 }
 
-void TempRegisters::bind(kit::HandlerTable& table, app::AppContext& context)
+void TempRegisters::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
     for (const TempRegister& reg : TempRegisterTable::registers()) {
         for (int b = 0; b < 4; ++b)
@@ -238,13 +238,13 @@ void TempRegisters::bind(kit::HandlerTable& table, app::AppContext& context)
                       });
         }
     }
-    app::bindPlain(table, context, "PopupMenu73_Change", &destinationChange);
-    app::bindPlain(table, context, "PopupMenu45_Change", &compareModeChange);
-    app::bindPlain(table, context, "PushButton45_Action", &checkAll);
-    app::bindPlain(table, context, "PushButton71_Action", &clearAll);
+    shared::bindPlain(table, context, "PopupMenu73_Change", &destinationChange);
+    shared::bindPlain(table, context, "PopupMenu45_Change", &compareModeChange);
+    shared::bindPlain(table, context, "PushButton45_Action", &checkAll);
+    shared::bindPlain(table, context, "PushButton71_Action", &clearAll);
 }
 
-void TempRegisters::clearAll(app::AppContext& c)
+void TempRegisters::clearAll(shared::AppContext& c)
 {
     // Only a popup that changes runs its width handler, and records its own row.
     for (int r = 0; r < TempRegisterTable::Tregs; ++r)

@@ -10,7 +10,7 @@
 namespace kit {
 class HandlerTable;
 }
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -25,47 +25,48 @@ struct TempRegister;
 class TempRegisters
 {
 public:
-    static void bind(kit::HandlerTable& table, app::AppContext& context);
+    static void bind(kit::HandlerTable& table, shared::AppContext& context);
 
     // Return or Tab in byte field 0 ([31:24]) .. 3 ([7:0]): check, record, then the decimal field
     // shows the four bytes' value, after a refusal too.
-    static bool byteKeyDown(app::AppContext& context, const TempRegister& reg, int byte, const QString& key);
+    static bool byteKeyDown(shared::AppContext& context, const TempRegister& reg, int byte,
+                            const QString& key);
     // Return or Tab in the decimal field: within the width the number is spread over the bytes,
     // remembered and recorded; above it the field shows the register's value again.
-    static bool decimalKeyDown(app::AppContext& context, const TempRegister& reg, const QString& key);
+    static bool decimalKeyDown(shared::AppContext& context, const TempRegister& reg, const QString& key);
     // A change of the width popup, by the user or by program.
-    static void widthChange(app::AppContext& context, const TempRegister& reg);
+    static void widthChange(shared::AppContext& context, const TempRegister& reg);
     // One click of an arrow half: the step, then its row while recording, then the tick mark.
-    static void arrow(app::AppContext& context, const TempRegister& reg, TempRegisterMath::Step op,
+    static void arrow(shared::AppContext& context, const TempRegister& reg, TempRegisterMath::Step op,
                       const QString& command);
 
-    static void destinationChange(app::AppContext& context); // PopupMenu73_Change
-    static void compareModeChange(app::AppContext& context); // PopupMenu45_Change
-    static void checkAll(app::AppContext& context);          // PushButton45_Action
+    static void destinationChange(shared::AppContext& context); // PopupMenu73_Change
+    static void compareModeChange(shared::AppContext& context); // PopupMenu45_Change
+    static void checkAll(shared::AppContext& context);          // PushButton45_Action
     static constexpr const char* CheckAllCommand = "Check_IREG_all";
     // "CLR TREGs" (PushButton71_Action): every width back to none, every register and MREG to 0,
     // the arrows locked; one "Clear_TREG" row while recording.
-    static void clearAll(app::AppContext& context);
+    static void clearAll(shared::AppContext& context);
 
     // Shared with the replays and register operations, which change a register by program.
 
     // The register's width index: its popup's selected index; MREG is always 3 (32 bits).
-    static int width(const app::AppContext& context, const TempRegister& reg);
+    static int width(const shared::AppContext& context, const TempRegister& reg);
     // The value of the four byte fields' texts (TempRegisterMath::byteSum).
-    static quint32 byteValue(const app::AppContext& context, const TempRegister& reg);
+    static quint32 byteValue(const shared::AppContext& context, const TempRegister& reg);
     // Writes the byte texts given, [31:24] first; a byte left empty is not touched.
-    static void writeBytes(app::AppContext& context, const TempRegister& reg,
+    static void writeBytes(shared::AppContext& context, const TempRegister& reg,
                            const std::array<std::optional<QString>, 4>& bytes);
     // decimal field := byteValue, as unsigned decimal text.
-    static void showByteValue(app::AppContext& context, const TempRegister& reg);
+    static void showByteValue(shared::AppContext& context, const TempRegister& reg);
     // The byte fields within the width from the decimal field's number (whatever text it holds,
     // wrapped to 32 bits), "00" above the width, none written without a width. The decimal text
     // stays as it is.
-    static void refreshBytes(app::AppContext& context, const TempRegister& reg);
+    static void refreshBytes(shared::AppContext& context, const TempRegister& reg);
     // A step applied to the register as it stands: the decimal text stepped and cut to the width,
     // the bytes inside the width written ("00" above; none outside widths 1-3), the decimal field
     // and the previous-value store set to the result. Records nothing; returns the new text.
-    static QString applyStep(app::AppContext& context, const TempRegister& reg, TempRegisterMath::Step op);
+    static QString applyStep(shared::AppContext& context, const TempRegister& reg, TempRegisterMath::Step op);
 };
 
 } // namespace registers

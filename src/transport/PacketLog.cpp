@@ -1,6 +1,6 @@
 #include "transport/PacketLog.h"
 
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "kit/TextField.h"
 
 namespace transport {
@@ -21,7 +21,7 @@ QString PacketLog::appended(const QString& log, const QString& entry)
     return cutMark() + whole.mid(from);
 }
 
-void PacketLog::append(app::AppContext& c, const QString& entry)
+void PacketLog::append(shared::AppContext& c, const QString& entry)
 {
     auto& log = c.get<kit::TextField>("TextField41");
     if (log.text().size() + entry.size() <= Limit)

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -23,7 +23,7 @@ public:
 
     // The log with `entry` appended, cut to its latest part if it would pass Limit.
     static QString appended(const QString& log, const QString& entry);
-    static void append(app::AppContext& context, const QString& entry);
+    static void append(shared::AppContext& context, const QString& entry);
 };
 
 } // namespace transport

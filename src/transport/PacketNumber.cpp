@@ -1,11 +1,11 @@
 #include "transport/PacketNumber.h"
 
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "kit/Label.h"
 
 namespace transport {
 
-void PacketNumber::advance(app::AppContext& c)
+void PacketNumber::advance(shared::AppContext& c)
 {
     c.m.fix_sequence_num = c.m.xmt_sequence_num;
     c.m.xmt_sequence_num = next(c.m.xmt_sequence_num);

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -11,7 +11,7 @@ class PacketNumber
 public:
     // The last acknowledged number becomes the one just used, the next wraps 15 → 0, and both
     // labels show the new values as one upper-case hex digit.
-    static void advance(app::AppContext& context);
+    static void advance(shared::AppContext& context);
     static int next(int number) { return (number + 1) & 0xF; }
 };
 

@@ -1,7 +1,7 @@
 #include "transport/PortConnect.h"
 
-#include "app/AppContext.h"
-#include "app/HandlerBinding.h"
+#include "shared/AppContext.h"
+#include "shared/HandlerBinding.h"
 #include "kit/Label.h"
 #include "kit/Listbox.h"
 #include "kit/PopupMenu.h"
@@ -10,22 +10,22 @@
 #include "kit/SerialPort.h"
 #include "kit/Timer.h"
 #include "platform/Dialogs.h"
-#include "transport/ReplyConsumers.h"
+#include "shared/ReplyConsumers.h"
 #include "transport/TransportTexts.h"
 
 namespace transport {
 
-void PortConnect::bind(kit::HandlerTable& table, app::AppContext& context)
+void PortConnect::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
-    app::bindPlain(table, context, "PopupMenu1_Open", &fillPortList);
-    app::bindPlain(table, context, "PopupMenu1_Change", &connect);
-    app::bindPlain(table, context, "PopupMenu1_DropDown", &refreshPortList);
+    shared::bindPlain(table, context, "PopupMenu1_Open", &fillPortList);
+    shared::bindPlain(table, context, "PopupMenu1_Change", &connect);
+    shared::bindPlain(table, context, "PopupMenu1_DropDown", &refreshPortList);
 }
 
 namespace {
 
 // The system's ports as it enumerates them now; Connect opens by an index into this enumeration.
-QStringList enumeratedPorts(app::AppContext& c)
+QStringList enumeratedPorts(shared::AppContext& c)
 {
     auto& serial = c.get<kit::SerialPort>("Serial1");
     const int n = serial.portCount();
@@ -37,7 +37,7 @@ QStringList enumeratedPorts(app::AppContext& c)
 
 } // namespace
 
-void PortConnect::fillPortList(app::AppContext& c)
+void PortConnect::fillPortList(shared::AppContext& c)
 {
     auto& popup = c.get<kit::PopupMenu>("PopupMenu1");
     popup.setListIndex(-1);
@@ -46,7 +46,7 @@ void PortConnect::fillPortList(app::AppContext& c)
     c.m.timer_action_state = 0;
 }
 
-void PortConnect::refreshPortList(app::AppContext& c)
+void PortConnect::refreshPortList(shared::AppContext& c)
 {
     auto& popup = c.get<kit::PopupMenu>("PopupMenu1");
     const QStringList names = enumeratedPorts(c);
@@ -61,7 +61,7 @@ void PortConnect::refreshPortList(app::AppContext& c)
     popup.setListIndex(chosen, kit::Fire::Never);
 }
 
-void PortConnect::connect(app::AppContext& c)
+void PortConnect::connect(shared::AppContext& c)
 {
     auto& m = c.m;
     auto& popup = c.get<kit::PopupMenu>("PopupMenu1");
@@ -93,7 +93,7 @@ void PortConnect::connect(app::AppContext& c)
     const bool raspi = c.get<kit::RadioButton>("RadioButton10").value();
     const bool standAlone = c.get<kit::RadioButton>("RadioButton11").value();
     const bool mbed = c.get<kit::RadioButton>("RadioButton12").value();
-    ReplyConsumers::hand(c.replies.portOpened, c, index);
+    shared::ReplyConsumers::hand(c.replies.portOpened, c, index);
 
     c.get<kit::Timer>("Timer2").stop();
     // Only the first Connect of a run probes the version. Arming the timer again later would make

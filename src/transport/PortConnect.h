@@ -3,7 +3,7 @@
 namespace kit {
 class HandlerTable;
 }
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -14,11 +14,11 @@ namespace transport {
 class PortConnect
 {
 public:
-    static void bind(kit::HandlerTable& table, app::AppContext& context);
+    static void bind(kit::HandlerTable& table, shared::AppContext& context);
 
-    static void fillPortList(app::AppContext& context);    // PopupMenu1_Open
-    static void refreshPortList(app::AppContext& context); // PopupMenu1_DropDown
-    static void connect(app::AppContext& context);         // PopupMenu1_Change
+    static void fillPortList(shared::AppContext& context);    // PopupMenu1_Open
+    static void refreshPortList(shared::AppContext& context); // PopupMenu1_DropDown
+    static void connect(shared::AppContext& context);         // PopupMenu1_Change
     static constexpr int ProbeDelayMs = 1000;
 };
 

@@ -1,32 +1,32 @@
 #include "transport/PortLoss.h"
 
-#include "app/AppContext.h"
-#include "app/HandlerBinding.h"
+#include "shared/AppContext.h"
+#include "shared/HandlerBinding.h"
 #include "kit/Label.h"
 #include "kit/PopupMenu.h"
 #include "kit/PushButton.h"
 #include "kit/SerialPort.h"
 #include "kit/Timer.h"
 #include "platform/Dialogs.h"
-#include "transport/ReplyConsumers.h"
+#include "shared/ReplyConsumers.h"
 #include "transport/ReplyJudge.h"
 #include "transport/ReplyTexts.h"
 #include "transport/TransportTexts.h"
 
 namespace transport {
 
-void PortLoss::bind(kit::HandlerTable& table, app::AppContext& context)
+void PortLoss::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
-    app::bindPlain(table, context, "Serial1_PortLost", &lost);
+    shared::bindPlain(table, context, "Serial1_PortLost", &lost);
 }
 
-void PortLoss::lost(app::AppContext& c)
+void PortLoss::lost(shared::AppContext& c)
 {
     auto& ports = c.get<kit::PopupMenu>("PopupMenu1");
     const QString port = ports.text();
 
     abandonTransaction(c);
-    ReplyConsumers::hand(c.replies.playFailed, c, TransportTexts::portLost());
+    shared::ReplyConsumers::hand(c.replies.playFailed, c, TransportTexts::portLost());
     c.get<kit::SerialPort>("Serial1").close();
 
     // As before the first Connect: nothing can be sent until a port is chosen again, and choosing
@@ -43,7 +43,7 @@ void PortLoss::lost(app::AppContext& c)
         c.services.dialogs->message(TransportTexts::portLostMessage(port));
 }
 
-void PortLoss::abandonTransaction(app::AppContext& c)
+void PortLoss::abandonTransaction(shared::AppContext& c)
 {
     auto& m = c.m;
     // Its time-out would only resend to a closed port, and its reply can no longer come.

@@ -3,7 +3,7 @@
 namespace kit {
 class HandlerTable;
 }
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -14,11 +14,11 @@ namespace transport {
 class PortLoss
 {
 public:
-    static void bind(kit::HandlerTable& table, app::AppContext& context);
-    static void lost(app::AppContext& context);
+    static void bind(kit::HandlerTable& table, shared::AppContext& context);
+    static void lost(shared::AppContext& context);
 
 private:
-    static void abandonTransaction(app::AppContext& context);
+    static void abandonTransaction(shared::AppContext& context);
 };
 
 } // namespace transport

@@ -1,6 +1,6 @@
 #include "transport/ReplyJudge.h"
 
-#include "app/Module1.h"
+#include "shared/Module1.h"
 #include "transport/Framing.h"
 #include "transport/Request.h"
 
@@ -25,7 +25,7 @@ QString ReplyJudge::hexText(const QByteArray& chunk)
     return QString::fromLatin1(chunk.toHex().toUpper());
 }
 
-QString ReplyJudge::accumulate(app::Module1& m, const QByteArray& chunk)
+QString ReplyJudge::accumulate(shared::Module1& m, const QByteArray& chunk)
 {
     const QString hex = hexText(chunk);
     m.conv_rcv_hex_stream += hex;
@@ -34,7 +34,7 @@ QString ReplyJudge::accumulate(app::Module1& m, const QByteArray& chunk)
     return hex;
 }
 
-void ReplyJudge::keepOneReplyAtMost(app::Module1& m)
+void ReplyJudge::keepOneReplyAtMost(shared::Module1& m)
 {
     if (m.conv_rcv_hex_stream.size() <= LongestReplyLength)
         return;
@@ -44,7 +44,7 @@ void ReplyJudge::keepOneReplyAtMost(app::Module1& m)
     m.one_block_string_count = LongestReplyLength;
 }
 
-void ReplyJudge::clearAccumulator(app::Module1& m)
+void ReplyJudge::clearAccumulator(shared::Module1& m)
 {
     m.separate_last_hex_string.clear();
     m.conv_rcv_hex_stream.clear();
@@ -96,7 +96,7 @@ ReplyJudge::ReadReply ReplyJudge::walkRead(const QString& reply)
     return r;
 }
 
-QString ReplyJudge::storeRead(app::Module1& m, const ReadReply& reply)
+QString ReplyJudge::storeRead(shared::Module1& m, const ReadReply& reply)
 {
     QString decimals;
     for (int byte : reply.bytes) {

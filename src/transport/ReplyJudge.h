@@ -4,7 +4,7 @@
 #include <QList>
 #include <QString>
 
-namespace app {
+namespace shared {
 struct Module1;
 }
 
@@ -39,12 +39,12 @@ public:
 
     // Appends the chunk to the receive accumulator, keeping its length and last byte with it;
     // returns the chunk's hex text.
-    static QString accumulate(app::Module1& m, const QByteArray& chunk);
+    static QString accumulate(shared::Module1& m, const QByteArray& chunk);
     // Bytes nobody asked for are shown but kept for judging only as far as one reply can go (a
     // read of sixteen registers and its trailer): a line that babbles must not fill the memory.
-    static void keepOneReplyAtMost(app::Module1& m);
+    static void keepOneReplyAtMost(shared::Module1& m);
     static constexpr int LongestReplyLength = 2 * 16 + 2;
-    static void clearAccumulator(app::Module1& m);
+    static void clearAccumulator(shared::Module1& m);
 
     static bool isWriteRequest(const QString& txText);
     static Verdict judge(const QString& txText, int length, const QString& lastByte, int expectedLength);
@@ -52,7 +52,7 @@ public:
     static ReadReply walkRead(const QString& reply);
     // Stores the data bytes of the walked reply in the read buffer, as far as the outstanding
     // request asked for them; returns their decimal list, each number followed by one blank.
-    static QString storeRead(app::Module1& m, const ReadReply& reply);
+    static QString storeRead(shared::Module1& m, const ReadReply& reply);
 
     // The two version probes the transaction timer sends, as whole texts.
     static bool isVersionProbe(const QString& txText);

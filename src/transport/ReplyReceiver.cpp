@@ -1,12 +1,12 @@
 #include "transport/ReplyReceiver.h"
 
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "kit/HandlerTable.h"
 #include "kit/SerialPort.h"
 #include "platform/Dialogs.h"
 #include "transport/PacketLog.h"
 #include "transport/ReceiveEvent.h"
-#include "transport/ReplyConsumers.h"
+#include "shared/ReplyConsumers.h"
 #include "transport/ReplyJudge.h"
 #include "transport/SendOperation.h"
 #include "transport/TransactionStep.h"
@@ -15,7 +15,7 @@
 
 namespace transport {
 
-void ReplyReceiver::bind(kit::HandlerTable& table, app::AppContext& context)
+void ReplyReceiver::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
     auto guard = std::make_shared<Guard>();
     table.add(QStringLiteral("Serial1_DataAvailable"),
@@ -25,7 +25,7 @@ void ReplyReceiver::bind(kit::HandlerTable& table, app::AppContext& context)
               });
 }
 
-void ReplyReceiver::dataAvailable(app::AppContext& context, Guard& guard)
+void ReplyReceiver::dataAvailable(shared::AppContext& context, Guard& guard)
 {
     // A message box (the receiver's own, or one of a handler it pushed) runs the event loop, and
     // the port may report more data there. Judging it then would work on state the outer event is
@@ -46,7 +46,7 @@ void ReplyReceiver::dataAvailable(app::AppContext& context, Guard& guard)
     } while (guard.deferred);
 }
 
-void ReplyReceiver::receive(app::AppContext& c)
+void ReplyReceiver::receive(shared::AppContext& c)
 {
     auto& m = c.m;
     ReceiveEvent event;
@@ -60,7 +60,7 @@ void ReplyReceiver::receive(app::AppContext& c)
     if (m.Executing_Command == 1)
         TransactionStep::run(c, event);
     if (m.SET_PON == 1)
-        ReplyConsumers::hand(c.replies.playEventEnd, c, event);
+        shared::ReplyConsumers::hand(c.replies.playEventEnd, c, event);
 
     // Last, when every state change of the event is made: the box waits for the user, and
     // nothing the event does may hang on what the user does meanwhile.

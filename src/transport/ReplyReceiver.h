@@ -3,7 +3,7 @@
 namespace kit {
 class HandlerTable;
 }
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -14,7 +14,7 @@ namespace transport {
 class ReplyReceiver
 {
 public:
-    static void bind(kit::HandlerTable& table, app::AppContext& context);
+    static void bind(kit::HandlerTable& table, shared::AppContext& context);
 
     // Whether an event is running; data arriving meanwhile is taken up when it has ended.
     struct Guard
@@ -22,10 +22,10 @@ public:
         int depth = 0;
         bool deferred = false;
     };
-    static void dataAvailable(app::AppContext& context, Guard& guard);
+    static void dataAvailable(shared::AppContext& context, Guard& guard);
 
 private:
-    static void receive(app::AppContext& context);
+    static void receive(shared::AppContext& context);
 };
 
 } // namespace transport

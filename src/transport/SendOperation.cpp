@@ -1,7 +1,7 @@
 #include "transport/SendOperation.h"
 
-#include "app/AppContext.h"
-#include "app/HandlerBinding.h"
+#include "shared/AppContext.h"
+#include "shared/HandlerBinding.h"
 #include "kit/CheckBox.h"
 #include "kit/Label.h"
 #include "kit/PushButton.h"
@@ -11,7 +11,7 @@
 #include "platform/Dialogs.h"
 #include "transport/Framing.h"
 #include "transport/PacketLog.h"
-#include "transport/ReplyConsumers.h"
+#include "shared/ReplyConsumers.h"
 #include "transport/Request.h"
 #include "transport/TransportTexts.h"
 
@@ -19,25 +19,25 @@
 
 namespace transport {
 
-void SendOperation::bind(kit::HandlerTable& table, app::AppContext& context)
+void SendOperation::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
-    app::bindPlain(table, context, "PushButton1_Action", &send);
-    app::bindPlain(table, context, "PushButton2_Action", &clearLog);
+    shared::bindPlain(table, context, "PushButton1_Action", &send);
+    shared::bindPlain(table, context, "PushButton2_Action", &clearLog);
 }
 
-void SendOperation::resend(app::AppContext& c)
+void SendOperation::resend(shared::AppContext& c)
 {
     c.line.resending = true;
     c.get<kit::PushButton>("PushButton1").push();
     c.line.resending = false;
 }
 
-bool SendOperation::awaitingReply(const app::AppContext& c)
+bool SendOperation::awaitingReply(const shared::AppContext& c)
 {
     return c.m.Executing_Command == 1 && c.get<kit::Timer>("Timer1").isRunning();
 }
 
-bool SendOperation::refusedWhileAwaiting(app::AppContext& c)
+bool SendOperation::refusedWhileAwaiting(shared::AppContext& c)
 {
     if (!awaitingReply(c))
         return false;
@@ -46,7 +46,7 @@ bool SendOperation::refusedWhileAwaiting(app::AppContext& c)
     return true;
 }
 
-bool SendOperation::refusedNew(app::AppContext& c)
+bool SendOperation::refusedNew(shared::AppContext& c)
 {
     auto& m = c.m;
     const bool awaiting = awaitingReply(c);
@@ -63,14 +63,14 @@ bool SendOperation::refusedNew(app::AppContext& c)
     } else if (m.Executing_Command == 0) {
         m.IREG_READ_flag = 0;
     }
-    ReplyConsumers::hand(c.replies.sendRefused, c);
+    shared::ReplyConsumers::hand(c.replies.sendRefused, c);
     if (c.services.dialogs)
         c.services.dialogs->message(awaiting ? TransportTexts::awaitingReplyMessage()
                                              : TransportTexts::notConnectedMessage());
     return true;
 }
 
-void SendOperation::send(app::AppContext& c)
+void SendOperation::send(shared::AppContext& c)
 {
     auto& m = c.m;
     if (!std::exchange(c.line.resending, false)) {
@@ -91,7 +91,7 @@ void SendOperation::send(app::AppContext& c)
         timer.stop();
         m.Executing_Command = 0;
         sendButton.setEnabled(true);
-        ReplyConsumers::hand(c.replies.sendRefused, c);
+        shared::ReplyConsumers::hand(c.replies.sendRefused, c);
         return;
     }
 
@@ -125,7 +125,7 @@ void SendOperation::send(app::AppContext& c)
         // Nothing went out, so nothing is outstanding: a later byte must not be taken for a reply.
         timer.stop();
         m.Executing_Command = 0;
-        ReplyConsumers::hand(c.replies.sendRefused, c);
+        shared::ReplyConsumers::hand(c.replies.sendRefused, c);
         if (c.services.dialogs)
             c.services.dialogs->message(TransportTexts::cannotSendMessage());
         sendButton.setEnabled(true);
@@ -142,7 +142,7 @@ void SendOperation::send(app::AppContext& c)
     serial.write(frameBytes(t));
 }
 
-void SendOperation::clearLog(app::AppContext& c)
+void SendOperation::clearLog(shared::AppContext& c)
 {
     auto& m = c.m;
     m.conv_rcv_hex_stream.clear();

@@ -3,7 +3,7 @@
 namespace kit {
 class HandlerTable;
 }
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -16,28 +16,28 @@ namespace transport {
 class SendOperation
 {
 public:
-    static void bind(kit::HandlerTable& table, app::AppContext& context);
+    static void bind(kit::HandlerTable& table, shared::AppContext& context);
 
-    static void send(app::AppContext& context);     // PushButton1_Action
-    static void clearLog(app::AppContext& context); // PushButton2_Action
+    static void send(shared::AppContext& context);     // PushButton1_Action
+    static void clearLog(shared::AppContext& context); // PushButton2_Action
     // Sends the TX field's request again as the same transaction: its resend count goes on.
     // Every other push of Send starts a new transaction, counted from 0.
-    static void resend(app::AppContext& context);
+    static void resend(shared::AppContext& context);
     // Whether a request is on its way and unanswered: sent, and its transaction timer running.
     // Neither tells alone: a slave scan whose last probe went unanswered leaves Executing_Command
     // at 1, and the timer also runs before the version probe is sent.
-    static bool awaitingReply(const app::AppContext& context);
+    static bool awaitingReply(const shared::AppContext& context);
     // What would start an exchange of its own (a play) while a request awaits its reply is refused
     // as Send refuses, with the same message, and the waiting request goes on; CLR log can still
     // give it up. False, and nothing shown, when no request waits.
-    static bool refusedWhileAwaiting(app::AppContext& context);
+    static bool refusedWhileAwaiting(shared::AppContext& context);
 
     static constexpr int ScanTimeoutMs = 2000;
     static constexpr int ReadTimeoutMs = 10000;
     static constexpr int WriteTimeoutMs = 60000;
 
 private:
-    static bool refusedNew(app::AppContext& context);
+    static bool refusedNew(shared::AppContext& context);
 };
 
 } // namespace transport

@@ -1,6 +1,6 @@
 #include "transport/TransactionStep.h"
 
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "kit/CheckBox.h"
 #include "kit/Label.h"
 #include "kit/Listbox.h"
@@ -9,14 +9,14 @@
 #include "kit/Timer.h"
 #include "transport/PacketNumber.h"
 #include "transport/ReceiveEvent.h"
-#include "transport/ReplyConsumers.h"
+#include "shared/ReplyConsumers.h"
 #include "transport/ReplyJudge.h"
 #include "transport/ReplyTexts.h"
 #include "transport/SendOperation.h"
 
 namespace transport {
 
-void TransactionStep::run(app::AppContext& c, ReceiveEvent& event)
+void TransactionStep::run(shared::AppContext& c, ReceiveEvent& event)
 {
     auto& m = c.m;
     c.get<kit::TextField>("TextField2").setText(m.conv_rcv_hex_stream);
@@ -42,19 +42,19 @@ void TransactionStep::run(app::AppContext& c, ReceiveEvent& event)
     }
 }
 
-void TransactionStep::writeAcknowledged(app::AppContext& c, ReceiveEvent& event)
+void TransactionStep::writeAcknowledged(shared::AppContext& c, ReceiveEvent& event)
 {
     succeed(c, event, ReplyTexts::WriteSuccessColor, ReplyTexts::writeSuccess());
     c.get<kit::PushButton>("PushButton1").setEnabled(true);
     c.get<kit::PushButton>("PushButton14").setEnabled(true);
     endRegisterAccess(c);
     if (event.scanTransaction)
-        ReplyConsumers::hand(c.replies.scanWriteAnswered, c);
+        shared::ReplyConsumers::hand(c.replies.scanWriteAnswered, c);
     else
-        ReplyConsumers::hand(c.replies.playAnswered, c);
+        shared::ReplyConsumers::hand(c.replies.playAnswered, c);
 }
 
-void TransactionStep::readComplete(app::AppContext& c, ReceiveEvent& event)
+void TransactionStep::readComplete(shared::AppContext& c, ReceiveEvent& event)
 {
     auto& m = c.m;
     const ReplyJudge::ReadReply reply = ReplyJudge::walkRead(m.conv_rcv_hex_stream);
@@ -66,17 +66,18 @@ void TransactionStep::readComplete(app::AppContext& c, ReceiveEvent& event)
     }
     succeed(c, event, ReplyTexts::ReadSuccessColor, ReplyTexts::readSuccess());
     if (m.IREG_READ_flag == 1)
-        ReplyConsumers::hand(c.replies.registerRead, c);
+        shared::ReplyConsumers::hand(c.replies.registerRead, c);
     showVersion(c);
     c.get<kit::PushButton>("PushButton1").setEnabled(true);
     c.get<kit::PushButton>("PushButton14").setEnabled(true);
     if (m.SLAVE_SCAN_MODE == 1 && m.SLAVE_VER_READ_MODE == 1)
-        ReplyConsumers::hand(c.replies.scanVersionRead, c);
+        shared::ReplyConsumers::hand(c.replies.scanVersionRead, c);
     if (!event.scanTransaction)
-        ReplyConsumers::hand(c.replies.playAnswered, c);
+        shared::ReplyConsumers::hand(c.replies.playAnswered, c);
 }
 
-void TransactionStep::succeed(app::AppContext& c, ReceiveEvent& event, unsigned color, const QString& status)
+void TransactionStep::succeed(shared::AppContext& c, ReceiveEvent& event, unsigned color,
+                              const QString& status)
 {
     auto& m = c.m;
     c.get<kit::Timer>("Timer1").stop();
@@ -94,7 +95,7 @@ void TransactionStep::succeed(app::AppContext& c, ReceiveEvent& event, unsigned 
     PacketNumber::advance(c);
 }
 
-void TransactionStep::badReply(app::AppContext& c, ReceiveEvent& event, ReplyFault code)
+void TransactionStep::badReply(shared::AppContext& c, ReceiveEvent& event, ReplyFault code)
 {
     auto& m = c.m;
     ReplyJudge::clearAccumulator(m);
@@ -112,7 +113,7 @@ void TransactionStep::badReply(app::AppContext& c, ReceiveEvent& event, ReplyFau
     SendOperation::resend(c);
 }
 
-void TransactionStep::finalFailure(app::AppContext& c, ReceiveEvent& event, ReplyFault code)
+void TransactionStep::finalFailure(shared::AppContext& c, ReceiveEvent& event, ReplyFault code)
 {
     auto& m = c.m;
     const ReplyTexts::FaultInfo& fault = ReplyTexts::fault(code);
@@ -132,16 +133,16 @@ void TransactionStep::finalFailure(app::AppContext& c, ReceiveEvent& event, Repl
         c.get<kit::PushButton>("PushButton14").setEnabled(true);
     endRegisterAccess(c);
     if (m.SLAVE_SCAN_MODE == 1) {
-        ReplyConsumers::hand(c.replies.scanGaveUp, c);
+        shared::ReplyConsumers::hand(c.replies.scanGaveUp, c);
         return;
     }
-    ReplyConsumers::hand(c.replies.playFailed, c, fault.code);
+    shared::ReplyConsumers::hand(c.replies.playFailed, c, fault.code);
     m.Auto_Play_Mode = 5;
     m.SET_PON = 0;
     event.message = fault.message;
 }
 
-void TransactionStep::addConvertedCode(app::AppContext& c)
+void TransactionStep::addConvertedCode(shared::AppContext& c)
 {
     // One row per request: added when the receiver closes the transaction, so neither the chunks
     // of its reply nor its resends repeat it in a saved binary script.
@@ -151,7 +152,7 @@ void TransactionStep::addConvertedCode(app::AppContext& c)
     list.addRow({QString::number(list.listCount() + 1), c.get<kit::TextField>("TextField1").text()});
 }
 
-void TransactionStep::showVersion(app::AppContext& c)
+void TransactionStep::showVersion(shared::AppContext& c)
 {
     if (!ReplyJudge::isVersionProbe(c.get<kit::TextField>("TextField1").text()))
         return;
@@ -160,7 +161,7 @@ void TransactionStep::showVersion(app::AppContext& c)
     version.setTextColor(ReplyTexts::VersionColor);
 }
 
-void TransactionStep::endRegisterAccess(app::AppContext& c)
+void TransactionStep::endRegisterAccess(shared::AppContext& c)
 {
     // The flag marks the register tab's request only while it is outstanding; left set, a later
     // read of any other kind would be poured into the register rows.

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -17,20 +17,21 @@ enum class ReplyFault;
 class TransactionStep
 {
 public:
-    static void run(app::AppContext& context, ReceiveEvent& event);
+    static void run(shared::AppContext& context, ReceiveEvent& event);
 
     static constexpr int MaxResends = 5;
 
 private:
-    static void writeAcknowledged(app::AppContext& context, ReceiveEvent& event);
-    static void readComplete(app::AppContext& context, ReceiveEvent& event);
-    static void succeed(app::AppContext& context, ReceiveEvent& event, unsigned color, const QString& status);
-    static void badReply(app::AppContext& context, ReceiveEvent& event, ReplyFault code);
-    static void finalFailure(app::AppContext& context, ReceiveEvent& event, ReplyFault code);
-    static void addConvertedCode(app::AppContext& context);
+    static void writeAcknowledged(shared::AppContext& context, ReceiveEvent& event);
+    static void readComplete(shared::AppContext& context, ReceiveEvent& event);
+    static void succeed(shared::AppContext& context, ReceiveEvent& event, unsigned color,
+                        const QString& status);
+    static void badReply(shared::AppContext& context, ReceiveEvent& event, ReplyFault code);
+    static void finalFailure(shared::AppContext& context, ReceiveEvent& event, ReplyFault code);
+    static void addConvertedCode(shared::AppContext& context);
     // The version label, for the reply to a version probe.
-    static void showVersion(app::AppContext& context);
-    static void endRegisterAccess(app::AppContext& context);
+    static void showVersion(shared::AppContext& context);
+    static void endRegisterAccess(shared::AppContext& context);
 };
 
 } // namespace transport

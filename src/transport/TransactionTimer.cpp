@@ -1,26 +1,26 @@
 #include "transport/TransactionTimer.h"
 
-#include "app/AppContext.h"
-#include "app/HandlerBinding.h"
+#include "shared/AppContext.h"
+#include "shared/HandlerBinding.h"
 #include "kit/Label.h"
 #include "kit/PushButton.h"
 #include "kit/RadioButton.h"
 #include "kit/TextField.h"
 #include "platform/Dialogs.h"
 #include "transport/PacketNumber.h"
-#include "transport/ReplyConsumers.h"
+#include "shared/ReplyConsumers.h"
 #include "transport/Request.h"
 #include "transport/SendOperation.h"
 #include "transport/TransportTexts.h"
 
 namespace transport {
 
-void TransactionTimer::bind(kit::HandlerTable& table, app::AppContext& context)
+void TransactionTimer::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
-    app::bindPlain(table, context, "Timer1_Action", &fired);
+    shared::bindPlain(table, context, "Timer1_Action", &fired);
 }
 
-void TransactionTimer::fired(app::AppContext& c)
+void TransactionTimer::fired(shared::AppContext& c)
 {
     auto& m = c.m;
     auto& tx = c.get<kit::TextField>("TextField1");
@@ -59,7 +59,7 @@ void TransactionTimer::fired(app::AppContext& c)
 
     if (m.SLAVE_SCAN_MODE == 1) {
         // No message and no resend: the scan takes its next step.
-        ReplyConsumers::hand(c.replies.scanGaveUp, c);
+        shared::ReplyConsumers::hand(c.replies.scanGaveUp, c);
         return;
     }
 
@@ -76,7 +76,7 @@ void TransactionTimer::fired(app::AppContext& c)
                 m.IREG_READ_flag = 0;
             status.setTextColor(0xFF0000);
             status.setText(TransportTexts::readFailed());
-            ReplyConsumers::hand(c.replies.playFailed, c, TransportTexts::readGivenUpCode());
+            shared::ReplyConsumers::hand(c.replies.playFailed, c, TransportTexts::readGivenUpCode());
             if (c.services.dialogs)
                 c.services.dialogs->message(heardBytes ? TransportTexts::readGivenUpMessage()
                                                        : TransportTexts::readUnansweredMessage());
@@ -85,7 +85,7 @@ void TransactionTimer::fired(app::AppContext& c)
     }
 
     // A write is not resent: it stays outstanding so that a late acknowledge still counts.
-    ReplyConsumers::hand(c.replies.playFailed, c, TransportTexts::writeTimedOutCode());
+    shared::ReplyConsumers::hand(c.replies.playFailed, c, TransportTexts::writeTimedOutCode());
     if (c.services.dialogs)
         c.services.dialogs->message(TransportTexts::writeTimedOutMessage());
 }

@@ -3,7 +3,7 @@
 namespace kit {
 class HandlerTable;
 }
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -14,8 +14,8 @@ namespace transport {
 class TransactionTimer
 {
 public:
-    static void bind(kit::HandlerTable& table, app::AppContext& context);
-    static void fired(app::AppContext& context); // Timer1_Action
+    static void bind(kit::HandlerTable& table, shared::AppContext& context);
+    static void fired(shared::AppContext& context); // Timer1_Action
 
     static constexpr int MaxReadResends = 10;
 };

@@ -4,7 +4,7 @@
 #include "kit/PushButton.h"
 #include "kit/SegmentedControl.h"
 #include "kit/Timer.h"
-#include "script/play/PlayMachine.h"
+#include "shared/PlayMachine.h"
 #include "script/PlayRig.h"
 #include "transport/TransportTexts.h"
 
@@ -12,7 +12,7 @@
 
 namespace {
 
-using Phase = script::play::PlayMachine::Phase;
+using Phase = shared::PlayMachine::Phase;
 using testsupport::SimBoard;
 
 const QString Exec = QStringLiteral("Execute_IREG_ACCSESS");

@@ -1,4 +1,5 @@
 #include "app/TabChange.h"
+#include "mcu/TabCommands.h"
 #include "kit/CheckBox.h"
 #include "kit/Listbox.h"
 #include "kit/PushButton.h"
@@ -67,7 +68,7 @@ TEST_F(TabChangeTest, EveryTabButFirmwareRecordsItsOwnCommand)
         tabs().setValue(c.tab);
         if (!c.command) {
             EXPECT_EQ(script().listCount(), 0);
-            EXPECT_EQ(app::TabChange::command(c.tab), QString());
+            EXPECT_EQ(mcu::TabCommands::command(c.tab), QString());
             continue;
         }
         ASSERT_EQ(script().listCount(), 1);
@@ -76,12 +77,12 @@ TEST_F(TabChangeTest, EveryTabButFirmwareRecordsItsOwnCommand)
                                QString(), QString(), QString(), u("MCU_panel_and_Push_0"), QString()}));
         EXPECT_EQ(rig.m().Selected_Line, 0);
         EXPECT_TRUE(script().selected(0));
-        EXPECT_EQ(app::TabChange::command(c.tab), u(c.command));
-        EXPECT_EQ(app::TabChange::tabOf(u(c.command)), c.tab);
+        EXPECT_EQ(mcu::TabCommands::command(c.tab), u(c.command));
+        EXPECT_EQ(mcu::TabCommands::tabOf(u(c.command)), c.tab);
     }
-    EXPECT_EQ(app::TabChange::tabOf(u("TabPanel_is_Firm")), -1);
-    EXPECT_EQ(app::TabChange::tabOf(u("tabpanel_is_mcu")), -1);
-    EXPECT_EQ(app::TabChange::group(), u("MCU_panel_and_Push_0"));
+    EXPECT_EQ(mcu::TabCommands::tabOf(u("TabPanel_is_Firm")), -1);
+    EXPECT_EQ(mcu::TabCommands::tabOf(u("tabpanel_is_mcu")), -1);
+    EXPECT_EQ(mcu::TabCommands::group(), u("MCU_panel_and_Push_0"));
 }
 
 TEST_F(TabChangeTest, TicksCountFromTheLastMarkAndEveryPassRestartsIt)

@@ -1,6 +1,6 @@
 // The pin map and the pin-function popups on the window, every other handler a spy that notes its
 // run: which port I/O handlers the pin map's sets run, in which order and in which state.
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "kit/CheckBox.h"
 #include "kit/Label.h"
 #include "kit/Listbox.h"
@@ -77,7 +77,7 @@ protected:
     }
 
     testsupport::WindowRig rig;
-    app::AppContext context;
+    shared::AppContext context;
     QStringList log;
 };
 

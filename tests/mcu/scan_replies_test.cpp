@@ -55,10 +55,10 @@ TEST_F(ScanTest, AnsweredProbeRecordsTheSlaveAndPushesTheNextStep)
 
 TEST_F(ScanTest, EverySlaveHasItsOwnLabelBoxAndFlag)
 {
-    const int app::Module1::*flags[] = {&app::Module1::SLV_DET_0, &app::Module1::SLV_DET_1,
-                                        &app::Module1::SLV_DET_2, &app::Module1::SLV_DET_3,
-                                        &app::Module1::SLV_DET_4, &app::Module1::SLV_DET_5,
-                                        &app::Module1::SLV_DET_6, &app::Module1::SLV_DET_7};
+    const int shared::Module1::*flags[] = {&shared::Module1::SLV_DET_0, &shared::Module1::SLV_DET_1,
+                                           &shared::Module1::SLV_DET_2, &shared::Module1::SLV_DET_3,
+                                           &shared::Module1::SLV_DET_4, &shared::Module1::SLV_DET_5,
+                                           &shared::Module1::SLV_DET_6, &shared::Module1::SLV_DET_7};
     for (int n = 0; n < 8; ++n) {
         scanning(n, 1);
         rig.send(QStringLiteral("B1") + label("Label44").text() + QStringLiteral("1FF") + QString::number(n) +

@@ -7,7 +7,7 @@
 #include "kit/Slider.h"
 #include "kit/TextField.h"
 #include "script/PlayRig.h"
-#include "script/play/PlayMachine.h"
+#include "shared/PlayMachine.h"
 #include "support/Frame.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +111,6 @@ TEST(AdcReplay, ARefusedPlayedStartEndsThePlayOnItsRow)
     ASSERT_EQ(rig.messages().size(), 1);
     EXPECT_TRUE(rig.messages().first().startsWith(QStringLiteral("ADC fs = 62.5[KHz]")));
     EXPECT_EQ(rig.m().EXECUTING_LIST_LINE, 1);
-    EXPECT_EQ(rig.context().play.phase(rig.m()), script::play::PlayMachine::Phase::Idle);
+    EXPECT_EQ(rig.context().play.phase(rig.m()), shared::PlayMachine::Phase::Idle);
     EXPECT_EQ(rig.status(), QStringLiteral("Refused #1"));
 }

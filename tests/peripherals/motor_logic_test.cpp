@@ -1,5 +1,5 @@
 // The PWM / Motor page's logic that needs no window: packets, entries, read-outs, checks.
-#include "app/Module1.h"
+#include "shared/Module1.h"
 #include "peripherals/motor/CompareEntry.h"
 #include "peripherals/motor/MechanicalEntry.h"
 #include "peripherals/motor/MotorChecks.h"
@@ -188,7 +188,7 @@ TEST(MotorChecks, RefuseInTheOrderTheUserMeetsThem)
 
 TEST(MotorSettings, PanelToWorkingToSavedAndBack)
 {
-    app::Module1 m;
+    shared::Module1 m;
     m.assignStartValues();
     PanelReading panel;
     panel.sleepTicked = false;

@@ -5,7 +5,7 @@
 #include "kit/PushButton.h"
 #include "kit/TextField.h"
 #include "script/PlayRig.h"
-#include "script/play/PlayMachine.h"
+#include "shared/PlayMachine.h"
 
 #include <gtest/gtest.h>
 
@@ -110,7 +110,7 @@ TEST(SpiReplay, APlayedExecuteRefusedForItsClockSendsNothingAndEndsThePlay)
         EXPECT_TRUE(
             rig.messages().first().startsWith(QStringLiteral("Clock frequency が選択されていません。")));
         EXPECT_EQ(rig.m().EXECUTING_LIST_LINE, 1);
-        EXPECT_EQ(rig.context().play.phase(rig.m()), script::play::PlayMachine::Phase::Idle);
+        EXPECT_EQ(rig.context().play.phase(rig.m()), shared::PlayMachine::Phase::Idle);
         EXPECT_EQ(rig.status(), QStringLiteral("Refused #1"));
     }
 }

@@ -221,7 +221,7 @@ TEST(RegisterRowTable, NamesEveryRowInRowOrder)
 {
     const auto& rows = registers::RegisterRowTable::rows();
     ASSERT_EQ(int(rows.size()), 32);
-    app::Module1 m;
+    shared::Module1 m;
     for (int n = 0; n < 32; ++n) {
         const auto& r = rows[std::size_t(n)];
         EXPECT_EQ(r.index, n);

@@ -24,12 +24,12 @@ struct RowCase
     const char* field;
     const char* box;
     const char* hex;
-    int app::Module1::*flag;
+    int shared::Module1::*flag;
     const char* typed;
     const char* kept; // the field and the recorded Val1 after Return
 };
 
-using M = app::Module1;
+using M = shared::Module1;
 const RowCase Rows[] = {
     {0x00, "TextField9", "CheckBox15", "00", &M::IREG_selected_00, "5A", "5A"},
     {0x01, "TextField10", "CheckBox16", "01", &M::IREG_selected_01, "7", "07"},

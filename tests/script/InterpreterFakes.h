@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Module1.h"
+#include "shared/Module1.h"
 #include "script/interpreter/InterpreterCore.h"
 #include "script/interpreter/InterpreterPanels.h"
 #include "script/interpreter/InterpreterTable.h"
@@ -145,7 +145,7 @@ struct CoreRig
     // The label table row of a label: where relabelling puts the label's script row.
     void label(int label, int row) { labels.setCell(label, script::interpreter::InterpreterCore::LabelRowColumn, QString::number(row)); }
 
-    app::Module1 m;
+    shared::Module1 m;
     ScriptTable rows;
     MemoryTable labels = labelTable();
     FakePanels panels;

@@ -4,7 +4,7 @@
 #include "script/edit/Relabel.h"
 #include "script/record/Recorder.h"
 
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "kit/Listbox.h"
 #include "kit/PopupMenu.h"
 #include "support/AppRig.h"
@@ -50,7 +50,7 @@ protected:
     kit::Listbox& labels() { return rig.get<kit::Listbox>("Listbox5"); }
     kit::Listbox& binaries() { return rig.get<kit::Listbox>("Listbox2"); }
     kit::PopupMenu& menu() { return rig.get<kit::PopupMenu>("PopupMenu65"); }
-    app::Module1& m() { return rig.m(); }
+    shared::Module1& m() { return rig.m(); }
     QStringList messages() { return rig.fakes.dialogs.messages(); }
 
     void fill(int rows)

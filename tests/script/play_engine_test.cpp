@@ -6,7 +6,7 @@
 #include "script/PlayRig.h"
 #include "script/play/Continuation.h"
 #include "script/play/Executor.h"
-#include "script/play/PlayMachine.h"
+#include "shared/PlayMachine.h"
 #include "script/play/PlayTexts.h"
 #include "support/Frame.h"
 #include "transport/TransportTexts.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-using Phase = script::play::PlayMachine::Phase;
+using Phase = shared::PlayMachine::Phase;
 
 const QString Exec = QStringLiteral("Execute_IREG_ACCSESS");
 const QString RegPush = QStringLiteral("REG_panel_and_Push_1");
@@ -462,7 +462,7 @@ TEST_P(PlayFailureTest, EndsThePlayAsStopDoesOnTheRowAndSaysWhy)
     // As a stop leaves it: over, the controls back, the list on the row that failed.
     EXPECT_EQ(rig.m().SET_PON, 0);
     EXPECT_EQ(rig.m().Auto_Play_Mode, 5);
-    EXPECT_EQ(rig.context().play.phase(rig.m()), script::play::PlayMachine::Phase::Idle);
+    EXPECT_EQ(rig.context().play.phase(rig.m()), shared::PlayMachine::Phase::Idle);
     EXPECT_EQ(rig.m().EXECUTING_LIST_LINE, 2);
     EXPECT_EQ(rig.script().listIndex(), 2);
     EXPECT_TRUE(rig.get<kit::SegmentedControl>("SegmentedControl3").enabled());

@@ -1,6 +1,6 @@
 // The Push replayers and the dispatch table, on the window alone: every handler the engine does
 // not own only notes that it ran.
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "kit/CheckBox.h"
 #include "kit/Listbox.h"
 #include "kit/PopupMenu.h"
@@ -71,7 +71,7 @@ protected:
     }
 
     testsupport::WindowRig rig;
-    app::AppContext context;
+    shared::AppContext context;
     QStringList log;
     QString sender; // the handler that sends a request, as the MCU tab's "CLR Scan" does
 };

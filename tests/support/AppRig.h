@@ -37,8 +37,8 @@ struct AppRig
     }
     void open() { application->open(); }
 
-    app::AppContext& context() { return application->context(); }
-    app::Module1& m() { return application->context().m; }
+    shared::AppContext& context() { return application->context(); }
+    shared::Module1& m() { return application->context().m; }
     kit::Form& form() { return application->form(); }
     template <class T> T& get(const char* name) { return form().get<T>(QLatin1String(name)); }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "app/ProgramHandlers.h"
 #include "kit/CheckBox.h"
 #include "kit/Label.h"
@@ -13,7 +13,7 @@
 #include "support/Frame.h"
 #include "support/WindowRig.h"
 #include "transport/PortConnect.h"
-#include "transport/ReplyConsumers.h"
+#include "shared/ReplyConsumers.h"
 #include "transport/ReplyReceiver.h"
 #include "transport/SendOperation.h"
 #include "transport/TransactionTimer.h"
@@ -34,7 +34,7 @@ namespace testsupport {
 // alone, unless a test gives its own (ProgramReceiverRig: the program's).
 struct ReceiverRig
 {
-    explicit ReceiverRig(transport::ReplyConsumers consumers = {})
+    explicit ReceiverRig(shared::ReplyConsumers consumers = {})
     {
         context.replies = std::move(consumers);
         transport::SendOperation::bind(window.handlers, context);
@@ -61,7 +61,7 @@ struct ReceiverRig
     }
 
     template <class T> T& get(const char* name) { return window.get<T>(name); }
-    app::Module1& m() { return context.m; }
+    shared::Module1& m() { return context.m; }
 
     // A request as a builder sends it: the TX text, then Send.
     void send(const QString& tx)
@@ -96,7 +96,7 @@ struct ReceiverRig
     }
 
     WindowRig window;
-    app::AppContext context;
+    shared::AppContext context;
     QStringList pushes;
     std::map<QString, std::function<void()>> onPush;
 };

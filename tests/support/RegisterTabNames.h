@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Module1.h"
+#include "shared/Module1.h"
 #include "kit/PopupMenu.h"
 #include "support/AppRig.h"
 
@@ -21,13 +21,13 @@ struct TempRegisterNames
     const char* width; // nullptr: MREG
     const char* shift;
     const char* step;
-    QString app::Module1::*previous;
+    QString shared::Module1::*previous;
 };
 
 // TREG0-TREG3, then MREG.
 inline const std::array<TempRegisterNames, 5>& tempRegisterNames()
 {
-    using M = app::Module1;
+    using M = shared::Module1;
     static const std::array<TempRegisterNames, 5> names = {{
         {"TREG0",
          {"TextField162", "TextField163", "TextField164", "TextField165"},

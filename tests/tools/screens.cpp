@@ -1,6 +1,6 @@
 // Renders every page of the main window to PNG files, compact and wide, for a look by eye:
 //   tindral_screens OUTPUT_FOLDER
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "app/ProgramHandlers.h"
 #include "kit/HandlerTable.h"
 #include "kit/TabPanel.h"
@@ -26,7 +26,7 @@ int main(int argc, char** argv)
     platform::ElapsedTickClock clock;
     platform::FixedProgramFolder folder;
     platform::Services services{&serial, &shell, &dialogs, &clock, &folder};
-    app::AppContext context{services, nullptr, nullptr};
+    shared::AppContext context{services, nullptr, nullptr};
     kit::HandlerTable handlers;
     app::addProgramHandlers(handlers, context);
     ui::MainWindow window(services, handlers);

@@ -1,4 +1,4 @@
-#include "app/Module1.h"
+#include "shared/Module1.h"
 #include "transport/ReplyJudge.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@ using Verdict = ReplyJudge::Verdict;
 
 TEST(ReplyJudge, ChunksAccumulateAsUpperCaseHexWithLengthAndLastByte)
 {
-    app::Module1 m;
+    shared::Module1 m;
     m.assignStartValues();
     EXPECT_EQ(ReplyJudge::accumulate(m, QByteArray::fromHex("ff")), QStringLiteral("FF"));
     EXPECT_EQ(m.conv_rcv_hex_stream, QStringLiteral("FF"));
@@ -129,7 +129,7 @@ TEST(ReplyJudge, ReadDataAreStoredAsFarAsRequestedAndListedAsDecimals)
         {"1234AE", 0, "18 ", 3},
     };
     for (const Case& k : cases) {
-        app::Module1 m;
+        shared::Module1 m;
         m.assignStartValues();
         m.r_read_buffer_val[5] = 77;
         m.request_data_count = k.countNibble;
@@ -141,7 +141,7 @@ TEST(ReplyJudge, ReadDataAreStoredAsFarAsRequestedAndListedAsDecimals)
     }
 
     // Sixteen registers: elements 0 to 15, the trailer not stored, the count ends at 17.
-    app::Module1 m;
+    shared::Module1 m;
     m.assignStartValues();
     m.request_data_count = 15;
     QString reply;

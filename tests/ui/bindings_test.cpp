@@ -1,4 +1,4 @@
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "app/ProgramHandlers.h"
 #include "peripherals/motor/Window2.h"
 #include "support/WindowRig.h"
@@ -11,7 +11,7 @@
 TEST(Bindings, EveryDesignEventHasItsHandler)
 {
     testsupport::WindowRig rig;
-    app::AppContext context;
+    shared::AppContext context;
     app::addProgramHandlers(rig.handlers, context);
     rig.build();
 
@@ -31,7 +31,7 @@ TEST(Bindings, EveryDesignEventHasItsHandler)
 TEST(Bindings, Window2BindsEveryHandlerOfItsOwnTable)
 {
     testsupport::FakeServices fakes;
-    app::AppContext context;
+    shared::AppContext context;
     context.services = fakes.services();
     peripherals::motor::Window2 window(context, nullptr);
 

@@ -37,12 +37,12 @@ TEST_F(FamilyTables, RegisterRowsNameTheirControls)
     }
     const registers::RegisterRow& r05 = registers::RegisterRowTable::row(0x05);
     EXPECT_STREQ(r05.valueField, "TextField14");
-    EXPECT_EQ(r05.selected, &app::Module1::IREG_selected_05);
+    EXPECT_EQ(r05.selected, &shared::Module1::IREG_selected_05);
     const registers::RegisterRow& r1f = registers::RegisterRowTable::row(0x1F);
     EXPECT_EQ(r1f.hex(), QStringLiteral("1F"));
     EXPECT_STREQ(r1f.selectBox, "CheckBox46");
     EXPECT_STREQ(r1f.mapField, "TextField75");
-    EXPECT_EQ(r1f.selected, &app::Module1::IREG_selected_1F);
+    EXPECT_EQ(r1f.selected, &shared::Module1::IREG_selected_1F);
 }
 
 TEST_F(FamilyTables, PinRowsNameTheirControls)
@@ -79,5 +79,5 @@ TEST_F(FamilyTables, SlavesNameTheirControlsAndLines)
     const mcu::Slave& s6 = mcu::SlaveTable::slave(6);
     EXPECT_STREQ(s6.selectOn, "Slave_6_select_on");
     EXPECT_STREQ(s6.selectOff, "Slave_6_select_off");
-    EXPECT_EQ(s6.detected, &app::Module1::SLV_DET_6);
+    EXPECT_EQ(s6.detected, &shared::Module1::SLV_DET_6);
 }

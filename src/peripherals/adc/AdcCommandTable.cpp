@@ -60,7 +60,7 @@ const QList<AdcDivider>& AdcCommandTable::dividers()
 
 const QList<AdcRadio>& AdcCommandTable::radios()
 {
-    using M = app::Module1;
+    using M = shared::Module1;
     // "Continue" is never enabled, so it never records; a replayed row chooses it without moving
     // the tick mark either.
     static const QList<AdcRadio> t = {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Module1.h"
+#include "shared/Module1.h"
 #include "script/record/PanelCommand.h"
 
 #include <QList>
@@ -37,7 +37,7 @@ struct AdcRadio
     const char* field; // enabled or disabled while this radio is selected
     bool fieldEnabled;
     const char* fieldText; // the text the field takes whatever the radio's value; nullptr: kept
-    int app::Module1::*property;
+    int shared::Module1::*property;
     int value;
 };
 

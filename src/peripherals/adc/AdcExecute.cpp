@@ -1,8 +1,8 @@
 #include "peripherals/adc/AdcExecute.h"
 
-#include "app/AppContext.h"
-#include "app/FieldEntries.h"
-#include "app/HandlerBinding.h"
+#include "shared/AppContext.h"
+#include "shared/FieldEntries.h"
+#include "shared/HandlerBinding.h"
 #include "kit/CheckBox.h"
 #include "kit/Label.h"
 #include "kit/PopupMenu.h"
@@ -18,13 +18,13 @@ namespace peripherals::adc {
 
 namespace {
 
-void message(app::AppContext& c, const QString& text)
+void message(shared::AppContext& c, const QString& text)
 {
     if (c.services.dialogs)
         c.services.dialogs->message(text);
 }
 
-void clearLog(app::AppContext& c)
+void clearLog(shared::AppContext& c)
 {
     if (c.get<kit::CheckBox>("CheckBox105").value())
         c.get<kit::TextField>("TextField41").setText(QString());
@@ -32,13 +32,13 @@ void clearLog(app::AppContext& c)
 
 } // namespace
 
-void AdcExecute::bind(kit::HandlerTable& table, app::AppContext& context)
+void AdcExecute::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
-    app::bindPlain(table, context, "PushButton6_Action", &start);
-    app::bindPlain(table, context, "PushButton4_Action", &stop);
+    shared::bindPlain(table, context, "PushButton6_Action", &start);
+    shared::bindPlain(table, context, "PushButton4_Action", &stop);
 }
 
-AdcRequest::Input AdcExecute::input(const app::AppContext& c)
+AdcRequest::Input AdcExecute::input(const shared::AppContext& c)
 {
     const auto index = [&c](const char* name) { return c.get<kit::PopupMenu>(name).listIndex(); };
     AdcRequest::Input in;
@@ -59,9 +59,9 @@ AdcRequest::Input AdcExecute::input(const app::AppContext& c)
     return in;
 }
 
-void AdcExecute::start(app::AppContext& c)
+void AdcExecute::start(shared::AppContext& c)
 {
-    if (!app::FieldEntries::confirm(c, AdcSettings::enteredFields()))
+    if (!shared::FieldEntries::confirm(c, AdcSettings::enteredFields()))
         return;
     clearLog(c);
     const AdcRequest::Result r = AdcRequest::start(input(c));
@@ -73,15 +73,15 @@ void AdcExecute::start(app::AppContext& c)
     send(c, r, "PushButton6", AdcCommandTable::start());
 }
 
-void AdcExecute::stop(app::AppContext& c)
+void AdcExecute::stop(shared::AppContext& c)
 {
-    if (!app::FieldEntries::confirm(c, AdcSettings::enteredFields()))
+    if (!shared::FieldEntries::confirm(c, AdcSettings::enteredFields()))
         return;
     clearLog(c);
     send(c, AdcRequest::stop(input(c)), "PushButton4", AdcCommandTable::stop());
 }
 
-void AdcExecute::send(app::AppContext& c, const AdcRequest::Result& r, const char* button,
+void AdcExecute::send(shared::AppContext& c, const AdcRequest::Result& r, const char* button,
                       const QString& command)
 {
     if (r.refusal != AdcRequest::Refusal::None) {

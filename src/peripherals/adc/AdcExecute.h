@@ -5,7 +5,7 @@
 namespace kit {
 class HandlerTable;
 }
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -17,15 +17,15 @@ namespace peripherals::adc {
 class AdcExecute
 {
 public:
-    static void bind(kit::HandlerTable& table, app::AppContext& context);
+    static void bind(kit::HandlerTable& table, shared::AppContext& context);
 
-    static void start(app::AppContext& context);
-    static void stop(app::AppContext& context);
+    static void start(shared::AppContext& context);
+    static void stop(shared::AppContext& context);
     // The panel, Module1's analog settings, the role and the packet number as the builder takes them.
-    static AdcRequest::Input input(const app::AppContext& context);
+    static AdcRequest::Input input(const shared::AppContext& context);
 
 private:
-    static void send(app::AppContext& context, const AdcRequest::Result& request, const char* button,
+    static void send(shared::AppContext& context, const AdcRequest::Result& request, const char* button,
                      const QString& command);
 };
 

@@ -1,7 +1,7 @@
 #include "peripherals/adc/AdcSettings.h"
 
-#include "app/AppContext.h"
-#include "app/HandlerBinding.h"
+#include "shared/AppContext.h"
+#include "shared/HandlerBinding.h"
 #include "kit/CheckBox.h"
 #include "kit/HandlerTable.h"
 #include "kit/Label.h"
@@ -19,14 +19,14 @@ namespace peripherals::adc {
 
 namespace {
 
-void recordSetting(app::AppContext& c, const QString& command, const QString& val1 = QString())
+void recordSetting(shared::AppContext& c, const QString& command, const QString& val1 = QString())
 {
     if (!command.isEmpty() && script::record::Recorder::isOn(c))
         script::record::Recorder::record(c, {command, val1, AdcCommandTable::group()});
 }
 
 // A popup's choice recorded by its index, then the mark, then what the choice does.
-void popupChosen(app::AppContext& c, const char* popup, void (*after)(app::AppContext&, int))
+void popupChosen(shared::AppContext& c, const char* popup, void (*after)(shared::AppContext&, int))
 {
     const int index = c.get<kit::PopupMenu>(popup).listIndex();
     recordSetting(c, AdcCommandTable::commandFor(QLatin1String(popup), index));
@@ -54,12 +54,12 @@ QStringList AdcSettings::enteredFields()
     return fields;
 }
 
-void AdcSettings::bind(kit::HandlerTable& table, app::AppContext& context)
+void AdcSettings::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
-    app::bindPlain(table, context, "PopupMenu7_Change", &channelChanged);
-    app::bindPlain(table, context, "PopupMenu8_Change", &destinationChanged);
-    app::bindPlain(table, context, "PopupMenu5_Change", &dividerChanged);
-    app::bindPlain(table, context, "Slider2_ValueChanged", &sliderChanged);
+    shared::bindPlain(table, context, "PopupMenu7_Change", &channelChanged);
+    shared::bindPlain(table, context, "PopupMenu8_Change", &destinationChanged);
+    shared::bindPlain(table, context, "PopupMenu5_Change", &dividerChanged);
+    shared::bindPlain(table, context, "Slider2_ValueChanged", &sliderChanged);
     for (const AdcRadio& r : AdcCommandTable::radios())
         table.add(QLatin1String(r.control) + QLatin1String("_Action"),
                   [&context, &r](kit::Control&, const kit::EventArgs&) {
@@ -79,7 +79,7 @@ QString AdcSettings::slaveChannelMessage(int channel)
            QChar(13) + QStringLiteral("別のch.を選択して再度実行して下さい。");
 }
 
-void AdcSettings::channelChanged(app::AppContext& c)
+void AdcSettings::channelChanged(shared::AppContext& c)
 {
     auto& popup = c.get<kit::PopupMenu>("PopupMenu7");
     const bool slave = c.get<kit::RadioButton>("RadioButton15").value();
@@ -108,21 +108,21 @@ void AdcSettings::channelChanged(app::AppContext& c)
     script::record::Recorder::tickMark(c);
 }
 
-void AdcSettings::destinationChanged(app::AppContext& c)
+void AdcSettings::destinationChanged(shared::AppContext& c)
 {
-    popupChosen(c, "PopupMenu8", [](app::AppContext& ctx, int index) {
+    popupChosen(c, "PopupMenu8", [](shared::AppContext& ctx, int index) {
         // The heading keeps the last register: Execute refuses on the index, not on this.
         if (index > 0 && index < AdcCommandTable::Destinations)
             ctx.m.SEL_INTERNAL_REG = index - 1;
     });
 }
 
-void AdcSettings::dividerChanged(app::AppContext& c)
+void AdcSettings::dividerChanged(shared::AppContext& c)
 {
-    popupChosen(c, "PopupMenu5", [](app::AppContext& ctx, int) { applyDivider(ctx); });
+    popupChosen(c, "PopupMenu5", [](shared::AppContext& ctx, int) { applyDivider(ctx); });
 }
 
-void AdcSettings::applyDivider(app::AppContext& c)
+void AdcSettings::applyDivider(shared::AppContext& c)
 {
     const QList<AdcDivider>& dividers = AdcCommandTable::dividers();
     const int index = c.get<kit::PopupMenu>("PopupMenu5").listIndex();
@@ -133,12 +133,12 @@ void AdcSettings::applyDivider(app::AppContext& c)
     showRate(c);
 }
 
-void AdcSettings::showRate(app::AppContext& c)
+void AdcSettings::showRate(shared::AppContext& c)
 {
     c.get<kit::Label>("Label33").setText(AdcRequest::rateLabel(c.m.CTC0_DivideVal, c.m.Sampling_cycle));
 }
 
-void AdcSettings::radioChosen(app::AppContext& c, const AdcRadio& r)
+void AdcSettings::radioChosen(shared::AppContext& c, const AdcRadio& r)
 {
     const auto& radio = c.get<kit::RadioButton>(r.control);
     // A radio chosen while disabled (a replayed row can do that) takes the choice unrecorded.
@@ -154,7 +154,7 @@ void AdcSettings::radioChosen(app::AppContext& c, const AdcRadio& r)
     c.m.*r.property = r.value;
 }
 
-bool AdcSettings::keyDown(app::AppContext& c, const Entry& e, const QString& key)
+bool AdcSettings::keyDown(shared::AppContext& c, const Entry& e, const QString& key)
 {
     if (!registers::HexByteEntry::endsEntry(key))
         return false;
@@ -169,7 +169,7 @@ bool AdcSettings::keyDown(app::AppContext& c, const Entry& e, const QString& key
     return false;
 }
 
-void AdcSettings::moveSlider(app::AppContext& c)
+void AdcSettings::moveSlider(shared::AppContext& c)
 {
     // The slider's own handler follows only a real change; an entry that leaves it where it is
     // stays in the field as typed.
@@ -177,7 +177,7 @@ void AdcSettings::moveSlider(app::AppContext& c)
     showRate(c);
 }
 
-void AdcSettings::sliderChanged(app::AppContext& c)
+void AdcSettings::sliderChanged(shared::AppContext& c)
 {
     const int cycle = AdcEntry::cycleFor(c.get<kit::Slider>("Slider2").value());
     c.m.Sampling_cycle = cycle;

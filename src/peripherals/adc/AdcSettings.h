@@ -8,7 +8,7 @@
 namespace kit {
 class HandlerTable;
 }
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -22,13 +22,13 @@ namespace peripherals::adc {
 class AdcSettings
 {
 public:
-    static void bind(kit::HandlerTable& table, app::AppContext& context);
+    static void bind(kit::HandlerTable& table, shared::AppContext& context);
 
-    static void channelChanged(app::AppContext& context);     // PopupMenu7
-    static void destinationChanged(app::AppContext& context); // PopupMenu8
-    static void dividerChanged(app::AppContext& context);     // PopupMenu5
-    static void radioChosen(app::AppContext& context, const AdcRadio& radio);
-    static void sliderChanged(app::AppContext& context); // Slider2
+    static void channelChanged(shared::AppContext& context);     // PopupMenu7
+    static void destinationChanged(shared::AppContext& context); // PopupMenu8
+    static void dividerChanged(shared::AppContext& context);     // PopupMenu5
+    static void radioChosen(shared::AppContext& context, const AdcRadio& radio);
+    static void sliderChanged(shared::AppContext& context); // Slider2
 
     // One key handler for the three fields: Return or Tab corrects the text, runs the field's
     // own step, records the text and moves the tick mark. The key is never consumed.
@@ -36,24 +36,24 @@ public:
     {
         const char* field;
         QString (*correct)(const QString&);
-        void (*after)(app::AppContext&);
+        void (*after)(shared::AppContext&);
     };
     static const QList<Entry>& entries();
     // The three fields, for a start or stop to take what they show.
     static QStringList enteredFields();
-    static bool keyDown(app::AppContext& context, const Entry& entry, const QString& key);
+    static bool keyDown(shared::AppContext& context, const Entry& entry, const QString& key);
 
     // The divider's effect on the panel, from PopupMenu5's index: the cycle controls, the divider
     // and the rate label. The SPI / I2C tab's start-register popup runs it too.
-    static void applyDivider(app::AppContext& context);
+    static void applyDivider(shared::AppContext& context);
     // Label33 from Module1's divider and cycle.
-    static void showRate(app::AppContext& context);
+    static void showRate(shared::AppContext& context);
 
     // The refusal of a channel whose pin the slave bus takes; the role choice shows it too.
     static QString slaveChannelMessage(int channel);
 
 private:
-    static void moveSlider(app::AppContext& context); // TextField7's own step
+    static void moveSlider(shared::AppContext& context); // TextField7's own step
 };
 
 } // namespace peripherals::adc

@@ -1,6 +1,6 @@
 #include "peripherals/lcd/CharacterList.h"
 
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "kit/HandlerTable.h"
 #include "kit/Listbox.h"
 #include "kit/PushButton.h"
@@ -22,7 +22,7 @@ namespace {
 constexpr int StepMode = 1;
 constexpr int EntryColumn = 1;
 
-void message(app::AppContext& c, const QString& text)
+void message(shared::AppContext& c, const QString& text)
 {
     if (c.services.dialogs)
         c.services.dialogs->message(text);
@@ -30,7 +30,7 @@ void message(app::AppContext& c, const QString& text)
 
 // The character-list row a click stands for: the clicked one, or while a single step plays, the
 // row the current script row's Val1 names. -1 when there is no script row to read.
-int chosenRow(app::AppContext& c, int clickedRow)
+int chosenRow(shared::AppContext& c, int clickedRow)
 {
     if (c.m.Auto_Play_Mode != StepMode)
         return clickedRow;
@@ -60,7 +60,7 @@ QString CharacterList::unreadableFileMessage()
     return CharacterListFile::fileName() + QStringLiteral(" cannot be read.");
 }
 
-void CharacterList::bind(kit::HandlerTable& table, app::AppContext& context)
+void CharacterList::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
     table.add(QStringLiteral("PushButton41_Action"), [&context](kit::Control&, const kit::EventArgs&) {
         load(context);
@@ -72,7 +72,7 @@ void CharacterList::bind(kit::HandlerTable& table, app::AppContext& context)
     });
 }
 
-void CharacterList::load(app::AppContext& c)
+void CharacterList::load(shared::AppContext& c)
 {
     auto& list = c.get<kit::Listbox>("Listbox4");
     const QString path =
@@ -105,7 +105,7 @@ void CharacterList::load(app::AppContext& c)
         list.setListIndex(0, kit::Fire::Never);
 }
 
-bool CharacterList::takeEntry(app::AppContext& c, int row)
+bool CharacterList::takeEntry(shared::AppContext& c, int row)
 {
     const auto& list = c.get<kit::Listbox>("Listbox4");
     if (row < 0 || row >= list.listCount())
@@ -119,7 +119,7 @@ bool CharacterList::takeEntry(app::AppContext& c, int row)
     return true;
 }
 
-void CharacterList::choose(app::AppContext& c, int clickedRow)
+void CharacterList::choose(shared::AppContext& c, int clickedRow)
 {
     // A row that names no entry (a stepped script row pointing past the list) leaves the entry
     // chosen before in force; nothing is recorded for it.

@@ -5,7 +5,7 @@
 namespace kit {
 class HandlerTable;
 }
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -16,16 +16,16 @@ namespace peripherals::lcd {
 class CharacterList
 {
 public:
-    static void bind(kit::HandlerTable& table, app::AppContext& context);
+    static void bind(kit::HandlerTable& table, shared::AppContext& context);
 
-    static void load(app::AppContext& context); // PushButton41_Action
+    static void load(shared::AppContext& context); // PushButton41_Action
 
     // Listbox4_CellClick for the clicked row.
-    static void choose(app::AppContext& context, int clickedRow);
+    static void choose(shared::AppContext& context, int clickedRow);
 
     // The entry of row `row` becomes Module1's chosen entry: Selected_LCD_Line, Selected_LCD_char,
     // Char_Len and the stream. False (nothing changed) when the list has no such row.
-    static bool takeEntry(app::AppContext& context, int row);
+    static bool takeEntry(shared::AppContext& context, int row);
 
     static QString missingFileMessage();
     // A replayed row that names no row of the list.

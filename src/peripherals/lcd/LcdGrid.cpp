@@ -1,6 +1,6 @@
 #include "peripherals/lcd/LcdGrid.h"
 
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "kit/TextField.h"
 #include "peripherals/lcd/LcdCommands.h"
 #include "peripherals/lcd/LcdCursor.h"
@@ -11,14 +11,14 @@ namespace {
 
 constexpr int Cells = LcdCursor::GridRows * LcdCursor::GridColumns;
 
-kit::TextField& cellField(app::AppContext& c, int cell)
+kit::TextField& cellField(shared::AppContext& c, int cell)
 {
     return c.get<kit::TextField>(LcdCommands::cellName(cell));
 }
 
 } // namespace
 
-void LcdGrid::redraw(app::AppContext& c)
+void LcdGrid::redraw(shared::AppContext& c)
 {
     const LcdCursor::Position p{c.m.LCD_cursor_X, c.m.LCD_cursor_Y};
     c.get<kit::TextField>("TextField180").setText(QString::number(p.x));
@@ -34,7 +34,7 @@ void LcdGrid::redraw(app::AppContext& c)
     }
 }
 
-void LcdGrid::applyType(app::AppContext& c, int typeIndex)
+void LcdGrid::applyType(shared::AppContext& c, int typeIndex)
 {
     const bool wide = typeIndex != LcdCursor::TypeIndex16x2;
     for (const QString& name : LcdCommands::wideOnlyControls())

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -16,11 +16,11 @@ public:
 
     // From Module1.LCD_cursor_X/Y: read-outs, every cell disabled, every cell white, then the
     // cursor's cell (none off the grid) enabled and tinted. Visibility is the type's, not touched.
-    static void redraw(app::AppContext& context);
+    static void redraw(shared::AppContext& context);
 
     // The 20 x 4 display's extra cells and markers, hidden for the 16 x 2 type (index 1) and shown
     // for every other index. The cursor and its mark stay as they are.
-    static void applyType(app::AppContext& context, int typeIndex);
+    static void applyType(shared::AppContext& context, int typeIndex);
 };
 
 } // namespace peripherals::lcd

@@ -1,7 +1,7 @@
 #include "peripherals/lcd/LcdPanel.h"
 
-#include "app/AppContext.h"
-#include "app/HandlerBinding.h"
+#include "shared/AppContext.h"
+#include "shared/HandlerBinding.h"
 #include "kit/HandlerTable.h"
 #include "kit/PopupMenu.h"
 #include "kit/PushButton.h"
@@ -23,7 +23,7 @@ using Sender = LcdCommands::Sender;
 
 const char* const CursorRegister = "49";
 
-LcdCursor::Position moved(const app::AppContext& c, LcdCommands::Move move, LcdCursor::Position p,
+LcdCursor::Position moved(const shared::AppContext& c, LcdCommands::Move move, LcdCursor::Position p,
                           LcdCursor::Bounds b)
 {
     switch (move) {
@@ -67,7 +67,7 @@ QString groupOf(LcdCommands::Group group, int mode)
 
 // Recorded before the check, marked only after it: a refused write keeps its row, and the next row
 // counts its ticks from the action before it.
-bool recordAndCheck(app::AppContext& c, bool recordable, const QString& command, const QString& group)
+bool recordAndCheck(shared::AppContext& c, bool recordable, const QString& command, const QString& group)
 {
     if (recordable && script::record::Recorder::isOn(c))
         script::record::Recorder::record(c, {command, QString(), group});
@@ -80,7 +80,7 @@ bool recordAndCheck(app::AppContext& c, bool recordable, const QString& command,
 }
 
 // The popups that write one register pair: the item's command, and its pair when it has one.
-void choiceSender(app::AppContext& c, const char* popupName, const QList<LcdCommands::Choice>& choices)
+void choiceSender(shared::AppContext& c, const char* popupName, const QList<LcdCommands::Choice>& choices)
 {
     auto& popup = c.get<kit::PopupMenu>(popupName);
     const int index = popup.listIndex();
@@ -97,16 +97,16 @@ void choiceSender(app::AppContext& c, const char* popupName, const QList<LcdComm
         c, peripherals::PairWrite::request(slaveRole, peripherals::PairWrite::packetDigit(c), {pair}));
 }
 
-void doNothing(app::AppContext&) {}
+void doNothing(shared::AppContext&) {}
 
 } // namespace
 
-int LcdPanel::editMode(const app::AppContext& c)
+int LcdPanel::editMode(const shared::AppContext& c)
 {
     return c.get<kit::PopupMenu>("PopupMenu62").listIndex();
 }
 
-void LcdPanel::bind(kit::HandlerTable& table, app::AppContext& context)
+void LcdPanel::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
     for (const Sender& s : LcdCommands::senders()) {
         const Sender* sender = &s;
@@ -115,16 +115,16 @@ void LcdPanel::bind(kit::HandlerTable& table, app::AppContext& context)
             return false;
         });
     }
-    app::bindPlain(table, context, "PopupMenu49_Change", &typeChanged);
-    app::bindPlain(table, context, "PopupMenu59_Change", &cursorChanged);
-    app::bindPlain(table, context, "PopupMenu62_Change", &editModeChanged);
+    shared::bindPlain(table, context, "PopupMenu49_Change", &typeChanged);
+    shared::bindPlain(table, context, "PopupMenu59_Change", &cursorChanged);
+    shared::bindPlain(table, context, "PopupMenu62_Change", &editModeChanged);
     // The home cell and the read-outs are read-only; their keys take the field's ordinary course.
     for (const char* name : {"TextField82_KeyDown", "TextField180_KeyDown", "TextField181_KeyDown"})
-        app::bindPlain(table, context, name, &doNothing);
+        shared::bindPlain(table, context, name, &doNothing);
     CharacterList::bind(table, context);
 }
 
-void LcdPanel::press(app::AppContext& c, const Sender& s)
+void LcdPanel::press(shared::AppContext& c, const Sender& s)
 {
     auto& m = c.m;
     const LcdCursor::Bounds bounds = LcdCursor::bounds(c.get<kit::PopupMenu>("PopupMenu49").listIndex());
@@ -163,18 +163,18 @@ void LcdPanel::press(app::AppContext& c, const Sender& s)
         c, peripherals::PairWrite::request(slaveRole, digit, {QLatin1String(CursorRegister) + address}));
 }
 
-void LcdPanel::typeChanged(app::AppContext& c)
+void LcdPanel::typeChanged(shared::AppContext& c)
 {
     LcdGrid::applyType(c, c.get<kit::PopupMenu>("PopupMenu49").listIndex());
     choiceSender(c, "PopupMenu49", LcdCommands::typeChoices());
 }
 
-void LcdPanel::cursorChanged(app::AppContext& c)
+void LcdPanel::cursorChanged(shared::AppContext& c)
 {
     choiceSender(c, "PopupMenu59", LcdCommands::cursorChoices());
 }
 
-void LcdPanel::editModeChanged(app::AppContext& c)
+void LcdPanel::editModeChanged(shared::AppContext& c)
 {
     auto& popup = c.get<kit::PopupMenu>("PopupMenu62");
     const int index = popup.listIndex();

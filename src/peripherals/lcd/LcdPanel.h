@@ -5,7 +5,7 @@
 namespace kit {
 class HandlerTable;
 }
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -16,15 +16,15 @@ namespace peripherals::lcd {
 class LcdPanel
 {
 public:
-    static void bind(kit::HandlerTable& table, app::AppContext& context);
+    static void bind(kit::HandlerTable& table, shared::AppContext& context);
 
     // One press of a sender: bounds, move, redraw, command byte and address, recording, slave
     // check, tick mark, then the request when the edit mode (or the button) sends.
-    static void press(app::AppContext& context, const LcdCommands::Sender& sender);
+    static void press(shared::AppContext& context, const LcdCommands::Sender& sender);
 
-    static void typeChanged(app::AppContext& context);     // PopupMenu49_Change
-    static void cursorChanged(app::AppContext& context);   // PopupMenu59_Change
-    static void editModeChanged(app::AppContext& context); // PopupMenu62_Change
+    static void typeChanged(shared::AppContext& context);     // PopupMenu49_Change
+    static void cursorChanged(shared::AppContext& context);   // PopupMenu59_Change
+    static void editModeChanged(shared::AppContext& context); // PopupMenu62_Change
 
     enum EditMode
     {
@@ -32,7 +32,7 @@ public:
         SetImmediately = 1,
         MoveThenSet = 2
     };
-    static int editMode(const app::AppContext& context);
+    static int editMode(const shared::AppContext& context);
 };
 
 } // namespace peripherals::lcd

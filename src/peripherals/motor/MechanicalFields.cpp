@@ -1,6 +1,6 @@
 #include "peripherals/motor/MechanicalFields.h"
 
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "kit/HandlerTable.h"
 #include "kit/Label.h"
 #include "kit/TextField.h"
@@ -28,7 +28,7 @@ const std::vector<MechanicalField>& MechanicalFields::fields()
     return table;
 }
 
-void MechanicalFields::bind(kit::HandlerTable& table, app::AppContext& context)
+void MechanicalFields::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
     for (const MechanicalField& f : fields())
         table.add(QLatin1String(f.field) + QLatin1String("_KeyDown"),
@@ -37,7 +37,7 @@ void MechanicalFields::bind(kit::HandlerTable& table, app::AppContext& context)
                   });
 }
 
-bool MechanicalFields::keyDown(app::AppContext& c, kit::Form& window, const MechanicalField& f,
+bool MechanicalFields::keyDown(shared::AppContext& c, kit::Form& window, const MechanicalField& f,
                                const QString& key)
 {
     if (!registers::HexByteEntry::endsEntry(key))

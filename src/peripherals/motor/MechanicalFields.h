@@ -8,7 +8,7 @@ namespace kit {
 class Form;
 class HandlerTable;
 } // namespace kit
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -33,9 +33,9 @@ class MechanicalFields
 public:
     static const std::vector<MechanicalField>& fields();
 
-    static void bind(kit::HandlerTable& table, app::AppContext& context);
+    static void bind(kit::HandlerTable& table, shared::AppContext& context);
     // The window's own controls are in `window`; the script list is the main window's.
-    static bool keyDown(app::AppContext& context, kit::Form& window, const MechanicalField& field,
+    static bool keyDown(shared::AppContext& context, kit::Form& window, const MechanicalField& field,
                         const QString& key);
 };
 

@@ -77,7 +77,7 @@ const PopupCommands& MotorCommands::microStep()
                                          {"Micro_Step_is_8", 1},
                                          {"Micro_Step_is_16", 2},
                                          {"Micro_Step_is_32", 3}},
-                                        &app::Module1::MicroStep,
+                                        &shared::Module1::MicroStep,
                                         false};
     return table;
 }
@@ -91,7 +91,7 @@ const PopupCommands& MotorCommands::divider()
                                          {"DIV_NUM_is_64", 64},
                                          {"DIV_NUM_is_256", 256},
                                          {"DIV_NUM_is_1024", 1024}},
-                                        &app::Module1::DivideVal,
+                                        &shared::Module1::DivideVal,
                                         true};
     return table;
 }

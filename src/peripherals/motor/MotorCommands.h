@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Module1.h"
+#include "shared/Module1.h"
 
 #include <QString>
 
@@ -31,7 +31,7 @@ struct PopupCommands
 
     const char* popup;
     std::vector<PopupChoice> rows;
-    int app::Module1::*setting; // what a choice writes; nullptr for the motor choice
+    int shared::Module1::*setting; // what a choice writes; nullptr for the motor choice
     bool rewritesPulseWidth;    // the divider also changes the pulse width read-out
 
     // The row's choice; nullptr for no row or one past the table.

@@ -1,8 +1,8 @@
 #include "peripherals/motor/MotorPanel.h"
 
-#include "app/AppContext.h"
-#include "app/FieldEntries.h"
-#include "app/HandlerBinding.h"
+#include "shared/AppContext.h"
+#include "shared/FieldEntries.h"
+#include "shared/HandlerBinding.h"
 #include "kit/CheckBox.h"
 #include "kit/HandlerTable.h"
 #include "kit/Label.h"
@@ -26,33 +26,33 @@ namespace {
 
 constexpr int MotorOnly = 2;
 
-void recordSetting(app::AppContext& c, const QString& command, const QString& val1 = QString())
+void recordSetting(shared::AppContext& c, const QString& command, const QString& val1 = QString())
 {
     if (script::record::Recorder::isOn(c))
         script::record::Recorder::record(c, {command, val1, MotorCommands::settingGroup()});
 }
 
 // A popup's own row, recorded on the recording flag alone; the mark moves on every run.
-void recordChoice(app::AppContext& c, const PopupCommands& popup, int row)
+void recordChoice(shared::AppContext& c, const PopupCommands& popup, int row)
 {
     if (const PopupChoice* choice = popup.choice(row))
         recordSetting(c, QLatin1String(choice->command));
     script::record::Recorder::tickMark(c);
 }
 
-void message(app::AppContext& c, MotorChecks::Refusal refusal)
+void message(shared::AppContext& c, MotorChecks::Refusal refusal)
 {
     if (c.services.dialogs)
         c.services.dialogs->message(MotorChecks::message(refusal));
 }
 
-void send(app::AppContext& c, const QString& request)
+void send(shared::AppContext& c, const QString& request)
 {
     c.get<kit::TextField>("TextField1").setText(request);
     c.get<kit::PushButton>("PushButton1").push();
 }
 
-DriverLines driverLines(const app::Module1& m, int motorRow)
+DriverLines driverLines(const shared::Module1& m, int motorRow)
 {
     const MotorSet& set = *MotorSettings::saved(motorRow);
     return {m.*set.sleep, m.*set.enable, m.*set.direction};
@@ -67,17 +67,17 @@ bool switchValue(const kit::Control& control)
     return false;
 }
 
-void showCycleTime(app::AppContext& c)
+void showCycleTime(shared::AppContext& c)
 {
     c.get<kit::Label>("Label24").setText(TimerReadouts::cycleTimeText(c.m.DivideVal, c.m.Speed));
 }
 
-void showPulseWidth(app::AppContext& c)
+void showPulseWidth(shared::AppContext& c)
 {
     c.get<kit::Label>("Label78").setText(TimerReadouts::pulseWidthText(c.m.DivideVal, c.m.Speed2));
 }
 
-void showDuty(app::AppContext& c)
+void showDuty(shared::AppContext& c)
 {
     c.get<kit::TextField>("TextField182")
         .setText(TimerReadouts::dutyText(c.get<kit::TextField>("TextField81").text(),
@@ -85,7 +85,7 @@ void showDuty(app::AppContext& c)
 }
 
 // Return in the OCR1A field: the whole working set from the page, stored into the chosen motor.
-void takePeriod(app::AppContext& c)
+void takePeriod(shared::AppContext& c)
 {
     MotorSettings::readPanel(c.m, MotorPanel::readPanel(c));
     MotorSettings::store(c.m, c.get<kit::PopupMenu>("PopupMenu2").listIndex());
@@ -94,7 +94,7 @@ void takePeriod(app::AppContext& c)
 }
 
 // Return in the OCR1B field: the driver lines and the divider are read again, nothing is stored.
-void takePulseWidth(app::AppContext& c)
+void takePulseWidth(shared::AppContext& c)
 {
     const PanelReading panel = MotorPanel::readPanel(c);
     MotorSettings::readDriverLines(c.m, panel);
@@ -106,16 +106,16 @@ void takePulseWidth(app::AppContext& c)
 
 } // namespace
 
-void MotorPanel::bind(kit::HandlerTable& table, app::AppContext& context)
+void MotorPanel::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
-    app::bindPlain(table, context, "PushButton5_Action", &execute);
-    app::bindPlain(table, context, "PushButton3_Action", &forcedStop);
-    app::bindPlain(table, context, "PopupMenu2_Change", &motorChosen);
-    app::bindPlain(table, context, "Slider1_ValueChanged", &sliderMoved);
-    app::bindPlain(table, context, "Slider3_ValueChanged", &sliderMoved);
-    app::bindPlain(table, context, "PushButton46_Action", &openMechanicalSettings);
+    shared::bindPlain(table, context, "PushButton5_Action", &execute);
+    shared::bindPlain(table, context, "PushButton3_Action", &forcedStop);
+    shared::bindPlain(table, context, "PopupMenu2_Change", &motorChosen);
+    shared::bindPlain(table, context, "Slider1_ValueChanged", &sliderMoved);
+    shared::bindPlain(table, context, "Slider3_ValueChanged", &sliderMoved);
+    shared::bindPlain(table, context, "PushButton46_Action", &openMechanicalSettings);
     // Never enabled and read by nothing; the duty read-out is read-only.
-    app::bindPlain(table, context, "PopupMenu63_Change", [](app::AppContext&) {});
+    shared::bindPlain(table, context, "PopupMenu63_Change", [](shared::AppContext&) {});
     table.add(QStringLiteral("TextField182_KeyDown"),
               [](kit::Control&, const kit::EventArgs&) { return false; });
 
@@ -138,7 +138,7 @@ void MotorPanel::bind(kit::HandlerTable& table, app::AppContext& context)
                   });
 }
 
-PanelReading MotorPanel::readPanel(app::AppContext& c)
+PanelReading MotorPanel::readPanel(shared::AppContext& c)
 {
     PanelReading p;
     p.sleepTicked = c.get<kit::CheckBox>("CheckBox1").value();
@@ -151,12 +151,12 @@ PanelReading MotorPanel::readPanel(app::AppContext& c)
     return p;
 }
 
-bool MotorPanel::motorMode(app::AppContext& c)
+bool MotorPanel::motorMode(shared::AppContext& c)
 {
     return c.m.AVR_Pin_Map_mode == MotorOnly || c.get<kit::PopupMenu>("PopupMenu60").listIndex() == MotorOnly;
 }
 
-MotorPacket::Input MotorPanel::takePanel(app::AppContext& c)
+MotorPacket::Input MotorPanel::takePanel(shared::AppContext& c)
 {
     auto& m = c.m;
     if (c.get<kit::CheckBox>("CheckBox105").value())
@@ -186,7 +186,7 @@ MotorPacket::Input MotorPanel::takePanel(app::AppContext& c)
     return in;
 }
 
-MotorChecks::Situation MotorPanel::situation(const app::AppContext& c, const MotorPacket::Input& in)
+MotorChecks::Situation MotorPanel::situation(const shared::AppContext& c, const MotorPacket::Input& in)
 {
     MotorChecks::Situation s;
     s.motorRow = c.get<kit::PopupMenu>("PopupMenu2").listIndex();
@@ -209,9 +209,9 @@ QStringList MotorPanel::enteredFields()
     return compareFields() << QLatin1String(MotorCommands::field(FieldCommand::StepCount).field);
 }
 
-void MotorPanel::execute(app::AppContext& c)
+void MotorPanel::execute(shared::AppContext& c)
 {
-    if (!app::FieldEntries::confirm(c, enteredFields()))
+    if (!shared::FieldEntries::confirm(c, enteredFields()))
         return;
     // Stored before the checks: a refused Execute has saved the page all the same.
     const MotorPacket::Input in = takePanel(c);
@@ -226,7 +226,7 @@ void MotorPanel::execute(app::AppContext& c)
     send(c, MotorPacket::build(in));
 }
 
-void MotorPanel::forcedStop(app::AppContext& c)
+void MotorPanel::forcedStop(shared::AppContext& c)
 {
     // Recorded before the slave check, without moving the mark: a refused stop stays in the script.
     if (c.get<kit::PushButton>("PushButton3").enabled() && script::record::Recorder::isOn(c))
@@ -240,7 +240,7 @@ void MotorPanel::forcedStop(app::AppContext& c)
     send(c, MotorPacket::stop(slaveRole, c.get<kit::Label>("Label44").text()));
 }
 
-void MotorPanel::motorChosen(app::AppContext& c)
+void MotorPanel::motorChosen(shared::AppContext& c)
 {
     auto& m = c.m;
     const int row = c.get<kit::PopupMenu>("PopupMenu2").listIndex();
@@ -278,7 +278,7 @@ void MotorPanel::motorChosen(app::AppContext& c)
     showCycleTime(c);
 }
 
-void MotorPanel::choiceChanged(app::AppContext& c, const PopupCommands& popup)
+void MotorPanel::choiceChanged(shared::AppContext& c, const PopupCommands& popup)
 {
     const int row = c.get<kit::PopupMenu>(popup.popup).listIndex();
     recordChoice(c, popup, row);
@@ -289,7 +289,7 @@ void MotorPanel::choiceChanged(app::AppContext& c, const PopupCommands& popup)
         showPulseWidth(c);
 }
 
-void MotorPanel::switchAction(app::AppContext& c, const SwitchCommands& s)
+void MotorPanel::switchAction(shared::AppContext& c, const SwitchCommands& s)
 {
     const kit::Control& control = c.form->control(QLatin1String(s.control));
     // A change made by program to a disabled control stays out of the script.
@@ -301,7 +301,7 @@ void MotorPanel::switchAction(app::AppContext& c, const SwitchCommands& s)
     script::record::Recorder::tickMark(c);
 }
 
-void MotorPanel::restoreCompare(app::AppContext& c, const FieldCommand& f, const QString& text,
+void MotorPanel::restoreCompare(shared::AppContext& c, const FieldCommand& f, const QString& text,
                                 kit::Fire fire)
 {
     auto& field = c.get<kit::TextField>(f.field);
@@ -311,7 +311,7 @@ void MotorPanel::restoreCompare(app::AppContext& c, const FieldCommand& f, const
         c.get<kit::Slider>(f.slider).setValue(CompareEntry::sliderValue(field.text()), fire);
 }
 
-bool MotorPanel::fieldKeyDown(app::AppContext& c, const FieldCommand& f, const QString& key)
+bool MotorPanel::fieldKeyDown(shared::AppContext& c, const FieldCommand& f, const QString& key)
 {
     if (!registers::HexByteEntry::endsEntry(key))
         return false;
@@ -332,7 +332,7 @@ bool MotorPanel::fieldKeyDown(app::AppContext& c, const FieldCommand& f, const Q
     return false;
 }
 
-void MotorPanel::sliderMoved(app::AppContext& c)
+void MotorPanel::sliderMoved(shared::AppContext& c)
 {
     auto& m = c.m;
     auto& period = c.get<kit::Slider>("Slider1");
@@ -352,7 +352,7 @@ void MotorPanel::sliderMoved(app::AppContext& c)
     script::record::Recorder::tickMark(c);
 }
 
-void MotorPanel::openMechanicalSettings(app::AppContext& c)
+void MotorPanel::openMechanicalSettings(shared::AppContext& c)
 {
     Window2::open(c);
     script::record::Recorder::tickMark(c);

@@ -11,7 +11,7 @@
 namespace kit {
 class HandlerTable;
 }
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -27,42 +27,42 @@ struct SwitchCommands;
 class MotorPanel
 {
 public:
-    static void bind(kit::HandlerTable& table, app::AppContext& context);
+    static void bind(kit::HandlerTable& table, shared::AppContext& context);
 
-    static void execute(app::AppContext& context);     // PushButton5_Action
-    static void forcedStop(app::AppContext& context);  // PushButton3_Action
-    static void motorChosen(app::AppContext& context); // PopupMenu2_Change
+    static void execute(shared::AppContext& context);     // PushButton5_Action
+    static void forcedStop(shared::AppContext& context);  // PushButton3_Action
+    static void motorChosen(shared::AppContext& context); // PopupMenu2_Change
     // The compare values, OCR1B first: the period's entry may pull the width down, never the
     // reverse, so a width typed with the period keeps its place under it.
     static QStringList compareFields();
     // What Execute and the PWM shortcut read: the compare values and the step count.
     static QStringList enteredFields();
     // PopupMenu3_Change ("Micro Step") and PopupMenu4_Change ("DIV_NUM").
-    static void choiceChanged(app::AppContext& context, const PopupCommands& popup);
+    static void choiceChanged(shared::AppContext& context, const PopupCommands& popup);
     // CheckBox1-2 and RadioButton1-4: only record, and only while the control is enabled.
-    static void switchAction(app::AppContext& context, const SwitchCommands& control);
+    static void switchAction(shared::AppContext& context, const SwitchCommands& control);
     // TextField4, TextField81 and TextField5 on Return or Tab; the key is never consumed.
-    static bool fieldKeyDown(app::AppContext& context, const FieldCommand& field, const QString& key);
+    static bool fieldKeyDown(shared::AppContext& context, const FieldCommand& field, const QString& key);
     // Slider1_ValueChanged and Slider3_ValueChanged.
-    static void sliderMoved(app::AppContext& context);
-    static void openMechanicalSettings(app::AppContext& context); // PushButton46_Action
+    static void sliderMoved(shared::AppContext& context);
+    static void openMechanicalSettings(shared::AppContext& context); // PushButton46_Action
 
     // What Execute and the register tab's PWM shortcut do before their checks: the packet log
     // emptied ("Auto CLR log"), the page read into the working set and stored into the chosen
     // motor's saved set, the cycle time rewritten. Returns the packet input from the state left.
-    static MotorPacket::Input takePanel(app::AppContext& context);
+    static MotorPacket::Input takePanel(shared::AppContext& context);
     // What the Execute checks look at, for the page as taken by takePanel.
-    static MotorChecks::Situation situation(const app::AppContext& context, const MotorPacket::Input& in);
+    static MotorChecks::Situation situation(const shared::AppContext& context, const MotorPacket::Input& in);
     // A compare value's text put into its field, then its slider moved to it; the slider's own
     // handler brings the other compare value, both fields and the read-outs into line. With
     // Fire::Always the handler runs even where the slider stands (held at its end), so the field
     // never keeps a text the slider does not stand for.
-    static void restoreCompare(app::AppContext& context, const FieldCommand& field, const QString& text,
+    static void restoreCompare(shared::AppContext& context, const FieldCommand& field, const QString& text,
                                kit::Fire fire = kit::Fire::IfChanged);
 
-    static PanelReading readPanel(app::AppContext& context);
+    static PanelReading readPanel(shared::AppContext& context);
     // OCR1B follows OCR1A at half of it while the board runs a motor alone.
-    static bool motorMode(app::AppContext& context);
+    static bool motorMode(shared::AppContext& context);
 };
 
 } // namespace peripherals::motor

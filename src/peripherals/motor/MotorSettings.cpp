@@ -7,7 +7,7 @@ namespace peripherals::motor {
 
 namespace {
 
-using M = app::Module1;
+using M = shared::Module1;
 
 void copy(M& m, const MotorSet& from, const MotorSet& to)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Module1.h"
+#include "shared/Module1.h"
 
 #include <QString>
 
@@ -9,12 +9,12 @@ namespace peripherals::motor {
 // The six motor settings of one set, as members of Module1.
 struct MotorSet
 {
-    int app::Module1::*sleep;
-    int app::Module1::*enable;
-    int app::Module1::*direction;
-    int app::Module1::*speed;
-    int app::Module1::*microStep;
-    int app::Module1::*divideVal;
+    int shared::Module1::*sleep;
+    int shared::Module1::*enable;
+    int shared::Module1::*direction;
+    int shared::Module1::*speed;
+    int shared::Module1::*microStep;
+    int shared::Module1::*divideVal;
 };
 
 // What the page shows of the working set, read off its controls.
@@ -40,17 +40,17 @@ public:
     static const MotorSet* saved(int motorRow);
 
     // Working set into the chosen motor's saved set; the heading stores nothing.
-    static void store(app::Module1& m, int motorRow);
+    static void store(shared::Module1& m, int motorRow);
     // The chosen motor's saved set into the working set; the heading loads nothing.
-    static void load(app::Module1& m, int motorRow);
+    static void load(shared::Module1& m, int motorRow);
 
     // Sleep and Enable (active-low: 0 when ticked) and Direction (unchanged when neither radio is on).
-    static void readDriverLines(app::Module1& m, const PanelReading& panel);
+    static void readDriverLines(shared::Module1& m, const PanelReading& panel);
     // The whole working set from the page. A heading row leaves its setting; OCR1A is held within
     // 16 bits, so what is stored is what goes on the wire.
-    static void readPanel(app::Module1& m, const PanelReading& panel);
+    static void readPanel(shared::Module1& m, const PanelReading& panel);
     // The divider of a "DIV_NUM" row; the heading leaves it.
-    static void readDivider(app::Module1& m, int dividerRow);
+    static void readDivider(shared::Module1& m, int dividerRow);
 };
 
 } // namespace peripherals::motor

@@ -1,6 +1,6 @@
 #include "peripherals/motor/Window2.h"
 
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "kit/Builder.h"
 #include "kit/CheckBox.h"
 #include "kit/PushButton.h"
@@ -10,7 +10,7 @@
 
 namespace peripherals::motor {
 
-Window2::Window2(app::AppContext& context, QWidget* parent) : QWidget(parent, Qt::Window)
+Window2::Window2(shared::AppContext& context, QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Mecanical Settings"));
@@ -62,7 +62,7 @@ std::vector<kit::DesignRecord> Window2::design()
     };
 }
 
-void Window2::addHandlers(kit::HandlerTable& table, app::AppContext& context)
+void Window2::addHandlers(kit::HandlerTable& table, shared::AppContext& context)
 {
     MechanicalFields::bind(table, context);
     table.add(QStringLiteral("PushButton1_Action"), [&context](kit::Control&, const kit::EventArgs&) {
@@ -75,12 +75,12 @@ void Window2::addHandlers(kit::HandlerTable& table, app::AppContext& context)
     });
 }
 
-Window2* Window2::existing(app::AppContext& context)
+Window2* Window2::existing(shared::AppContext& context)
 {
     return context.window2.data();
 }
 
-Window2& Window2::instance(app::AppContext& context)
+Window2& Window2::instance(shared::AppContext& context)
 {
     if (!context.window2) {
         context.window2 = new Window2(context, context.window);
@@ -89,7 +89,7 @@ Window2& Window2::instance(app::AppContext& context)
     return *context.window2;
 }
 
-void Window2::open(app::AppContext& context)
+void Window2::open(shared::AppContext& context)
 {
     Window2& w = instance(context);
     w.show();
@@ -97,12 +97,12 @@ void Window2::open(app::AppContext& context)
     w.activateWindow();
 }
 
-void Window2::backToMain(app::AppContext& context)
+void Window2::backToMain(shared::AppContext& context)
 {
     instance(context).hide();
 }
 
-void Window2::rackGearChanged(app::AppContext& context, bool ticked)
+void Window2::rackGearChanged(shared::AppContext& context, bool ticked)
 {
     // The main window's distance-from-origin entry, which nothing else reads.
     auto& distance = context.get<kit::TextField>("TextField188");

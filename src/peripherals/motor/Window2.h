@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -25,24 +25,24 @@ public:
     static constexpr int DesignWidth = 622;
     static constexpr int DesignHeight = 263;
 
-    Window2(app::AppContext& context, QWidget* parent);
+    Window2(shared::AppContext& context, QWidget* parent);
     ~Window2() override;
 
     kit::Form& form() { return *form_; }
     const kit::HandlerTable& handlers() const { return handlers_; }
 
     static std::vector<kit::DesignRecord> design();
-    static void addHandlers(kit::HandlerTable& table, app::AppContext& context);
+    static void addHandlers(kit::HandlerTable& table, shared::AppContext& context);
 
     // The window, made (and so shown) when there is none; nullptr is never returned.
-    static Window2& instance(app::AppContext& context);
+    static Window2& instance(shared::AppContext& context);
     // The window if one exists.
-    static Window2* existing(app::AppContext& context);
+    static Window2* existing(shared::AppContext& context);
     // Made when needed, shown and brought to the front; the main window stays usable.
-    static void open(app::AppContext& context);
+    static void open(shared::AppContext& context);
 
-    static void backToMain(app::AppContext& context);                   // PushButton1_Action
-    static void rackGearChanged(app::AppContext& context, bool ticked); // CheckBox1_Action
+    static void backToMain(shared::AppContext& context);                   // PushButton1_Action
+    static void rackGearChanged(shared::AppContext& context, bool ticked); // CheckBox1_Action
 
 private:
     kit::HandlerTable handlers_;

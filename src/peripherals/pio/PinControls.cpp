@@ -1,6 +1,6 @@
 #include "peripherals/pio/PinControls.h"
 
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "kit/CheckBox.h"
 #include "kit/HandlerTable.h"
 #include "kit/PopupMenu.h"
@@ -17,7 +17,7 @@ namespace peripherals::pio {
 namespace {
 
 // An empty command (a popup left on no row) records nothing.
-void record(app::AppContext& c, const QString& command)
+void record(shared::AppContext& c, const QString& command)
 {
     if (command.isEmpty() || !script::record::Recorder::isOn(c))
         return;
@@ -38,7 +38,7 @@ void bindOne(kit::HandlerTable& table, const char* control, const char* event, s
 
 } // namespace
 
-void PinControls::editBoxAction(app::AppContext& c, const PinRow& pin)
+void PinControls::editBoxAction(shared::AppContext& c, const PinRow& pin)
 {
     const auto& box = c.get<kit::CheckBox>(pin.editBox);
     const bool edited = box.value();
@@ -55,14 +55,14 @@ void PinControls::editBoxAction(app::AppContext& c, const PinRow& pin)
         .setEnabled(InterruptRule::allows(edited, settling, direction.listIndex()));
 }
 
-void PinControls::directionChange(app::AppContext& c, const PinRow& pin)
+void PinControls::directionChange(shared::AppContext& c, const PinRow& pin)
 {
     // Recorded whether or not the popup is enabled: the pin map and "CLR value" set disabled ones.
     record(c, PioVocabulary::directionCommand(pin, c.get<kit::PopupMenu>(pin.directionPopup).listIndex()));
     script::record::Recorder::tickMark(c);
 }
 
-void PinControls::interruptBoxAction(app::AppContext& c, const PinRow& pin)
+void PinControls::interruptBoxAction(shared::AppContext& c, const PinRow& pin)
 {
     const auto& box = c.get<kit::CheckBox>(pin.interruptBox);
     if (box.enabled())
@@ -70,13 +70,13 @@ void PinControls::interruptBoxAction(app::AppContext& c, const PinRow& pin)
     script::record::Recorder::tickMark(c);
 }
 
-void PinControls::settlingChange(app::AppContext& c, const PioPort& port)
+void PinControls::settlingChange(shared::AppContext& c, const PioPort& port)
 {
     record(c, PioVocabulary::settlingCommand(port, c.get<kit::PopupMenu>(port.settlingPopup).listIndex()));
     script::record::Recorder::tickMark(c);
 }
 
-void PinControls::bind(kit::HandlerTable& table, app::AppContext& context)
+void PinControls::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
     // One member per pin (or port) for each family, each under its own control's event name.
     for (const PinRow& pin : PinRowTable::rows()) {

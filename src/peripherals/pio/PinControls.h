@@ -3,7 +3,7 @@
 namespace kit {
 class HandlerTable;
 }
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -18,13 +18,13 @@ struct PioPort;
 class PinControls
 {
 public:
-    static void bind(kit::HandlerTable& table, app::AppContext& context);
+    static void bind(kit::HandlerTable& table, shared::AppContext& context);
 
     // A change of the pin's edit box: recording, port B's tick mark, the pin's popup and "Int." box.
-    static void editBoxAction(app::AppContext& context, const PinRow& pin);
-    static void directionChange(app::AppContext& context, const PinRow& pin);
-    static void interruptBoxAction(app::AppContext& context, const PinRow& pin);
-    static void settlingChange(app::AppContext& context, const PioPort& port);
+    static void editBoxAction(shared::AppContext& context, const PinRow& pin);
+    static void directionChange(shared::AppContext& context, const PinRow& pin);
+    static void interruptBoxAction(shared::AppContext& context, const PinRow& pin);
+    static void settlingChange(shared::AppContext& context, const PioPort& port);
 };
 
 } // namespace peripherals::pio

@@ -1,7 +1,7 @@
 #include "peripherals/pio/PioActions.h"
 
-#include "app/AppContext.h"
-#include "app/HandlerBinding.h"
+#include "shared/AppContext.h"
+#include "shared/HandlerBinding.h"
 #include "kit/CheckBox.h"
 #include "kit/HandlerTable.h"
 #include "kit/Label.h"
@@ -24,19 +24,19 @@ const char* const SelectorPopup = "PopupMenu13";
 
 // Every button records before it checks anything, so a refused press still leaves its row; a
 // press by program while the button is disabled records nothing.
-void recordPress(app::AppContext& c, const char* button, const QString& command)
+void recordPress(shared::AppContext& c, const char* button, const QString& command)
 {
     if (c.get<kit::PushButton>(button).enabled() && script::record::Recorder::isOn(c))
         script::record::Recorder::record(c, {command, QString(), PioVocabulary::actionGroup()});
 }
 
-void send(app::AppContext& c, const QString& request)
+void send(shared::AppContext& c, const QString& request)
 {
     c.get<kit::TextField>("TextField1").setText(request);
     c.get<kit::PushButton>("PushButton1").push();
 }
 
-void showMessage(app::AppContext& c, const QString& text)
+void showMessage(shared::AppContext& c, const QString& text)
 {
     if (c.services.dialogs)
         c.services.dialogs->message(text);
@@ -58,26 +58,26 @@ struct ClearAction
     const char* message; // selector on "CLR port"
     bool continuesAfterRefusal;
     std::array<Sweep, PortTable::Count> sweeps;
-    void (*first)(app::AppContext&, const PinRow&);
-    void (*then)(app::AppContext&, const PinRow&); // nullptr: one step a pin
+    void (*first)(shared::AppContext&, const PinRow&);
+    void (*then)(shared::AppContext&, const PinRow&); // nullptr: one step a pin
 };
 
 // The box's own handler runs on a real change: it records the pin's edit-off row and locks the
 // popup and the "Int." box.
-void uncheckEditBox(app::AppContext& c, const PinRow& pin)
+void uncheckEditBox(shared::AppContext& c, const PinRow& pin)
 {
     c.get<kit::CheckBox>(pin.editBox).setValue(false);
 }
 
 // Also for a box that was clear already, whose popup the box's handler would not reach.
-void lockDirection(app::AppContext& c, const PinRow& pin)
+void lockDirection(shared::AppContext& c, const PinRow& pin)
 {
     c.get<kit::PopupMenu>(pin.directionPopup).setEnabled(false);
 }
 
 // Only pins the user may edit and has marked: a box locked by the pin map keeps its pin's choice
 // even when checked.
-void resetDirection(app::AppContext& c, const PinRow& pin)
+void resetDirection(shared::AppContext& c, const PinRow& pin)
 {
     const auto& box = c.get<kit::CheckBox>(pin.editBox);
     if (box.enabled() && box.value())
@@ -101,7 +101,7 @@ const ClearAction ClearValues = {
     nullptr,
 };
 
-void clearPort(app::AppContext& c, const ClearAction& action, int port)
+void clearPort(shared::AppContext& c, const ClearAction& action, int port)
 {
     const Sweep& sweep = action.sweeps[std::size_t(port)];
     QList<const PinRow*> pins;
@@ -118,7 +118,7 @@ void clearPort(app::AppContext& c, const ClearAction& action, int port)
             action.then(c, *pin);
 }
 
-void clear(app::AppContext& c, const ClearAction& action)
+void clear(shared::AppContext& c, const ClearAction& action)
 {
     recordPress(c, action.button, action.command());
     script::record::Recorder::tickMark(c);
@@ -138,16 +138,16 @@ void clear(app::AppContext& c, const ClearAction& action)
 
 } // namespace
 
-void PioActions::bind(kit::HandlerTable& table, app::AppContext& context)
+void PioActions::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
-    app::bindPlain(table, context, "PushButton14_Action", &execute);
-    app::bindPlain(table, context, "PushButton16_Action", &setInterrupt);
-    app::bindPlain(table, context, "PopupMenu13_Change", &selectorChanged);
-    app::bindPlain(table, context, "PushButton11_Action", &clearChecks);
-    app::bindPlain(table, context, "PushButton15_Action", &clearValues);
+    shared::bindPlain(table, context, "PushButton14_Action", &execute);
+    shared::bindPlain(table, context, "PushButton16_Action", &setInterrupt);
+    shared::bindPlain(table, context, "PopupMenu13_Change", &selectorChanged);
+    shared::bindPlain(table, context, "PushButton11_Action", &clearChecks);
+    shared::bindPlain(table, context, "PushButton15_Action", &clearValues);
 }
 
-PioRequest::Input PioActions::input(const app::AppContext& c)
+PioRequest::Input PioActions::input(const shared::AppContext& c)
 {
     PioRequest::Input in;
     for (int i = 0; i < PinRowTable::Count; ++i) {
@@ -165,7 +165,7 @@ PioRequest::Input PioActions::input(const app::AppContext& c)
     return in;
 }
 
-void PioActions::execute(app::AppContext& c)
+void PioActions::execute(shared::AppContext& c)
 {
     if (c.get<kit::CheckBox>("CheckBox105").value())
         c.get<kit::TextField>("TextField41").setText(QString());
@@ -185,7 +185,7 @@ void PioActions::execute(app::AppContext& c)
     send(c, r.request);
 }
 
-void PioActions::setInterrupt(app::AppContext& c)
+void PioActions::setInterrupt(shared::AppContext& c)
 {
     const PioRequest::Input in = input(c);
     recordPress(c, "PushButton16", PioVocabulary::setInterruptCommand());
@@ -193,7 +193,7 @@ void PioActions::setInterrupt(app::AppContext& c)
     send(c, PioRequest::setInterrupt(in));
 }
 
-void PioActions::selectorChanged(app::AppContext& c)
+void PioActions::selectorChanged(shared::AppContext& c)
 {
     // Recorded whoever set it; during a play recording is off, so a replay adds no row.
     const QString command = PioVocabulary::selectorCommand(c.get<kit::PopupMenu>(SelectorPopup).listIndex());
@@ -202,12 +202,12 @@ void PioActions::selectorChanged(app::AppContext& c)
     script::record::Recorder::tickMark(c);
 }
 
-void PioActions::clearChecks(app::AppContext& c)
+void PioActions::clearChecks(shared::AppContext& c)
 {
     clear(c, ClearChecks);
 }
 
-void PioActions::clearValues(app::AppContext& c)
+void PioActions::clearValues(shared::AppContext& c)
 {
     clear(c, ClearValues);
 }

@@ -5,7 +5,7 @@
 namespace kit {
 class HandlerTable;
 }
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -16,17 +16,17 @@ namespace peripherals::pio {
 class PioActions
 {
 public:
-    static void bind(kit::HandlerTable& table, app::AppContext& context);
+    static void bind(kit::HandlerTable& table, shared::AppContext& context);
 
-    static void execute(app::AppContext& context);         // PushButton14_Action
-    static void setInterrupt(app::AppContext& context);    // PushButton16_Action
-    static void selectorChanged(app::AppContext& context); // PopupMenu13_Change
-    static void clearChecks(app::AppContext& context);     // PushButton11_Action, "CLR check"
-    static void clearValues(app::AppContext& context);     // PushButton15_Action, "CLR value"
+    static void execute(shared::AppContext& context);         // PushButton14_Action
+    static void setInterrupt(shared::AppContext& context);    // PushButton16_Action
+    static void selectorChanged(shared::AppContext& context); // PopupMenu13_Change
+    static void clearChecks(shared::AppContext& context);     // PushButton11_Action, "CLR check"
+    static void clearValues(shared::AppContext& context);     // PushButton15_Action, "CLR value"
 
     // The 24 pin rows, the settling popups, the role, the slave count and the packet number as
     // the packet builders take them.
-    static PioRequest::Input input(const app::AppContext& context);
+    static PioRequest::Input input(const shared::AppContext& context);
 };
 
 } // namespace peripherals::pio

@@ -1,8 +1,8 @@
 #include "peripherals/spi_i2c/SpiExecute.h"
 
-#include "app/AppContext.h"
-#include "app/FieldEntries.h"
-#include "app/HandlerBinding.h"
+#include "shared/AppContext.h"
+#include "shared/FieldEntries.h"
+#include "shared/HandlerBinding.h"
 #include "kit/CheckBox.h"
 #include "kit/Label.h"
 #include "kit/PopupMenu.h"
@@ -16,12 +16,12 @@
 
 namespace peripherals::spi_i2c {
 
-void SpiExecute::bind(kit::HandlerTable& table, app::AppContext& context)
+void SpiExecute::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
-    app::bindPlain(table, context, "PushButton8_Action", &execute);
+    shared::bindPlain(table, context, "PushButton8_Action", &execute);
 }
 
-SpiRequest::Input SpiExecute::input(const app::AppContext& c)
+SpiRequest::Input SpiExecute::input(const shared::AppContext& c)
 {
     const auto radio = [&c](const char* name) { return c.get<kit::RadioButton>(name).value(); };
     const auto index = [&c](const char* name) { return c.get<kit::PopupMenu>(name).listIndex(); };
@@ -48,7 +48,7 @@ SpiRequest::Input SpiExecute::input(const app::AppContext& c)
     return in;
 }
 
-QStringList SpiExecute::dataFields(const app::AppContext& c)
+QStringList SpiExecute::dataFields(const shared::AppContext& c)
 {
     QStringList fields;
     for (const QString& name : SpiDataFields::fields())
@@ -57,7 +57,7 @@ QStringList SpiExecute::dataFields(const app::AppContext& c)
     return fields;
 }
 
-QStringList SpiExecute::enteredFields(const app::AppContext& c)
+QStringList SpiExecute::enteredFields(const shared::AppContext& c)
 {
     QStringList fields = dataFields(c);
     if (c.get<kit::TextField>("TextField240").enabled())
@@ -65,9 +65,9 @@ QStringList SpiExecute::enteredFields(const app::AppContext& c)
     return fields;
 }
 
-void SpiExecute::execute(app::AppContext& c)
+void SpiExecute::execute(shared::AppContext& c)
 {
-    if (!app::FieldEntries::confirm(c, enteredFields(c)))
+    if (!shared::FieldEntries::confirm(c, enteredFields(c)))
         return;
     const SpiRequest::Input in = input(c);
     if (c.get<kit::CheckBox>("CheckBox105").value())

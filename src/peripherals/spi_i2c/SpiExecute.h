@@ -5,7 +5,7 @@
 namespace kit {
 class HandlerTable;
 }
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -16,15 +16,15 @@ namespace peripherals::spi_i2c {
 class SpiExecute
 {
 public:
-    static void bind(kit::HandlerTable& table, app::AppContext& context);
+    static void bind(kit::HandlerTable& table, shared::AppContext& context);
 
-    static void execute(app::AppContext& context);
+    static void execute(shared::AppContext& context);
     // The tab's controls, the role and the packet number as the builder takes them.
-    static SpiRequest::Input input(const app::AppContext& context);
+    static SpiRequest::Input input(const shared::AppContext& context);
     // The data bytes the transfer count leaves enabled, which the register tab's shortcut sends.
-    static QStringList dataFields(const app::AppContext& context);
+    static QStringList dataFields(const shared::AppContext& context);
     // With the slave address too while I2C enables it: what Execute builds its request from.
-    static QStringList enteredFields(const app::AppContext& context);
+    static QStringList enteredFields(const shared::AppContext& context);
 };
 
 } // namespace peripherals::spi_i2c

@@ -1,6 +1,6 @@
 #include "peripherals/spi_i2c/SpiSettings.h"
 
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "kit/CheckBox.h"
 #include "kit/HandlerTable.h"
 #include "kit/Label.h"
@@ -39,7 +39,7 @@ const QList<SpiSettings::Setting>& SpiSettings::settings()
     return t;
 }
 
-void SpiSettings::bind(kit::HandlerTable& table, app::AppContext& context)
+void SpiSettings::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
     for (const Setting& s : settings()) {
         const char* event = s.kind == SpiCommand::Popup ? "_Change" : "_Action";
@@ -62,7 +62,7 @@ void SpiSettings::bind(kit::HandlerTable& table, app::AppContext& context)
     });
 }
 
-void SpiSettings::settingChanged(app::AppContext& c, const Setting& s)
+void SpiSettings::settingChanged(shared::AppContext& c, const Setting& s)
 {
     if (s.before)
         s.before(c);
@@ -83,14 +83,14 @@ void SpiSettings::settingChanged(app::AppContext& c, const Setting& s)
         s.after(c);
 }
 
-bool SpiSettings::dataKeyDown(app::AppContext& c, const SpiCommand& field, const QString& key)
+bool SpiSettings::dataKeyDown(shared::AppContext& c, const SpiCommand& field, const QString& key)
 {
     return registers::HexByteField::keyDown(
         c, QLatin1String(field.control), {QLatin1String(field.command), QString(), SpiCommandTable::group()},
         key);
 }
 
-bool SpiSettings::addressKeyDown(app::AppContext& c, const QString& key)
+bool SpiSettings::addressKeyDown(shared::AppContext& c, const QString& key)
 {
     // The key is never consumed: Tab still moves the focus on, after a refusal too.
     if (!registers::HexByteEntry::endsEntry(key))
@@ -116,19 +116,19 @@ bool SpiSettings::addressKeyDown(app::AppContext& c, const QString& key)
     return false;
 }
 
-void SpiSettings::relabelAddresses(app::AppContext& c)
+void SpiSettings::relabelAddresses(shared::AppContext& c)
 {
     const QStringList texts = SpiDataFields::addressLabels(c.get<kit::PopupMenu>("PopupMenu10").listIndex());
     for (int i = 0; i < texts.size(); ++i)
         c.get<kit::Label>(SpiDataFields::labels()[i]).setText(texts[i]);
 }
 
-void SpiSettings::noteCount(app::AppContext& c)
+void SpiSettings::noteCount(shared::AppContext& c)
 {
     c.m.SPI_count_ListIndex_pre = c.get<kit::PopupMenu>("PopupMenu11").listIndex();
 }
 
-void SpiSettings::enableByCount(app::AppContext& c)
+void SpiSettings::enableByCount(shared::AppContext& c)
 {
     // Every field is set each time, byte 0 first, so the result never depends on the state before.
     const int n = SpiDataFields::enabledBy(c.get<kit::PopupMenu>("PopupMenu11").listIndex());
@@ -136,13 +136,13 @@ void SpiSettings::enableByCount(app::AppContext& c)
         c.get<kit::TextField>(SpiDataFields::fields()[i]).setEnabled(i < n);
 }
 
-void SpiSettings::lockDataFields(app::AppContext& c)
+void SpiSettings::lockDataFields(shared::AppContext& c)
 {
     for (const QString& field : SpiDataFields::fields())
         c.get<kit::TextField>(field).setEnabled(false);
 }
 
-void SpiSettings::disableSlaveBoxes(app::AppContext& c)
+void SpiSettings::disableSlaveBoxes(shared::AppContext& c)
 {
     // Their ticks stay: only a new scan or role choice gives the boxes back.
     for (int box = 7; box <= 14; ++box)

@@ -7,7 +7,7 @@
 namespace kit {
 class HandlerTable;
 }
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -20,7 +20,7 @@ namespace peripherals::spi_i2c {
 class SpiSettings
 {
 public:
-    using Step = void (*)(app::AppContext&);
+    using Step = void (*)(shared::AppContext&);
 
     // One popup or radio. A run is: `before`, the recording (a popup while recording is on; a
     // radio only while it is enabled, selected and recording is on), the tick stamp, `after`.
@@ -33,20 +33,20 @@ public:
     };
     static const QList<Setting>& settings();
 
-    static void bind(kit::HandlerTable& table, app::AppContext& context);
+    static void bind(kit::HandlerTable& table, shared::AppContext& context);
 
-    static void settingChanged(app::AppContext& context, const Setting& setting);
+    static void settingChanged(shared::AppContext& context, const Setting& setting);
     // TextField189-TextField196: one routine, the field and its command from the command table.
-    static bool dataKeyDown(app::AppContext& context, const SpiCommand& field, const QString& key);
+    static bool dataKeyDown(shared::AppContext& context, const SpiCommand& field, const QString& key);
     // TextField240.
-    static bool addressKeyDown(app::AppContext& context, const QString& key);
+    static bool addressKeyDown(shared::AppContext& context, const QString& key);
 
     // The steps around the recording.
-    static void relabelAddresses(app::AppContext& context);  // labels follow the start register
-    static void noteCount(app::AppContext& context);         // Module1.SPI_count_ListIndex_pre
-    static void enableByCount(app::AppContext& context);     // the first n data fields, n the count
-    static void lockDataFields(app::AppContext& context);    // all eight disabled
-    static void disableSlaveBoxes(app::AppContext& context); // CheckBox7-CheckBox14
+    static void relabelAddresses(shared::AppContext& context);  // labels follow the start register
+    static void noteCount(shared::AppContext& context);         // Module1.SPI_count_ListIndex_pre
+    static void enableByCount(shared::AppContext& context);     // the first n data fields, n the count
+    static void lockDataFields(shared::AppContext& context);    // all eight disabled
+    static void disableSlaveBoxes(shared::AppContext& context); // CheckBox7-CheckBox14
 };
 
 } // namespace peripherals::spi_i2c

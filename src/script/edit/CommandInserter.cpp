@@ -1,7 +1,7 @@
 #include "script/edit/CommandInserter.h"
 
-#include "app/AppContext.h"
-#include "app/HandlerBinding.h"
+#include "shared/AppContext.h"
+#include "shared/HandlerBinding.h"
 #include "kit/HandlerTable.h"
 #include "kit/Listbox.h"
 #include "kit/PopupMenu.h"
@@ -29,19 +29,19 @@ QString binaryGroup()
     return QStringLiteral("BINARY_panel_and_Push_1");
 }
 
-kit::PopupMenu& commandMenu(const app::AppContext& c)
+kit::PopupMenu& commandMenu(const shared::AppContext& c)
 {
     return c.get<kit::PopupMenu>("PopupMenu65");
 }
-kit::Listbox& scriptList(const app::AppContext& c)
+kit::Listbox& scriptList(const shared::AppContext& c)
 {
     return c.get<kit::Listbox>("Listbox1");
 }
-kit::Listbox& labelTable(const app::AppContext& c)
+kit::Listbox& labelTable(const shared::AppContext& c)
 {
     return c.get<kit::Listbox>("Listbox5");
 }
-kit::Listbox& binaryList(const app::AppContext& c)
+kit::Listbox& binaryList(const shared::AppContext& c)
 {
     return c.get<kit::Listbox>("Listbox2");
 }
@@ -53,24 +53,24 @@ bool isRow(const kit::Listbox& list, int row)
 
 // The menu shows its title again. Quietly: a change to the title row has nothing left to do once
 // the chosen row's pass has relabelled the script.
-void backToTitle(const app::AppContext& c)
+void backToTitle(const shared::AppContext& c)
 {
     commandMenu(c).setListIndex(CommandMenuTable::TitleRow, kit::Fire::Never);
 }
 
 } // namespace
 
-void CommandInserter::bind(kit::HandlerTable& table, app::AppContext& context)
+void CommandInserter::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
-    app::bindPlain(table, context, "PopupMenu65_Change", &CommandInserter::choose);
+    shared::bindPlain(table, context, "PopupMenu65_Change", &CommandInserter::choose);
 }
 
-void CommandInserter::enableMenu(app::AppContext& c, bool on)
+void CommandInserter::enableMenu(shared::AppContext& c, bool on)
 {
     commandMenu(c).setEnabled(on);
 }
 
-void CommandInserter::choose(app::AppContext& c)
+void CommandInserter::choose(shared::AppContext& c)
 {
     auto& m = c.m;
     auto& list = scriptList(c);
@@ -119,7 +119,7 @@ void CommandInserter::choose(app::AppContext& c)
     m.Selected_Line = remembered;
 }
 
-QString CommandInserter::refusal(const app::AppContext& c, const CommandMenuItem& item)
+QString CommandInserter::refusal(const shared::AppContext& c, const CommandMenuItem& item)
 {
     if (item.action == Action::Binary) {
         // The row is played by its Binary List No.; a row without a script name names nothing.
@@ -133,7 +133,7 @@ QString CommandInserter::refusal(const app::AppContext& c, const CommandMenuItem
     return {};
 }
 
-bool CommandInserter::run(app::AppContext& c, const CommandMenuItem& item)
+bool CommandInserter::run(shared::AppContext& c, const CommandMenuItem& item)
 {
     switch (item.action) {
     case Action::Single:
@@ -151,7 +151,7 @@ bool CommandInserter::run(app::AppContext& c, const CommandMenuItem& item)
     return false;
 }
 
-void CommandInserter::writeBlock(app::AppContext& c, const CommandMenuItem& item)
+void CommandInserter::writeBlock(shared::AppContext& c, const CommandMenuItem& item)
 {
     auto& m = c.m;
     auto& table = labelTable(c);
@@ -167,7 +167,7 @@ void CommandInserter::writeBlock(app::AppContext& c, const CommandMenuItem& item
     m.Offset_Label_No = quint16(label + 2);
 }
 
-void CommandInserter::writeCommand(app::AppContext& c, const char* command, const char* code,
+void CommandInserter::writeCommand(shared::AppContext& c, const char* command, const char* code,
                                    const QString& labelNo)
 {
     Rows::write(
@@ -175,7 +175,7 @@ void CommandInserter::writeCommand(app::AppContext& c, const char* command, cons
         {QLatin1String(command), QLatin1String(code), ticksText(c), QString(), labelNo, scriptGroup()});
 }
 
-void CommandInserter::writeBinaryRow(app::AppContext& c, const CommandMenuItem& item)
+void CommandInserter::writeBinaryRow(shared::AppContext& c, const CommandMenuItem& item)
 {
     const int binary = c.m.Selected_Line_script;
     Rows::write(scriptList(c), c.m.Selected_Line,
@@ -183,14 +183,14 @@ void CommandInserter::writeBinaryRow(app::AppContext& c, const CommandMenuItem& 
                  binaryList(c).cell(binary, 1), QString::number(binary), binaryGroup()});
 }
 
-QString CommandInserter::ticksText(const app::AppContext& c)
+QString CommandInserter::ticksText(const shared::AppContext& c)
 {
     // Inserted commands do not move the mark on: the next recorded action still counts from the
     // last recorded one.
     return QString::number(qint64(double(record::Recorder::now(c)) - c.m.Temp_TICK_Time));
 }
 
-void CommandInserter::tell(app::AppContext& c, const QString& text)
+void CommandInserter::tell(shared::AppContext& c, const QString& text)
 {
     if (c.services.dialogs)
         c.services.dialogs->message(text);

@@ -5,7 +5,7 @@
 namespace kit {
 class HandlerTable;
 }
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -19,27 +19,27 @@ struct CommandMenuItem;
 class CommandInserter
 {
 public:
-    static void bind(kit::HandlerTable& table, app::AppContext& context);
+    static void bind(kit::HandlerTable& table, shared::AppContext& context);
 
     // PopupMenu65_Change
-    static void choose(app::AppContext& c);
+    static void choose(shared::AppContext& c);
 
     // The menu is offered only while no play runs, as "Load Script" is: the play controls switch
     // both together wherever a play starts or ends.
-    static void enableMenu(app::AppContext& c, bool on);
+    static void enableMenu(shared::AppContext& c, bool on);
 
 private:
     // Why the chosen command cannot be carried out now; empty when it can.
-    static QString refusal(const app::AppContext& c, const CommandMenuItem& item);
+    static QString refusal(const shared::AppContext& c, const CommandMenuItem& item);
     // Carries out the item on the row made ready for it; false when it had nothing to act on.
-    static bool run(app::AppContext& c, const CommandMenuItem& item);
+    static bool run(shared::AppContext& c, const CommandMenuItem& item);
     // A script-language row at the current row.
-    static void writeCommand(app::AppContext& c, const char* command, const char* code,
+    static void writeCommand(shared::AppContext& c, const char* command, const char* code,
                              const QString& labelNo);
-    static void writeBlock(app::AppContext& c, const CommandMenuItem& item);
-    static void writeBinaryRow(app::AppContext& c, const CommandMenuItem& item);
-    static QString ticksText(const app::AppContext& c);
-    static void tell(app::AppContext& c, const QString& text);
+    static void writeBlock(shared::AppContext& c, const CommandMenuItem& item);
+    static void writeBinaryRow(shared::AppContext& c, const CommandMenuItem& item);
+    static QString ticksText(const shared::AppContext& c);
+    static void tell(shared::AppContext& c, const QString& text);
 };
 
 } // namespace script::edit

@@ -1,6 +1,6 @@
 #include "script/edit/LineEditor.h"
 
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "kit/HandlerTable.h"
 #include "script/edit/LineEditorMarks.h"
 #include "script/edit/LineEditorRows.h"
@@ -8,7 +8,7 @@
 
 namespace script::edit {
 
-void LineEditor::bind(kit::HandlerTable& table, app::AppContext& context)
+void LineEditor::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
     LineEditorRows::bind(table, context);
     LineEditorVal1::bind(table, context);

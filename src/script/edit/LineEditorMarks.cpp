@@ -1,6 +1,6 @@
 #include "script/edit/LineEditorMarks.h"
 
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "kit/HandlerTable.h"
 #include "kit/Listbox.h"
 #include "kit/PopupMenu.h"
@@ -19,7 +19,7 @@ constexpr int LabelNameColumn = 1; // the label table's column with each label's
 
 } // namespace
 
-void LineEditorMarks::bind(kit::HandlerTable& table, app::AppContext& context)
+void LineEditorMarks::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
     table.add(QStringLiteral("PopupMenu44_Change"), [&context](kit::Control&, const kit::EventArgs&) {
         breakChanged(context);
@@ -33,7 +33,7 @@ void LineEditorMarks::bind(kit::HandlerTable& table, app::AppContext& context)
               [](kit::Control&, const kit::EventArgs&) { return false; });
 }
 
-void LineEditorMarks::breakChanged(app::AppContext& c)
+void LineEditorMarks::breakChanged(shared::AppContext& c)
 {
     const std::optional<int> row = LineEditorRows::selectedRow(c);
     const std::optional<QString> word =
@@ -42,7 +42,7 @@ void LineEditorMarks::breakChanged(app::AppContext& c)
         c.get<kit::Listbox>("Listbox1").setCell(*row, record::Break, *word);
 }
 
-bool LineEditorMarks::labelNameKeyDown(app::AppContext& c, const QString& key)
+bool LineEditorMarks::labelNameKeyDown(shared::AppContext& c, const QString& key)
 {
     if (!LineEditorRules::endsEntry(key))
         return false;

@@ -5,7 +5,7 @@
 namespace kit {
 class HandlerTable;
 }
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -16,12 +16,12 @@ namespace script::edit {
 class LineEditorMarks
 {
 public:
-    static void bind(kit::HandlerTable& table, app::AppContext& context);
+    static void bind(kit::HandlerTable& table, shared::AppContext& context);
 
     // PopupMenu44_Change: the Break cell of the selected row follows the popup.
-    static void breakChanged(app::AppContext& c);
+    static void breakChanged(shared::AppContext& c);
     // TextField215_KeyDown: Return or Tab names the selected row and its label. Never consumes the key.
-    static bool labelNameKeyDown(app::AppContext& c, const QString& key);
+    static bool labelNameKeyDown(shared::AppContext& c, const QString& key);
 
     static constexpr const char* ValueFault = "入力した値に間違いがあります。再度確認して下さい。";
 };

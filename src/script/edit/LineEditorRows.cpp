@@ -1,6 +1,6 @@
 #include "script/edit/LineEditorRows.h"
 
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "kit/CheckBox.h"
 #include "kit/HandlerTable.h"
 #include "kit/Listbox.h"
@@ -37,11 +37,11 @@ struct ShownCell
 constexpr ShownCell ShownCells[] = {
     {"TextField43", record::Ticks}, {"TextField42", record::Rdat}, {"TextField215", record::LabelName}, {"TextField216", record::LabelNo}};
 
-kit::Listbox& scriptList(const app::AppContext& c)
+kit::Listbox& scriptList(const shared::AppContext& c)
 {
     return c.get<kit::Listbox>("Listbox1");
 }
-kit::Listbox& labelTable(const app::AppContext& c)
+kit::Listbox& labelTable(const shared::AppContext& c)
 {
     return c.get<kit::Listbox>("Listbox5");
 }
@@ -53,7 +53,7 @@ bool has(const kit::Listbox& list, int row)
 
 } // namespace
 
-void LineEditorRows::bind(kit::HandlerTable& table, app::AppContext& context)
+void LineEditorRows::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
     table.add(QStringLiteral("Listbox1_CellClick"),
               [&context](kit::Control&, const kit::EventArgs& args) { return cellClick(context, args); });
@@ -73,7 +73,7 @@ void LineEditorRows::bind(kit::HandlerTable& table, app::AppContext& context)
                   });
 }
 
-std::optional<int> LineEditorRows::selectedRow(const app::AppContext& c)
+std::optional<int> LineEditorRows::selectedRow(const shared::AppContext& c)
 {
     if (!has(scriptList(c), c.m.Selected_Line))
         return std::nullopt;
@@ -91,14 +91,14 @@ void LineEditorRows::selectAtTop(kit::Listbox& list, int row)
     showAtTop(list, row);
 }
 
-void LineEditorRows::showLabel(app::AppContext& c, int label)
+void LineEditorRows::showLabel(shared::AppContext& c, int label)
 {
     auto& table = labelTable(c);
     if (has(table, label))
         selectAtTop(table, label);
 }
 
-void LineEditorRows::load(app::AppContext& c, int row)
+void LineEditorRows::load(shared::AppContext& c, int row)
 {
     auto& list = scriptList(c);
     // First of all, so that the handlers the loading sets off write into this row.
@@ -131,13 +131,13 @@ void LineEditorRows::load(app::AppContext& c, int row)
     showLabel(c, LineEditorRules::whole(list.cell(row, record::LabelNo)));
 }
 
-void LineEditorRows::moveTo(app::AppContext& c, int row)
+void LineEditorRows::moveTo(shared::AppContext& c, int row)
 {
     selectAtTop(scriptList(c), row);
     load(c, row);
 }
 
-void LineEditorRows::jumpTo(app::AppContext& c, int row)
+void LineEditorRows::jumpTo(shared::AppContext& c, int row)
 {
     auto& list = scriptList(c);
     list.setSelected(c.m.Selected_Line, false);
@@ -146,14 +146,14 @@ void LineEditorRows::jumpTo(app::AppContext& c, int row)
     load(c, row);
 }
 
-bool LineEditorRows::cellClick(app::AppContext& c, const kit::EventArgs& args)
+bool LineEditorRows::cellClick(shared::AppContext& c, const kit::EventArgs& args)
 {
     if (has(scriptList(c), args.row))
         load(c, args.row);
     return false;
 }
 
-void LineEditorRows::doubleClick(app::AppContext& c)
+void LineEditorRows::doubleClick(shared::AppContext& c)
 {
     const std::optional<int> row = selectedRow(c);
     if (!row)
@@ -183,7 +183,7 @@ void LineEditorRows::doubleClick(app::AppContext& c)
     }
 }
 
-bool LineEditorRows::dragReorder(app::AppContext& c)
+bool LineEditorRows::dragReorder(shared::AppContext& c)
 {
     // Raised before the list moves the rows. Marking the labels stale needs nothing of the new
     // order, so the list is left to make the move itself.
@@ -191,14 +191,14 @@ bool LineEditorRows::dragReorder(app::AppContext& c)
     return false;
 }
 
-void LineEditorRows::rowArrow(app::AppContext& c, int delta)
+void LineEditorRows::rowArrow(shared::AppContext& c, int delta)
 {
     if (const std::optional<int> target =
             LineEditorRules::stepTarget(c.m.Selected_Line, scriptList(c).listCount(), delta))
         moveTo(c, *target);
 }
 
-bool LineEditorRows::labelJump(app::AppContext& c, const kit::EventArgs& args)
+bool LineEditorRows::labelJump(shared::AppContext& c, const kit::EventArgs& args)
 {
     const auto& table = labelTable(c);
     if (!has(table, args.row))

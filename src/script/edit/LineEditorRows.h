@@ -7,7 +7,7 @@ class HandlerTable;
 class Listbox;
 struct EventArgs;
 } // namespace kit
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -19,36 +19,36 @@ namespace script::edit {
 class LineEditorRows
 {
 public:
-    static void bind(kit::HandlerTable& table, app::AppContext& context);
+    static void bind(kit::HandlerTable& table, shared::AppContext& context);
 
     // Module1.Selected_Line when it names a row of the script list. Rows removed or a relabelling
     // can leave it naming none, and then no editor reads or writes a cell.
-    static std::optional<int> selectedRow(const app::AppContext& c);
+    static std::optional<int> selectedRow(const shared::AppContext& c);
 
     // Makes `row` (an existing row) the selected one and shows its cells in the line editor.
-    static void load(app::AppContext& c, int row);
+    static void load(shared::AppContext& c, int row);
 
     // Listbox1_CellClick; returns false so that the list selects the row as well.
-    static bool cellClick(app::AppContext& c, const kit::EventArgs& args);
+    static bool cellClick(shared::AppContext& c, const kit::EventArgs& args);
     // Listbox1_DoubleClick, after the row click of the same double-click.
-    static void doubleClick(app::AppContext& c);
+    static void doubleClick(shared::AppContext& c);
     // Listbox1_DragReorderRows; returns false so that the list moves the rows itself.
-    static bool dragReorder(app::AppContext& c);
+    static bool dragReorder(shared::AppContext& c);
     // UpDownArrows1_Up (delta -1) and UpDownArrows1_Down (+1).
-    static void rowArrow(app::AppContext& c, int delta);
+    static void rowArrow(shared::AppContext& c, int delta);
     // Listbox5_CellClick; returns false.
-    static bool labelJump(app::AppContext& c, const kit::EventArgs& args);
+    static bool labelJump(shared::AppContext& c, const kit::EventArgs& args);
 
     // Selects a label table row and makes it the table's top row, when the table has that row.
-    static void showLabel(app::AppContext& c, int label);
+    static void showLabel(shared::AppContext& c, int label);
 
 private:
     static void showAtTop(kit::Listbox& list, int row);
     static void selectAtTop(kit::Listbox& list, int row);
     // The row arrows: the new row becomes the only selected one.
-    static void moveTo(app::AppContext& c, int row);
+    static void moveTo(shared::AppContext& c, int row);
     // The jumps: the row left is deselected, the others the user selected stay.
-    static void jumpTo(app::AppContext& c, int row);
+    static void jumpTo(shared::AppContext& c, int row);
 };
 
 } // namespace script::edit

@@ -1,6 +1,6 @@
 #include "script/edit/LineEditorVal1.h"
 
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "kit/HandlerTable.h"
 #include "kit/Listbox.h"
 #include "kit/PopupMenu.h"
@@ -48,31 +48,31 @@ struct PointerMember
 };
 constexpr PointerMember Pointer[] = {{"PopupMenu77_MouseEnter", true}, {"PopupMenu77_MouseExit", false}};
 
-kit::TextField& byteField(const app::AppContext& c, int k)
+kit::TextField& byteField(const shared::AppContext& c, int k)
 {
     return c.get<kit::TextField>(ByteFields[k]);
 }
-kit::TextField& decimalField(const app::AppContext& c)
+kit::TextField& decimalField(const shared::AppContext& c)
 {
     return c.get<kit::TextField>("TextField209");
 }
-kit::PopupMenu& widthChoice(const app::AppContext& c)
+kit::PopupMenu& widthChoice(const shared::AppContext& c)
 {
     return c.get<kit::PopupMenu>("PopupMenu77");
 }
-kit::Listbox& scriptList(const app::AppContext& c)
+kit::Listbox& scriptList(const shared::AppContext& c)
 {
     return c.get<kit::Listbox>("Listbox1");
 }
 
-void message(app::AppContext& c)
+void message(shared::AppContext& c)
 {
     c.services.dialogs->message(QString::fromUtf8(LineEditorVal1::NumberFault));
 }
 
 } // namespace
 
-void LineEditorVal1::bind(kit::HandlerTable& table, app::AppContext& context)
+void LineEditorVal1::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
     for (int k = 0; k < 4; ++k)
         table.add(QLatin1String(ByteFields[k]) + QLatin1String("_KeyDown"),
@@ -98,7 +98,7 @@ void LineEditorVal1::bind(kit::HandlerTable& table, app::AppContext& context)
         });
 }
 
-Val1Bytes LineEditorVal1::bytes(const app::AppContext& c)
+Val1Bytes LineEditorVal1::bytes(const shared::AppContext& c)
 {
     Val1Bytes b;
     for (int k = 0; k < 4; ++k)
@@ -106,24 +106,24 @@ Val1Bytes LineEditorVal1::bytes(const app::AppContext& c)
     return b;
 }
 
-void LineEditorVal1::showBytes(app::AppContext& c, const Val1Bytes& b)
+void LineEditorVal1::showBytes(shared::AppContext& c, const Val1Bytes& b)
 {
     for (int k = 0; k < 4; ++k)
         byteField(c, k).setText(b[k]);
 }
 
-void LineEditorVal1::recomputeDecimal(app::AppContext& c)
+void LineEditorVal1::recomputeDecimal(shared::AppContext& c)
 {
     decimalField(c).setText(Val1Codec::decimalOf(bytes(c)));
 }
 
-void LineEditorVal1::writeRow(app::AppContext& c, int row)
+void LineEditorVal1::writeRow(shared::AppContext& c, int row)
 {
     auto& list = scriptList(c);
     list.setCell(row, record::Val1, Val1Codec::rowForm(list.cell(row, record::BitWidth), bytes(c), decimalField(c).text()));
 }
 
-void LineEditorVal1::load(app::AppContext& c, const QString& bitWidth, const QString& val1)
+void LineEditorVal1::load(shared::AppContext& c, const QString& bitWidth, const QString& val1)
 {
     const std::optional<int> choice = Val1Codec::choiceOf(bitWidth);
     if (!choice)
@@ -143,7 +143,7 @@ void LineEditorVal1::load(app::AppContext& c, const QString& bitWidth, const QSt
     recomputeDecimal(c);
 }
 
-bool LineEditorVal1::byteKeyDown(app::AppContext& c, int field, const QString& key)
+bool LineEditorVal1::byteKeyDown(shared::AppContext& c, int field, const QString& key)
 {
     if (!LineEditorRules::endsEntry(key))
         return false;
@@ -171,7 +171,7 @@ bool LineEditorVal1::byteKeyDown(app::AppContext& c, int field, const QString& k
     return false;
 }
 
-bool LineEditorVal1::decimalKeyDown(app::AppContext& c, const QString& key)
+bool LineEditorVal1::decimalKeyDown(shared::AppContext& c, const QString& key)
 {
     if (!LineEditorRules::endsEntry(key))
         return false;
@@ -188,7 +188,7 @@ bool LineEditorVal1::decimalKeyDown(app::AppContext& c, const QString& key)
     return false;
 }
 
-void LineEditorVal1::widthChanged(app::AppContext& c)
+void LineEditorVal1::widthChanged(shared::AppContext& c)
 {
     const int index = widthChoice(c).listIndex();
     if (index < 0 || index >= int(std::size(WidthRows)))
@@ -203,12 +203,12 @@ void LineEditorVal1::widthChanged(app::AppContext& c)
     decimalField(c).setEnabled(true);
 }
 
-void LineEditorVal1::pointerOverWidth(app::AppContext& c, bool over)
+void LineEditorVal1::pointerOverWidth(shared::AppContext& c, bool over)
 {
     widthChoice(c).setEnabled(!over);
 }
 
-void LineEditorVal1::arrow(app::AppContext& c, Val1Codec::Step op)
+void LineEditorVal1::arrow(shared::AppContext& c, Val1Codec::Step op)
 {
     const double v = Val1Codec::number(decimalField(c).text());
     const quint32 value = Val1Codec::step(v, op, Val1Codec::widthBits(widthChoice(c).listIndex()));

@@ -7,7 +7,7 @@
 namespace kit {
 class HandlerTable;
 }
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -20,29 +20,29 @@ namespace script::edit {
 class LineEditorVal1
 {
 public:
-    static void bind(kit::HandlerTable& table, app::AppContext& context);
+    static void bind(kit::HandlerTable& table, shared::AppContext& context);
 
     // Shows a row's Val1 by its Bit Width; a width no editor knows leaves the editor as it is.
-    static void load(app::AppContext& c, const QString& bitWidth, const QString& val1);
+    static void load(shared::AppContext& c, const QString& bitWidth, const QString& val1);
 
     // TextField205_KeyDown .. TextField208_KeyDown; `field` 0 is bits 31-24. Never consumes the key.
-    static bool byteKeyDown(app::AppContext& c, int field, const QString& key);
+    static bool byteKeyDown(shared::AppContext& c, int field, const QString& key);
     // TextField209_KeyDown. Never consumes the key.
-    static bool decimalKeyDown(app::AppContext& c, const QString& key);
+    static bool decimalKeyDown(shared::AppContext& c, const QString& key);
     // PopupMenu77_Change.
-    static void widthChanged(app::AppContext& c);
+    static void widthChanged(shared::AppContext& c);
     // PopupMenu77_MouseEnter / _MouseExit: the width follows the row, never the mouse.
-    static void pointerOverWidth(app::AppContext& c, bool over);
+    static void pointerOverWidth(shared::AppContext& c, bool over);
     // UpDownArrows11_Up/_Down and UpDownArrows10_Up/_Down.
-    static void arrow(app::AppContext& c, Val1Codec::Step op);
+    static void arrow(shared::AppContext& c, Val1Codec::Step op);
 
     static constexpr const char* NumberFault = "入力した数値に誤りがあります。再度確認して下さい。";
 
 private:
-    static Val1Bytes bytes(const app::AppContext& c);
-    static void showBytes(app::AppContext& c, const Val1Bytes& bytes);
-    static void recomputeDecimal(app::AppContext& c);
-    static void writeRow(app::AppContext& c, int row);
+    static Val1Bytes bytes(const shared::AppContext& c);
+    static void showBytes(shared::AppContext& c, const Val1Bytes& bytes);
+    static void recomputeDecimal(shared::AppContext& c);
+    static void writeRow(shared::AppContext& c, int row);
 };
 
 } // namespace script::edit

@@ -1,6 +1,6 @@
 #include "script/edit/Relabel.h"
 
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "kit/Listbox.h"
 #include "script/TextNumber.h"
 #include "script/record/Recorder.h"
@@ -41,7 +41,7 @@ int relabelRows(const kit::Listbox& scriptList, kit::Listbox& labelTable)
     return rows;
 }
 
-void relabel(app::AppContext& c)
+void relabel(shared::AppContext& c)
 {
     c.m.NEED_RELABEL = 0;
     c.m.Selected_Line = relabelRows(c.get<kit::Listbox>("Listbox1"), c.get<kit::Listbox>("Listbox5"));

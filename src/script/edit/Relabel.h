@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace app {
+namespace shared {
 struct AppContext;
 }
 namespace kit {
@@ -32,6 +32,6 @@ int relabelRows(const kit::Listbox& scriptList, kit::Listbox& labelTable);
 
 // "ReLabel script" on the window's lists, as the menu and the play control make it: the pending
 // mark is cleared and Module1.Selected_Line is left at the number of rows.
-void relabel(app::AppContext& c);
+void relabel(shared::AppContext& c);
 
 } // namespace script::edit

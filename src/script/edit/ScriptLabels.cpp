@@ -1,6 +1,6 @@
 #include "script/edit/ScriptLabels.h"
 
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "kit/Listbox.h"
 #include "script/TextNumber.h"
 #include "script/edit/Relabel.h"
@@ -32,7 +32,7 @@ QStringList ScriptLabels::startRow(int label) { return framingRow(StartCommand, 
 
 QStringList ScriptLabels::endRow(int label) { return framingRow(EndCommand, QString(), label); }
 
-bool ScriptLabels::isFramed(const app::AppContext& c)
+bool ScriptLabels::isFramed(const shared::AppContext& c)
 {
     const auto& list = c.get<kit::Listbox>("Listbox1");
     const auto& labels = c.get<kit::Listbox>("Listbox5");
@@ -43,7 +43,7 @@ bool ScriptLabels::isFramed(const app::AppContext& c)
     return closing && TextNumber::value(labels.cell(*closing, LabelRowColumn)) == double(rows - 1);
 }
 
-void ScriptLabels::addFraming(app::AppContext& c)
+void ScriptLabels::addFraming(shared::AppContext& c)
 {
     auto& list = c.get<kit::Listbox>("Listbox1");
     auto& labels = c.get<kit::Listbox>("Listbox5");

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -17,10 +17,10 @@ public:
     static constexpr const char* EndCommand = "End_of_script";
 
     // Row 0 opens a label pair that, by the label table as it stands, closes at the last row.
-    static bool isFramed(const app::AppContext& context);
+    static bool isFramed(const shared::AppContext& context);
     // Inserts the Start_of_script row at the top and appends the End_of_script row, with the
     // next free label pair.
-    static void addFraming(app::AppContext& context);
+    static void addFraming(shared::AppContext& context);
     // The twelve cells of a framing row for label number `label`.
     static QStringList startRow(int label);
     static QStringList endRow(int label);

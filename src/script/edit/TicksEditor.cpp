@@ -1,13 +1,13 @@
 #include "script/edit/TicksEditor.h"
 
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "kit/Listbox.h"
 #include "kit/TextField.h"
 #include "script/record/Recorder.h"
 
 namespace script::edit {
 
-void TicksEditor::keyDown(app::AppContext& c, const QString& key)
+void TicksEditor::keyDown(shared::AppContext& c, const QString& key)
 {
     if (key != QString(QChar(13)) && key != QString(QChar(9)))
         return;

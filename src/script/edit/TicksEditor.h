@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -14,7 +14,7 @@ class TicksEditor
 {
 public:
     // TextField43_KeyDown; never consumes the key.
-    static void keyDown(app::AppContext& c, const QString& key);
+    static void keyDown(shared::AppContext& c, const QString& key);
 };
 
 } // namespace script::edit

@@ -1,6 +1,6 @@
 #include "script/files/BarCodeLoader.h"
 
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "kit/CheckBox.h"
 #include "kit/Listbox.h"
 #include "kit/TextField.h"
@@ -16,7 +16,7 @@
 
 namespace script::files {
 
-void BarCodeLoader::keyDown(app::AppContext& c, const QString& key)
+void BarCodeLoader::keyDown(shared::AppContext& c, const QString& key)
 {
     if (!c.get<kit::CheckBox>("CheckBox137").value() || key != QString(QChar(13)))
         return;
@@ -55,7 +55,7 @@ void BarCodeLoader::keyDown(app::AppContext& c, const QString& key)
     ScriptFileLoader::insertLines(c, *lines);
 }
 
-void BarCodeLoader::focusField(app::AppContext& c)
+void BarCodeLoader::focusField(shared::AppContext& c)
 {
     c.get<kit::TextField>("TextField239").setFocus();
 }

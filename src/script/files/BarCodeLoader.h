@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -14,9 +14,9 @@ class BarCodeLoader
 {
 public:
     // TextField239_KeyDown; never consumes the key.
-    static void keyDown(app::AppContext& c, const QString& key);
+    static void keyDown(shared::AppContext& c, const QString& key);
     // CheckBox137_Action
-    static void focusField(app::AppContext& c);
+    static void focusField(shared::AppContext& c);
 };
 
 } // namespace script::files

@@ -1,6 +1,6 @@
 #include "script/files/BinaryScriptCodeList.h"
 
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "kit/Listbox.h"
 #include "platform/Dialogs.h"
 #include "script/files/ScriptFileFormat.h"
@@ -8,12 +8,12 @@
 
 namespace script::files {
 
-void BinaryScriptCodeList::clear(app::AppContext& c)
+void BinaryScriptCodeList::clear(shared::AppContext& c)
 {
     c.get<kit::Listbox>("Listbox7").deleteAllRows();
 }
 
-void BinaryScriptCodeList::save(app::AppContext& c)
+void BinaryScriptCodeList::save(shared::AppContext& c)
 {
     const QString path = c.services.dialogs ? c.services.dialogs->saveFile(QString(), QString()) : QString();
     if (path.isEmpty())

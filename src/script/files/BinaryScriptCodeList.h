@@ -1,6 +1,6 @@
 #pragma once
 
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -12,9 +12,9 @@ class BinaryScriptCodeList
 {
 public:
     // PushButton28_Action "CLR Bin.Code"
-    static void clear(app::AppContext& c);
+    static void clear(shared::AppContext& c);
     // PushButton31_Action "Save Bin.Code": the list as a binary script file, one request a line.
-    static void save(app::AppContext& c);
+    static void save(shared::AppContext& c);
 };
 
 } // namespace script::files

@@ -1,6 +1,6 @@
 #include "script/files/BinaryScriptList.h"
 
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "kit/Listbox.h"
 #include "platform/Dialogs.h"
 #include "script/files/ScriptFileFormat.h"
@@ -14,9 +14,12 @@ namespace script::files {
 
 namespace {
 
-kit::Listbox& binaryList(app::AppContext& c) { return c.get<kit::Listbox>("Listbox2"); }
+kit::Listbox& binaryList(shared::AppContext& c)
+{
+    return c.get<kit::Listbox>("Listbox2");
+}
 
-void selectFirstRow(app::AppContext& c)
+void selectFirstRow(shared::AppContext& c)
 {
     auto& list = binaryList(c);
     if (list.listCount() > 0)
@@ -32,7 +35,7 @@ bool BinaryScriptList::isUsableName(const QString& name)
            !name.contains(QLatin1Char(','));
 }
 
-bool BinaryScriptList::fillList(app::AppContext& c, kit::Listbox& list, const QString& path)
+bool BinaryScriptList::fillList(shared::AppContext& c, kit::Listbox& list, const QString& path)
 {
     const auto lines = ScriptFileStore::readLines(c, path);
     if (!lines)
@@ -52,7 +55,7 @@ void BinaryScriptList::fillRows(kit::Listbox& list, const QStringList& lines)
     }
 }
 
-void BinaryScriptList::loadList(app::AppContext& c)
+void BinaryScriptList::loadList(shared::AppContext& c)
 {
     const QString path =
         ScriptFilePaths::resolve(c.services.folder, ScriptFilePaths::binaryFolder() + ScriptFilePaths::binaryListFile());
@@ -65,7 +68,7 @@ void BinaryScriptList::loadList(app::AppContext& c)
     selectFirstRow(c);
 }
 
-void BinaryScriptList::saveList(app::AppContext& c)
+void BinaryScriptList::saveList(shared::AppContext& c)
 {
     const QString path =
         c.services.dialogs ? c.services.dialogs->saveFile(QString(), ScriptFilePaths::binaryListFile()) : QString();
@@ -75,7 +78,7 @@ void BinaryScriptList::saveList(app::AppContext& c)
                                 ScriptFileStore::records(binaryList(c), &ScriptFileFormat::binaryListRecordOf));
 }
 
-void BinaryScriptList::addCode(app::AppContext& c)
+void BinaryScriptList::addCode(shared::AppContext& c)
 {
     const QString path =
         c.services.dialogs ? c.services.dialogs->openFile(QString(), QStringLiteral("text/plain")) : QString();
@@ -93,13 +96,13 @@ void BinaryScriptList::addCode(app::AppContext& c)
     selectFirstRow(c);
 }
 
-void BinaryScriptList::clickRow(app::AppContext& c, int row)
+void BinaryScriptList::clickRow(shared::AppContext& c, int row)
 {
     c.m.Selected_Line_script = row;
     showBinaryScript(c, binaryList(c).cell(row, 1));
 }
 
-bool BinaryScriptList::showBinaryScript(app::AppContext& c, const QString& name)
+bool BinaryScriptList::showBinaryScript(shared::AppContext& c, const QString& name)
 {
     // An empty name (an empty line of the list file) names no binary script.
     if (name.isEmpty())

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace app {
+namespace shared {
 struct AppContext;
 }
 namespace kit {
@@ -17,22 +17,22 @@ class BinaryScriptList
 {
 public:
     // PushButton27_Action "Load Bin.List"
-    static void loadList(app::AppContext& c);
+    static void loadList(shared::AppContext& c);
     // PushButton20_Action "Save Bin.List"
-    static void saveList(app::AppContext& c);
+    static void saveList(shared::AppContext& c);
     // PushButton29_Action "Add Bin.Code"
-    static void addCode(app::AppContext& c);
+    static void addCode(shared::AppContext& c);
     // Listbox2_CellClick: notes the row and shows its binary script.
-    static void clickRow(app::AppContext& c, int row);
+    static void clickRow(shared::AppContext& c, int row);
 
     // Loads the binary script "Bin_Scripts/" + name into the viewer, telling the user when there is
     // no such file. The viewer keeps its rows unless the file was loaded, which the result tells.
-    static bool showBinaryScript(app::AppContext& c, const QString& name);
+    static bool showBinaryScript(shared::AppContext& c, const QString& name);
 
     // File-to-list loading: the list's rows replaced by the file's lines, each prefixed with its
     // index as column 0 and split at commas; columns are added to fit, never taken away. The list
     // is left as it was when the file cannot be read (the user is told).
-    static bool fillList(app::AppContext& c, kit::Listbox& list, const QString& path);
+    static bool fillList(shared::AppContext& c, kit::Listbox& list, const QString& path);
     // Row k holds k and the line's comma-separated fields; the list widens to the longest line.
     static void fillRows(kit::Listbox& list, const QStringList& lines);
 

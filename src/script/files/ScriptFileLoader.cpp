@@ -1,6 +1,6 @@
 #include "script/files/ScriptFileLoader.h"
 
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "kit/Listbox.h"
 #include "kit/PopupMenu.h"
 #include "platform/Dialogs.h"
@@ -27,7 +27,7 @@ quint16 wrap16(double value)
 
 // A new empty row after the current one, as recording places its rows; an insertion point past
 // the end (the row count, as a relabelling leaves it) appends.
-int placeRow(app::AppContext& c, kit::Listbox& list)
+int placeRow(shared::AppContext& c, kit::Listbox& list)
 {
     auto& m = c.m;
     m.Selected_Line = record::Recorder::insertionPoint(list.listCount(), m.Selected_Line);
@@ -47,7 +47,7 @@ quint16 ScriptFileLoader::shiftedLabel(double value, quint16 offset)
     return wrap16(value + offset);
 }
 
-void ScriptFileLoader::loadChosenFile(app::AppContext& c)
+void ScriptFileLoader::loadChosenFile(shared::AppContext& c)
 {
     auto& list = c.get<kit::Listbox>("Listbox1");
     // The insertion point is the row clicked last, whatever else is selected; the one selected
@@ -68,7 +68,7 @@ void ScriptFileLoader::loadChosenFile(app::AppContext& c)
         insertLines(c, *lines);
 }
 
-void ScriptFileLoader::insertLines(app::AppContext& c, const QStringList& lines)
+void ScriptFileLoader::insertLines(shared::AppContext& c, const QStringList& lines)
 {
     auto& list = c.get<kit::Listbox>("Listbox1");
     auto& table = c.get<kit::Listbox>("Listbox5");

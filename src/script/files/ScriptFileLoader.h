@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -13,13 +13,13 @@ class ScriptFileLoader
 {
 public:
     // PushButton17_Action
-    static void loadChosenFile(app::AppContext& c);
+    static void loadChosenFile(shared::AppContext& c);
 
     // The load itself, on lines already read: every line becomes a script row inserted after
     // Module1.Selected_Line in file order, its label moved past the labels in use; then the label
     // table is brought up to date, success is told and the script menu is put back to rest. The
     // bar-code loader enters here too.
-    static void insertLines(app::AppContext& c, const QStringList& lines);
+    static void insertLines(shared::AppContext& c, const QStringList& lines);
 
     // The label numbering after a load: the next free label, given the one before the load and the
     // highest label of the file. Pairs keep an even opening number.

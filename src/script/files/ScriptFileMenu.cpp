@@ -1,6 +1,6 @@
 #include "script/files/ScriptFileMenu.h"
 
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "kit/Label.h"
 #include "kit/Listbox.h"
 #include "kit/PopupMenu.h"
@@ -23,7 +23,7 @@ QString suggestedName() { return QStringLiteral("auto_play.txt"); }
 
 } // namespace
 
-void ScriptFileMenu::choose(app::AppContext& c)
+void ScriptFileMenu::choose(shared::AppContext& c)
 {
     auto& menu = c.get<kit::PopupMenu>("PopupMenu75");
     switch (menu.listIndex()) {
@@ -51,7 +51,7 @@ QStringList ScriptFileMenu::fileLines(const kit::Listbox& scriptList)
     return ScriptFileStore::records(scriptList, &ScriptFileFormat::recordOf);
 }
 
-ScriptFileMenu::Saved ScriptFileMenu::saveToChosenFile(app::AppContext& c, const QString& afterFailure)
+ScriptFileMenu::Saved ScriptFileMenu::saveToChosenFile(shared::AppContext& c, const QString& afterFailure)
 {
     const QString path = c.services.dialogs ? c.services.dialogs->saveFile(QString(), suggestedName()) : QString();
     if (path.isEmpty())
@@ -61,7 +61,7 @@ ScriptFileMenu::Saved ScriptFileMenu::saveToChosenFile(app::AppContext& c, const
                : Saved::Failed;
 }
 
-void ScriptFileMenu::save(app::AppContext& c)
+void ScriptFileMenu::save(shared::AppContext& c)
 {
     edit::relabel(c);
     const auto& list = c.get<kit::Listbox>("Listbox1");
@@ -73,7 +73,7 @@ void ScriptFileMenu::save(app::AppContext& c)
     saveToChosenFile(c);
 }
 
-void ScriptFileMenu::removeAll(app::AppContext& c)
+void ScriptFileMenu::removeAll(shared::AppContext& c)
 {
     ScriptFileStore::tell(c, ScriptFileTexts::removeAllMessage());
     // The user wanted the script kept in a file and it is not there: it stays in the list.
@@ -87,7 +87,7 @@ void ScriptFileMenu::removeAll(app::AppContext& c)
     status.setText(QStringLiteral("Waiting"));
 }
 
-void ScriptFileMenu::restartLabelNumbering(app::AppContext& c)
+void ScriptFileMenu::restartLabelNumbering(shared::AppContext& c)
 {
     c.m.Selected_Line = 0;
     c.m.Offset_Label_No = 0;

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-namespace app {
+namespace shared {
 struct AppContext;
 }
 namespace kit {
@@ -19,20 +19,20 @@ public:
     static constexpr int Separator = 1;
 
     // PopupMenu75_Change
-    static void choose(app::AppContext& c);
+    static void choose(shared::AppContext& c);
 
     // The script file of the list: one record for each row, in list order.
     static QStringList fileLines(const kit::Listbox& scriptList);
     // Writes the list into a file chosen in the save dialog. A failure is told to the user, with
     // `afterFailure` as a last line when it is not empty.
     enum class Saved { Cancelled, Written, Failed };
-    static Saved saveToChosenFile(app::AppContext& c, const QString& afterFailure = QString());
+    static Saved saveToChosenFile(shared::AppContext& c, const QString& afterFailure = QString());
     // What " Remove all script" restarts; the bar-code loader restarts the same.
-    static void restartLabelNumbering(app::AppContext& c);
+    static void restartLabelNumbering(shared::AppContext& c);
 
 private:
-    static void save(app::AppContext& c);
-    static void removeAll(app::AppContext& c);
+    static void save(shared::AppContext& c);
+    static void removeAll(shared::AppContext& c);
 };
 
 } // namespace script::files

@@ -1,6 +1,6 @@
 #include "script/files/ScriptFileStore.h"
 
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "kit/Listbox.h"
 #include "platform/Dialogs.h"
 #include "script/files/ScriptFileFormat.h"
@@ -28,7 +28,7 @@ QString openFailureReason(const QString& path, const QString& systemReason)
 
 } // namespace
 
-void ScriptFileStore::tell(app::AppContext& c, const QString& text)
+void ScriptFileStore::tell(shared::AppContext& c, const QString& text)
 {
     if (c.services.dialogs)
         c.services.dialogs->message(text);
@@ -94,7 +94,7 @@ bool ScriptFileStore::writeAll(const QString& path, const QByteArray& bytes, QSt
     return true;
 }
 
-std::optional<QStringList> ScriptFileStore::readLines(app::AppContext& c, const QString& path)
+std::optional<QStringList> ScriptFileStore::readLines(shared::AppContext& c, const QString& path)
 {
     QByteArray bytes;
     QString error;
@@ -105,7 +105,7 @@ std::optional<QStringList> ScriptFileStore::readLines(app::AppContext& c, const 
     return ScriptFileFormat::readLines(bytes);
 }
 
-bool ScriptFileStore::writeLines(app::AppContext& c, const QString& path, const QStringList& lines,
+bool ScriptFileStore::writeLines(shared::AppContext& c, const QString& path, const QStringList& lines,
                                  const QString& afterFailure)
 {
     QString error;

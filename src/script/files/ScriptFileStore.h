@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace app {
+namespace shared {
 struct AppContext;
 }
 namespace kit {
@@ -22,10 +22,10 @@ class ScriptFileStore
 {
 public:
     // The file's lines (ScriptFileFormat::readLines), or nothing after telling the user why not.
-    static std::optional<QStringList> readLines(app::AppContext& c, const QString& path);
+    static std::optional<QStringList> readLines(shared::AppContext& c, const QString& path);
     // Writes the lines (ScriptFileFormat::writeLines); false after telling the user why not, with
     // `afterFailure` as the message's last line when it is not empty.
-    static bool writeLines(app::AppContext& c, const QString& path, const QStringList& lines,
+    static bool writeLines(shared::AppContext& c, const QString& path, const QStringList& lines,
                            const QString& afterFailure = QString());
 
     // One record for each row of the list, in list order, made by `recordOf` from the row's cells
@@ -33,7 +33,7 @@ public:
     static QStringList records(const kit::Listbox& list, QString (*recordOf)(const QStringList&));
 
     // A modal message, when there is anyone to show it to.
-    static void tell(app::AppContext& c, const QString& text);
+    static void tell(shared::AppContext& c, const QString& text);
 
     // The same without a word to the user.
     static bool readAll(const QString& path, QByteArray* bytes, QString* error);

@@ -1,7 +1,7 @@
 #include "script/files/ScriptFiles.h"
 
-#include "app/AppContext.h"
-#include "app/HandlerBinding.h"
+#include "shared/AppContext.h"
+#include "shared/HandlerBinding.h"
 #include "kit/HandlerTable.h"
 #include "script/edit/TicksEditor.h"
 #include "script/files/BarCodeLoader.h"
@@ -17,7 +17,7 @@ namespace {
 struct PlainHandler
 {
     const char* name;
-    void (*fn)(app::AppContext&);
+    void (*fn)(shared::AppContext&);
 };
 
 const PlainHandler plainHandlers[] = {
@@ -34,7 +34,7 @@ const PlainHandler plainHandlers[] = {
 struct KeyHandler
 {
     const char* name;
-    void (*fn)(app::AppContext&, const QString& key);
+    void (*fn)(shared::AppContext&, const QString& key);
 };
 
 // Both fields only look at the keys: each key keeps its ordinary effect.
@@ -45,10 +45,10 @@ const KeyHandler keyHandlers[] = {
 
 } // namespace
 
-void ScriptFiles::bind(kit::HandlerTable& table, app::AppContext& context)
+void ScriptFiles::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
     for (const PlainHandler& h : plainHandlers)
-        app::bindPlain(table, context, h.name, h.fn);
+        shared::bindPlain(table, context, h.name, h.fn);
     for (const KeyHandler& h : keyHandlers)
         table.add(QLatin1String(h.name), [&context, fn = h.fn](kit::Control&, const kit::EventArgs& a) {
             fn(context, a.key);

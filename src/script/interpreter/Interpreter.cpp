@@ -1,7 +1,7 @@
 #include "script/interpreter/Interpreter.h"
 
-#include "app/AppContext.h"
-#include "app/HandlerBinding.h"
+#include "shared/AppContext.h"
+#include "shared/HandlerBinding.h"
 #include "kit/HandlerTable.h"
 #include "kit/Listbox.h"
 #include "script/interpreter/InterpreterControls.h"
@@ -10,7 +10,7 @@
 
 namespace script::interpreter {
 
-void Interpreter::run(app::AppContext& c)
+void Interpreter::run(shared::AppContext& c)
 {
     InterpreterListboxTable rows(c.get<kit::Listbox>("Listbox1"));
     InterpreterListboxTable labels(c.get<kit::Listbox>("Listbox5"));
@@ -18,9 +18,9 @@ void Interpreter::run(app::AppContext& c)
     InterpreterCore(c.m, rows, labels, panels).run();
 }
 
-void Interpreter::bind(kit::HandlerTable& table, app::AppContext& context)
+void Interpreter::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
-    app::bindPlain(table, context, "PushButton62_Action", &Interpreter::run);
+    shared::bindPlain(table, context, "PushButton62_Action", &Interpreter::run);
 }
 
 } // namespace script::interpreter

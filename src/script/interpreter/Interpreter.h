@@ -3,7 +3,7 @@
 namespace kit {
 class HandlerTable;
 }
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -13,9 +13,9 @@ namespace script::interpreter {
 class Interpreter
 {
 public:
-    static void bind(kit::HandlerTable& table, app::AppContext& context);
+    static void bind(kit::HandlerTable& table, shared::AppContext& context);
 
-    static void run(app::AppContext& context); // PushButton62_Action
+    static void run(shared::AppContext& context); // PushButton62_Action
 };
 
 } // namespace script::interpreter

@@ -1,6 +1,6 @@
 #include "script/interpreter/InterpreterControls.h"
 
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "kit/CheckBox.h"
 #include "kit/Label.h"
 #include "kit/PopupMenu.h"

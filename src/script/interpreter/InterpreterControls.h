@@ -2,7 +2,7 @@
 
 #include "script/interpreter/InterpreterPanels.h"
 
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -12,7 +12,7 @@ namespace script::interpreter {
 class InterpreterControls : public InterpreterPanels
 {
 public:
-    explicit InterpreterControls(app::AppContext& context) : c_(context) {}
+    explicit InterpreterControls(shared::AppContext& context) : c_(context) {}
 
     RegisterSnapshot snapshot() override;
     void enableInherit(bool enabled) override;
@@ -34,7 +34,7 @@ private:
     void clearRegister(int reg);
     void showFailColour(unsigned rgb);
 
-    app::AppContext& c_;
+    shared::AppContext& c_;
 };
 
 } // namespace script::interpreter

@@ -1,6 +1,6 @@
 #include "script/interpreter/InterpreterCore.h"
 
-#include "app/Module1.h"
+#include "shared/Module1.h"
 #include "script/TextNumber.h"
 #include "script/interpreter/InterpreterContextRecord.h"
 #include "script/interpreter/InterpreterPanels.h"
@@ -22,13 +22,13 @@ int nextRow(int row) { return row == std::numeric_limits<int>::max() ? row : row
 
 } // namespace
 
-InterpreterCore::InterpreterCore(app::Module1& m, InterpreterTable& rows, InterpreterTable& labels,
+InterpreterCore::InterpreterCore(shared::Module1& m, InterpreterTable& rows, InterpreterTable& labels,
                                  InterpreterPanels& panels)
     : m_(m), rows_(rows), labels_(labels), panels_(panels)
 {
 }
 
-bool InterpreterCore::verdictGate(const app::Module1& m)
+bool InterpreterCore::verdictGate(const shared::Module1& m)
 {
     return m.RECORD_AUTO_PLAY == 1 || (m.Auto_Play_Mode >= 0 && m.Auto_Play_Mode <= 3);
 }

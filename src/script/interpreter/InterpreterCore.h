@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace app {
+namespace shared {
 struct Module1;
 }
 
@@ -22,13 +22,14 @@ struct ScriptCommand;
 class InterpreterCore
 {
 public:
-    InterpreterCore(app::Module1& m, InterpreterTable& rows, InterpreterTable& labels, InterpreterPanels& panels);
+    InterpreterCore(shared::Module1& m, InterpreterTable& rows, InterpreterTable& labels,
+                    InterpreterPanels& panels);
 
     void run();
 
     // Whether a register test may write its verdict: while recording, and in every play mode but
     // reset (4) and idle (5).
-    static bool verdictGate(const app::Module1& m);
+    static bool verdictGate(const shared::Module1& m);
 
     // The label table's column holding the script row of each label.
     static constexpr int LabelRowColumn = 2;
@@ -60,7 +61,7 @@ private:
     void closing();
     void stop(const QString& command);
 
-    app::Module1& m_;
+    shared::Module1& m_;
     InterpreterTable& rows_;
     InterpreterTable& labels_;
     InterpreterPanels& panels_;

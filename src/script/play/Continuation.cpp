@@ -1,13 +1,13 @@
 #include "script/play/Continuation.h"
 
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "kit/Listbox.h"
 #include "kit/PushButton.h"
 #include "transport/SendOperation.h"
 
 namespace script::play {
 
-void Continuation::step(app::AppContext& c)
+void Continuation::step(shared::AppContext& c)
 {
     if (c.m.SET_PON != 1)
         return;
@@ -19,19 +19,19 @@ void Continuation::step(app::AppContext& c)
     c.get<kit::PushButton>("PushButton18").setEnabled(true);
 }
 
-bool Continuation::awaitingReply(const app::AppContext& c)
+bool Continuation::awaitingReply(const shared::AppContext& c)
 {
     return transport::SendOperation::awaitingReply(c);
 }
 
-void Continuation::unlessAwaiting(app::AppContext& c)
+void Continuation::unlessAwaiting(shared::AppContext& c)
 {
     if (c.play.takeRefusal() || awaitingReply(c))
         return;
     step(c);
 }
 
-void Continuation::pushExecutor(app::AppContext& c)
+void Continuation::pushExecutor(shared::AppContext& c)
 {
     auto& executor = c.get<kit::PushButton>("PushButton18");
     executor.setEnabled(true);

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -15,18 +15,18 @@ public:
     // replayers, the interpreter, the actions that send nothing): the row moves on and the running
     // executor goes on with the next one when the handler returns. Does nothing unless a play is
     // live.
-    static void step(app::AppContext& context);
+    static void step(shared::AppContext& context);
 
     // Whether the row's request is on its way and unanswered, as the transport tells it.
-    static bool awaitingReply(const app::AppContext& context);
+    static bool awaitingReply(const shared::AppContext& context);
 
     // The continuation step after a replayed action that may or may not have sent: when it left no
-    // request outstanding and noted no refusal (PlayMachine::noteRefusal), nothing else will move
+    // request outstanding and noted no refusal (shared::PlayMachine::noteRefusal), nothing else will move
     // the play on. A refused action ends the play on its row, as every refusal does.
-    static void unlessAwaiting(app::AppContext& context);
+    static void unlessAwaiting(shared::AppContext& context);
 
     // The executor's button, enabled first as every pusher does.
-    static void pushExecutor(app::AppContext& context);
+    static void pushExecutor(shared::AppContext& context);
 };
 
 } // namespace script::play

@@ -1,6 +1,6 @@
 #include "script/play/Executor.h"
 
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "kit/CheckBox.h"
 #include "kit/Label.h"
 #include "kit/Listbox.h"
@@ -28,7 +28,7 @@ constexpr int AllMode = 3;
 constexpr int IdleMode = 5;
 
 // The end of a step or of a run to break: the play resumes from the saved row next time.
-void endAtRow(app::AppContext& c, const QString& text)
+void endAtRow(shared::AppContext& c, const QString& text)
 {
     auto& m = c.m;
     m.SET_PON = 0;
@@ -41,7 +41,7 @@ void endAtRow(app::AppContext& c, const QString& text)
 }
 
 // The row before the current one was marked Break "ON". Row 0 has no row before it.
-bool breakBefore(const app::AppContext& c, int row)
+bool breakBefore(const shared::AppContext& c, int row)
 {
     const auto& list = c.get<kit::Listbox>("Listbox1");
     const int before = row - 1;
@@ -61,11 +61,11 @@ int Executor::progress(int pass, int passes, int rows, int row)
     return TextNumber::truncated(qBound(0.0, p, 100.0));
 }
 
-void Executor::run(app::AppContext& c)
+void Executor::run(shared::AppContext& c)
 {
     auto& m = c.m;
     c.play.cancelResume();
-    c.play.on(PlayMachine::Event::Run);
+    c.play.on(shared::PlayMachine::Event::Run);
 
     c.get<kit::PushButton>("PushButton18").setEnabled(false);
     const int rows = c.get<kit::Listbox>("Listbox1").listCount();
@@ -87,7 +87,7 @@ void Executor::run(app::AppContext& c)
             (dispatched >= SliceRows || c.services.clock->ticks() - sliceStart >= SliceTicks)) {
             // The next iteration is exactly what the resumed run does first: the loop's state
             // lives in Module1, and Kicked_form_SegmentedControl is already 0.
-            c.play.on(PlayMachine::Event::Yield);
+            c.play.on(shared::PlayMachine::Event::Yield);
             resumeLater(c);
             return;
         }
@@ -97,21 +97,21 @@ void Executor::run(app::AppContext& c)
     }
 
     if (m.SET_PON != 1)
-        c.play.on(PlayMachine::Event::Ended);
+        c.play.on(shared::PlayMachine::Event::Ended);
     else if (dispatchedPush && m.Executing_Command == 1)
-        c.play.on(PlayMachine::Event::Sent);
+        c.play.on(shared::PlayMachine::Event::Sent);
     else
         // The row neither sent a request nor handed the play on (its action refused, or did
         // nothing for the row's command): nothing would ever move the play again.
         PlayControls::endOnFailure(c, PlayTexts::refused());
 }
 
-void Executor::resumeLater(app::AppContext& c)
+void Executor::resumeLater(shared::AppContext& c)
 {
     c.play.scheduleResume([&c] { resume(c); });
 }
 
-void Executor::resume(app::AppContext& c)
+void Executor::resume(shared::AppContext& c)
 {
     if (!c.form)
         return;
@@ -121,7 +121,7 @@ void Executor::resume(app::AppContext& c)
         Continuation::pushExecutor(c);
 }
 
-void Executor::iterate(app::AppContext& c, bool& dispatchedPush)
+void Executor::iterate(shared::AppContext& c, bool& dispatchedPush)
 {
     auto& m = c.m;
     auto& list = c.get<kit::Listbox>("Listbox1");
@@ -153,7 +153,7 @@ void Executor::iterate(app::AppContext& c, bool& dispatchedPush)
 namespace {
 
 // The script may be loaded and edited again once the play is over.
-void enableLoadAndCommands(app::AppContext& c)
+void enableLoadAndCommands(shared::AppContext& c)
 {
     c.get<kit::PushButton>("PushButton17").setEnabled(true);
     edit::CommandInserter::enableMenu(c, true);
@@ -161,7 +161,7 @@ void enableLoadAndCommands(app::AppContext& c)
 
 } // namespace
 
-void Executor::endChecks(app::AppContext& c)
+void Executor::endChecks(shared::AppContext& c)
 {
     auto& m = c.m;
     const int rows = c.get<kit::Listbox>("Listbox1").listCount();
@@ -201,7 +201,7 @@ void Executor::endChecks(app::AppContext& c)
     }
 }
 
-void Executor::dispatch(app::AppContext& c, bool& dispatchedPush)
+void Executor::dispatch(shared::AppContext& c, bool& dispatchedPush)
 {
     auto& m = c.m;
     const auto& list = c.get<kit::Listbox>("Listbox1");
@@ -222,12 +222,12 @@ void Executor::dispatch(app::AppContext& c, bool& dispatchedPush)
                    PlayTexts::unrecognisedGroupMessage(inList ? list.cell(row, record::Command) : QString(), row));
 }
 
-void Executor::endWithMessage(app::AppContext& c, const QString& why, const QString& message)
+void Executor::endWithMessage(shared::AppContext& c, const QString& why, const QString& message)
 {
     endWithMessages(c, why, {message});
 }
 
-void Executor::endWithMessages(app::AppContext& c, const QString& why, const QStringList& messages)
+void Executor::endWithMessages(shared::AppContext& c, const QString& why, const QStringList& messages)
 {
     PlayControls::endOnFailure(c, why);
     c.m.SET_PON = 0;

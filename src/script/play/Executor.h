@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -15,12 +15,12 @@ namespace script::play {
 class Executor
 {
 public:
-    static void run(app::AppContext& context); // PushButton18_Action
+    static void run(shared::AppContext& context); // PushButton18_Action
 
     // For a handler that has finished the current row from outside the executor's dispatch (a
     // scan's end step, from a reply or a time-out, or nested in a replayed row): the executor goes
     // on from its resume turn, never from a push nested in whatever is running now.
-    static void resumeLater(app::AppContext& context);
+    static void resumeLater(shared::AppContext& context);
 
     // Progress in percent: ((pass - 1) * rows + row) / (rows * passes) * 100, truncated; 0 when
     // there is nothing to divide by.
@@ -29,9 +29,9 @@ public:
     // A row that cannot be played ends the play as a failure (`why` and the row in the status
     // line), then shows the message. The play is over before the message box opens, so that
     // nothing arriving while it is open (a late reply) can move it on.
-    static void endWithMessage(app::AppContext& context, const QString& why, const QString& message);
+    static void endWithMessage(shared::AppContext& context, const QString& why, const QString& message);
     // The same, showing each message in turn once the play is over.
-    static void endWithMessages(app::AppContext& context, const QString& why, const QStringList& messages);
+    static void endWithMessages(shared::AppContext& context, const QString& why, const QStringList& messages);
 
     // A stretch of rows that send nothing (script-language loops above all) is played inside one
     // run. So that the window stays usable meanwhile (the stop segment above all), a run that has
@@ -42,10 +42,10 @@ public:
     static constexpr int SliceTicks = 2;
 
 private:
-    static void iterate(app::AppContext& context, bool& dispatchedPush);
-    static void endChecks(app::AppContext& context);
-    static void dispatch(app::AppContext& context, bool& dispatchedPush);
-    static void resume(app::AppContext& context);
+    static void iterate(shared::AppContext& context, bool& dispatchedPush);
+    static void endChecks(shared::AppContext& context);
+    static void dispatch(shared::AppContext& context, bool& dispatchedPush);
+    static void resume(shared::AppContext& context);
 };
 
 } // namespace script::play

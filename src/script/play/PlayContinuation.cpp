@@ -1,6 +1,6 @@
 #include "script/play/PlayContinuation.h"
 
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "kit/Listbox.h"
 #include "kit/PushButton.h"
 #include "script/play/Continuation.h"
@@ -19,12 +19,12 @@ bool isPlaying(int playMode)
 
 } // namespace
 
-bool PlayContinuation::applies(app::AppContext& c)
+bool PlayContinuation::applies(shared::AppContext& c)
 {
     return isPlaying(c.m.Auto_Play_Mode) && c.m.EXECUTION_ENABLE == 0;
 }
 
-void PlayContinuation::afterTransaction(app::AppContext& c)
+void PlayContinuation::afterTransaction(shared::AppContext& c)
 {
     if (!applies(c))
         return;
@@ -43,7 +43,7 @@ void PlayContinuation::afterTransaction(app::AppContext& c)
         m.EXECUTION_ENABLE = 1;
 }
 
-void PlayContinuation::afterEvent(app::AppContext& c, transport::ReceiveEvent& event)
+void PlayContinuation::afterEvent(shared::AppContext& c, transport::ReceiveEvent& event)
 {
     auto& m = c.m;
     if (event.scanTransaction) {
@@ -66,20 +66,20 @@ void PlayContinuation::afterEvent(app::AppContext& c, transport::ReceiveEvent& e
     pushExecutor(c);
 }
 
-QString PlayContinuation::currentCell(app::AppContext& c, int column)
+QString PlayContinuation::currentCell(shared::AppContext& c, int column)
 {
     const auto& list = c.get<kit::Listbox>("Listbox1");
     const int row = c.m.EXECUTING_LIST_LINE;
     return row >= 0 && row < list.listCount() ? list.cell(row, column) : QString();
 }
 
-bool PlayContinuation::unfinishedBinaryRow(app::AppContext& c)
+bool PlayContinuation::unfinishedBinaryRow(shared::AppContext& c)
 {
     return transport::ReplyJudge::sameText(currentCell(c, record::Command), BinaryScriptCommand) &&
            c.m.EXECUTING_SCRIPT_LINE != c.get<kit::Listbox>("Listbox3").listCount();
 }
 
-void PlayContinuation::pushExecutor(app::AppContext& c)
+void PlayContinuation::pushExecutor(shared::AppContext& c)
 {
     c.m.DONE_EXUECUTE_PUSH = 1;
     Continuation::pushExecutor(c);

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -19,17 +19,17 @@ class PlayContinuation
 public:
     // After a successful write or read of a request that was not a slave scan's: moves the play
     // on when one is playing with its gate closed.
-    static void afterTransaction(app::AppContext& context);
+    static void afterTransaction(shared::AppContext& context);
     // The last step of every data-available event while a play runs.
-    static void afterEvent(app::AppContext& context, transport::ReceiveEvent& event);
+    static void afterEvent(shared::AppContext& context, transport::ReceiveEvent& event);
 
     static constexpr const char* BinaryScriptCommand = "Execute_Binary_script";
 
 private:
-    static bool applies(app::AppContext& context);
-    static QString currentCell(app::AppContext& context, int column);
-    static bool unfinishedBinaryRow(app::AppContext& context);
-    static void pushExecutor(app::AppContext& context);
+    static bool applies(shared::AppContext& context);
+    static QString currentCell(shared::AppContext& context, int column);
+    static bool unfinishedBinaryRow(shared::AppContext& context);
+    static void pushExecutor(shared::AppContext& context);
 };
 
 } // namespace script::play

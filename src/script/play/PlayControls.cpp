@@ -1,6 +1,6 @@
 #include "script/play/PlayControls.h"
 
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "kit/Form.h"
 #include "kit/HandlerTable.h"
 #include "kit/Label.h"
@@ -27,13 +27,13 @@ namespace script::play {
 
 namespace {
 
-void pushAll(app::AppContext& c, std::initializer_list<const char*> buttons)
+void pushAll(shared::AppContext& c, std::initializer_list<const char*> buttons)
 {
     for (const char* b : buttons)
         c.get<kit::PushButton>(b).push();
 }
 
-void enableRecordingAndLoad(app::AppContext& c, bool on)
+void enableRecordingAndLoad(shared::AppContext& c, bool on)
 {
     c.get<kit::SegmentedControl>("SegmentedControl3").setEnabled(on);
     c.get<kit::PushButton>("PushButton17").setEnabled(on);
@@ -43,7 +43,7 @@ void enableRecordingAndLoad(app::AppContext& c, bool on)
 
 } // namespace
 
-void PlayControls::bind(kit::HandlerTable& table, app::AppContext& context)
+void PlayControls::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
     table.add(QStringLiteral("SegmentedControl1_Action"), [&context](kit::Control&, const kit::EventArgs& a) {
         segmentClicked(context, a.index);
@@ -55,24 +55,24 @@ void PlayControls::bind(kit::HandlerTable& table, app::AppContext& context)
     });
 }
 
-int PlayControls::startRow(const app::AppContext& c)
+int PlayControls::startRow(const shared::AppContext& c)
 {
     return TextNumber::truncated(c.get<kit::TextField>("TextField197").text());
 }
 
-void PlayControls::showStatus(app::AppContext& c, unsigned rgb, const QString& text)
+void PlayControls::showStatus(shared::AppContext& c, unsigned rgb, const QString& text)
 {
     auto& status = c.get<kit::Label>("Label1");
     status.setTextColor(rgb);
     status.setText(text);
 }
 
-void PlayControls::markStopSegment(app::AppContext& c)
+void PlayControls::markStopSegment(shared::AppContext& c)
 {
     c.get<kit::SegmentedControl>("SegmentedControl1").setSelected(Stop);
 }
 
-void PlayControls::segmentClicked(app::AppContext& c, int index)
+void PlayControls::segmentClicked(shared::AppContext& c, int index)
 {
     // A play talks to the board, which a running programmer is writing. Nor may it start while a
     // request awaits its reply: its first request would be refused and that reply taken for its
@@ -101,7 +101,7 @@ void PlayControls::segmentClicked(app::AppContext& c, int index)
     }
 }
 
-void PlayControls::prepare(app::AppContext& c)
+void PlayControls::prepare(shared::AppContext& c)
 {
     c.m.Execute_loop_counter = 1;
     // Relabelled before the framing test: rows recorded or moved inside the pair since the last
@@ -117,7 +117,7 @@ void PlayControls::prepare(app::AppContext& c)
     }
 }
 
-int PlayControls::loopCount(app::AppContext& c)
+int PlayControls::loopCount(shared::AppContext& c)
 {
     auto& field = c.get<kit::TextField>("TextField76");
     const QString corrected = PlaySettings::correctedLoopCount(field.text());
@@ -126,7 +126,7 @@ int PlayControls::loopCount(app::AppContext& c)
     return TextNumber::truncated(corrected);
 }
 
-void PlayControls::play(app::AppContext& c, int index)
+void PlayControls::play(shared::AppContext& c, int index)
 {
     auto& m = c.m;
     const auto& list = c.get<kit::Listbox>("Listbox1");
@@ -172,7 +172,7 @@ void PlayControls::play(app::AppContext& c, int index)
     }
 }
 
-void PlayControls::start(app::AppContext& c, int mode)
+void PlayControls::start(shared::AppContext& c, int mode)
 {
     auto& m = c.m;
     m.SET_PON = 1;
@@ -187,12 +187,12 @@ void PlayControls::start(app::AppContext& c, int mode)
     Continuation::pushExecutor(c);
 }
 
-void PlayControls::rewind(app::AppContext& c)
+void PlayControls::rewind(shared::AppContext& c)
 {
     auto& m = c.m;
     m.SET_PON = 0;
     c.play.cancelResume();
-    c.play.on(PlayMachine::Event::Ended);
+    c.play.on(shared::PlayMachine::Event::Ended);
     pushAll(c, {"PushButton10", "PushButton12", "PushButton71"});
     const int start = startRow(c);
     m.Auto_Play_Mode = 4;
@@ -215,12 +215,12 @@ void PlayControls::rewind(app::AppContext& c)
     showStatus(c, 0x000000, PlayTexts::waiting());
 }
 
-void PlayControls::stop(app::AppContext& c)
+void PlayControls::stop(shared::AppContext& c)
 {
     end(c, PlayTexts::stopped());
 }
 
-bool PlayControls::endOnFailure(app::AppContext& c, const QString& why)
+bool PlayControls::endOnFailure(shared::AppContext& c, const QString& why)
 {
     if (c.m.SET_PON != 1)
         return false;
@@ -235,22 +235,22 @@ bool PlayControls::endOnFailure(app::AppContext& c, const QString& why)
     return true;
 }
 
-void PlayControls::endOnRefusedSend(app::AppContext& c)
+void PlayControls::endOnRefusedSend(shared::AppContext& c)
 {
     c.play.noteRefusal();
     // Refused because the play's own request still waits: the refused request was the user's, and
     // the play's reply moves it on as ever.
-    if (c.play.phase(c.m) == PlayMachine::Phase::AwaitingReply && Continuation::awaitingReply(c))
+    if (c.play.phase(c.m) == shared::PlayMachine::Phase::AwaitingReply && Continuation::awaitingReply(c))
         return;
     endOnFailure(c, PlayTexts::refused());
 }
 
-void PlayControls::end(app::AppContext& c, const QString& status)
+void PlayControls::end(shared::AppContext& c, const QString& status)
 {
     auto& m = c.m;
     m.SET_PON = 0;
     c.play.cancelResume();
-    c.play.on(PlayMachine::Event::Ended);
+    c.play.on(shared::PlayMachine::Event::Ended);
     // The open transaction's time-out must not run: no resend, no message after a stop.
     c.get<kit::Timer>("Timer1").stop();
     c.get<kit::PushButton>("PushButton1").setEnabled(true);
@@ -263,7 +263,7 @@ void PlayControls::end(app::AppContext& c, const QString& status)
     c.get<kit::PushButton>("PushButton18").setEnabled(false);
 }
 
-void PlayControls::recordingClicked(app::AppContext& c, int index)
+void PlayControls::recordingClicked(shared::AppContext& c, int index)
 {
     auto& m = c.m;
     if (index == 0) {

@@ -1,7 +1,7 @@
 #include "script/play/PlaySettings.h"
 
-#include "app/AppContext.h"
-#include "app/HandlerBinding.h"
+#include "shared/AppContext.h"
+#include "shared/HandlerBinding.h"
 #include "kit/HandlerTable.h"
 #include "kit/Label.h"
 #include "kit/Listbox.h"
@@ -14,13 +14,13 @@
 
 namespace script::play {
 
-void PlaySettings::bind(kit::HandlerTable& table, app::AppContext& context)
+void PlaySettings::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
     table.add(QStringLiteral("TextField197_KeyDown"),
               [&context](kit::Control&, const kit::EventArgs& a) { return startRowKey(context, a.key); });
     table.add(QStringLiteral("TextField76_KeyDown"),
               [&context](kit::Control&, const kit::EventArgs& a) { return loopCountKey(context, a.key); });
-    app::bindPlain(table, context, "PushButton49_Action", &clearFailCount);
+    shared::bindPlain(table, context, "PushButton49_Action", &clearFailCount);
 }
 
 bool PlaySettings::endsEntry(const QString& key)
@@ -49,7 +49,7 @@ QString PlaySettings::correctedLoopCount(const QString& text)
     return text;
 }
 
-void PlaySettings::applyStartRow(app::AppContext& c)
+void PlaySettings::applyStartRow(shared::AppContext& c)
 {
     auto& field = c.get<kit::TextField>("TextField197");
     auto& list = c.get<kit::Listbox>("Listbox1");
@@ -63,7 +63,7 @@ void PlaySettings::applyStartRow(app::AppContext& c)
     c.m.EXECUTING_LIST_LINE = entry.row;
 }
 
-bool PlaySettings::startRowKey(app::AppContext& c, const QString& key)
+bool PlaySettings::startRowKey(shared::AppContext& c, const QString& key)
 {
     if (!endsEntry(key))
         return false;
@@ -76,7 +76,7 @@ bool PlaySettings::startRowKey(app::AppContext& c, const QString& key)
     return false;
 }
 
-bool PlaySettings::loopCountKey(app::AppContext& c, const QString& key)
+bool PlaySettings::loopCountKey(shared::AppContext& c, const QString& key)
 {
     if (!endsEntry(key))
         return false;
@@ -87,7 +87,7 @@ bool PlaySettings::loopCountKey(app::AppContext& c, const QString& key)
     return false;
 }
 
-void PlaySettings::clearFailCount(app::AppContext& c)
+void PlaySettings::clearFailCount(shared::AppContext& c)
 {
     auto& count = c.get<kit::Label>("Label64");
     count.setTextColor(0x000000);

@@ -5,7 +5,7 @@
 namespace kit {
 class HandlerTable;
 }
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -16,7 +16,7 @@ namespace script::play {
 class PlaySettings
 {
 public:
-    static void bind(kit::HandlerTable& table, app::AppContext& context);
+    static void bind(kit::HandlerTable& table, shared::AppContext& context);
 
     // What Return or Tab does to a start-row entry in a list of `rowCount` rows: the text the field
     // is left with, and whether the entry is applied as the start row `row`.
@@ -33,10 +33,10 @@ public:
 
     // The start-row field's checks and application, as on Return or Tab, without recording. The
     // MCU No Push replayer runs this for a replayed "Set_Start_Exe_No" row.
-    static void applyStartRow(app::AppContext& context);
-    static bool startRowKey(app::AppContext& context, const QString& key);  // TextField197_KeyDown
-    static bool loopCountKey(app::AppContext& context, const QString& key); // TextField76_KeyDown
-    static void clearFailCount(app::AppContext& context);                   // PushButton49_Action
+    static void applyStartRow(shared::AppContext& context);
+    static bool startRowKey(shared::AppContext& context, const QString& key);  // TextField197_KeyDown
+    static bool loopCountKey(shared::AppContext& context, const QString& key); // TextField76_KeyDown
+    static void clearFailCount(shared::AppContext& context);                   // PushButton49_Action
 
     static bool endsEntry(const QString& key);
 

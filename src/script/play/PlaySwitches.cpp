@@ -1,7 +1,7 @@
 #include "script/play/PlaySwitches.h"
 
-#include "app/AppContext.h"
-#include "app/HandlerBinding.h"
+#include "shared/AppContext.h"
+#include "shared/HandlerBinding.h"
 #include "kit/CheckBox.h"
 #include "kit/Listbox.h"
 #include "mcu/McuCommands.h"
@@ -11,13 +11,13 @@
 
 namespace script::play {
 
-void PlaySwitches::bind(kit::HandlerTable& table, app::AppContext& context)
+void PlaySwitches::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
-    app::bindPlain(table, context, "CheckBox106_Action", &failStopChanged);
-    app::bindPlain(table, context, "CheckBox139_Action", &inheritValuesChanged);
+    shared::bindPlain(table, context, "CheckBox106_Action", &failStopChanged);
+    shared::bindPlain(table, context, "CheckBox139_Action", &inheritValuesChanged);
 }
 
-void PlaySwitches::failStopChanged(app::AppContext& c)
+void PlaySwitches::failStopChanged(shared::AppContext& c)
 {
     auto& box = c.get<kit::CheckBox>("CheckBox106");
     const bool on = box.value();
@@ -32,7 +32,7 @@ void PlaySwitches::failStopChanged(app::AppContext& c)
         PlaySettings::clearFailCount(c);
 }
 
-void PlaySwitches::inheritValuesChanged(app::AppContext& c)
+void PlaySwitches::inheritValuesChanged(shared::AppContext& c)
 {
     auto& list = c.get<kit::Listbox>("Listbox1");
     const int row = c.m.Selected_Line;

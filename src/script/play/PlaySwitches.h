@@ -3,7 +3,7 @@
 namespace kit {
 class HandlerTable;
 }
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -14,10 +14,10 @@ namespace script::play {
 class PlaySwitches
 {
 public:
-    static void bind(kit::HandlerTable& table, app::AppContext& context);
+    static void bind(kit::HandlerTable& table, shared::AppContext& context);
 
-    static void failStopChanged(app::AppContext& context);      // CheckBox106_Action
-    static void inheritValuesChanged(app::AppContext& context); // CheckBox139_Action
+    static void failStopChanged(shared::AppContext& context);      // CheckBox106_Action
+    static void inheritValuesChanged(shared::AppContext& context); // CheckBox139_Action
 
     static constexpr const char* InheritMark = "Inherit_REG's_Values";
     // The Fail Stop rows, recorded by the box and replayed by the MCU No Push replayer.

@@ -1,7 +1,7 @@
 #include "script/play/ScriptEngine.h"
 
-#include "app/AppContext.h"
-#include "app/HandlerBinding.h"
+#include "shared/AppContext.h"
+#include "shared/HandlerBinding.h"
 #include "kit/HandlerTable.h"
 #include "script/play/Executor.h"
 #include "script/play/PlayControls.h"
@@ -14,9 +14,9 @@
 
 namespace script::play {
 
-void ScriptEngine::bind(kit::HandlerTable& table, app::AppContext& context)
+void ScriptEngine::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
-    app::bindPlain(table, context, "PushButton18_Action", &Executor::run);
+    shared::bindPlain(table, context, "PushButton18_Action", &Executor::run);
     PlayControls::bind(table, context);
     PlaySettings::bind(table, context);
     PlaySwitches::bind(table, context);

@@ -1,7 +1,7 @@
 #include "script/play/StepTimer.h"
 
-#include "app/AppContext.h"
-#include "app/HandlerBinding.h"
+#include "shared/AppContext.h"
+#include "shared/HandlerBinding.h"
 #include "kit/HandlerTable.h"
 #include "kit/Listbox.h"
 #include "kit/PushButton.h"
@@ -22,27 +22,28 @@ constexpr int StepMode = 1;
 // The pass counter a stop leaves behind.
 constexpr int StoppedPass = std::numeric_limits<int>::max();
 
-bool rowInList(const app::AppContext& c)
+bool rowInList(const shared::AppContext& c)
 {
     const int row = c.m.EXECUTING_LIST_LINE;
     return row >= 0 && row < c.get<kit::Listbox>("Listbox1").listCount();
 }
 
-QString ticksOfRow(const app::AppContext& c)
+QString ticksOfRow(const shared::AppContext& c)
 {
     return c.get<kit::Listbox>("Listbox1").cell(c.m.EXECUTING_LIST_LINE, record::Ticks);
 }
 
-void doNothing(app::AppContext&) {}
+void doNothing(shared::AppContext&) {}
 
 } // namespace
 
-void StepTimer::bind(kit::HandlerTable& table, app::AppContext& context)
+void StepTimer::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
-    app::bindPlain(table, context, "PushButton25_Action", &arm);
-    app::bindPlain(table, context, "Timer2_Action", &fire);
-    app::bindPlain(table, context, "PushButton32_Action", &doNothing);                    // "Test"
-    app::bindPlain(table, context, "PushButton78_Action", &replay::BinaryScriptPlay::binaryPush); // "Burst Push"
+    shared::bindPlain(table, context, "PushButton25_Action", &arm);
+    shared::bindPlain(table, context, "Timer2_Action", &fire);
+    shared::bindPlain(table, context, "PushButton32_Action", &doNothing); // "Test"
+    shared::bindPlain(table, context, "PushButton78_Action",
+                      &replay::BinaryScriptPlay::binaryPush); // "Burst Push"
 }
 
 int StepTimer::periodOf(double ticks)
@@ -53,7 +54,7 @@ int StepTimer::periodOf(double ticks)
     return ms >= double(INT_MAX) ? INT_MAX : int(ms);
 }
 
-void StepTimer::arm(app::AppContext& c)
+void StepTimer::arm(shared::AppContext& c)
 {
     auto& timer = c.get<kit::Timer>("Timer2");
     if (!rowInList(c) || c.m.Execute_loop_counter == StoppedPass) {
@@ -65,7 +66,7 @@ void StepTimer::arm(app::AppContext& c)
     timer.start();
 }
 
-void StepTimer::fire(app::AppContext& c)
+void StepTimer::fire(shared::AppContext& c)
 {
     if (!rowInList(c))
         return;

@@ -3,7 +3,7 @@
 namespace kit {
 class HandlerTable;
 }
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -14,13 +14,13 @@ namespace script::play {
 class StepTimer
 {
 public:
-    static void bind(kit::HandlerTable& table, app::AppContext& context);
+    static void bind(kit::HandlerTable& table, shared::AppContext& context);
 
     // PushButton25_Action: the timer fires once after the current row's Ticks; off past the end
     // of the list or once the play has been stopped.
-    static void arm(app::AppContext& context);
+    static void arm(shared::AppContext& context);
     // Timer2_Action: the current row, if there is one, plays as one step.
-    static void fire(app::AppContext& context);
+    static void fire(shared::AppContext& context);
 
     // The wait of a row's Ticks text: ticks of 1/60 s in milliseconds, at least 1.
     static int periodOf(double ticks);

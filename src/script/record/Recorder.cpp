@@ -1,6 +1,6 @@
 #include "script/record/Recorder.h"
 
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "kit/Listbox.h"
 #include "platform/TickClock.h"
 
@@ -9,7 +9,7 @@ namespace script::record {
 namespace {
 
 // Both are whole tick counts, so the difference is written as a whole number.
-QString ticksSinceMark(const app::AppContext& c)
+QString ticksSinceMark(const shared::AppContext& c)
 {
     return QString::number(qint64(double(Recorder::now(c)) - c.m.Temp_TICK_Time));
 }
@@ -25,7 +25,7 @@ int Recorder::insertionPoint(int count, int selected)
     return qMax(0, selected + 1);
 }
 
-int Recorder::record(app::AppContext& c, const RecordedRow& row)
+int Recorder::record(shared::AppContext& c, const RecordedRow& row)
 {
     auto& list = c.get<kit::Listbox>("Listbox1");
     auto& m = c.m;
@@ -50,7 +50,7 @@ int Recorder::record(app::AppContext& c, const RecordedRow& row)
     return r;
 }
 
-int Recorder::append(app::AppContext& c, const QString& command, const QString& val1)
+int Recorder::append(shared::AppContext& c, const QString& command, const QString& val1)
 {
     auto& list = c.get<kit::Listbox>("Listbox1");
     const int count = list.listCount();
@@ -66,17 +66,17 @@ int Recorder::append(app::AppContext& c, const QString& command, const QString& 
     return count;
 }
 
-bool Recorder::isOn(const app::AppContext& c)
+bool Recorder::isOn(const shared::AppContext& c)
 {
     return c.m.RECORD_AUTO_PLAY == 1;
 }
 
-qint64 Recorder::now(const app::AppContext& c)
+qint64 Recorder::now(const shared::AppContext& c)
 {
     return c.services.clock ? c.services.clock->ticks() : 0;
 }
 
-void Recorder::tickMark(app::AppContext& c)
+void Recorder::tickMark(shared::AppContext& c)
 {
     c.m.Temp_TICK_Time = double(now(c));
 }

@@ -2,7 +2,7 @@
 
 #include "script/record/RecordedRow.h"
 
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -33,23 +33,23 @@ public:
     // selected row is the last one or lies past it), selects it and writes its cells. Ticks count
     // from Module1.Temp_TICK_Time; moving that mark on is the caller's step (tickMark), since
     // handlers differ in whether and when they take it. Returns the new row's index.
-    static int record(app::AppContext& context, const RecordedRow& row);
+    static int record(shared::AppContext& context, const RecordedRow& row);
 
     // The mechanical settings window's rows: appended at the end whatever is selected, numbered
     // (Exe.No. = row count + 1), with the compare mode in force and the label name "7100", and
     // without a command group, so that a play stops there. Neither the selection nor
     // Module1.Selected_Line nor the tick mark moves. Returns the new row's index.
-    static int append(app::AppContext& context, const QString& command, const QString& val1);
+    static int append(shared::AppContext& context, const QString& command, const QString& val1);
 
     // Where a row would go: the index of the new row for a list of `count` rows whose selected
     // row is `selected`. Never outside 0..count.
     static int insertionPoint(int count, int selected);
 
-    static bool isOn(const app::AppContext& context);
+    static bool isOn(const shared::AppContext& context);
     // The tick count now (1/60 s since start).
-    static qint64 now(const app::AppContext& context);
+    static qint64 now(const shared::AppContext& context);
     // Module1.Temp_TICK_Time := now: the next row's Ticks count from here.
-    static void tickMark(app::AppContext& context);
+    static void tickMark(shared::AppContext& context);
 };
 
 } // namespace script::record

@@ -1,7 +1,7 @@
 #include "script/replay/BinaryScriptPlay.h"
 
-#include "app/AppContext.h"
-#include "app/HandlerBinding.h"
+#include "shared/AppContext.h"
+#include "shared/HandlerBinding.h"
 #include "kit/Label.h"
 #include "kit/Listbox.h"
 #include "kit/PushButton.h"
@@ -24,10 +24,10 @@ constexpr int BinaryListNameColumn = 1;
 constexpr int LoadedLineColumn = 1;
 } // namespace
 
-void BinaryScriptPlay::bind(kit::HandlerTable& table, app::AppContext& context)
+void BinaryScriptPlay::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
-    app::bindPlain(table, context, "PushButton53_Action", &binaryPush);
-    app::bindPlain(table, context, "PushButton24_Action", &sendLine);
+    shared::bindPlain(table, context, "PushButton53_Action", &binaryPush);
+    shared::bindPlain(table, context, "PushButton24_Action", &sendLine);
 }
 
 QStringList BinaryScriptPlay::lines(const QString& text)
@@ -46,7 +46,7 @@ QString BinaryScriptPlay::withPacketNumber(const QString& line, const QString& p
     return line.left(2) + packetDigit + line.mid(3);
 }
 
-bool BinaryScriptPlay::load(app::AppContext& c, const QString& name)
+bool BinaryScriptPlay::load(shared::AppContext& c, const QString& name)
 {
     if (!files::BinaryScriptList::isUsableName(name))
         return false;
@@ -61,7 +61,7 @@ bool BinaryScriptPlay::load(app::AppContext& c, const QString& name)
     return true;
 }
 
-void BinaryScriptPlay::binaryPush(app::AppContext& c)
+void BinaryScriptPlay::binaryPush(shared::AppContext& c)
 {
     auto& m = c.m;
     const auto& list = c.get<kit::Listbox>("Listbox1");
@@ -87,7 +87,7 @@ void BinaryScriptPlay::binaryPush(app::AppContext& c)
     c.get<kit::PushButton>("PushButton24").push();
 }
 
-void BinaryScriptPlay::sendLine(app::AppContext& c)
+void BinaryScriptPlay::sendLine(shared::AppContext& c)
 {
     const auto& loaded = c.get<kit::Listbox>("Listbox3");
     const int n = c.m.EXECUTING_SCRIPT_LINE;

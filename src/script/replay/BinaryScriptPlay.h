@@ -6,7 +6,7 @@
 namespace kit {
 class HandlerTable;
 }
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -18,10 +18,10 @@ namespace script::replay {
 class BinaryScriptPlay
 {
 public:
-    static void bind(kit::HandlerTable& table, app::AppContext& context);
+    static void bind(kit::HandlerTable& table, shared::AppContext& context);
 
-    static void binaryPush(app::AppContext& context); // PushButton53_Action
-    static void sendLine(app::AppContext& context);   // PushButton24_Action
+    static void binaryPush(shared::AppContext& context); // PushButton53_Action
+    static void sendLine(shared::AppContext& context);   // PushButton24_Action
 
     // The lines of a binary script file's text, without their line breaks (LF, CR LF or CR); a
     // break at the very end adds no line, and an empty text is one empty line.
@@ -33,7 +33,7 @@ public:
     // Reads "Bin_Scripts/" + name of the program folder into Listbox3, one row per line (column 0
     // the line's index, the line's comma-separated fields after it). False, with Listbox3 as it
     // was, when the name leaves the folder or the file is missing or cannot be read.
-    static bool load(app::AppContext& context, const QString& name);
+    static bool load(shared::AppContext& context, const QString& name);
 
     static constexpr const char* RowCommand = "Execute_Binary_script";
 };

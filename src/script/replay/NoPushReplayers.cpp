@@ -1,7 +1,7 @@
 #include "script/replay/NoPushReplayers.h"
 
-#include "app/AppContext.h"
-#include "app/HandlerBinding.h"
+#include "shared/AppContext.h"
+#include "shared/HandlerBinding.h"
 #include "kit/HandlerTable.h"
 #include "kit/Listbox.h"
 #include "platform/Dialogs.h"
@@ -39,7 +39,7 @@ const Replayer replayers[] = {
 
 } // namespace
 
-void NoPushReplayers::bind(kit::HandlerTable& table, app::AppContext& context)
+void NoPushReplayers::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
     for (const Replayer& r : replayers) {
         const NoPushTable* t = &r.table;
@@ -50,11 +50,11 @@ void NoPushReplayers::bind(kit::HandlerTable& table, app::AppContext& context)
     }
     // Binary No Push: no panel writes its group; a loaded row of it is passed over. Burst No Push
     // follows an unrecognised group, whose play is already over.
-    app::bindPlain(table, context, "PushButton63_Action", &play::Continuation::step);
-    app::bindPlain(table, context, "PushButton80_Action", &play::Continuation::step);
+    shared::bindPlain(table, context, "PushButton63_Action", &play::Continuation::step);
+    shared::bindPlain(table, context, "PushButton80_Action", &play::Continuation::step);
 }
 
-void NoPushReplayers::replay(app::AppContext& c, const NoPushTable& table)
+void NoPushReplayers::replay(shared::AppContext& c, const NoPushTable& table)
 {
     const auto& list = c.get<kit::Listbox>("Listbox1");
     const int row = c.m.EXECUTING_LIST_LINE;

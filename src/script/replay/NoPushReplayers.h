@@ -7,7 +7,7 @@
 namespace kit {
 class HandlerTable;
 }
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -34,7 +34,7 @@ struct NoPushTable
 class NoPushReplayers
 {
 public:
-    static void bind(kit::HandlerTable& table, app::AppContext& context);
+    static void bind(kit::HandlerTable& table, shared::AppContext& context);
 
     // The frame every No Push replayer shares: the first matching action acts (a miss follows the
     // table's policy); then
@@ -43,7 +43,7 @@ public:
     // - an action that sent a request (Continuation::awaitingReply) leaves the executor's gate
     //   shut: the reply moves the play on;
     // - otherwise the continuation step.
-    static void replay(app::AppContext& context, const NoPushTable& table);
+    static void replay(shared::AppContext& context, const NoPushTable& table);
 };
 
 } // namespace script::replay

@@ -1,7 +1,7 @@
 #include "script/replay/NoPushTables.h"
 
-#include "app/AppContext.h"
-#include "app/TabChange.h"
+#include "shared/AppContext.h"
+#include "mcu/TabCommands.h"
 #include "kit/TextField.h"
 #include "mcu/McuCommands.h"
 #include "mcu/McuRoles.h"
@@ -45,7 +45,7 @@ ReplayAction fromVal1(const QString& command, const char* popup, Match match = M
 
 // A byte row: the byte field takes the byte as its entry would, then the decimal field shows the
 // four bytes. Member: register * 4 + byte ([31:24] first).
-ReplayOutcome byteSet(app::AppContext& c, const ReplayAction& a, const QString& val1)
+ReplayOutcome byteSet(shared::AppContext& c, const ReplayAction& a, const QString& val1)
 {
     const TempRegister& reg = TempRegisterTable::reg(a.index / 4);
     const std::optional<QString> text = NoPushTables::hexByte(val1);
@@ -58,7 +58,7 @@ ReplayOutcome byteSet(app::AppContext& c, const ReplayAction& a, const QString& 
 
 // A shift or step row applies its arrow to the register as it stands; Val1 is not read. Member:
 // register * 4 + arrow (TempRegisterTable::arrowActions).
-ReplayOutcome step(app::AppContext& c, const ReplayAction& a, const QString&)
+ReplayOutcome step(shared::AppContext& c, const ReplayAction& a, const QString&)
 {
     TempRegisters::applyStep(c, TempRegisterTable::reg(a.index / 4),
                              TempRegisterTable::arrowActions()[std::size_t(a.index % 4)].op);
@@ -67,7 +67,7 @@ ReplayOutcome step(app::AppContext& c, const ReplayAction& a, const QString&)
 
 // The value a decimal row sets: any text, wrapped to 32 bits and cut to the width, so that the row
 // plays the same whatever the register held.
-quint32 decimalValue(const app::AppContext& c, const TempRegister& reg, const QString& val1)
+quint32 decimalValue(const shared::AppContext& c, const TempRegister& reg, const QString& val1)
 {
     return TempRegisterMath::cut(TempRegisterMath::toU32(TextNumber::value(val1)),
                                  TempRegisters::width(c, reg));
@@ -75,7 +75,7 @@ quint32 decimalValue(const app::AppContext& c, const TempRegister& reg, const QS
 
 // A decimal row: the decimal field, the bytes within the width and the previous value all take
 // the value. Without a width the bytes stay as they are. Member: register.
-ReplayOutcome decimalSet(app::AppContext& c, const ReplayAction& a, const QString& val1)
+ReplayOutcome decimalSet(shared::AppContext& c, const ReplayAction& a, const QString& val1)
 {
     const TempRegister& reg = TempRegisterTable::reg(a.index);
     const quint32 value = decimalValue(c, reg, val1);
@@ -88,7 +88,7 @@ ReplayOutcome decimalSet(app::AppContext& c, const ReplayAction& a, const QStrin
 }
 
 // A raw decimal field row ("TREG_0X_data_set"): only the decimal field changes.
-ReplayOutcome rawDecimal(app::AppContext& c, const ReplayAction& a, const QString& val1)
+ReplayOutcome rawDecimal(shared::AppContext& c, const ReplayAction& a, const QString& val1)
 {
     const TempRegister& reg = TempRegisterTable::reg(a.index);
     c.get<kit::TextField>(reg.decimalField).setText(QString::number(decimalValue(c, reg, val1)));
@@ -96,7 +96,7 @@ ReplayOutcome rawDecimal(app::AppContext& c, const ReplayAction& a, const QStrin
 }
 
 // MREG has no width of its own: its width rows are checked as a width and change nothing.
-ReplayOutcome mregWidth(app::AppContext&, const ReplayAction&, const QString& val1)
+ReplayOutcome mregWidth(shared::AppContext&, const ReplayAction&, const QString& val1)
 {
     const int index = TextNumber::truncated(val1);
     return index >= 0 && index <= 3 ? ReplayOutcome::Done : ReplayOutcome::Unrecognised;
@@ -104,7 +104,7 @@ ReplayOutcome mregWidth(app::AppContext&, const ReplayAction&, const QString& va
 
 // An address row: the address as its field's entry leaves it, shown whatever the map box shows.
 // Member: register row.
-ReplayOutcome addressSet(app::AppContext& c, const ReplayAction& a, const QString& val1)
+ReplayOutcome addressSet(shared::AppContext& c, const ReplayAction& a, const QString& val1)
 {
     const std::optional<QString> address = NoPushTables::hexByte(val1);
     if (!address)
@@ -113,7 +113,7 @@ ReplayOutcome addressSet(app::AppContext& c, const ReplayAction& a, const QStrin
     return ReplayOutcome::Done;
 }
 
-ReplayOutcome startRow(app::AppContext& c, const ReplayAction&, const QString& val1)
+ReplayOutcome startRow(shared::AppContext& c, const ReplayAction&, const QString& val1)
 {
     c.get<kit::TextField>("TextField197").setText(val1);
     play::PlaySettings::applyStartRow(c);
@@ -283,8 +283,8 @@ QList<ReplayAction> buildMcu()
     QList<ReplayAction> t;
     for (const char* radio : {"RadioButton10", "RadioButton11", "RadioButton12", "RadioButton15"})
         t.append(roleRow(radio));
-    for (int tab = 0; tab < app::TabChange::RecordedTabs; ++tab)
-        t.append({app::TabChange::command(tab), ReplayAction::Tab, "TabPanel1", tab});
+    for (int tab = 0; tab < mcu::TabCommands::RecordedTabs; ++tab)
+        t.append({mcu::TabCommands::command(tab), ReplayAction::Tab, "TabPanel1", tab});
     // Older scripts carry these; no panel records them any more.
     for (const char* name : {"SPI_master_AVR_on", "SPI_master_ARM_off", "SPI_master_ARM_on"})
         t.append({QLatin1String(name), ReplayAction::Nothing});

@@ -1,6 +1,6 @@
 #include "script/replay/PanelNoPushTables.h"
 
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "kit/Listbox.h"
 #include "kit/Slider.h"
 #include "kit/TextField.h"
@@ -39,7 +39,7 @@ struct FieldRule
 // The sampling cycle is what Execute sends, so the row sets it through the slider as the field's
 // Return does; the slider's handler then writes the cycle back into the field and the rate label.
 // The slider runs its handler even where it stands, so the field never keeps an uncorrected text.
-ReplayOutcome samplingCycle(app::AppContext& c, const ReplayAction& a, const QString& val1)
+ReplayOutcome samplingCycle(shared::AppContext& c, const ReplayAction& a, const QString& val1)
 {
     c.get<kit::TextField>(a.control).setText(val1);
     c.get<kit::Slider>("Slider2").setValue(peripherals::adc::AdcEntry::sliderFor(val1), kit::Fire::Always);
@@ -102,7 +102,7 @@ using peripherals::motor::MotorCommands;
 // A compare value goes in as recorded, without the 0 and "-" corrections of the field's Return (a
 // recorded 0 reaches the slider's end, as "Set !" records it), then through the slider, held within
 // its range; the step count field, which has no slider, takes the text alone. Member: the field.
-ReplayOutcome motorField(app::AppContext& c, const ReplayAction& a, const QString& val1)
+ReplayOutcome motorField(shared::AppContext& c, const ReplayAction& a, const QString& val1)
 {
     peripherals::motor::MotorPanel::restoreCompare(c, MotorCommands::field(FieldCommand::Which(a.index)),
                                                    val1, kit::Fire::Always);
@@ -135,7 +135,7 @@ QList<ReplayAction> buildPwm()
 // field shows its stream when the stream fits one request. A row the list does not have (the list
 // file changed since the recording, or a negative number) is reported and chooses nothing; the
 // play goes on.
-ReplayOutcome characterRow(app::AppContext& c, const ReplayAction&, const QString& val1)
+ReplayOutcome characterRow(shared::AppContext& c, const ReplayAction&, const QString& val1)
 {
     using peripherals::lcd::CharacterList;
     const int row = TextNumber::truncated(val1);

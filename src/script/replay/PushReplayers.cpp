@@ -1,7 +1,7 @@
 #include "script/replay/PushReplayers.h"
 
-#include "app/AppContext.h"
-#include "app/HandlerBinding.h"
+#include "shared/AppContext.h"
+#include "shared/HandlerBinding.h"
 #include "kit/CheckBox.h"
 #include "kit/HandlerTable.h"
 #include "kit/Listbox.h"
@@ -35,11 +35,11 @@ const Replayer replayers[] = {
     {"PushButton60_Action", &ReplayTables::lcd, true},  // LCD Push
 };
 
-void doNothing(app::AppContext&) {}
+void doNothing(shared::AppContext&) {}
 
 } // namespace
 
-void PushReplayers::bind(kit::HandlerTable& table, app::AppContext& context)
+void PushReplayers::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
     for (const Replayer& r : replayers) {
         const auto tableOf = r.table;
@@ -53,12 +53,12 @@ void PushReplayers::bind(kit::HandlerTable& table, app::AppContext& context)
                   });
     }
     // Play Push: no recorder writes its group; a loaded row of it is passed over.
-    app::bindPlain(table, context, "PushButton52_Action", &play::Continuation::step);
+    shared::bindPlain(table, context, "PushButton52_Action", &play::Continuation::step);
     // Adr. Push: nothing on the address tab sends, so a loaded row of its group holds the play.
-    app::bindPlain(table, context, "PushButton55_Action", &doNothing);
+    shared::bindPlain(table, context, "PushButton55_Action", &doNothing);
 }
 
-bool PushReplayers::replay(app::AppContext& c, const QList<ReplayAction>& table)
+bool PushReplayers::replay(shared::AppContext& c, const QList<ReplayAction>& table)
 {
     const auto& list = c.get<kit::Listbox>("Listbox1");
     const int row = c.m.EXECUTING_LIST_LINE;
@@ -72,14 +72,14 @@ bool PushReplayers::replay(app::AppContext& c, const QList<ReplayAction>& table)
     return true;
 }
 
-ReplayOutcome PushReplayers::pressThenContinue(app::AppContext& c, const ReplayAction& a, const QString&)
+ReplayOutcome PushReplayers::pressThenContinue(shared::AppContext& c, const ReplayAction& a, const QString&)
 {
     c.get<kit::PushButton>(a.control).push();
     play::Continuation::unlessAwaiting(c);
     return ReplayOutcome::Done;
 }
 
-ReplayOutcome PushReplayers::setBoxThenContinue(app::AppContext& c, const ReplayAction& a, const QString&)
+ReplayOutcome PushReplayers::setBoxThenContinue(shared::AppContext& c, const ReplayAction& a, const QString&)
 {
     // The box's Action runs on a real change only: a box already in the row's state sends nothing.
     const bool tick = a.index == 1;
@@ -91,7 +91,7 @@ ReplayOutcome PushReplayers::setBoxThenContinue(app::AppContext& c, const Replay
     return ReplayOutcome::Done;
 }
 
-ReplayOutcome PushReplayers::chooseThenContinue(app::AppContext& c, const ReplayAction& a, const QString&)
+ReplayOutcome PushReplayers::chooseThenContinue(shared::AppContext& c, const ReplayAction& a, const QString&)
 {
     c.get<kit::PopupMenu>(a.control).setListIndex(a.index, kit::Fire::Always);
     play::Continuation::unlessAwaiting(c);

@@ -7,7 +7,7 @@
 namespace kit {
 class HandlerTable;
 }
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -19,22 +19,22 @@ namespace script::replay {
 class PushReplayers
 {
 public:
-    static void bind(kit::HandlerTable& table, app::AppContext& context);
+    static void bind(kit::HandlerTable& table, shared::AppContext& context);
 
     // Whether the current row named an action of the table (and it was performed).
-    static bool replay(app::AppContext& context, const QList<ReplayAction>& table);
+    static bool replay(shared::AppContext& context, const QList<ReplayAction>& table);
 
     // The Body actions below may send nothing and have no continuation step of their own ("CLR
     // Scan", a slave box of a RasPi master): Continuation::unlessAwaiting follows them.
     // A Body action: press the action's button, then Continuation::unlessAwaiting.
-    static ReplayOutcome pressThenContinue(app::AppContext& context, const ReplayAction& action,
+    static ReplayOutcome pressThenContinue(shared::AppContext& context, const ReplayAction& action,
                                            const QString& val1);
     // A Body action: tick the action's box (index 1) or clear it (0), then
     // Continuation::unlessAwaiting unless the box refused the tick.
-    static ReplayOutcome setBoxThenContinue(app::AppContext& context, const ReplayAction& action,
+    static ReplayOutcome setBoxThenContinue(shared::AppContext& context, const ReplayAction& action,
                                             const QString& val1);
     // A Body action: choose item `index` of the action's popup, then Continuation::unlessAwaiting.
-    static ReplayOutcome chooseThenContinue(app::AppContext& context, const ReplayAction& action,
+    static ReplayOutcome chooseThenContinue(shared::AppContext& context, const ReplayAction& action,
                                             const QString& val1);
 };
 

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -51,7 +51,7 @@ struct ReplayAction
     };
 
     using Entry = std::optional<QString> (*)(const QString& val1);
-    using BodyFn = ReplayOutcome (*)(app::AppContext& context, const ReplayAction& action,
+    using BodyFn = ReplayOutcome (*)(shared::AppContext& context, const ReplayAction& action,
                                      const QString& val1);
     // The messages the control's own entry gives for a value it refuses, in order.
     using Refusal = QStringList (*)(const QString& val1);

@@ -1,6 +1,6 @@
 #include "script/replay/ReplayEngine.h"
 
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "kit/CheckBox.h"
 #include "kit/Listbox.h"
 #include "kit/PopupMenu.h"
@@ -21,7 +21,7 @@ const ReplayAction* ReplayEngine::find(const QList<ReplayAction>& table, const Q
     return nullptr;
 }
 
-ReplayOutcome ReplayEngine::perform(app::AppContext& c, const ReplayAction& a, int row)
+ReplayOutcome ReplayEngine::perform(shared::AppContext& c, const ReplayAction& a, int row)
 {
     const auto val1 = [&c, row] { return c.get<kit::Listbox>("Listbox1").cell(row, record::Val1); };
     switch (a.kind) {

@@ -4,7 +4,7 @@
 
 #include <QList>
 
-namespace app {
+namespace shared {
 struct AppContext;
 }
 
@@ -20,7 +20,7 @@ public:
 
     // Performs the action for row `row` of the script list (its Val1 is read when the kind needs
     // it). A refused or unrecognised value changes nothing.
-    static ReplayOutcome perform(app::AppContext& context, const ReplayAction& action, int row);
+    static ReplayOutcome perform(shared::AppContext& context, const ReplayAction& action, int row);
 };
 
 } // namespace script::replay

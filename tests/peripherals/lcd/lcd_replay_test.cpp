@@ -2,7 +2,7 @@
 #include "peripherals/SlaveCheck.h"
 #include "peripherals/lcd/CharacterList.h"
 #include "peripherals/lcd/LcdRig.h"
-#include "script/play/PlayMachine.h"
+#include "shared/PlayMachine.h"
 #include "support/Frame.h"
 
 #include <gtest/gtest.h>
@@ -114,7 +114,7 @@ TEST(LcdReplay, ARefusedPushRowEndsThePlayOnItsRow)
     EXPECT_EQ(rig.messages(), QStringList{peripherals::SlaveCheck::message()});
     EXPECT_TRUE(rig.frames().isEmpty());
     EXPECT_EQ(rig.m().SET_PON, 0);
-    EXPECT_EQ(rig.context().play.phase(rig.m()), script::play::PlayMachine::Phase::Idle);
+    EXPECT_EQ(rig.context().play.phase(rig.m()), shared::PlayMachine::Phase::Idle);
     EXPECT_EQ(rig.script().cell(rig.m().EXECUTING_LIST_LINE, script::record::Command),
               QStringLiteral("Select_LCD_setting"));
     EXPECT_EQ(rig.script().listIndex(), rig.m().EXECUTING_LIST_LINE);

@@ -6,14 +6,14 @@
 #include "kit/PushButton.h"
 #include "kit/TextField.h"
 #include "script/PlayRig.h"
-#include "script/play/PlayMachine.h"
+#include "shared/PlayMachine.h"
 #include "support/Frame.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using Phase = script::play::PlayMachine::Phase;
+using Phase = shared::PlayMachine::Phase;
 
 const QString Group = QStringLiteral("PIO_panel_and_Push_1");
 const QString Check = QStringLiteral("CLR_port_check_button");

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-namespace app {
+namespace shared {
 
 struct AppContext;
 
@@ -17,4 +17,4 @@ public:
     static bool confirm(AppContext& context, const QStringList& fields);
 };
 
-} // namespace app
+} // namespace shared

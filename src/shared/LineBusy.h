@@ -2,11 +2,9 @@
 
 #include <functional>
 
-namespace app {
-struct AppContext;
-}
+namespace shared {
 
-namespace transport {
+struct AppContext;
 
 // Whether the board's line is held by something outside the transport: a board whose flash is
 // being written cannot answer, and anything else on its line could spoil the write. The program
@@ -16,9 +14,9 @@ struct LineBusy
 {
     // True, once the user has been told why, while nothing may be sent to the board or connect to
     // it.
-    std::function<bool(app::AppContext&)> refuses;
+    std::function<bool(AppContext&)> refuses;
 
-    bool refused(app::AppContext& c) const { return refuses && refuses(c); }
+    bool refused(AppContext& c) const { return refuses && refuses(c); }
 };
 
-} // namespace transport
+} // namespace shared

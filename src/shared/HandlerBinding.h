@@ -1,14 +1,15 @@
 #pragma once
 
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "kit/HandlerTable.h"
 
 #include <QLatin1String>
 
-namespace app {
+namespace shared {
 
 // Most handlers need nothing of their event but the shared context; they are bound by name here.
-inline void bindPlain(kit::HandlerTable& table, AppContext& context, const char* name, void (*fn)(AppContext&))
+inline void bindPlain(kit::HandlerTable& table, AppContext& context, const char* name,
+                      void (*fn)(AppContext&))
 {
     table.add(QLatin1String(name), [&context, fn](kit::Control&, const kit::EventArgs&) {
         fn(context);
@@ -16,4 +17,4 @@ inline void bindPlain(kit::HandlerTable& table, AppContext& context, const char*
     });
 }
 
-} // namespace app
+} // namespace shared

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/Module1.h"
+#include "shared/Module1.h"
 #include "kit/Form.h"
 #include "platform/Services.h"
-#include "script/play/PlayMachine.h"
-#include "transport/LineBusy.h"
-#include "transport/ReplyConsumers.h"
+#include "shared/PlayMachine.h"
+#include "shared/LineBusy.h"
+#include "shared/ReplyConsumers.h"
 
 #include <QLatin1String>
 #include <QPointer>
@@ -20,7 +20,7 @@ namespace peripherals::motor {
 class Window2;
 }
 
-namespace app {
+namespace shared {
 
 // What every handler reaches: the window's controls, the outside world and the shared state.
 // Handlers are bound before the window exists, so they look the form up when they run.
@@ -30,7 +30,7 @@ struct AppContext
     ui::MainWindow* window = nullptr;
     kit::Form* form = nullptr;
     Module1 m;
-    script::play::PlayMachine play{}; // the script play's phase and the executor's resume timer
+    PlayMachine play{}; // the script play's phase and the executor's resume timer
     // The mechanical settings window while one exists; it is closed (and so gone) at any time.
     QPointer<peripherals::motor::Window2> window2;
     // A command of the "Firm." page, a firmware update's programmer or one typed into the command
@@ -51,12 +51,12 @@ struct AppContext
         bool resending = false;
     } line;
     // Where the transport hands each judged reply on: the register tab, the play, the slave scan.
-    transport::ReplyConsumers replies;
+    ReplyConsumers replies;
     // Asked before anything reaches the board or connects to it: a programmer may be writing it.
-    transport::LineBusy lineBusy;
+    LineBusy lineBusy;
 
     template <class T> T& get(const char* name) const { return form->get<T>(name); }
     template <class T> T& get(const QString& name) const { return form->get<T>(name); }
 };
 
-} // namespace app
+} // namespace shared

@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace app {
+namespace shared {
 
 // The state the handlers share beyond what the controls show. Flags are ints holding 0 or 1 and are
 // tested for 1; names are kept as every handler knows them.
@@ -173,4 +173,4 @@ struct Module1
     void assignStartValues();
 };
 
-} // namespace app
+} // namespace shared

@@ -1,9 +1,9 @@
-#include "app/FieldEntries.h"
+#include "shared/FieldEntries.h"
 
-#include "app/AppContext.h"
+#include "shared/AppContext.h"
 #include "kit/TextField.h"
 
-namespace app {
+namespace shared {
 
 bool FieldEntries::confirm(AppContext& c, const QStringList& fields)
 {
@@ -22,4 +22,4 @@ bool FieldEntries::confirm(AppContext& c, const QStringList& fields)
     return accepted;
 }
 
-} // namespace app
+} // namespace shared

@@ -1,7 +1,7 @@
 #include "kit/PopupMenu.h"
 #include "support/ReceiverRig.h"
 #include "transport/ReceiveEvent.h"
-#include "transport/ReplyConsumers.h"
+#include "shared/ReplyConsumers.h"
 
 #include <gtest/gtest.h>
 
@@ -13,22 +13,22 @@ namespace {
 using testsupport::ReceiverRig;
 
 // Consumers that only note, by name, what the transport hands them.
-transport::ReplyConsumers noting(QStringList& handed)
+shared::ReplyConsumers noting(QStringList& handed)
 {
     const auto step = [&handed](const char* name) {
-        return [&handed, name](app::AppContext&) { handed.append(QLatin1String(name)); };
+        return [&handed, name](shared::AppContext&) { handed.append(QLatin1String(name)); };
     };
-    transport::ReplyConsumers consumers;
+    shared::ReplyConsumers consumers;
     consumers.registerRead = step("register read");
     consumers.playAnswered = step("play answered");
-    consumers.playEventEnd = [&handed](app::AppContext&, transport::ReceiveEvent& event) {
+    consumers.playEventEnd = [&handed](shared::AppContext&, transport::ReceiveEvent& event) {
         handed.append(event.success ? QStringLiteral("play event end, success")
                                     : QStringLiteral("play event end"));
     };
     consumers.scanWriteAnswered = step("scan write answered");
     consumers.scanVersionRead = step("scan version read");
     consumers.scanGaveUp = step("scan gave up");
-    consumers.portOpened = [&handed](app::AppContext&, int index) {
+    consumers.portOpened = [&handed](shared::AppContext&, int index) {
         handed.append(QStringLiteral("port opened %1").arg(index));
     };
     return consumers;

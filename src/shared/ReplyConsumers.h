@@ -5,29 +5,29 @@
 #include <functional>
 #include <utility>
 
-namespace app {
-struct AppContext;
+namespace transport {
+struct ReceiveEvent;
 }
 
-namespace transport {
+namespace shared {
 
-struct ReceiveEvent;
+struct AppContext;
 
 // Where the transport hands what it has judged. The transport frames, sends, times and judges the
 // replies; what an outcome means to the register tab, the play or the slave scan is theirs, and
 // the program wires them in at start-up. One left unset is skipped.
 struct ReplyConsumers
 {
-    using Step = std::function<void(app::AppContext&)>;
+    using Step = std::function<void(AppContext&)>;
 
     // An accepted read while the register tab's flag marks it as the tab's own.
     Step registerRead;
     // A request answered that was not a slave scan's: the play may move on.
     Step playAnswered;
     // The last step of every data-available event while a play runs.
-    std::function<void(app::AppContext&, ReceiveEvent&)> playEventEnd;
+    std::function<void(AppContext&, transport::ReceiveEvent&)> playEventEnd;
     // A request failed for good or the line was lost: a live play ends on its row, saying why.
-    std::function<void(app::AppContext&, const QString&)> playFailed;
+    std::function<void(AppContext&, const QString&)> playFailed;
     // A request refused, whatever the reason (another awaits its reply, no port, the programmer
     // runs, a text that cannot be sent): nothing went out, so a replayed row that asked for it
     // holds no reply to wait for. Handed before Send opens its own message.
@@ -37,7 +37,7 @@ struct ReplyConsumers
     Step scanVersionRead;
     Step scanGaveUp;
     // A port of the port popup opened (the popup's row).
-    std::function<void(app::AppContext&, int)> portOpened;
+    std::function<void(AppContext&, int)> portOpened;
 
     template <class Consumer, class... Args> static void hand(const Consumer& consumer, Args&&... args)
     {
@@ -46,4 +46,4 @@ struct ReplyConsumers
     }
 };
 
-} // namespace transport
+} // namespace shared

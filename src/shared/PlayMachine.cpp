@@ -1,10 +1,10 @@
-#include "script/play/PlayMachine.h"
+#include "shared/PlayMachine.h"
 
-#include "app/Module1.h"
+#include "shared/Module1.h"
 
 #include <QTimer>
 
-namespace script::play {
+namespace shared {
 
 PlayMachine::PlayMachine() = default;
 PlayMachine::~PlayMachine() = default;
@@ -24,7 +24,7 @@ PlayMachine::Phase PlayMachine::next(Phase from, Event event)
     return from;
 }
 
-PlayMachine::Phase PlayMachine::phase(const app::Module1& m) const
+PlayMachine::Phase PlayMachine::phase(const Module1& m) const
 {
     return m.SET_PON == 1 ? phase_ : Phase::Idle;
 }
@@ -53,6 +53,9 @@ void PlayMachine::cancelResume()
         resumeTimer_->stop();
 }
 
-bool PlayMachine::resumePending() const { return resumeTimer_ && resumeTimer_->isActive(); }
+bool PlayMachine::resumePending() const
+{
+    return resumeTimer_ && resumeTimer_->isActive();
+}
 
-} // namespace script::play
+} // namespace shared

@@ -1,6 +1,6 @@
-#include "app/Module1.h"
+#include "shared/Module1.h"
 
-namespace app {
+namespace shared {
 
 void Module1::assignStartValues()
 {
@@ -139,4 +139,4 @@ void Module1::assignStartValues()
     Prebious_val_str_Val1 = QString();
 }
 
-} // namespace app
+} // namespace shared

@@ -5,11 +5,9 @@
 
 class QTimer;
 
-namespace app {
-struct Module1;
-}
+namespace shared {
 
-namespace script::play {
+struct Module1;
 
 // The life of a play. The play properties of Module1 stay the shared truth that every handler
 // reads and writes (the receiver ends a play by clearing SET_PON, the play controls start and stop
@@ -24,8 +22,14 @@ namespace script::play {
 class PlayMachine
 {
 public:
-    enum class Phase { Idle, Dispatching, AwaitingReply };
-    enum class Event {
+    enum class Phase
+    {
+        Idle,
+        Dispatching,
+        AwaitingReply
+    };
+    enum class Event
+    {
         Run,   // the executor was pushed (play start, reply continuation, resume)
         Yield, // the executor gave the event loop a turn and resumes from a timer
         Sent,  // its run ended on a row whose request is outstanding
@@ -41,7 +45,7 @@ public:
 
     // The phase as it stands: whatever the executor last left, a play whose SET_PON was cleared
     // by anyone is idle.
-    Phase phase(const app::Module1& m) const;
+    Phase phase(const Module1& m) const;
     void on(Event event) { phase_ = next(phase_, event); }
 
     // A zero-delay turn of the event loop, then `resume`. A later schedule replaces an earlier one.
@@ -66,4 +70,4 @@ private:
     std::function<void()> resume_;
 };
 
-} // namespace script::play
+} // namespace shared

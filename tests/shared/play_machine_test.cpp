@@ -1,11 +1,11 @@
-#include "app/Module1.h"
-#include "script/play/PlayMachine.h"
+#include "shared/Module1.h"
+#include "shared/PlayMachine.h"
 
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-using script::play::PlayMachine;
+using shared::PlayMachine;
 using Phase = PlayMachine::Phase;
 using Event = PlayMachine::Event;
 
@@ -19,7 +19,7 @@ TEST(PlayMachine, Transitions)
     };
     const Case cases[] = {
         {Phase::Idle, Event::Run, Phase::Dispatching},
-        {Phase::AwaitingReply, Event::Run, Phase::Dispatching},  // the reply continuation
+        {Phase::AwaitingReply, Event::Run, Phase::Dispatching}, // the reply continuation
         {Phase::Dispatching, Event::Yield, Phase::Dispatching},
         {Phase::Dispatching, Event::Sent, Phase::AwaitingReply},
         {Phase::Idle, Event::Sent, Phase::Idle},
@@ -33,7 +33,7 @@ TEST(PlayMachine, Transitions)
 TEST(PlayMachine, APlayWhoseSetPonWasClearedIsIdleWhateverTheExecutorLeft)
 {
     PlayMachine machine;
-    app::Module1 m;
+    shared::Module1 m;
     m.SET_PON = 1;
     machine.on(Event::Run);
     machine.on(Event::Sent);
