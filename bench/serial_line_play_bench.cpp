@@ -1,11 +1,22 @@
 // A 1,000-row script of register writes played the way a user plays it: the main window shown,
 // the real serial stack over a pseudo-terminal, and at its far end the simulated board answering at
-// the pace of a 57,600 baud line (each acknowledge leaves once the 6-byte request and the 1-byte
-// answer would have crossed it). The line allows one row every 1.215 ms; the host should come
-// close to that, and its own CPU for a row should stay within a tenth of the request's line time,
-// so that a slower machine keeps up as well. The board's thread is left out of the CPU figure.
+// the pace of a 57,600 baud line (each acknowledge leaves once the 5-byte request and the 1-byte
+// answer would have crossed it, 1,042 µs a row). The host should come close to that, and its own
+// CPU for a row should stay within a tenth of the row's line time, so that a slower machine keeps
+// up as well. The board's thread is left out of the CPU figure.
+//
+// The window is played narrow (the script area closed, so the list is never painted) and wide, as
+// a user watches a play: the script area open and the list following the playing row. The script
+// is loaded as a file is, so the list shows what a loaded script shows.
+//
+// With TINDRAL_BENCH_PEER set to a command (e.g. "/usr/bin/python3 pyserial_baseline.py"), what a
+// user would write instead runs before every play against a board of its own paced the same way,
+// given the board's terminal and the number of rows; it prints "cpu_us_per_tx=… wall_us_per_tx=…".
+// The figures then also stand as ratios to that peer, measured back to back with the program.
 #include "kit/CheckBox.h"
+#include "kit/DisclosureTriangle.h"
 #include "platform/ElapsedTickClock.h"
+#include "script/files/ScriptFileLoader.h"
 #include "script/play/Continuation.h"
 #include "shared/PlayMachine.h"
 #include "script/PlayRig.h"
@@ -14,12 +25,16 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <ctime>
 #include <fstream>
+#include <optional>
 #include <string>
 
 namespace {
@@ -27,8 +42,12 @@ namespace {
 constexpr int Rows = 1000;
 constexpr int Baud = 57600;
 constexpr double ByteMicroseconds = 10 * 1e6 / Baud;
-constexpr double LineMicrosecondsPerRow = (6 + 1) * ByteMicroseconds;
-constexpr double CpuBudgetMicrosecondsPerRow = 6 * ByteMicroseconds / 10;
+constexpr int RequestBytes = 5; // command, packet and count, address, value, trailer
+constexpr int ReplyBytes = 1;   // the acknowledge
+constexpr double LineMicrosecondsPerRow = (RequestBytes + ReplyBytes) * ByteMicroseconds;
+constexpr double CpuBudgetMicrosecondsPerRow = LineMicrosecondsPerRow / 10;
+// A row this much later than the one before stands out on a line whose rows take 1.04 ms.
+constexpr auto SlowRowGap = std::chrono::milliseconds(2);
 
 qint64 processCpuNanoseconds()
 {
@@ -61,6 +80,70 @@ bool waitFor(const std::function<bool()>& done, int timeoutMs)
     return done();
 }
 
+// Rows that reached the board more than SlowRowGap after the row before them.
+int slowRows(const std::vector<std::chrono::steady_clock::time_point>& arrivals)
+{
+    int slow = 0;
+    for (size_t i = 1; i < arrivals.size(); ++i)
+        if (arrivals[i] - arrivals[i - 1] > SlowRowGap)
+            ++slow;
+    return slow;
+}
+
+// The peer loop, run against a board of its own paced to the same line.
+class Peer
+{
+public:
+    Peer()
+    {
+        const QString command = qEnvironmentVariable("TINDRAL_BENCH_PEER");
+        if (!command.isEmpty() && board_.isValid())
+            command_ = QProcess::splitCommand(command);
+    }
+    bool enabled() const { return !command_.isEmpty(); }
+
+    struct Figures
+    {
+        double wallMicroseconds = 0; // a row, as the peer measured it
+        double cpuMicroseconds = 0;  // a row, the peer's own process
+        int rows = 0;
+        int slowRows = 0;
+    };
+    std::optional<Figures> play(int rows)
+    {
+        board_.clearLogs();
+        board_.paceToLine(Baud);
+        QProcess peer;
+        peer.setProgram(command_.first());
+        peer.setArguments(command_.mid(1) << board_.slavePath() << QString::number(rows));
+        peer.start();
+        const bool finished = peer.waitForFinished(120000) && peer.exitCode() == 0;
+        board_.stopPacing();
+        if (!finished)
+            return std::nullopt;
+        static const QRegularExpression figures(
+            QStringLiteral("cpu_us_per_tx=([0-9.]+) wall_us_per_tx=([0-9.]+)"));
+        const QRegularExpressionMatch m = figures.match(QString::fromLocal8Bit(peer.readAllStandardOutput()));
+        if (!m.hasMatch())
+            return std::nullopt;
+        return Figures{m.captured(2).toDouble(), m.captured(1).toDouble(), rows,
+                       slowRows(board_.requestArrivals())};
+    }
+
+private:
+    QStringList command_;
+    testsupport::PtyBoard board_;
+};
+
+// The rows of a script file of register writes, as a user's file holds them.
+QStringList registerWriteLines(int rows)
+{
+    QStringList lines;
+    for (int i = 0; i < rows; ++i)
+        lines << QStringLiteral("OFF,Execute_IREG_ACCSESS,XX,,0,,,,,REG_panel_and_Push_1,");
+    return lines;
+}
+
 void BM_PlayRegisterWritesOverPacedLine(benchmark::State& state)
 {
     testsupport::PtyBoard pty;
@@ -85,20 +168,43 @@ void BM_PlayRegisterWritesOverPacedLine(benchmark::State& state)
         return;
     }
     rig.selectForWrite(0x05, QStringLiteral("A5"));
-    for (int i = 0; i < Rows; ++i)
-        rig.addRow(QStringLiteral("Execute_IREG_ACCSESS"), QStringLiteral("REG_panel_and_Push_1"));
+    script::files::ScriptFileLoader::insertLines(c, registerWriteLines(Rows));
     rig.frame();
     rig.get<kit::TextField>("TextField76").setText(QStringLiteral("1"));
     // With Auto CLR log off the packet log fills up to its limit and stays there.
     rig.get<kit::CheckBox>("CheckBox105").setValue(state.range(0) != 0);
+    if (state.range(1) != 0) {
+        // The script area opens as the user opens it, and the window is drawn wide before the play.
+        rig.get<kit::DisclosureTriangle>("DisclosureTriangle1").click();
+        waitFor([] { return false; }, 300);
+    }
+
+    Peer peer;
+    double peerWall = 0;
+    double peerCpu = 0;
+    qint64 peerRows = 0;
+    qint64 peerSlow = 0;
 
     qint64 nanoseconds = 0;
     qint64 cpu = 0;
     double firstPlayCpu = 0;
     double lastPlayCpu = 0;
     qint64 played = 0;
+    qint64 slow = 0;
     double residentHalfway = 0;
     for (auto _ : state) {
+        // The peer goes first and the program right after, so that both meet the same machine.
+        if (peer.enabled()) {
+            const auto figures = peer.play(Rows);
+            if (!figures) {
+                state.SkipWithError("the peer loop did not run to its end");
+                break;
+            }
+            peerWall += figures->wallMicroseconds * figures->rows;
+            peerCpu += figures->cpuMicroseconds * figures->rows;
+            peerRows += figures->rows;
+            peerSlow += figures->slowRows;
+        }
         const qint64 cpuBefore = processCpuNanoseconds() - pty.pacingCpuNanoseconds();
         QElapsedTimer wall;
         wall.start();
@@ -116,6 +222,7 @@ void BM_PlayRegisterWritesOverPacedLine(benchmark::State& state)
         // The board's logs of every request are the rig's, not the program's memory; they go
         // between plays, while the board is not being paced.
         pty.stopPacing();
+        slow += slowRows(pty.requestArrivals());
         pty.clearLogs();
         pty.paceToLine(Baud);
         if (firstPlayCpu == 0)
@@ -125,24 +232,39 @@ void BM_PlayRegisterWritesOverPacedLine(benchmark::State& state)
     }
     if (played > 0) {
         const double wallMicroseconds = double(nanoseconds) / 1000.0 / double(played);
+        const double cpuMicroseconds = double(cpu) / 1000.0 / double(played);
         state.counters["rows_per_s"] = 1e6 / wallMicroseconds;
         state.counters["line_rows_per_s"] = 1e6 / LineMicrosecondsPerRow;
         state.counters["line_share_pct"] = 100.0 * LineMicrosecondsPerRow / wallMicroseconds;
         state.counters["wall_us_per_row"] = wallMicroseconds;
-        state.counters["cpu_us_per_row"] = double(cpu) / 1000.0 / double(played);
+        state.counters["wall_vs_line"] = wallMicroseconds / LineMicrosecondsPerRow;
+        state.counters["cpu_us_per_row"] = cpuMicroseconds;
         state.counters["cpu_budget_us"] = CpuBudgetMicrosecondsPerRow;
+        state.counters["cpu_vs_line"] = cpuMicroseconds / LineMicrosecondsPerRow;
+        state.counters["slow_rows_pct"] = 100.0 * double(slow) / double(played);
         // Per-row work must not grow from play to play in one process.
         state.counters["cpu_us_first_play"] = firstPlayCpu;
         state.counters["cpu_us_last_play"] = lastPlayCpu;
         // Nor may memory. The first plays fill the packet log (when it is kept) up to its limit;
         // from then on, what the plays of the first half settled on is all a play needs.
         state.counters["rss_kb_growth_second_half"] = residentKilobytes() - residentHalfway;
+        if (peerRows > 0) {
+            const double peerWallMicroseconds = peerWall / double(peerRows);
+            const double peerCpuMicroseconds = peerCpu / double(peerRows);
+            state.counters["peer_wall_us_per_row"] = peerWallMicroseconds;
+            state.counters["peer_cpu_us_per_row"] = peerCpuMicroseconds;
+            state.counters["peer_slow_rows_pct"] = 100.0 * double(peerSlow) / double(peerRows);
+            state.counters["wall_vs_peer"] = wallMicroseconds / peerWallMicroseconds;
+            state.counters["cpu_vs_peer"] = cpuMicroseconds / peerCpuMicroseconds;
+        }
     }
 }
 BENCHMARK(BM_PlayRegisterWritesOverPacedLine)
-    ->ArgName("auto_clear_log")
-    ->Arg(1)
-    ->Arg(0)
+    ->ArgNames({"auto_clear_log", "script_area"})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Args({0, 0})
+    ->Args({0, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(7);

@@ -5,6 +5,7 @@
 #include "kit/TabPanel.h"
 
 #include <QAbstractEventDispatcher>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QHash>
 #include <QTimer>
@@ -48,6 +49,7 @@ public:
     }
     Form& form;
     QHash<QObject*, Control*> routes;
+    QElapsedTimer sinceRefresh;
 };
 
 Form::Form(QWidget* canvas, const platform::Services& services)
@@ -177,12 +179,17 @@ void Form::holdDisplayWhile(std::function<bool()> stillBusy)
         refreshTimer_ = std::make_unique<QTimer>();
         refreshTimer_->setInterval(DisplayRefreshMs);
         QObject::connect(refreshTimer_.get(), &QTimer::timeout, router_.get(), [this] {
-            releaseIfIdle();
+            if (stillBusy_ && !stillBusy_()) {
+                releaseDisplay();
+                return;
+            }
+            router_->sinceRefresh.start();
             refreshDisplay(Refresh::AtRate);
         });
     }
     if (!wasHeld) {
         refreshTimer_->start();
+        router_->sinceRefresh.start();
         // A message box or any other wait inside a handler runs the loop before that handler
         // has ended; the screen behind it must be true too.
         if (auto* dispatcher = QAbstractEventDispatcher::instance())
@@ -206,8 +213,20 @@ void Form::refreshDisplay(Refresh how)
 
 void Form::releaseIfIdle()
 {
-    if (stillBusy_ && !stillBusy_())
+    if (stillBusy_ && !stillBusy_()) {
         releaseDisplay();
+        return;
+    }
+    // This runs as an event ends and as the loop is about to wait: in a play, just after a request
+    // has gone to the line, which answers no sooner than it has carried it. A refresh that has come
+    // due is drawn then, while the program would only wait; the timer's moment falls anywhere, often
+    // just as the answer comes, which then waits for the drawing. The timer stays for a wait in
+    // which no event ends.
+    if (stillBusy_ && router_->sinceRefresh.hasExpired(DisplayRefreshMs)) {
+        refreshTimer_->start();
+        router_->sinceRefresh.start();
+        refreshDisplay(Refresh::AtRate);
+    }
 }
 
 void Form::releaseDisplay()

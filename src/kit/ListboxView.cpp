@@ -1,5 +1,10 @@
 #include "kit/ListboxView.h"
 
+#include <QHeaderView>
+#include <QScrollBar>
+
+#include <cstdlib>
+
 namespace kit {
 
 void ListboxView::verticalScrollbarValueChanged(int value)
@@ -12,6 +17,100 @@ void ListboxView::horizontalScrollbarValueChanged(int value)
 {
     if (viewport()->underMouse())
         QTableView::horizontalScrollbarValueChanged(value);
+}
+
+void ListboxView::scrollContentsBy(int dx, int dy)
+{
+    QHeaderView* rows = verticalHeader();
+    const int rowHeight = rows->defaultSectionSize();
+    // Only a plain vertical scroll over rows of one height, which keeps every row's cells where the
+    // cells of another row stood, and only where nothing else decides a cell's look: no drag, no
+    // editor or other widget riding on the rows. The row lit under the pointer is no exception: the
+    // view moves the light after the scroll, and repaints the rows it leaves and reaches.
+    const bool plain = dx == 0 && dy != 0 && model() && state() == NoState && rowHeight > 0 &&
+                       !rows->sectionsMoved() &&
+                       rows->length() == rowHeight * model()->rowCount(rootIndex()) &&
+                       viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty();
+    if (!plain) {
+        QTableView::scrollContentsBy(dx, dy);
+        return;
+    }
+    // The rows' offset as the framework sets it for the scroll bar's new value.
+    const int before = rows->offset();
+    const QScrollBar* bar = verticalScrollBar();
+    if (verticalScrollMode() != ScrollPerItem)
+        rows->setOffset(bar->value());
+    else if (bar->maximum() > 0 && bar->value() == bar->maximum())
+        rows->setOffsetToLastSection();
+    else
+        rows->setOffsetToSectionPosition(bar->value());
+    const int moved = rows->offset() - before;
+    const QRect shown = viewport()->rect();
+    if (moved == 0 || moved % rowHeight != 0) {
+        rows->setOffset(before);
+        QTableView::scrollContentsBy(dx, dy);
+        return;
+    }
+    // Moving the pixels costs drawing what comes into view; drawing what changed in place may cost
+    // less, and never more once the rows move by a page or more.
+    const QRegion changed = changedCells(moved / rowHeight, rowHeight) & shown;
+    qint64 changedArea = 0;
+    for (const QRect& r : changed)
+        changedArea += qint64(r.width()) * r.height();
+    const qint64 exposedArea = qint64(shown.width()) * qMin(std::abs(moved), shown.height());
+    if (changedArea > exposedArea) {
+        rows->setOffset(before);
+        QTableView::scrollContentsBy(dx, dy);
+        return;
+    }
+    // A scroll of nothing still ends what a scroll ends (a click's delayed scroll to its row).
+    QTableView::scrollContentsBy(0, 0);
+    viewport()->update(changed);
+}
+
+QRegion ListboxView::changedCells(int rowsUp, int rowHeight) const
+{
+    // Every cell of the viewport shows the screen's state or has a repaint pending; a cell that
+    // now shows what the cell it replaces showed needs neither.
+    const QRect shown = viewport()->rect();
+    const QHeaderView* columns = horizontalHeader();
+    const int offset = verticalHeader()->offset();
+    const int rowCount = model()->rowCount(rootIndex());
+    const int columnCount = model()->columnCount(rootIndex());
+    QRegion changed;
+    for (int top = -(offset % rowHeight); top < shown.height(); top += rowHeight) {
+        const int row = (top + offset) / rowHeight;
+        const int was = row - rowsUp;
+        const bool rowThere = row >= 0 && row < rowCount;
+        const bool wasThere = was >= 0 && was < rowCount;
+        if (rowThere != wasThere) {
+            changed += QRect(0, top, shown.width(), rowHeight);
+            continue;
+        }
+        if (!rowThere)
+            continue;
+        for (int c = 0; c < columnCount; ++c) {
+            if (columns->isSectionHidden(c))
+                continue;
+            const int left = columns->sectionViewportPosition(c);
+            const int width = columns->sectionSize(c);
+            if (left >= shown.width() || left + width <= 0)
+                continue;
+            if (!sameLook(model()->index(row, c, rootIndex()), model()->index(was, c, rootIndex())))
+                changed += QRect(left, top, width, rowHeight);
+        }
+    }
+    return changed;
+}
+
+bool ListboxView::sameLook(const QModelIndex& a, const QModelIndex& b) const
+{
+    // A list box's cells hold a text and nothing else; the view adds the selection and the
+    // current cell.
+    const QItemSelectionModel* selection = selectionModel();
+    return a.data(Qt::DisplayRole) == b.data(Qt::DisplayRole) &&
+           selection->isSelected(a) == selection->isSelected(b) &&
+           (a == currentIndex()) == (b == currentIndex());
 }
 
 } // namespace kit

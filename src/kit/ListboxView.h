@@ -17,6 +17,19 @@ protected:
     // so nothing else of the framework's handling (fetching more rows at the end) is missed.
     void verticalScrollbarValueChanged(int value) override;
     void horizontalScrollbarValueChanged(int value) override;
+
+    // A play following its row scrolls the list by a page or more at every refresh, and the
+    // framework then draws every visible cell again, laying its text out anew. The rows of a script
+    // are much alike (a thousand writes to one register differ in their number only), so a cell
+    // that shows the same text in the same state at the same place as the one it replaces is left
+    // as the screen has it, and only the others are drawn.
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    // The cells whose look changes when rows move up by `rowsUp` (down when negative) under the
+    // same pixels; none changes outside the viewport's rows.
+    QRegion changedCells(int rowsUp, int rowHeight) const;
+    bool sameLook(const QModelIndex& a, const QModelIndex& b) const;
 };
 
 } // namespace kit

@@ -28,7 +28,19 @@ void ProgressBar::setMaximum(int v)
     showValue();
 }
 
-void ProgressBar::showValue() { bar_->setValue(qBound(0, value_, qMax(0, maximum_))); }
+void ProgressBar::showValue()
+{
+    // The framework's bar paints itself at once, through to the window system, whenever its new value
+    // moves what it shows, while the rest of the window waits for the next paint. A play moves it
+    // at every refresh of the screen; drawn in that paint with everything else, it costs one trip to
+    // the screen instead of two.
+    const int shown = qBound(0, value_, qMax(0, maximum_));
+    if (bar_->value() == shown)
+        return;
+    bar_->setUpdatesEnabled(false);
+    bar_->setValue(shown);
+    bar_->setUpdatesEnabled(true); // and the bar is drawn with the next paint
+}
 
 void ProgressBar::showParts(unsigned parts)
 {

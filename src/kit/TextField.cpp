@@ -10,6 +10,21 @@
 
 namespace kit {
 
+namespace {
+
+// A line edit lays its text out again whenever it is set, even to the text it shows. A play writes
+// many fields at every row with what they already hold; where setting it would change nothing at
+// all (the text, the cursor at its end, no selection, no undo), a refresh leaves the field alone.
+void showText(QLineEdit& edit, const QString& text)
+{
+    if (edit.text() == text && edit.cursorPosition() == text.size() && !edit.hasSelectedText() &&
+        !edit.isModified() && !edit.isUndoAvailable() && !edit.isRedoAvailable())
+        return;
+    edit.setText(text);
+}
+
+} // namespace
+
 TextField::TextField(Form& form, const QString& name) : Control(form, name, Kind::TextField)
 {
     edit_ = new QLineEdit(form.canvas());
@@ -55,7 +70,7 @@ void TextField::showAtRate()
     qsizetype from = heldText_.size() - TailShownAtRate;
     if (heldText_.at(from).isLowSurrogate())
         ++from;
-    edit_->setText(heldText_.mid(from));
+    showText(*edit_, heldText_.mid(from));
     showNowExcept(ValueShown);
 }
 
@@ -63,7 +78,7 @@ void TextField::showParts(unsigned parts)
 {
     Control::showParts(parts);
     if (parts & ValueShown)
-        edit_->setText(std::exchange(heldText_, QString()));
+        showText(*edit_, std::exchange(heldText_, QString()));
 }
 
 void TextField::setReadOnly(bool v)

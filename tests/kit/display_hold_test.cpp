@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTableView>
+#include <QThread>
 
 using kit::Kind;
 
@@ -126,6 +127,23 @@ TEST_F(DisplayHold, TheScreenCatchesUpAtAHumanRateWhileBusy)
     form->holdDisplayWhile([this] { return busy; });
     changeAll(QStringLiteral("A"), 3);
     spin(3 * kit::Form::DisplayRefreshMs);
+    expectScreenTrue();
+    EXPECT_TRUE(form->displayHeld());
+}
+
+// A refresh that has come due while a handler ran is drawn as soon as that event ends, before the
+// loop waits again: in a play, while the line carries the request the handler has just sent.
+TEST_F(DisplayHold, ARefreshDueWhenAnEventEndsIsShownThen)
+{
+    button().bind(QStringLiteral("Action"), [this](kit::Control&, const kit::EventArgs&) {
+        changeAll(QStringLiteral("B"), 4);
+        return false;
+    });
+    form->holdDisplayWhile([this] { return busy; });
+    button().push();
+    EXPECT_TRUE(edit()->text().isEmpty()) << "no refresh is due yet";
+    QThread::msleep(kit::Form::DisplayRefreshMs + 20);
+    button().push();
     expectScreenTrue();
     EXPECT_TRUE(form->displayHeld());
 }

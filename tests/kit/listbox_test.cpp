@@ -3,7 +3,11 @@
 #include "kit/Listbox.h"
 #include "kit/ListboxModel.h"
 
+#include <QCoreApplication>
+#include <QImage>
 #include <QItemSelectionModel>
+#include <QPixmap>
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
 
@@ -234,4 +238,68 @@ TEST_F(Lists, ClicksWithCtrlOrShiftSelectAsTheViewDoes)
     EXPECT_EQ(selection(list), (Rows{0, 1, 2, 3}));
     click(2, Qt::NoModifier);
     EXPECT_EQ(selection(list), (Rows{2}));
+}
+
+// A list that follows a row far down is drawn again only where its cells change on the screen (rows
+// of a script are much alike). Whatever it skips, the screen must show what drawing the whole list
+// shows: the texts, the selection, the current row, as they stand now.
+TEST_F(Lists, AListFollowingItsRowShowsWhatDrawingItWholeShows)
+{
+    build({{"Listbox1", Kind::Listbox, "", 0, 700, 10, 600, 300, "No.\tBreak\tCommand\tCompare",
+            "ColumnCount=4 ColumnWidths=\"60,50,220,100\" SelectionType=1", ""}});
+    auto& list = form->get<kit::Listbox>(QStringLiteral("Listbox1"));
+    for (int i = 0; i < 400; ++i)
+        list.addRow(QStringList{QString::number(i), QStringLiteral("OFF"),
+                                i % 9 == 0 ? QStringLiteral("IREG_05_data_set")
+                                           : QStringLiteral("Execute_IREG_ACCSESS"),
+                                QStringLiteral("XX")});
+    canvas->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(canvas.get()));
+    const auto screenTrue = [&] {
+        QCoreApplication::processEvents();
+        const QRect at = list.view()->geometry();
+        const QImage shown =
+            canvas->screen()->grabWindow(canvas->winId(), at.x(), at.y(), at.width(), at.height()).toImage();
+        const QImage whole = list.view()->grab().toImage();
+        return shown.convertToFormat(QImage::Format_RGB32) == whole.convertToFormat(QImage::Format_RGB32);
+    };
+    ASSERT_TRUE(screenTrue()) << "the screen can be read back";
+
+    const struct
+    {
+        const char* step;
+        void (*apply)(kit::Listbox&);
+    } steps[] = {
+        {"a page down", [](kit::Listbox& l) { l.setListIndex(30); }},
+        {"one row down", [](kit::Listbox& l) { l.setListIndex(31); }},
+        {"pages down", [](kit::Listbox& l) { l.setListIndex(120); }},
+        {"a cell of a shown row changes", [](kit::Listbox& l) { l.setCell(110, 1, QStringLiteral("ON")); }},
+        {"a row further down changes",
+         [](kit::Listbox& l) { l.setCell(160, 2, QStringLiteral("Start_of_script")); }},
+        {"down onto it", [](kit::Listbox& l) { l.setListIndex(165); }},
+        {"a second row selected", [](kit::Listbox& l) { l.setSelected(150, true); }},
+        {"down again, both selected", [](kit::Listbox& l) { l.setSelected(200, true); }},
+        {"down to the end", [](kit::Listbox& l) { l.setListIndex(399); }},
+        {"back up", [](kit::Listbox& l) { l.setListIndex(140); }},
+        {"to the top", [](kit::Listbox& l) { l.setListIndex(0); }},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        s.apply(list);
+        EXPECT_TRUE(screenTrue());
+    }
+
+    // During a play the list follows at the display's refresh, tens of rows at a time.
+    bool busy = true;
+    form->holdDisplayWhile([&busy] { return busy; });
+    for (int row = 1; row < 250; ++row) {
+        list.setListIndex(row);
+        if (row % 37 == 0) {
+            form->refreshDisplay(kit::Form::Refresh::AtRate);
+            EXPECT_TRUE(screenTrue()) << "at row " << row;
+        }
+    }
+    busy = false;
+    form->holdDisplayWhile(nullptr);
+    EXPECT_TRUE(screenTrue()) << "after the hold";
 }

@@ -1,5 +1,6 @@
 // A play holds the window's display back and lets it catch up on a timer; whichever way the play
 // ends, the screen then shows exactly what the controls hold, at once.
+#include "kit/DisclosureTriangle.h"
 #include "kit/Label.h"
 #include "kit/Listbox.h"
 #include "kit/ProgressBar.h"
@@ -7,14 +8,21 @@
 #include "kit/Timer.h"
 #include "script/PlayRig.h"
 
+#include <QCoreApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPixmap>
+#include <QScreen>
 #include <QTableView>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -123,3 +131,50 @@ TEST_P(PlayDisplay, TheScreenShowsWhatTheControlsHold)
 
 INSTANTIATE_TEST_SUITE_P(Endings, PlayDisplay, ::testing::ValuesIn(endings),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Handlers read the script list as it stands at every row of a play, while its view follows only
+// at the display's refresh, drawing what changed; once the play is over, the screen shows the exact
+// row, as drawing the whole list shows it.
+TEST(PlayDisplayList, HandlersReadTheExactRowWhileTheViewFollowsAtTheRefresh)
+{
+    testsupport::PlayRig rig;
+    rig.open();
+    rig.get<kit::DisclosureTriangle>("DisclosureTriangle1").click(); // the script area open
+    rig.selectForWrite(0x02, QStringLiteral("5A"));
+    for (int i = 0; i < 200; ++i)
+        rig.addRow(Exec, RegPush);
+    rig.frame();
+    rig.get<kit::TextField>("TextField76").setText(QStringLiteral("1"));
+    const QStringList commands = rig.commands();
+    auto& list = rig.script();
+
+    int rows = 0;
+    QStringList wrong;
+    std::set<int> viewRows;
+    list.bind(QStringLiteral("Change"), [&](kit::Control&, const kit::EventArgs&) {
+        const int row = rig.m().EXECUTING_LIST_LINE;
+        ++rows;
+        if (list.listIndex() != row || list.selectedRows() != std::vector<int>{row} ||
+            list.cell(row, script::record::Command) != commands.value(row))
+            wrong << QString::number(row);
+        viewRows.insert(list.view()->currentIndex().row());
+        // Rows at about the line's pace, so that the display refreshes during the play.
+        QThread::usleep(1000);
+        return false;
+    });
+    rig.click(script::play::PlayControls::PlayAll);
+    ASSERT_TRUE(rig.settle());
+    ASSERT_EQ(rig.status(), QStringLiteral("Done all"));
+    EXPECT_EQ(rows, commands.size());
+    EXPECT_TRUE(wrong.isEmpty()) << "rows read wrong: " << wrong.join(QLatin1Char(' ')).toStdString();
+    EXPECT_GE(viewRows.size(), 3u) << "the view followed during the play";
+
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list.view()->currentIndex().row(), list.listIndex());
+    QWidget* window = list.view()->window();
+    const QRect at(list.view()->mapTo(window, QPoint(0, 0)), list.view()->size());
+    const QImage shown =
+        window->screen()->grabWindow(window->winId(), at.x(), at.y(), at.width(), at.height()).toImage();
+    EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32),
+              list.view()->grab().toImage().convertToFormat(QImage::Format_RGB32));
+}

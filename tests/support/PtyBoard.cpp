@@ -192,6 +192,7 @@ void PtyBoard::servePaced(int baud)
         answers.clear();
         board_.feed(chunk);
         for (const Due& a : answers) {
+            arrivals_.push_back(arrived);
             waitUntil(arrived + duration_cast<steady_clock::duration>(byteTime * double(a.requestLength + a.bytes.size())));
             writeAllPaced(a.bytes);
         }

@@ -7,8 +7,10 @@
 #include <QString>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <thread>
+#include <vector>
 
 class QSocketNotifier;
 
@@ -43,6 +45,7 @@ public:
     {
         received_.clear();
         board_.clearLogs();
+        arrivals_.clear();
     }
     // Bytes to the host that the board did not produce itself.
     void sendToHost(const QByteArray& bytes, int delayMs = 0);
@@ -57,6 +60,10 @@ public:
     void stopPacing();
     // CPU the pacing thread has used since paceToLine(), so that a measurement of the host can leave it out.
     qint64 pacingCpuNanoseconds() const;
+    // When each request answered while paced had reached the board, on the steady clock: the
+    // board's view of the host's pace, row by row, for whichever host drove it. Read it after
+    // stopPacing().
+    const std::vector<std::chrono::steady_clock::time_point>& requestArrivals() const { return arrivals_; }
 
     // The terminal's current settings, as whoever opened the slave side left them.
     bool hardwareFlowControl() const;
@@ -79,6 +86,7 @@ private:
     QString error_;
     SimBoard board_;
     QByteArray received_;
+    std::vector<std::chrono::steady_clock::time_point> arrivals_;
     // Answers the terminal could not take yet because the host has not read its input.
     QByteArray backlog_;
     DeliveryQueue queue_;
