@@ -283,11 +283,22 @@ void Listbox::takeShownCurrent(int row)
         fire(QStringLiteral("Change"));
 }
 
+void Listbox::showAtRate()
+{
+    if (++refreshesNotFollowed_ < FollowEveryRefreshes) {
+        showNowExcept(ValueShown);
+        return;
+    }
+    showNow();
+}
+
 void Listbox::showParts(unsigned parts)
 {
     Control::showParts(parts);
-    if (parts & ValueShown)
+    if (parts & ValueShown) {
+        refreshesNotFollowed_ = 0;
         showSelection(true);
+    }
 }
 
 void Listbox::scrollToRow(int row)

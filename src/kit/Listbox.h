@@ -79,6 +79,14 @@ public:
     bool applyProp(const QString& key, const QString& value) override;
     bool filterEvent(QObject* watched, QEvent* event) override;
 
+    // During a display hold the list follows its current row at one refresh in
+    // FollowEveryRefreshes: where a play stands is read off the list at a glance, and drawing the
+    // whole visible list at every refresh, for rows that pass faster than anyone can read, is the
+    // largest cost of a play watched with the list open. Whatever it holds is shown at once
+    // whenever the hold ends or the user acts.
+    void showAtRate() override;
+    static constexpr int FollowEveryRefreshes = 3;
+
 protected:
     void showParts(unsigned parts) override;
 
@@ -100,6 +108,7 @@ private:
     int pressRow_ = -1;
     bool dragging_ = false;
     bool selecting_ = false;
+    int refreshesNotFollowed_ = 0;
 };
 
 } // namespace kit

@@ -58,15 +58,17 @@ protected:
         button().setEnabled(row % 2 == 0);
         list().setListIndex(row, kit::Fire::Never);
     }
-    // What the screen shows is what the controls hold.
-    void expectScreenTrue()
+    // What the screen shows is what the controls hold; the list's row only once it has followed.
+    void expectScreenTrue(bool listFollowed = true)
     {
         EXPECT_EQ(edit()->text(), field().text());
         EXPECT_EQ(static_cast<QLabel*>(label().widget())->text(), label().text());
         EXPECT_EQ(label().widget()->palette().color(QPalette::Active, QPalette::WindowText), QColor(0xFF0000));
         EXPECT_EQ(static_cast<QProgressBar*>(bar().widget())->value(), bar().value());
         EXPECT_EQ(button().widget()->isEnabled(), button().enabled());
-        EXPECT_EQ(view()->currentIndex().row(), list().listIndex());
+        if (listFollowed) {
+            EXPECT_EQ(view()->currentIndex().row(), list().listIndex());
+        }
     }
     void spin(int ms)
     {
@@ -126,7 +128,7 @@ TEST_F(DisplayHold, TheScreenCatchesUpAtAHumanRateWhileBusy)
 {
     form->holdDisplayWhile([this] { return busy; });
     changeAll(QStringLiteral("A"), 3);
-    spin(3 * kit::Form::DisplayRefreshMs);
+    spin((kit::Listbox::FollowEveryRefreshes + 2) * kit::Form::DisplayRefreshMs);
     expectScreenTrue();
     EXPECT_TRUE(form->displayHeld());
 }
@@ -144,8 +146,32 @@ TEST_F(DisplayHold, ARefreshDueWhenAnEventEndsIsShownThen)
     EXPECT_TRUE(edit()->text().isEmpty()) << "no refresh is due yet";
     QThread::msleep(kit::Form::DisplayRefreshMs + 20);
     button().push();
-    expectScreenTrue();
+    expectScreenTrue(false);
     EXPECT_TRUE(form->displayHeld());
+}
+
+// A list that a play moves row by row follows its row at a slower rate than the other controls:
+// one refresh in FollowEveryRefreshes. What a handler reads is exact all the while, and the end of
+// the hold shows the exact row at once.
+TEST_F(DisplayHold, TheListFollowsItsRowAtOneRefreshInSeveral)
+{
+    form->holdDisplayWhile([this] { return busy; });
+    for (int refresh = 1; refresh <= 2 * kit::Listbox::FollowEveryRefreshes; ++refresh) {
+        changeAll(QStringLiteral("C"), refresh);
+        EXPECT_EQ(list().listIndex(), refresh);
+        form->refreshDisplay(kit::Form::Refresh::AtRate);
+        const bool follows = refresh % kit::Listbox::FollowEveryRefreshes == 0;
+        expectScreenTrue(follows);
+        if (follows)
+            EXPECT_EQ(view()->currentIndex().row(), refresh) << "refresh " << refresh;
+        else
+            EXPECT_NE(view()->currentIndex().row(), refresh) << "refresh " << refresh;
+    }
+    changeAll(QStringLiteral("D"), 17);
+    form->refreshDisplay(kit::Form::Refresh::AtRate);
+    busy = false;
+    form->holdDisplayWhile(nullptr);
+    expectScreenTrue();
 }
 
 // The hold ends with the first event that finds the work done, and the screen shows every value
