@@ -178,14 +178,8 @@ void Form::holdDisplayWhile(std::function<bool()> stillBusy)
     if (!refreshTimer_) {
         refreshTimer_ = std::make_unique<QTimer>();
         refreshTimer_->setInterval(DisplayRefreshMs);
-        QObject::connect(refreshTimer_.get(), &QTimer::timeout, router_.get(), [this] {
-            if (stillBusy_ && !stillBusy_()) {
-                releaseDisplay();
-                return;
-            }
-            router_->sinceRefresh.start();
-            refreshDisplay(Refresh::AtRate);
-        });
+        QObject::connect(refreshTimer_.get(), &QTimer::timeout, router_.get(),
+                         [this] { releaseOrRefresh(true); });
     }
     if (!wasHeld) {
         refreshTimer_->start();
@@ -194,7 +188,7 @@ void Form::holdDisplayWhile(std::function<bool()> stillBusy)
         // has ended; the screen behind it must be true too.
         if (auto* dispatcher = QAbstractEventDispatcher::instance())
             QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, router_.get(),
-                             [this] { releaseIfIdle(); });
+                             [this] { releaseOrRefresh(false); });
     }
 }
 
@@ -211,22 +205,24 @@ void Form::refreshDisplay(Refresh how)
     }
 }
 
-void Form::releaseIfIdle()
+void Form::releaseOrRefresh(bool timerFired)
 {
-    if (stillBusy_ && !stillBusy_()) {
+    if (!stillBusy_)
+        return;
+    if (!stillBusy_()) {
         releaseDisplay();
         return;
     }
-    // This runs as an event ends and as the loop is about to wait: in a play, just after a request
-    // has gone to the line, which answers no sooner than it has carried it. A refresh that has come
-    // due is drawn then, while the program would only wait; the timer's moment falls anywhere, often
-    // just as the answer comes, which then waits for the drawing. The timer stays for a wait in
-    // which no event ends.
-    if (stillBusy_ && router_->sinceRefresh.hasExpired(DisplayRefreshMs)) {
-        refreshTimer_->start();
-        router_->sinceRefresh.start();
-        refreshDisplay(Refresh::AtRate);
-    }
+    // Besides the timer, this runs as an event ends and as the loop is about to wait: in a play,
+    // just after a request has gone to the line, which answers no sooner than it has carried it. A
+    // refresh that has come due is drawn then, while the program would only wait; the timer's
+    // moment falls anywhere, often just as the answer comes, which then waits for the drawing. The
+    // timer stays for a wait in which no event ends.
+    if (!timerFired && !router_->sinceRefresh.hasExpired(DisplayRefreshMs))
+        return;
+    refreshTimer_->start();
+    router_->sinceRefresh.start();
+    refreshDisplay(Refresh::AtRate);
 }
 
 void Form::releaseDisplay()

@@ -108,7 +108,7 @@ public:
         ~EventScope()
         {
             if (--form_.eventDepth_ == 0)
-                form_.releaseIfIdle();
+                form_.releaseOrRefresh(false);
         }
         EventScope(const EventScope&) = delete;
         EventScope& operator=(const EventScope&) = delete;
@@ -134,7 +134,9 @@ private:
         size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
     };
 
-    void releaseIfIdle();
+    // Ends the hold once the work is done; else draws a refresh when the timer fires, or when one
+    // has come due as an event ends or the loop is about to wait.
+    void releaseOrRefresh(bool timerFired);
     void releaseDisplay();
 
     QWidget* canvas_;
