@@ -641,11 +641,13 @@ TEST(PlayRowNumber, IsTheExeNoCellsNumberOrElseTheRowsPlace)
         const char* shown;
     };
     const Case cases[] = {
-        {"3", 4, "3"},   {"775", 776, "775"}, {"0", 1, "0"}, {" 12 ", 13, "12"},
-        {"*", 4, "4"},   {"", 0, "0"},        {"-1", 5, "5"}, {"1a", 5, "5"}, {"2.5", 5, "5"},
+        {"3", 4, "3"}, {"775", 776, "775"}, {"0", 1, "0"},  {" 12 ", 13, "12"}, {"*", 4, "4"},
+        {"", 0, "0"},  {"-1", 5, "5"},      {"1a", 5, "5"}, {"2.5", 5, "5"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(script::play::PlayTexts::shownRowNumber(QLatin1String(c.cell), c.row), QLatin1String(c.shown))
+        EXPECT_EQ(script::play::PlayTexts::shownRowNumber(QLatin1String(c.cell), c.row),
+                  QLatin1String(c.shown))
             << c.cell;
-    EXPECT_EQ(script::play::PlayTexts::endedAt(QStringLiteral("XW"), QStringLiteral("3")), QStringLiteral("XW #3"));
+    EXPECT_EQ(script::play::PlayTexts::endedAt(QStringLiteral("XW"), QStringLiteral("3")),
+              QStringLiteral("XW #3"));
 }

@@ -21,8 +21,8 @@ public:
     static bool awaitingReply(const shared::AppContext& context);
 
     // The continuation step after a replayed action that may or may not have sent: when it left no
-    // request outstanding and noted no refusal (shared::PlayMachine::noteRefusal), nothing else will move
-    // the play on. A refused action ends the play on its row, as every refusal does.
+    // request outstanding and noted no refusal (PlayMachine::noteRefusal), nothing else will move the
+    // play on. A refused action ends the play on its row, as every refusal does.
     static void unlessAwaiting(shared::AppContext& context);
 
     // The executor's button, enabled first as every pusher does.

@@ -77,7 +77,8 @@ void PlayControls::segmentClicked(shared::AppContext& c, int index)
     // A play talks to the board, which a running programmer is writing. Nor may it start while a
     // request awaits its reply: its first request would be refused and that reply taken for its
     // own. Refused before anything moves: no framing, no relabelling, no cleared panel.
-    if (index <= ClearAndRunOnce && (c.lineBusy.refused(c) || transport::SendOperation::refusedWhileAwaiting(c))) {
+    if (index <= ClearAndRunOnce &&
+        (c.lineBusy.refused(c) || transport::SendOperation::refusedWhileAwaiting(c))) {
         markStopSegment(c);
         return;
     }
