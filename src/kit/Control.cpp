@@ -170,6 +170,13 @@ void Control::showNowExcept(unsigned kept)
     showing_ = false;
 }
 
+void Control::showInNextPiece(Shown part)
+{
+    if ((late_ & part) == 0)
+        form_.notePiece(*this);
+    late_ |= part;
+}
+
 void Control::showParts(unsigned parts)
 {
     if (parts & EnabledShown)

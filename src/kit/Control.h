@@ -104,6 +104,10 @@ public:
     // The same at a refresh during the hold, where a kind may show a value in part only as long
     // as that looks the same; the whole of it follows with showNow().
     virtual void showAtRate() { showNow(); }
+    // True for a kind whose drawing at a refresh may take longer than a request's wait on the line:
+    // it is drawn at an event end of its own, after the rest of the refresh, so that no answer
+    // waits for the whole screen to be drawn.
+    virtual bool drawnApart() const { return false; }
 
     static bool toBool(const QString& value);
     static int toInt(const QString& value);
@@ -120,6 +124,8 @@ protected:
         ValueShown = 1,
         EnabledShown = 2,
         StyleShown = 4,
+        // Where a scrolled view stands: its scroll bar.
+        ScrollShown = 8,
     };
     // True while the form holds the display: the part is shown at the next refresh (by showParts()),
     // and the caller leaves the widget alone. False: the caller shows it now.
@@ -127,6 +133,8 @@ protected:
     bool shownLate(Shown part) const { return (late_ & part) != 0; }
     // Shows what lags but `kept`, which stays late and is shown at a later refresh.
     void showNowExcept(unsigned kept);
+    // Keeps the part back for the next piece of the refresh under way.
+    void showInNextPiece(Shown part);
     // Puts the parts on the widget; kinds with a value of their own show it for ValueShown.
     virtual void showParts(unsigned parts);
 

@@ -63,8 +63,11 @@ Form::~Form()
 {
     if (refreshTimer_)
         refreshTimer_->stop();
+    if (pieceTimer_)
+        pieceTimer_->stop();
     stillBusy_ = nullptr;
     lagging_.clear();
+    pieces_.clear();
     // Controls unregister their widgets as they go; the router must outlive them.
     owned_.clear();
 }
@@ -177,9 +180,14 @@ void Form::holdDisplayWhile(std::function<bool()> stillBusy)
     }
     if (!refreshTimer_) {
         refreshTimer_ = std::make_unique<QTimer>();
-        refreshTimer_->setInterval(DisplayRefreshMs);
+        refreshTimer_->setInterval(DisplayRefreshMs + RefreshTimerSlackMs);
         QObject::connect(refreshTimer_.get(), &QTimer::timeout, router_.get(),
-                         [this] { releaseOrRefresh(true); });
+                         [this] { releaseOrRefresh(Moment::TimerFired); });
+        pieceTimer_ = std::make_unique<QTimer>();
+        pieceTimer_->setSingleShot(true);
+        pieceTimer_->setInterval(PieceWaitMs);
+        QObject::connect(pieceTimer_.get(), &QTimer::timeout, router_.get(),
+                         [this] { releaseOrRefresh(Moment::PieceWaited); });
     }
     if (!wasHeld) {
         refreshTimer_->start();
@@ -188,7 +196,7 @@ void Form::holdDisplayWhile(std::function<bool()> stillBusy)
         // has ended; the screen behind it must be true too.
         if (auto* dispatcher = QAbstractEventDispatcher::instance())
             QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, router_.get(),
-                             [this] { releaseOrRefresh(false); });
+                             [this] { releaseOrRefresh(Moment::AboutToWait); });
     }
 }
 
@@ -196,16 +204,48 @@ void Form::refreshDisplay(Refresh how)
 {
     // Showing a value runs no handler; only a control that keeps part of its value back for a
     // later refresh is noted again while the list is walked.
-    const std::vector<Control*> lagging = std::exchange(lagging_, {});
-    for (Control* c : lagging) {
+    std::vector<Control*> controls = std::exchange(pieces_, {});
+    for (Control* c : std::exchange(lagging_, {}))
+        controls.push_back(c);
+    for (Control* c : controls) {
         if (how == Refresh::AtRate)
             c->showAtRate();
         else
             c->showNow();
     }
+    showPieces();
 }
 
-void Form::releaseOrRefresh(bool timerFired)
+void Form::beginRefresh()
+{
+    for (Control* c : std::exchange(lagging_, {})) {
+        if (c->drawnApart())
+            pieces_.push_back(c);
+        else
+            c->showAtRate();
+    }
+    if (!pieces_.empty())
+        pieceTimer_->start();
+}
+
+void Form::showNextPiece()
+{
+    Control* c = pieces_.front();
+    pieces_.erase(pieces_.begin());
+    c->showAtRate();
+    if (!pieces_.empty() && pieceTimer_)
+        pieceTimer_->start();
+}
+
+void Form::showPieces()
+{
+    while (!pieces_.empty())
+        showNextPiece();
+    if (pieceTimer_)
+        pieceTimer_->stop();
+}
+
+void Form::releaseOrRefresh(Moment moment)
 {
     if (!stillBusy_)
         return;
@@ -216,13 +256,21 @@ void Form::releaseOrRefresh(bool timerFired)
     // Besides the timer, this runs as an event ends and as the loop is about to wait: in a play,
     // just after a request has gone to the line, which answers no sooner than it has carried it. A
     // refresh that has come due is drawn then, while the program would only wait; the timer's
-    // moment falls anywhere, often just as the answer comes, which then waits for the drawing. The
-    // timer stays for a wait in which no event ends.
-    if (!timerFired && !router_->sinceRefresh.hasExpired(DisplayRefreshMs))
+    // moment falls anywhere, often just as the answer comes, which then waits for the drawing.
+    // What is drawn apart comes a piece at each event end that follows, each in a wait of its own,
+    // or a piece every PieceWaitMs while no event ends.
+    if ((moment == Moment::EventEnded || moment == Moment::PieceWaited) && !pieces_.empty()) {
+        showNextPiece();
         return;
+    }
+    if (moment == Moment::PieceWaited)
+        return;
+    if (moment != Moment::TimerFired && !router_->sinceRefresh.hasExpired(DisplayRefreshMs))
+        return;
+    showPieces();
     refreshTimer_->start();
     router_->sinceRefresh.start();
-    refreshDisplay(Refresh::AtRate);
+    beginRefresh();
 }
 
 void Form::releaseDisplay()
@@ -230,6 +278,8 @@ void Form::releaseDisplay()
     stillBusy_ = nullptr;
     if (refreshTimer_)
         refreshTimer_->stop();
+    if (pieceTimer_)
+        pieceTimer_->stop();
     if (auto* dispatcher = QAbstractEventDispatcher::instance())
         QObject::disconnect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, router_.get(), nullptr);
     refreshDisplay();

@@ -96,9 +96,17 @@ public:
     };
     void refreshDisplay(Refresh how = Refresh::Whole);
     static constexpr int DisplayRefreshMs = 80;
+    // The timer draws a refresh this much after it is due: in a play an event ends first, just as a
+    // request has gone out, and draws it while the line carries the request. The timer is for a
+    // wait in which no event ends.
+    static constexpr int RefreshTimerSlackMs = 20;
+    // In a wait in which no event ends, the pieces of a refresh follow one another this often.
+    static constexpr int PieceWaitMs = 4;
 
     // A control whose screen lags behind its value, to be shown at the next refresh.
     void noteLagging(Control& control) { lagging_.push_back(&control); }
+    // A control to be shown once more, as a piece of the refresh under way (see drawnApart()).
+    void notePiece(Control& control) { pieces_.push_back(&control); }
 
     // Brackets one handler run, so that the outermost one's end can end the display hold.
     class EventScope
@@ -108,7 +116,7 @@ public:
         ~EventScope()
         {
             if (--form_.eventDepth_ == 0)
-                form_.releaseOrRefresh(false);
+                form_.releaseOrRefresh(Moment::EventEnded);
         }
         EventScope(const EventScope&) = delete;
         EventScope& operator=(const EventScope&) = delete;
@@ -134,10 +142,22 @@ private:
         size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
     };
 
+    enum class Moment
+    {
+        TimerFired,
+        EventEnded,
+        AboutToWait,
+        PieceWaited,
+    };
     // Ends the hold once the work is done; else draws a refresh when the timer fires, or when one
-    // has come due as an event ends or the loop is about to wait.
-    void releaseOrRefresh(bool timerFired);
+    // has come due as an event ends or the loop is about to wait, and the refresh's next piece as
+    // an event ends.
+    void releaseOrRefresh(Moment moment);
     void releaseDisplay();
+    // Shows the lagging controls but those drawn apart, which wait for the pieces that follow.
+    void beginRefresh();
+    void showNextPiece();
+    void showPieces();
 
     QWidget* canvas_;
     const platform::Services& services_;
@@ -158,7 +178,9 @@ private:
     std::unique_ptr<Router> router_;
     std::function<bool()> stillBusy_;
     std::vector<Control*> lagging_;
+    std::vector<Control*> pieces_; // what is left of the refresh under way, one an event end
     std::unique_ptr<QTimer> refreshTimer_;
+    std::unique_ptr<QTimer> pieceTimer_;
     int eventDepth_ = 0;
     quint64 serial_;
 };

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableView>
 
@@ -285,11 +286,19 @@ void Listbox::takeShownCurrent(int row)
 
 void Listbox::showAtRate()
 {
+    if (shownLate(ScrollShown)) {
+        showNowExcept(~unsigned(ScrollShown));
+        return;
+    }
     if (++refreshesNotFollowed_ < FollowEveryRefreshes) {
         showNowExcept(ValueShown);
         return;
     }
+    // Following its row, the list draws its rows and its scroll bar anew, and either takes about
+    // as long as a request's wait on the line: the scroll bar is drawn at the next piece.
+    view_->verticalScrollBar()->setUpdatesEnabled(false);
     showNow();
+    showInNextPiece(ScrollShown);
 }
 
 void Listbox::showParts(unsigned parts)
@@ -299,6 +308,8 @@ void Listbox::showParts(unsigned parts)
         refreshesNotFollowed_ = 0;
         showSelection(true);
     }
+    if (parts & ScrollShown)
+        view_->verticalScrollBar()->setUpdatesEnabled(true);
 }
 
 void Listbox::scrollToRow(int row)

@@ -86,6 +86,7 @@ public:
     // whenever the hold ends or the user acts.
     void showAtRate() override;
     static constexpr int FollowEveryRefreshes = 3;
+    bool drawnApart() const override { return true; }
 
 protected:
     void showParts(unsigned parts) override;

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QTableView>
 #include <QThread>
 
@@ -171,6 +172,53 @@ TEST_F(DisplayHold, TheListFollowsItsRowAtOneRefreshInSeveral)
     form->refreshDisplay(kit::Form::Refresh::AtRate);
     busy = false;
     form->holdDisplayWhile(nullptr);
+    expectScreenTrue();
+}
+
+// The list takes about as long to draw as a request waits on the line, and so does its scroll bar:
+// each is drawn at an event end of its own after the rest of a refresh, so that no answer waits
+// for the whole screen. The end of the hold shows everything, the scroll bar included.
+TEST_F(DisplayHold, TheListIsDrawnApartItsRowsAndThenItsScrollBar)
+{
+    build({{"PushButton2", Kind::PushButton, "", 0, 10, 250, 100, 22, "", "", ""}});
+    auto& next = form->get<kit::PushButton>(QStringLiteral("PushButton2"));
+    next.bind(QStringLiteral("Action"), [](kit::Control&, const kit::EventArgs&) { return false; });
+    QScrollBar* scrollBar = view()->verticalScrollBar();
+    QCoreApplication::processEvents(); // the view lays its rows out
+    form->holdDisplayWhile([this] { return busy; });
+    for (int refresh = 1; refresh <= kit::Listbox::FollowEveryRefreshes; ++refresh) {
+        const int row = 10 + refresh;
+        changeAll(QStringLiteral("E"), row);
+        QThread::msleep(kit::Form::DisplayRefreshMs + 5);
+        next.push();
+        EXPECT_EQ(edit()->text(), field().text()) << "refresh " << refresh;
+        EXPECT_NE(view()->currentIndex().row(), row) << "refresh " << refresh;
+        next.push();
+        if (refresh < kit::Listbox::FollowEveryRefreshes) {
+            EXPECT_NE(view()->currentIndex().row(), row) << "refresh " << refresh;
+            continue;
+        }
+        EXPECT_EQ(view()->currentIndex().row(), row);
+        EXPECT_GT(scrollBar->value(), 0);
+        EXPECT_FALSE(scrollBar->updatesEnabled()) << "the scroll bar is the next piece";
+        next.push();
+        EXPECT_TRUE(scrollBar->updatesEnabled());
+    }
+
+    changeAll(QStringLiteral("F"), 19);
+    form->refreshDisplay(kit::Form::Refresh::AtRate);
+    EXPECT_TRUE(scrollBar->updatesEnabled()) << "a refresh drawn at once draws every piece";
+    for (int refresh = 0; refresh < kit::Listbox::FollowEveryRefreshes && scrollBar->updatesEnabled();
+         ++refresh) {
+        QThread::msleep(kit::Form::DisplayRefreshMs + 5);
+        next.push();
+        next.push();
+    }
+    ASSERT_FALSE(scrollBar->updatesEnabled()) << "a follow, its scroll bar still to come";
+    busy = false;
+    next.push();
+    EXPECT_FALSE(form->displayHeld());
+    EXPECT_TRUE(scrollBar->updatesEnabled());
     expectScreenTrue();
 }
 
