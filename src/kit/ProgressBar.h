@@ -17,6 +17,8 @@ public:
     void setMaximum(int v);
 
     bool applyProp(const QString& key, const QString& value) override;
+    // The bar is not opaque: moving it draws what lies under it too, a group box as a rule.
+    bool drawnApart() const override { return true; }
 
 protected:
     void showParts(unsigned parts) override;

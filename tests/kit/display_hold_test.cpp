@@ -147,6 +147,11 @@ TEST_F(DisplayHold, ARefreshDueWhenAnEventEndsIsShownThen)
     EXPECT_TRUE(edit()->text().isEmpty()) << "no refresh is due yet";
     QThread::msleep(kit::Form::DisplayRefreshMs + 20);
     button().push();
+    EXPECT_EQ(edit()->text(), field().text());
+    EXPECT_EQ(button().widget()->isEnabled(), button().enabled());
+    // What is drawn apart follows at the next event ends.
+    button().push();
+    button().push();
     expectScreenTrue(false);
     EXPECT_TRUE(form->displayHeld());
 }
@@ -175,10 +180,11 @@ TEST_F(DisplayHold, TheListFollowsItsRowAtOneRefreshInSeveral)
     expectScreenTrue();
 }
 
-// The list takes about as long to draw as a request waits on the line, and so does its scroll bar:
-// each is drawn at an event end of its own after the rest of a refresh, so that no answer waits
-// for the whole screen. The end of the hold shows everything, the scroll bar included.
-TEST_F(DisplayHold, TheListIsDrawnApartItsRowsAndThenItsScrollBar)
+// The list takes about as long to draw as a request waits on the line, and so does its scroll bar;
+// the progress bar draws what lies under it too. Each is drawn at an event end of its own after
+// the rest of a refresh, so that no answer waits for the whole screen. The end of the hold shows
+// everything, the scroll bar included.
+TEST_F(DisplayHold, TheBarAndTheListAreDrawnApart)
 {
     build({{"PushButton2", Kind::PushButton, "", 0, 10, 250, 100, 22, "", "", ""}});
     auto& next = form->get<kit::PushButton>(QStringLiteral("PushButton2"));
@@ -192,15 +198,18 @@ TEST_F(DisplayHold, TheListIsDrawnApartItsRowsAndThenItsScrollBar)
         QThread::msleep(kit::Form::DisplayRefreshMs + 5);
         next.push();
         EXPECT_EQ(edit()->text(), field().text()) << "refresh " << refresh;
+        EXPECT_NE(static_cast<QProgressBar*>(bar().widget())->value(), row) << "refresh " << refresh;
         EXPECT_NE(view()->currentIndex().row(), row) << "refresh " << refresh;
         next.push();
+        next.push();
+        EXPECT_EQ(static_cast<QProgressBar*>(bar().widget())->value(), row) << "refresh " << refresh;
         if (refresh < kit::Listbox::FollowEveryRefreshes) {
             EXPECT_NE(view()->currentIndex().row(), row) << "refresh " << refresh;
             continue;
         }
         EXPECT_EQ(view()->currentIndex().row(), row);
         EXPECT_GT(scrollBar->value(), 0);
-        EXPECT_FALSE(scrollBar->updatesEnabled()) << "the scroll bar is the next piece";
+        EXPECT_FALSE(scrollBar->updatesEnabled()) << "the scroll bar is the piece after the rows";
         next.push();
         EXPECT_TRUE(scrollBar->updatesEnabled());
     }
@@ -211,8 +220,8 @@ TEST_F(DisplayHold, TheListIsDrawnApartItsRowsAndThenItsScrollBar)
     for (int refresh = 0; refresh < kit::Listbox::FollowEveryRefreshes && scrollBar->updatesEnabled();
          ++refresh) {
         QThread::msleep(kit::Form::DisplayRefreshMs + 5);
-        next.push();
-        next.push();
+        for (int piece = 0; piece < 3 && scrollBar->updatesEnabled(); ++piece)
+            next.push();
     }
     ASSERT_FALSE(scrollBar->updatesEnabled()) << "a follow, its scroll bar still to come";
     busy = false;
