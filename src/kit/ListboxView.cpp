@@ -1,11 +1,19 @@
 #include "kit/ListboxView.h"
 
+#include "kit/ScrollBarStyle.h"
+
 #include <QHeaderView>
 #include <QScrollBar>
 
 #include <cstdlib>
 
 namespace kit {
+
+ListboxView::ListboxView(QWidget* parent) : QTableView(parent)
+{
+    QScrollBar* bar = verticalScrollBar();
+    bar->setStyle(new ScrollBarStyle(bar));
+}
 
 void ListboxView::verticalScrollbarValueChanged(int value)
 {

@@ -8,7 +8,7 @@ namespace kit {
 class ListboxView : public QTableView
 {
 public:
-    using QTableView::QTableView;
+    explicit ListboxView(QWidget* parent);
 
 protected:
     // On every scroll the framework asks the window system where the pointer is, to light the row

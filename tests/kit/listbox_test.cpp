@@ -3,11 +3,14 @@
 #include "kit/Listbox.h"
 #include "kit/ListboxModel.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QPixmap>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 
@@ -302,4 +305,29 @@ TEST_F(Lists, AListFollowingItsRowShowsWhatDrawingItWholeShows)
     busy = false;
     form->holdDisplayWhile(nullptr);
     EXPECT_TRUE(screenTrue()) << "after the hold";
+}
+
+// The list's scroll bar is drawn clipped to itself, which is cheaper; it must look exactly as the
+// application's style draws it, wherever the slider stands.
+TEST_F(Lists, TheScrollBarLooksAsTheStyleDrawsIt)
+{
+    build({{"Listbox1", Kind::Listbox, "", 0, 700, 10, 600, 300, "No.\tCommand", "ColumnCount=2", ""}});
+    auto& list = form->get<kit::Listbox>(QStringLiteral("Listbox1"));
+    for (int i = 0; i < 400; ++i)
+        list.addRow(QStringList{QString::number(i), QStringLiteral("Execute_IREG_ACCSESS")});
+    canvas->show();
+    QCoreApplication::processEvents();
+    QScrollBar* bar = list.view()->verticalScrollBar();
+    QStyle* own = bar->style();
+    ASSERT_NE(own, QApplication::style());
+    ASSERT_GT(bar->height(), 200);
+    for (int row : {0, 1, 57, 200, 399}) {
+        list.setListIndex(row);
+        QCoreApplication::processEvents();
+        const QImage drawn = bar->grab().toImage();
+        bar->setStyle(QApplication::style());
+        const QImage expected = bar->grab().toImage();
+        bar->setStyle(own);
+        EXPECT_EQ(drawn, expected) << "at row " << row;
+    }
 }
