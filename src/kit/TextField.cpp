@@ -47,9 +47,10 @@ void TextField::setText(const QString& text)
 void TextField::appendText(const QString& text)
 {
     // While the screen lags, the held text grows where it is: a log appended to for every row of a
-    // play costs the new text, not a copy of all it holds.
-    if (shownLate(ValueShown) && heldText_.size() + text.size() <= edit_->maxLength()) {
-        heldText_ += text;
+    // play costs the new text, not a copy of all it holds. A log at the field's limit keeps its
+    // text as it is, as setting it cut to the limit would.
+    if (shownLate(ValueShown)) {
+        heldText_ += QStringView(text).left(qMax<qsizetype>(0, edit_->maxLength() - heldText_.size()));
         unconfirmed_ = false;
         return;
     }
@@ -63,7 +64,8 @@ void TextField::showAtRate()
     // more than all its rows. The field shows the end of its text, the cursor being there, so at a
     // rate the end alone is handed over; the whole text follows when the hold ends or before the
     // user touches the window.
-    if (!shownLate(ValueShown) || heldText_.size() <= TailShownAtRate) {
+    // A text the field already shows whole (a log that stays at its limit) is left as it is.
+    if (!shownLate(ValueShown) || heldText_.size() <= TailShownAtRate || heldText_ == edit_->text()) {
         showNow();
         return;
     }

@@ -294,6 +294,34 @@ TEST_F(DisplayHold, ALongTextShowsItsEndAtARateAndTheWholeOfItAfterwards)
     EXPECT_EQ(packetsEdit->text(), whole + QStringLiteral("XY Z "));
 }
 
+// A log left to fill up (no clearing between rows) reaches the field's limit and stays there: rows
+// appended then change nothing, and the screen keeps showing the whole text rather than its end,
+// so that the end of the hold has nothing to lay out again.
+TEST_F(DisplayHold, ALogAtItsLimitStaysWholeOnTheScreen)
+{
+    build({{"TextField2", Kind::TextField, "", 0, 10, 250, 200, 22, "", "", ""}});
+    auto& packets = form->get<kit::TextField>(QStringLiteral("TextField2"));
+    auto* packetsEdit = static_cast<QLineEdit*>(packets.widget());
+    QString full;
+    for (int i = 0; full.size() < packetsEdit->maxLength(); ++i)
+        full += QStringLiteral("30F005A56D FF ");
+    full.truncate(packetsEdit->maxLength());
+    packets.setText(full);
+
+    form->holdDisplayWhile([this] { return busy; });
+    for (int row = 0; row < 50; ++row) {
+        packets.appendText(QStringLiteral("30F005A56D FF "));
+        EXPECT_EQ(packets.text(), full) << "row " << row;
+        if (row % 10 == 9)
+            form->refreshDisplay(kit::Form::Refresh::AtRate);
+    }
+    EXPECT_EQ(packetsEdit->text(), full);
+    busy = false;
+    form->holdDisplayWhile(nullptr);
+    EXPECT_EQ(packetsEdit->text(), full);
+    EXPECT_EQ(packets.selStart(), full.size());
+}
+
 // A key or a click reaches a control only once the screen shows the truth: typing goes into the
 // current text, and a button that a handler disabled takes no click.
 TEST_F(DisplayHold, UserInputFirstBringsTheScreenUpToDate)
