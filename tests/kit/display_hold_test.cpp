@@ -46,6 +46,18 @@ protected:
     kit::PushButton& button() { return form->get<kit::PushButton>(QStringLiteral("PushButton1")); }
     kit::Listbox& list() { return form->get<kit::Listbox>(QStringLiteral("Listbox1")); }
     QLineEdit* edit() { return static_cast<QLineEdit*>(field().widget()); }
+    QProgressBar* barWidget() { return static_cast<QProgressBar*>(bar().widget()); }
+    // A second button, for an event of its own; and a field for a long log.
+    kit::PushButton& addSecondButton()
+    {
+        build({{"PushButton2", Kind::PushButton, "", 0, 10, 250, 100, 22, "", "", ""}});
+        return form->get<kit::PushButton>(QStringLiteral("PushButton2"));
+    }
+    kit::TextField& addLogField()
+    {
+        build({{"TextField2", Kind::TextField, "", 0, 10, 250, 200, 22, "", "", ""}});
+        return form->get<kit::TextField>(QStringLiteral("TextField2"));
+    }
     QTableView* view() { return list().view(); }
 
     // Changes every kind of value the hold keeps back.
@@ -65,7 +77,7 @@ protected:
         EXPECT_EQ(edit()->text(), field().text());
         EXPECT_EQ(static_cast<QLabel*>(label().widget())->text(), label().text());
         EXPECT_EQ(label().widget()->palette().color(QPalette::Active, QPalette::WindowText), QColor(0xFF0000));
-        EXPECT_EQ(static_cast<QProgressBar*>(bar().widget())->value(), bar().value());
+        EXPECT_EQ(barWidget()->value(), bar().value());
         EXPECT_EQ(button().widget()->isEnabled(), button().enabled());
         if (listFollowed) {
             EXPECT_EQ(view()->currentIndex().row(), list().listIndex());
@@ -186,8 +198,7 @@ TEST_F(DisplayHold, TheListFollowsItsRowAtOneRefreshInSeveral)
 // everything, the scroll bar included.
 TEST_F(DisplayHold, TheBarAndTheListAreDrawnApart)
 {
-    build({{"PushButton2", Kind::PushButton, "", 0, 10, 250, 100, 22, "", "", ""}});
-    auto& next = form->get<kit::PushButton>(QStringLiteral("PushButton2"));
+    auto& next = addSecondButton();
     next.bind(QStringLiteral("Action"), [](kit::Control&, const kit::EventArgs&) { return false; });
     QScrollBar* scrollBar = view()->verticalScrollBar();
     QCoreApplication::processEvents(); // the view lays its rows out
@@ -198,11 +209,11 @@ TEST_F(DisplayHold, TheBarAndTheListAreDrawnApart)
         QThread::msleep(kit::Form::DisplayRefreshMs + 5);
         next.push();
         EXPECT_EQ(edit()->text(), field().text()) << "refresh " << refresh;
-        EXPECT_NE(static_cast<QProgressBar*>(bar().widget())->value(), row) << "refresh " << refresh;
+        EXPECT_NE(barWidget()->value(), row) << "refresh " << refresh;
         EXPECT_NE(view()->currentIndex().row(), row) << "refresh " << refresh;
         next.push();
         next.push();
-        EXPECT_EQ(static_cast<QProgressBar*>(bar().widget())->value(), row) << "refresh " << refresh;
+        EXPECT_EQ(barWidget()->value(), row) << "refresh " << refresh;
         if (refresh < kit::Listbox::FollowEveryRefreshes) {
             EXPECT_NE(view()->currentIndex().row(), row) << "refresh " << refresh;
             continue;
@@ -236,8 +247,7 @@ TEST_F(DisplayHold, TheBarAndTheListAreDrawnApart)
 TEST_F(DisplayHold, EndsWithTheEventThatEndsTheWork)
 {
     // An outer event (a reply arriving) pushes an inner one (the next row) that ends the work.
-    build({{"PushButton2", Kind::PushButton, "", 0, 10, 250, 100, 22, "", "", ""}});
-    auto& outer = form->get<kit::PushButton>(QStringLiteral("PushButton2"));
+    auto& outer = addSecondButton();
     button().bind(QStringLiteral("Action"), [this](kit::Control&, const kit::EventArgs&) {
         changeAll(QStringLiteral("last"), 12);
         busy = false;
@@ -264,8 +274,7 @@ TEST_F(DisplayHold, EndsWithTheEventThatEndsTheWork)
 // hold ends, and before any input reaches the field.
 TEST_F(DisplayHold, ALongTextShowsItsEndAtARateAndTheWholeOfItAfterwards)
 {
-    build({{"TextField2", Kind::TextField, "", 0, 10, 250, 200, 22, "", "", ""}});
-    auto& packets = form->get<kit::TextField>(QStringLiteral("TextField2"));
+    auto& packets = addLogField();
     auto* packetsEdit = static_cast<QLineEdit*>(packets.widget());
     QString whole;
     for (int i = 0; i < 3000; ++i)
@@ -299,8 +308,7 @@ TEST_F(DisplayHold, ALongTextShowsItsEndAtARateAndTheWholeOfItAfterwards)
 // so that the end of the hold has nothing to lay out again.
 TEST_F(DisplayHold, ALogAtItsLimitStaysWholeOnTheScreen)
 {
-    build({{"TextField2", Kind::TextField, "", 0, 10, 250, 200, 22, "", "", ""}});
-    auto& packets = form->get<kit::TextField>(QStringLiteral("TextField2"));
+    auto& packets = addLogField();
     auto* packetsEdit = static_cast<QLineEdit*>(packets.widget());
     QString full;
     for (int i = 0; full.size() < packetsEdit->maxLength(); ++i)
