@@ -80,13 +80,35 @@ bool waitFor(const std::function<bool()>& done, int timeoutMs)
     return done();
 }
 
-// Rows that reached the board more than SlowRowGap after the row before them.
-int slowRows(const std::vector<std::chrono::steady_clock::time_point>& arrivals)
+// Rows that reached the board more than SlowRowGap after the row before them, and of those the
+// ones the host made late: from the moment the answer before had left the board, the host took
+// longer than all the gap leaves over the row's line time, whatever the board did.
+struct SlowRows
 {
-    int slow = 0;
-    for (size_t i = 1; i < arrivals.size(); ++i)
-        if (arrivals[i] - arrivals[i - 1] > SlowRowGap)
-            ++slow;
+    int all = 0;
+    int hostLate = 0;
+    SlowRows& operator+=(const SlowRows& o)
+    {
+        all += o.all;
+        hostLate += o.hostLate;
+        return *this;
+    }
+};
+
+SlowRows slowRows(const testsupport::PtyBoard& board)
+{
+    const auto& arrivals = board.requestArrivals();
+    const auto& departures = board.answerDepartures();
+    const auto hostMargin = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        SlowRowGap - std::chrono::duration<double, std::micro>(LineMicrosecondsPerRow));
+    SlowRows slow;
+    for (size_t i = 1; i < arrivals.size(); ++i) {
+        if (arrivals[i] - arrivals[i - 1] <= SlowRowGap)
+            continue;
+        ++slow.all;
+        if (i - 1 < departures.size() && arrivals[i] - departures[i - 1] > hostMargin)
+            ++slow.hostLate;
+    }
     return slow;
 }
 
@@ -107,7 +129,7 @@ public:
         double wallMicroseconds = 0; // a row, as the peer measured it
         double cpuMicroseconds = 0;  // a row, the peer's own process
         int rows = 0;
-        int slowRows = 0;
+        SlowRows slow;
     };
     std::optional<Figures> play(int rows)
     {
@@ -126,8 +148,7 @@ public:
         const QRegularExpressionMatch m = figures.match(QString::fromLocal8Bit(peer.readAllStandardOutput()));
         if (!m.hasMatch())
             return std::nullopt;
-        return Figures{m.captured(2).toDouble(), m.captured(1).toDouble(), rows,
-                       slowRows(board_.requestArrivals())};
+        return Figures{m.captured(2).toDouble(), m.captured(1).toDouble(), rows, slowRows(board_)};
     }
 
 private:
@@ -178,19 +199,23 @@ void BM_PlayRegisterWritesOverPacedLine(benchmark::State& state)
         rig.get<kit::DisclosureTriangle>("DisclosureTriangle1").click();
         waitFor([] { return false; }, 300);
     }
+    // The connect's probe is no row of a play: the first play's gaps start at its own first row.
+    pty.stopPacing();
+    pty.clearLogs();
+    pty.paceToLine(Baud);
 
     Peer peer;
     double peerWall = 0;
     double peerCpu = 0;
     qint64 peerRows = 0;
-    qint64 peerSlow = 0;
+    SlowRows peerSlow;
 
     qint64 nanoseconds = 0;
     qint64 cpu = 0;
     double firstPlayCpu = 0;
     double lastPlayCpu = 0;
     qint64 played = 0;
-    qint64 slow = 0;
+    SlowRows slow;
     double residentHalfway = 0;
     for (auto _ : state) {
         // The peer goes first and the program right after, so that both meet the same machine.
@@ -203,7 +228,7 @@ void BM_PlayRegisterWritesOverPacedLine(benchmark::State& state)
             peerWall += figures->wallMicroseconds * figures->rows;
             peerCpu += figures->cpuMicroseconds * figures->rows;
             peerRows += figures->rows;
-            peerSlow += figures->slowRows;
+            peerSlow += figures->slow;
         }
         const qint64 cpuBefore = processCpuNanoseconds() - pty.pacingCpuNanoseconds();
         QElapsedTimer wall;
@@ -222,7 +247,7 @@ void BM_PlayRegisterWritesOverPacedLine(benchmark::State& state)
         // The board's logs of every request are the rig's, not the program's memory; they go
         // between plays, while the board is not being paced.
         pty.stopPacing();
-        slow += slowRows(pty.requestArrivals());
+        slow += slowRows(pty);
         pty.clearLogs();
         pty.paceToLine(Baud);
         if (firstPlayCpu == 0)
@@ -241,7 +266,8 @@ void BM_PlayRegisterWritesOverPacedLine(benchmark::State& state)
         state.counters["cpu_us_per_row"] = cpuMicroseconds;
         state.counters["cpu_budget_us"] = CpuBudgetMicrosecondsPerRow;
         state.counters["cpu_vs_line"] = cpuMicroseconds / LineMicrosecondsPerRow;
-        state.counters["slow_rows_pct"] = 100.0 * double(slow) / double(played);
+        state.counters["slow_rows_pct"] = 100.0 * double(slow.all) / double(played);
+        state.counters["host_late_rows_pct"] = 100.0 * double(slow.hostLate) / double(played);
         // Per-row work must not grow from play to play in one process.
         state.counters["cpu_us_first_play"] = firstPlayCpu;
         state.counters["cpu_us_last_play"] = lastPlayCpu;
@@ -253,7 +279,8 @@ void BM_PlayRegisterWritesOverPacedLine(benchmark::State& state)
             const double peerCpuMicroseconds = peerCpu / double(peerRows);
             state.counters["peer_wall_us_per_row"] = peerWallMicroseconds;
             state.counters["peer_cpu_us_per_row"] = peerCpuMicroseconds;
-            state.counters["peer_slow_rows_pct"] = 100.0 * double(peerSlow) / double(peerRows);
+            state.counters["peer_slow_rows_pct"] = 100.0 * double(peerSlow.all) / double(peerRows);
+            state.counters["peer_host_late_rows_pct"] = 100.0 * double(peerSlow.hostLate) / double(peerRows);
             state.counters["wall_vs_peer"] = wallMicroseconds / peerWallMicroseconds;
             state.counters["cpu_vs_peer"] = cpuMicroseconds / peerCpuMicroseconds;
         }

@@ -195,6 +195,7 @@ void PtyBoard::servePaced(int baud)
             arrivals_.push_back(arrived);
             waitUntil(arrived + duration_cast<steady_clock::duration>(byteTime * double(a.requestLength + a.bytes.size())));
             writeAllPaced(a.bytes);
+            departures_.push_back(steady_clock::now());
         }
     }
     board_.setAnswerSink({});

@@ -46,6 +46,7 @@ public:
         received_.clear();
         board_.clearLogs();
         arrivals_.clear();
+        departures_.clear();
     }
     // Bytes to the host that the board did not produce itself.
     void sendToHost(const QByteArray& bytes, int delayMs = 0);
@@ -64,6 +65,9 @@ public:
     // board's view of the host's pace, row by row, for whichever host drove it. Read it after
     // stopPacing().
     const std::vector<std::chrono::steady_clock::time_point>& requestArrivals() const { return arrivals_; }
+    // When the answer to each of those requests had been handed to the terminal: with the arrivals,
+    // a late row tells whether the board answered late or the host took long to send the next one.
+    const std::vector<std::chrono::steady_clock::time_point>& answerDepartures() const { return departures_; }
 
     // The terminal's current settings, as whoever opened the slave side left them.
     bool hardwareFlowControl() const;
@@ -87,6 +91,7 @@ private:
     SimBoard board_;
     QByteArray received_;
     std::vector<std::chrono::steady_clock::time_point> arrivals_;
+    std::vector<std::chrono::steady_clock::time_point> departures_;
     // Answers the terminal could not take yet because the host has not read its input.
     QByteArray backlog_;
     DeliveryQueue queue_;
