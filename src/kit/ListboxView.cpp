@@ -1,5 +1,6 @@
 #include "kit/ListboxView.h"
 
+#include "kit/ListboxCellDelegate.h"
 #include "kit/ScrollBarStyle.h"
 
 #include <QHeaderView>
@@ -13,6 +14,7 @@ ListboxView::ListboxView(QWidget* parent) : QTableView(parent)
 {
     QScrollBar* bar = verticalScrollBar();
     bar->setStyle(new ScrollBarStyle(bar));
+    setItemDelegate(new ListboxCellDelegate(this));
 }
 
 void ListboxView::verticalScrollbarValueChanged(int value)

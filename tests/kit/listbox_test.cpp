@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
 
@@ -330,4 +331,45 @@ TEST_F(Lists, TheScrollBarLooksAsTheStyleDrawsIt)
         bar->setStyle(own);
         EXPECT_EQ(drawn, expected) << "at row " << row;
     }
+}
+
+// A list's cells are drawn from the pixels of a cell drawn before with the same look; they must look
+// exactly as the application's style draws them, the first time and every time after, whatever the
+// cell's state.
+TEST_F(Lists, CellsLookAsTheStyleDrawsThem)
+{
+    build({{"Listbox1", Kind::Listbox, "", 0, 700, 10, 600, 300, "No.\tCommand\tValue",
+            "ColumnCount=3 ColumnWidths=\"40,150,0\"", ""}});
+    auto& list = form->get<kit::Listbox>(QStringLiteral("Listbox1"));
+    for (int i = 0; i < 60; ++i)
+        list.addRow(QStringList{QString::number(i % 3),
+                                i % 7 == 0
+                                    ? QStringLiteral("Execute_IREG_ACCSESS_with_a_text_too_long_for_its_cell")
+                                    : QStringLiteral("Execute_IREG_ACCSESS"),
+                                i % 2 ? QStringLiteral("A5") : QString()});
+    canvas->show();
+    QCoreApplication::processEvents();
+    QTableView* view = list.view();
+    QAbstractItemDelegate* own = view->itemDelegate();
+    QStyledItemDelegate plain;
+    const auto looks = [&](const char* what) {
+        for (int pass = 0; pass < 2; ++pass) {
+            const QImage drawn = view->viewport()->grab().toImage();
+            view->setItemDelegate(&plain);
+            const QImage expected = view->viewport()->grab().toImage();
+            view->setItemDelegate(own);
+            EXPECT_EQ(drawn, expected) << what << (pass ? ", from cells kept" : ", drawn first");
+        }
+    };
+    looks("at the top");
+    list.setListIndex(2);
+    view->setFocus();
+    QCoreApplication::processEvents();
+    looks("with a current row");
+    list.setListIndex(41);
+    QCoreApplication::processEvents();
+    looks("scrolled to another row");
+    list.setEnabled(false);
+    QCoreApplication::processEvents();
+    looks("disabled");
 }

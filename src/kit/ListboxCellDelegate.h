@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QCache>
+#include <QColor>
+#include <QFont>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+#include <QStyledItemDelegate>
+
+namespace kit {
+
+// Draws a list box's cells as the application's style draws them, and keeps the pixels of each
+// look it has drawn.
+//
+// The style lays a cell's text out anew every time it draws it, and a list that jumps to another
+// part of a script draws every visible cell: a few milliseconds, longer than a request's wait on
+// the line. The rows of a script are much alike (a thousand writes to one register differ in their
+// number only), so most cells look like one drawn before, and copying its pixels costs a fraction
+// of laying its text out. A look is everything that decides the pixels: the text, the cell's size,
+// its state (selected, current, under the pointer), palette, font, alignment and the background
+// the view laid under it.
+class ListboxCellDelegate : public QStyledItemDelegate
+{
+public:
+    explicit ListboxCellDelegate(QObject* parent);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+
+    // Looks kept, in pixels: several hundred cells of a list box's size, 4 MB.
+    static constexpr int KeptPixels = 1 << 20;
+
+    struct Look
+    {
+        QString text;
+        QSize size;
+        int state = 0;
+        int alignment = 0;
+        int elide = 0;
+        int features = 0;
+        int position = 0;
+        qint64 palette = 0;
+        QFont font;
+        qreal ratio = 1;
+        QRgb background = 0;
+        bool operator==(const Look& o) const
+        {
+            return text == o.text && size == o.size && state == o.state && alignment == o.alignment &&
+                   elide == o.elide && features == o.features && position == o.position &&
+                   palette == o.palette && font == o.font && ratio == o.ratio && background == o.background;
+        }
+    };
+
+private:
+    mutable QCache<Look, QPixmap> drawn_{KeptPixels};
+};
+
+size_t qHash(const ListboxCellDelegate::Look& look, size_t seed = 0);
+
+} // namespace kit
