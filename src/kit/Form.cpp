@@ -5,6 +5,7 @@
 #include "kit/TabPanel.h"
 
 #include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QHash>
@@ -190,6 +191,11 @@ void Form::holdDisplayWhile(std::function<bool()> stillBusy)
                          [this] { releaseOrRefresh(Moment::PieceWaited); });
     }
     if (!wasHeld) {
+        // What changed before the hold (a play's start disables half the window and moves the list)
+        // is drawn now, before the work the hold is for sends its first request: drawn later, it
+        // would be drawn at once while that request's answer waits, a few milliseconds of it.
+        if (QWidget* window = canvas_->window(); window && window->isVisible())
+            QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
         refreshTimer_->start();
         router_->sinceRefresh.start();
         // A message box or any other wait inside a handler runs the loop before that handler

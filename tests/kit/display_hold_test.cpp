@@ -353,3 +353,30 @@ TEST_F(DisplayHold, UserInputFirstBringsTheScreenUpToDate)
     EXPECT_FALSE(button().widget()->isEnabled());
     EXPECT_TRUE(log.isEmpty()) << log.join(QLatin1Char(',')).toStdString();
 }
+
+// What changed before a hold starts is drawn as it starts, before the work it holds the screen for:
+// a play's first request would otherwise wait for it.
+TEST_F(DisplayHold, WhatChangedBeforeTheHoldIsDrawnAsItStarts)
+{
+    struct PaintCount : QObject
+    {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            paints += e->type() == QEvent::Paint;
+            return false;
+        }
+    } count;
+    QCoreApplication::processEvents();
+    label().widget()->installEventFilter(&count);
+    label().setText(QStringLiteral("Executing"));
+    button().setEnabled(false);
+    ASSERT_EQ(count.paints, 0) << "drawn later, as Qt draws a change";
+    form->holdDisplayWhile([this] { return busy; });
+    EXPECT_EQ(count.paints, 1);
+    label().setText(QStringLiteral("Row 1"));
+    form->holdDisplayWhile([this] { return busy; });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    EXPECT_EQ(count.paints, 1) << "a change during the hold waits for a refresh";
+    label().widget()->removeEventFilter(&count);
+}
