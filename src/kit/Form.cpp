@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QHash>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -265,7 +266,12 @@ void Form::releaseOrRefresh(Moment moment)
     // moment falls anywhere, often just as the answer comes, which then waits for the drawing.
     // What is drawn apart comes a piece at each event end that follows, each in a wait of its own,
     // or a piece every PieceWaitMs while no event ends.
+    //
+    // Before drawing, the thread lets go of its CPU once. A request just written may not have left
+    // yet: a pseudo-terminal hands it on in a kernel worker that can be waiting for this very CPU,
+    // and the drawing would hold it back for as long as the drawing takes.
     if ((moment == Moment::EventEnded || moment == Moment::PieceWaited) && !pieces_.empty()) {
+        QThread::yieldCurrentThread();
         showNextPiece();
         return;
     }
@@ -273,6 +279,7 @@ void Form::releaseOrRefresh(Moment moment)
         return;
     if (moment != Moment::TimerFired && !router_->sinceRefresh.hasExpired(DisplayRefreshMs))
         return;
+    QThread::yieldCurrentThread();
     showPieces();
     refreshTimer_->start();
     router_->sinceRefresh.start();
