@@ -1,10 +1,11 @@
 #include "kit/ListboxCellDelegate.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QHashFunctions>
 #include <QPainter>
 #include <QStyle>
+
+#include <tuple>
 
 namespace kit {
 
@@ -12,8 +13,7 @@ ListboxCellDelegate::ListboxCellDelegate(QObject* parent) : QStyledItemDelegate(
 
 size_t qHash(const ListboxCellDelegate::Look& look, size_t seed)
 {
-    return qHashMulti(seed, look.text, look.size.width(), look.size.height(), look.state, look.alignment,
-                      look.elide, look.features, look.position, look.palette, look.font, look.background);
+    return std::apply([seed](const auto&... field) { return qHashMulti(seed, field...); }, look.fields());
 }
 
 void ListboxCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -40,13 +40,14 @@ void ListboxCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     look.alignment = int(opt.displayAlignment);
     look.elide = int(opt.textElideMode);
     look.features = int(opt.features);
-    look.position = int(opt.viewItemPosition) | int(opt.palette.currentColorGroup()) << 8;
+    look.position = int(opt.viewItemPosition);
+    look.colorGroup = int(opt.palette.currentColorGroup());
     look.palette = opt.palette.cacheKey();
     look.font = opt.font;
     look.ratio = ratio;
     look.background = under.color().rgba();
     if (const QPixmap* kept = drawn_.object(look)) {
-        painter->drawPixmap(opt.rect.topLeft(), *kept);
+        painter->drawPixmap(option.rect.topLeft(), *kept);
         return;
     }
 

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStyledItemDelegate>
 
+#include <tuple>
+
 namespace kit {
 
 // Draws a list box's cells as the application's style draws them, and keeps the pixels of each
@@ -40,16 +42,18 @@ public:
         int elide = 0;
         int features = 0;
         int position = 0;
+        int colorGroup = 0;
         qint64 palette = 0;
         QFont font;
         qreal ratio = 1;
         QRgb background = 0;
-        bool operator==(const Look& o) const
+        // Every field, for comparing and hashing alike.
+        auto fields() const
         {
-            return text == o.text && size == o.size && state == o.state && alignment == o.alignment &&
-                   elide == o.elide && features == o.features && position == o.position &&
-                   palette == o.palette && font == o.font && ratio == o.ratio && background == o.background;
+            return std::tie(text, size, state, alignment, elide, features, position, colorGroup, palette,
+                            font, ratio, background);
         }
+        bool operator==(const Look& o) const { return fields() == o.fields(); }
     };
 
 private:
