@@ -4,9 +4,12 @@
 #include "kit/KeyText.h"
 #include "kit/TextFieldStyle.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <bitset>
+#include <limits>
 #include <utility>
 
 namespace kit {
@@ -71,11 +74,35 @@ void TextField::showAtRate()
         showNow();
         return;
     }
-    qsizetype from = heldText_.size() - TailShownAtRate;
+    qsizetype from = heldText_.size() - tailShownAtRate();
     if (heldText_.at(from).isLowSurrogate())
         ++from;
     showText(*edit_, heldText_.mid(from));
     showNowExcept(ValueShown);
+}
+
+qsizetype TextField::tailShownAtRate() const
+{
+    // Laying out and drawing the end costs for every character of it, so it is no longer than fills
+    // the field: as many characters as its width holds if each were the narrowest of those at the
+    // end of the text, a quarter more for what kerning takes back, and a few over. Any character
+    // outside printable ASCII (one of no width, one set right to left) takes the whole allowance.
+    const QFontMetrics metrics = edit_->fontMetrics();
+    std::bitset<128> seen;
+    int narrowest = std::numeric_limits<int>::max();
+    for (qsizetype i = heldText_.size() - TailShownAtRate; i < heldText_.size(); ++i) {
+        const char16_t c = heldText_.at(i).unicode();
+        if (c < 0x20 || c > 0x7e)
+            return TailShownAtRate;
+        if (seen.test(c))
+            continue;
+        seen.set(c);
+        narrowest = qMin(narrowest, metrics.horizontalAdvance(QChar(c)));
+    }
+    if (narrowest <= 0)
+        return TailShownAtRate;
+    const qsizetype fills = edit_->width() / narrowest + 1;
+    return qMin(TailShownAtRate, fills + fills / 4 + 8);
 }
 
 void TextField::showParts(unsigned parts)

@@ -45,15 +45,18 @@ public:
     bool filterEvent(QObject* watched, QEvent* event) override;
 
     void showAtRate() override;
-    // How much of the end of a long text a refresh during the display hold shows: more than any
-    // field is wide (the widest is 647 pixels, the narrowest character 3), so that the field looks
-    // as it would with the whole text; and no more, since every character shown is laid out.
+    // How much of the end of a long text a refresh during the display hold shows at the most: more
+    // than any field is wide (the widest is 647 pixels, the narrowest character 3), so that the
+    // field looks as it would with the whole text. A text of printable ASCII shows less: what fills
+    // this field's width (tailShownAtRate()).
     static constexpr qsizetype TailShownAtRate = 512;
 
 protected:
     void showParts(unsigned parts) override;
 
 private:
+    qsizetype tailShownAtRate() const;
+
     QLineEdit* edit_;
     // The text while the screen shows an older one (display hold).
     QString heldText_;

@@ -7,6 +7,7 @@
 #include "kit/TextField.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,6 +16,9 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QThread>
+
+#include <cstdlib>
+#include <vector>
 
 using kit::Kind;
 
@@ -284,12 +288,13 @@ TEST_F(DisplayHold, ALongTextShowsItsEndAtARateAndTheWholeOfItAfterwards)
     packets.setText(whole);
     spin(3 * kit::Form::DisplayRefreshMs);
     EXPECT_EQ(packets.text(), whole);
-    EXPECT_EQ(packetsEdit->text(), whole.right(kit::TextField::TailShownAtRate));
+    EXPECT_TRUE(whole.endsWith(packetsEdit->text()));
+    EXPECT_LT(packetsEdit->text().size(), kit::TextField::TailShownAtRate) << "no more than fills the field";
     EXPECT_EQ(packetsEdit->cursorPosition(), packetsEdit->text().size()) << "the end is what the field shows";
 
     packets.appendText(QStringLiteral("XY "));
     spin(3 * kit::Form::DisplayRefreshMs);
-    EXPECT_EQ(packetsEdit->text(), (whole + QStringLiteral("XY ")).right(kit::TextField::TailShownAtRate));
+    EXPECT_TRUE((whole + QStringLiteral("XY ")).endsWith(packetsEdit->text()));
 
     QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
     QCoreApplication::sendEvent(packetsEdit, &end);
@@ -301,6 +306,58 @@ TEST_F(DisplayHold, ALongTextShowsItsEndAtARateAndTheWholeOfItAfterwards)
     spin(2 * kit::Form::DisplayRefreshMs);
     EXPECT_FALSE(form->displayHeld());
     EXPECT_EQ(packetsEdit->text(), whole + QStringLiteral("XY Z "));
+}
+
+// The end a refresh shows is no longer than fills the field, and no shorter: the field looks as it
+// does with the whole text, its end at the same place and its letters from edge to edge, whatever
+// their width and in a narrow and a wide field. A character beyond printable ASCII takes the whole
+// allowance.
+TEST_F(DisplayHold, TheEndShownAtARateFillsTheFieldAsTheWholeText)
+{
+    auto& packets = addLogField();
+    auto* packetsEdit = static_cast<QLineEdit*>(packets.widget());
+    struct Case
+    {
+        const char* what;
+        QString unit;
+        int width;
+        bool whole;
+    };
+    const std::vector<Case> cases = {
+        {"hex packets", QStringLiteral("30F005A56D FF "), 200, false},
+        {"hex packets, wide", QStringLiteral("30F005A56D FF "), 647, false},
+        {"narrow letters", QStringLiteral("il1.|,; "), 432, false},
+        {"wide letters", QStringLiteral("WM@ "), 432, false},
+        {"beyond ASCII", QStringLiteral("ok \u53d7\u4fe1 "), 432, true},
+    };
+    const auto cursorAt = [packetsEdit] {
+        return packetsEdit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    };
+    for (const Case& c : cases) {
+        packetsEdit->resize(c.width, packetsEdit->height());
+        QString whole;
+        while (whole.size() < 3000)
+            whole += c.unit;
+        packets.setText(whole);
+        packetsEdit->grab();
+        const QRect endOfWhole = cursorAt();
+
+        form->holdDisplayWhile([this] { return busy; });
+        packets.setText(c.unit + whole);
+        form->refreshDisplay(kit::Form::Refresh::AtRate);
+        const QString shown = packetsEdit->text();
+        EXPECT_TRUE(whole.endsWith(shown)) << c.what;
+        if (c.whole)
+            EXPECT_EQ(shown.size(), kit::TextField::TailShownAtRate) << c.what;
+        else
+            EXPECT_LT(shown.size(), kit::TextField::TailShownAtRate) << c.what;
+        EXPECT_GT(packetsEdit->fontMetrics().horizontalAdvance(shown), c.width) << c.what;
+        packetsEdit->grab();
+        // A line edit scrolls by what it scrolled at its last paint, and may keep a pixel of it.
+        EXPECT_LE(std::abs(cursorAt().x() - endOfWhole.x()), 1) << c.what;
+        form->holdDisplayWhile(nullptr);
+        ASSERT_EQ(packetsEdit->text(), c.unit + whole) << c.what;
+    }
 }
 
 // A log left to fill up (no clearing between rows) reaches the field's limit and stays there: rows
