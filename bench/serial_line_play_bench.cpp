@@ -12,7 +12,10 @@
 // With TINDRAL_BENCH_PEER set to a command (e.g. "/usr/bin/python3 pyserial_baseline.py"), what a
 // user would write instead runs before every play against a board of its own paced the same way,
 // given the board's terminal and the number of rows; it prints "cpu_us_per_tx=… wall_us_per_tx=…".
-// The figures then also stand as ratios to that peer, measured back to back with the program.
+// The figures then also stand as ratios to that peer, measured back to back with the program. On a
+// virtual machine the host may take processors away for milliseconds at a time; the time it took
+// during the program's plays and during the peer's stands beside the figures, which compare only
+// where the two met about as much of it.
 #include "kit/CheckBox.h"
 #include "kit/DisclosureTriangle.h"
 #include "platform/ElapsedTickClock.h"
@@ -37,6 +40,8 @@
 #include <optional>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr int Rows = 1000;
@@ -54,6 +59,21 @@ qint64 processCpuNanoseconds()
     timespec ts{};
     ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
     return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+// The time a virtual machine's host has kept its processors from running what was ready to run,
+// all processors together, in ms ("steal" in /proc/stat; 0 on a machine of its own). A row that
+// waits for a processor taken away comes late whoever's it is: figures of the program and of the
+// peer are comparable only where both met about as much of it.
+double stolenMilliseconds()
+{
+    std::ifstream stat("/proc/stat");
+    std::string cpu;
+    double field[8] = {};
+    stat >> cpu;
+    for (double& f : field)
+        stat >> f;
+    return stat ? field[7] * 1000.0 / double(::sysconf(_SC_CLK_TCK)) : 0.0;
 }
 
 // The process's resident memory, in kB.
@@ -130,16 +150,23 @@ public:
         double cpuMicroseconds = 0;  // a row, the peer's own process
         int rows = 0;
         SlowRows slow;
+        double stolenMs = 0; // the machine's, during the peer's run (its start-up included)
+        double seconds = 0;
     };
     std::optional<Figures> play(int rows)
     {
         board_.clearLogs();
         board_.paceToLine(Baud);
+        const double stolenBefore = stolenMilliseconds();
+        QElapsedTimer wall;
+        wall.start();
         QProcess peer;
         peer.setProgram(command_.first());
         peer.setArguments(command_.mid(1) << board_.slavePath() << QString::number(rows));
         peer.start();
         const bool finished = peer.waitForFinished(120000) && peer.exitCode() == 0;
+        const double stolen = stolenMilliseconds() - stolenBefore;
+        const double seconds = double(wall.nsecsElapsed()) / 1e9;
         board_.stopPacing();
         if (!finished)
             return std::nullopt;
@@ -148,7 +175,7 @@ public:
         const QRegularExpressionMatch m = figures.match(QString::fromLocal8Bit(peer.readAllStandardOutput()));
         if (!m.hasMatch())
             return std::nullopt;
-        return Figures{m.captured(2).toDouble(), m.captured(1).toDouble(), rows, slowRows(board_)};
+        return Figures{m.captured(2).toDouble(), m.captured(1).toDouble(), rows, slowRows(board_), stolen, seconds};
     }
 
 private:
@@ -209,6 +236,8 @@ void BM_PlayRegisterWritesOverPacedLine(benchmark::State& state)
     double peerCpu = 0;
     qint64 peerRows = 0;
     SlowRows peerSlow;
+    double peerStolenMs = 0;
+    double peerSeconds = 0;
 
     qint64 nanoseconds = 0;
     qint64 cpu = 0;
@@ -216,6 +245,7 @@ void BM_PlayRegisterWritesOverPacedLine(benchmark::State& state)
     double lastPlayCpu = 0;
     qint64 played = 0;
     SlowRows slow;
+    double stolenMs = 0;
     double residentHalfway = 0;
     for (auto _ : state) {
         // The peer goes first and the program right after, so that both meet the same machine.
@@ -229,13 +259,17 @@ void BM_PlayRegisterWritesOverPacedLine(benchmark::State& state)
             peerCpu += figures->cpuMicroseconds * figures->rows;
             peerRows += figures->rows;
             peerSlow += figures->slow;
+            peerStolenMs += figures->stolenMs;
+            peerSeconds += figures->seconds;
         }
+        const double stolenBefore = stolenMilliseconds();
         const qint64 cpuBefore = processCpuNanoseconds() - pty.pacingCpuNanoseconds();
         QElapsedTimer wall;
         wall.start();
         rig.click(script::play::PlayControls::PlayAll);
         const bool ended = waitFor(idle, 60000);
         nanoseconds += wall.nsecsElapsed();
+        stolenMs += stolenMilliseconds() - stolenBefore;
         const qint64 playCpu = processCpuNanoseconds() - pty.pacingCpuNanoseconds() - cpuBefore;
         cpu += playCpu;
         if (!ended || rig.status() != QStringLiteral("Done all")) {
@@ -268,6 +302,7 @@ void BM_PlayRegisterWritesOverPacedLine(benchmark::State& state)
         state.counters["cpu_vs_line"] = cpuMicroseconds / LineMicrosecondsPerRow;
         state.counters["slow_rows_pct"] = 100.0 * double(slow.all) / double(played);
         state.counters["host_late_rows_pct"] = 100.0 * double(slow.hostLate) / double(played);
+        state.counters["stolen_ms_per_s"] = stolenMs / (double(nanoseconds) / 1e9);
         // Per-row work must not grow from play to play in one process.
         state.counters["cpu_us_first_play"] = firstPlayCpu;
         state.counters["cpu_us_last_play"] = lastPlayCpu;
@@ -281,6 +316,7 @@ void BM_PlayRegisterWritesOverPacedLine(benchmark::State& state)
             state.counters["peer_cpu_us_per_row"] = peerCpuMicroseconds;
             state.counters["peer_slow_rows_pct"] = 100.0 * double(peerSlow.all) / double(peerRows);
             state.counters["peer_host_late_rows_pct"] = 100.0 * double(peerSlow.hostLate) / double(peerRows);
+            state.counters["peer_stolen_ms_per_s"] = peerSeconds > 0 ? peerStolenMs / peerSeconds : 0.0;
             state.counters["wall_vs_peer"] = wallMicroseconds / peerWallMicroseconds;
             state.counters["cpu_vs_peer"] = cpuMicroseconds / peerCpuMicroseconds;
         }

@@ -28,7 +28,7 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override;
 
-    // Looks kept, in pixels of the panels and of what lay under them: a few dozen fields, 2 MB.
+    // Looks kept, in pixels of the panels and of what lay under them: a dozen fields or more, 1 MB.
     static constexpr int KeptPixels = 1 << 18;
     // Panels of one look over different pixels (a field moved onto another background) kept at once.
     static constexpr int KeptBackgrounds = 4;
