@@ -103,18 +103,32 @@ Control* Form::find(const QString& name) const
     return it == byName_.end() ? nullptr : it->second;
 }
 
-Control* Form::find(const char* name) const
+Form::Remembered* Form::lookUp(const char* name) const
 {
     // A literal keeps its address for the program's life, so the index's answer is remembered by
     // the address; it is taken only while the name there still reads the same.
     Remembered& r = remembered_[(reinterpret_cast<std::uintptr_t>(name) * 0x9E3779B97F4A7C15u) >> 55];
     if (r.name == name && std::strcmp(name, r.key) == 0)
-        return r.control;
+        return &r;
     const auto it = byName_.find(std::string_view(name));
     if (it == byName_.end())
         return nullptr;
-    r = {name, it->first.c_str(), it->second};
-    return it->second;
+    r = {name, it->first.c_str(), it->second, nullptr, nullptr};
+    return &r;
+}
+
+Control* Form::find(const char* name) const
+{
+    const Remembered* r = lookUp(name);
+    return r ? r->control : nullptr;
+}
+
+Form::Remembered& Form::remembered(const char* name) const
+{
+    Remembered* r = lookUp(name);
+    if (!r)
+        throw FormError(std::string("no control named ") + name);
+    return *r;
 }
 
 Control& Form::control(const char* name) const

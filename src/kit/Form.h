@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -51,7 +52,16 @@ public:
     Control* find(const char* name) const;
     Control& control(const char* name) const;
     template <class T> T& get(const QString& name) const { return as<T>(control(name)); }
-    template <class T> T& get(const char* name) const { return as<T>(control(name)); }
+    // The control, of the kind asked for, is remembered with its name: a control never changes kind.
+    template <class T> T& get(const char* name) const
+    {
+        Remembered& r = remembered(name);
+        if (r.type != &typeid(T)) {
+            r.typed = &as<T>(*r.control);
+            r.type = &typeid(T);
+        }
+        return *static_cast<T*>(r.typed);
+    }
     const std::vector<Control*>& controls() const { return order_; }
     int count() const { return int(order_.size()); }
 
@@ -170,7 +180,14 @@ private:
         const char* name = nullptr;
         const char* key = nullptr;
         Control* control = nullptr;
+        // The control as the kind a get() last asked for.
+        const std::type_info* type = nullptr;
+        void* typed = nullptr;
     };
+    // The entry for a name written as a literal, filled from the index; null, or for remembered() a
+    // throw, for a name not there.
+    Remembered* lookUp(const char* name) const;
+    Remembered& remembered(const char* name) const;
     mutable std::array<Remembered, 512> remembered_{};
     TabPanel* tabPanel_ = nullptr;
     bool manualTimers_ = false;
