@@ -133,10 +133,7 @@ Form::Remembered& Form::remembered(const char* name) const
 
 Control& Form::control(const char* name) const
 {
-    Control* c = find(name);
-    if (!c)
-        throw FormError(std::string("no control named ") + name);
-    return *c;
+    return *remembered(name).control;
 }
 
 Control& Form::control(const QString& name) const

@@ -1,11 +1,10 @@
 #include "kit/ListboxCellDelegate.h"
 
+#include "kit/HashFields.h"
+
 #include <QAbstractItemView>
-#include <QHashFunctions>
 #include <QPainter>
 #include <QStyle>
-
-#include <tuple>
 
 namespace kit {
 
@@ -13,7 +12,7 @@ ListboxCellDelegate::ListboxCellDelegate(QObject* parent) : QStyledItemDelegate(
 
 size_t qHash(const ListboxCellDelegate::Look& look, size_t seed)
 {
-    return std::apply([seed](const auto&... field) { return qHashMulti(seed, field...); }, look.fields());
+    return hashFields(look, seed);
 }
 
 void ListboxCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

@@ -1,14 +1,14 @@
 #include "kit/TextFieldStyle.h"
 
+#include "kit/HashFields.h"
+
 #include <QApplication>
-#include <QHashFunctions>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPointer>
 #include <QStyleOption>
 
 #include <cstring>
-#include <tuple>
 
 namespace kit {
 
@@ -45,7 +45,7 @@ TextFieldStyle* TextFieldStyle::shared()
 
 size_t qHash(const TextFieldStyle::Look& look, size_t seed)
 {
-    return std::apply([seed](const auto&... field) { return qHashMulti(seed, field...); }, look.fields());
+    return hashFields(look, seed);
 }
 
 void TextFieldStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
