@@ -1,18 +1,19 @@
 #include "kit/ProgressBar.h"
 
 #include "kit/Form.h"
-
-#include <QProgressBar>
+#include "kit/OpaqueProgressBar.h"
 
 namespace kit {
 
 ProgressBar::ProgressBar(Form& form, const QString& name) : Control(form, name, Kind::ProgressBar)
 {
-    bar_ = new QProgressBar(form.canvas());
+    bar_ = new OpaqueProgressBar(form.canvas());
     bar_->setTextVisible(false);
     bar_->setRange(0, maximum_);
     setWidget(bar_);
 }
+
+bool ProgressBar::drawnApart() const { return !bar_->paintsBackdrop(); }
 
 void ProgressBar::setValue(int v)
 {

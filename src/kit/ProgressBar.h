@@ -2,9 +2,10 @@
 
 #include "kit/Control.h"
 
-class QProgressBar;
 
 namespace kit {
+
+class OpaqueProgressBar;
 
 class ProgressBar : public Control
 {
@@ -17,8 +18,9 @@ public:
     void setMaximum(int v);
 
     bool applyProp(const QString& key, const QString& value) override;
-    // The bar is not opaque: moving it draws what lies under it too, a group box as a rule.
-    bool drawnApart() const override { return true; }
+    // A bar that does not paint what lies under it draws that too, a group box as a rule: it waits
+    // for a piece of the refresh of its own.
+    bool drawnApart() const override;
 
 protected:
     void showParts(unsigned parts) override;
@@ -26,7 +28,7 @@ protected:
 private:
     void showValue();
 
-    QProgressBar* bar_;
+    OpaqueProgressBar* bar_;
     int value_ = 0;
     int maximum_ = 100;
 };

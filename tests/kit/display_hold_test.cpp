@@ -196,11 +196,11 @@ TEST_F(DisplayHold, TheListFollowsItsRowAtOneRefreshInSeveral)
     expectScreenTrue();
 }
 
-// The list takes about as long to draw as a request waits on the line, and so does its scroll bar;
-// the progress bar draws what lies under it too. Each is drawn at an event end of its own after
-// the rest of a refresh, so that no answer waits for the whole screen. The end of the hold shows
-// everything, the scroll bar included.
-TEST_F(DisplayHold, TheBarAndTheListAreDrawnApart)
+// The list takes about as long to draw as a request waits on the line, and so does its scroll bar.
+// Each is drawn at an event end of its own after the rest of a refresh, so that no answer waits
+// for the whole screen; a progress bar that paints what lies under it is drawn with the rest. The
+// end of the hold shows everything, the scroll bar included.
+TEST_F(DisplayHold, TheListAndItsScrollBarAreDrawnApart)
 {
     auto& next = addSecondButton();
     next.bind(QStringLiteral("Action"), [](kit::Control&, const kit::EventArgs&) { return false; });
@@ -213,11 +213,10 @@ TEST_F(DisplayHold, TheBarAndTheListAreDrawnApart)
         QThread::msleep(kit::Form::DisplayRefreshMs + 5);
         next.push();
         EXPECT_EQ(edit()->text(), field().text()) << "refresh " << refresh;
-        EXPECT_NE(barWidget()->value(), row) << "refresh " << refresh;
+        ASSERT_FALSE(bar().drawnApart());
+        EXPECT_EQ(barWidget()->value(), row) << "refresh " << refresh;
         EXPECT_NE(view()->currentIndex().row(), row) << "refresh " << refresh;
         next.push();
-        next.push();
-        EXPECT_EQ(barWidget()->value(), row) << "refresh " << refresh;
         if (refresh < kit::Listbox::FollowEveryRefreshes) {
             EXPECT_NE(view()->currentIndex().row(), row) << "refresh " << refresh;
             continue;

@@ -1,0 +1,198 @@
+#include "kit/OpaqueProgressBar.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QHash>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QStyleOptionProgressBar>
+#include <QStylePainter>
+
+namespace kit {
+
+namespace {
+
+bool intersectsBar(const QWidget* w, const QRect& bar)
+{
+    return w->geometry().intersects(bar) && !w->isHidden() && !w->isWindow();
+}
+
+// The window and the plain containers between it and the bar, which draw nothing but the window's
+// background where they are.
+bool onPlainBackground(const QWidget* bar)
+{
+    const QWidget* top = bar->window();
+    for (const QWidget* w = bar->parentWidget(); w && w != top; w = w->parentWidget())
+        if (w->metaObject() != &QWidget::staticMetaObject || w->autoFillBackground() ||
+            w->testAttribute(Qt::WA_StyledBackground))
+            return false;
+    const QBrush under = top->palette().brush(top->backgroundRole());
+    return under.style() == Qt::SolidPattern && under.isOpaque();
+}
+
+// The siblings under the bar, lowest first.
+std::vector<QWidget*> widgetsUnder(const QWidget* bar)
+{
+    std::vector<QWidget*> under;
+    if (!bar->parentWidget())
+        return under;
+    for (QObject* o : bar->parentWidget()->children()) {
+        if (o == bar)
+            break;
+        if (o->isWidgetType() && intersectsBar(static_cast<QWidget*>(o), bar->geometry()))
+            under.push_back(static_cast<QWidget*>(o));
+    }
+    return under;
+}
+
+} // namespace
+
+OpaqueProgressBar::OpaqueProgressBar(QWidget* parent) : QProgressBar(parent) {}
+
+std::optional<std::vector<qint64>> OpaqueProgressBar::backdropKey() const
+{
+    if (!parentWidget() || devicePixelRatio() != 1 || !onPlainBackground(this))
+        return std::nullopt;
+    const QWidget* top = window();
+    const QRect bar = geometry();
+    std::vector<qint64> key = {qint64(top->palette().brush(top->backgroundRole()).color().rgba()),
+                               top->isActiveWindow(),
+                               bar.x(),
+                               bar.y(),
+                               bar.width(),
+                               bar.height(),
+                               qint64(reinterpret_cast<quintptr>(style()))};
+    for (QWidget* w : widgetsUnder(this)) {
+        auto* box = qobject_cast<QGroupBox*>(w);
+        if (!box)
+            return std::nullopt;
+        // What the box holds under the bar would be drawn over the box's frame: not kept.
+        for (QObject* o : box->children())
+            if (o->isWidgetType() && intersectsBar(static_cast<QWidget*>(o), bar.translated(-box->pos())))
+                return std::nullopt;
+        const QRect g = box->geometry();
+        key.insert(key.end(), {qint64(reinterpret_cast<quintptr>(box)), g.x(), g.y(), g.width(), g.height(),
+                               box->isEnabled(), box->hasFocus(), box->isFlat(), box->isCheckable(),
+                               box->isChecked(), qint64(box->alignment()), qint64(box->palette().cacheKey()),
+                               qint64(qHash(box->font().key())), qint64(qHash(box->title())),
+                               qint64(reinterpret_cast<quintptr>(box->style()))});
+    }
+    return key;
+}
+
+QPixmap OpaqueProgressBar::backdrop() const
+{
+    // Drawn as the window draws it: its background, then each widget under the bar in turn.
+    QPixmap pixels(size());
+    const QWidget* top = window();
+    pixels.fill(top->palette().brush(top->backgroundRole()).color());
+    for (QWidget* w : widgetsUnder(this)) {
+        const QRect source = geometry().translated(-w->pos()).intersected(w->rect());
+        w->render(&pixels, w->pos() + source.topLeft() - pos(), QRegion(source),
+                  QWidget::RenderFlags(QWidget::DrawChildren));
+    }
+    return pixels;
+}
+
+void OpaqueProgressBar::recheck()
+{
+    const auto key = backdropKey();
+    const bool opaque = key.has_value();
+    if (opaque != paintsBackdrop()) {
+        setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+        update();
+    }
+    if (!opaque || *key != backdropKey_) {
+        backdrop_ = QPixmap();
+        backdropKey_.clear();
+        if (opaque)
+            update();
+    }
+}
+
+bool OpaqueProgressBar::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::ParentChange:
+    case QEvent::ZOrderChange:
+    case QEvent::StyleChange:
+        recheck();
+        break;
+    default:
+        break;
+    }
+    return QProgressBar::event(event);
+}
+
+std::vector<qint64> OpaqueProgressBar::lookKey(const QStyleOptionProgressBar& o) const
+{
+    return {o.progress,
+            o.minimum,
+            o.maximum,
+            qint64(o.state),
+            qint64(o.direction),
+            o.rect.width(),
+            o.rect.height(),
+            qint64(o.palette.cacheKey()),
+            o.textVisible,
+            qint64(qHash(o.text)),
+            qint64(o.textAlignment),
+            o.invertedAppearance,
+            o.bottomToTop,
+            qint64(qHash(font().key()))};
+}
+
+void OpaqueProgressBar::paintEvent(QPaintEvent* event)
+{
+    if (!paintsBackdrop()) {
+        QProgressBar::paintEvent(event);
+        // What lay under the bar and kept it from painting that itself may have gone since.
+        if (backdropKey())
+            setAttribute(Qt::WA_OpaquePaintEvent, true);
+        return;
+    }
+    // Whatever lies under the bar may have changed since the picture was taken. A widget under it
+    // that draws itself anew draws around the bar, never under it, and the bar is drawn again with
+    // it.
+    const auto key = backdropKey();
+    if (!key || *key != backdropKey_ || backdrop_.isNull()) {
+        backdrop_ = backdrop();
+        backdropKey_ = key.value_or(std::vector<qint64>());
+        drawn_.clear();
+    }
+    if (!key) {
+        // From now on what lies under the bar is drawn for it again.
+        QPainter(this).drawPixmap(0, 0, backdrop_);
+        setAttribute(Qt::WA_OpaquePaintEvent, false);
+        backdrop_ = QPixmap();
+        QProgressBar::paintEvent(event);
+        return;
+    }
+    // The bar over its picture, as the style draws it, is kept for each look: a play shows the
+    // same few values at every refresh of the screen. A busy bar moves by itself and is drawn
+    // every time.
+    QStyleOptionProgressBar option;
+    initStyleOption(&option);
+    if (option.minimum == option.maximum) {
+        QPainter(this).drawPixmap(0, 0, backdrop_);
+        QProgressBar::paintEvent(event);
+        return;
+    }
+    const std::vector<qint64> look = lookKey(option);
+    auto kept = drawn_.find(look);
+    if (kept == drawn_.end()) {
+        if (drawn_.size() >= KeptLooks)
+            drawn_.clear();
+        QPixmap pixels = backdrop_.copy();
+        QStylePainter painter(&pixels, this);
+        painter.drawControl(QStyle::CE_ProgressBar, option);
+        painter.end();
+        kept = drawn_.emplace(look, pixels).first;
+    }
+    QPainter(this).drawPixmap(0, 0, kept->second);
+}
+
+} // namespace kit

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QPixmap>
+#include <QProgressBar>
+
+class QStyleOptionProgressBar;
+
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace kit {
+
+// A progress bar that paints what lies under it itself. The framework's bar is not opaque: the
+// rounded corners of its frame let through what lies beneath, so every new value draws again the
+// window's background and the group box under the bar, and then the bar. During a play the value
+// moves at every refresh of the screen, and the group box cost more than the bar.
+//
+// This bar keeps a picture of what lies under it, drawn by those widgets themselves, and paints it
+// under the bar: it is opaque, and a value that moves costs the bar alone. The bar drawn over the
+// picture is kept as well, for each value shown, and copied when that value comes again (the next
+// play). It does so only where nothing but the window's plain background and group boxes with
+// nothing of theirs under the bar lie beneath it, and takes the picture again whenever anything it
+// shows may have changed (their geometry, state, palette, font, style or title). Anywhere else it
+// is the framework's bar.
+//
+// The framework's bar notes the value it last painted, to repaint at once a value that moves far
+// enough; a bar copied from what was kept leaves that note behind. The kit never relies on it: a
+// new value is shown by an update of its own (ProgressBar::showValue).
+class OpaqueProgressBar : public QProgressBar
+{
+public:
+    explicit OpaqueProgressBar(QWidget* parent);
+
+    // Whether the bar paints what lies under it (and what lies under it is not drawn for it).
+    bool paintsBackdrop() const { return testAttribute(Qt::WA_OpaquePaintEvent); }
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // What the picture under the bar depends on; none where the bar cannot paint it itself.
+    std::optional<std::vector<qint64>> backdropKey() const;
+    QPixmap backdrop() const;
+    void recheck();
+    std::vector<qint64> lookKey(const QStyleOptionProgressBar& option) const;
+
+    QPixmap backdrop_;
+    std::vector<qint64> backdropKey_;
+    // The bar drawn over the picture, for each look it has shown since the picture was taken.
+    static constexpr size_t KeptLooks = 256;
+    std::map<std::vector<qint64>, QPixmap> drawn_;
+};
+
+} // namespace kit

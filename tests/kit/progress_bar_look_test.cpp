@@ -1,0 +1,138 @@
+#include "KitFixture.h"
+
+#include "kit/Label.h"
+#include "kit/ProgressBar.h"
+
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QImage>
+#include <QProgressBar>
+#include <QScreen>
+
+using kit::Kind;
+
+// A progress bar over a group box paints what lies under it itself, so that a new value redraws
+// the bar alone. The window must look exactly as it does with the framework's bar, whose value
+// draws the group box under it again: at every value, and after the group box changed while the
+// bar's value did not.
+class ProgressBarLooks : public KitFixture
+{
+protected:
+    void SetUp() override
+    {
+        KitFixture::SetUp();
+        build({
+            {"GroupBox1", Kind::GroupBox, "", 0, 100, 10, 229, 42, "Progress", "", ""},
+            // Inside the box, as the script area's bar; and one across the box's frame and title.
+            {"ProgressBar1", Kind::ProgressBar, "", 0, 219, 32, 100, 10, "", "", ""},
+            {"ProgressBar2", Kind::ProgressBar, "", 0, 90, 4, 120, 14, "", "", ""},
+            // Over a label: what lies under it is not a frame alone.
+            {"Label1", Kind::Label, "", 0, 400, 10, 90, 32, "MWMW", "TextSize=24", ""},
+            {"ProgressBar3", Kind::ProgressBar, "", 0, 410, 20, 60, 10, "", "", ""},
+        });
+        form->finishBuild();
+        canvas->show();
+        QCoreApplication::processEvents();
+        box = static_cast<QGroupBox*>(form->control(QStringLiteral("GroupBox1")).widget());
+    }
+
+    kit::ProgressBar& bar(int i)
+    {
+        return form->get<kit::ProgressBar>(QStringLiteral("ProgressBar%1").arg(i));
+    }
+
+    QImage onScreen()
+    {
+        QCoreApplication::processEvents();
+        return canvas->screen()->grabWindow(canvas->winId()).toImage();
+    }
+
+    // The window with each bar replaced by the framework's own, at the same place and value.
+    QImage withTheFrameworksBars()
+    {
+        std::vector<std::unique_ptr<QProgressBar>> plain;
+        for (int i = 1; i <= 3; ++i) {
+            QWidget* own = bar(i).widget();
+            auto p = std::make_unique<QProgressBar>(canvas.get());
+            p->setTextVisible(false);
+            p->setRange(0, bar(i).maximum());
+            p->setValue(static_cast<QProgressBar*>(own)->value());
+            p->setGeometry(own->geometry());
+            p->stackUnder(own);
+            p->show();
+            own->hide();
+            plain.push_back(std::move(p));
+        }
+        canvas->repaint();
+        const QImage expected = onScreen();
+        plain.clear();
+        for (int i = 1; i <= 3; ++i)
+            bar(i).widget()->show();
+        canvas->repaint();
+        return expected;
+    }
+
+    void setValues(int v)
+    {
+        for (int i = 1; i <= 3; ++i)
+            bar(i).setValue(v);
+    }
+
+    QGroupBox* box = nullptr;
+};
+
+struct PaintCount : QObject
+{
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        paints += e->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+TEST_F(ProgressBarLooks, LooksAsTheFrameworksBarAtEveryValueAndAfterItsGroupBoxChanged)
+{
+    // Drawn first, then copied from what was kept.
+    for (int v : {0, 1, 37, 99, 100, 50, 0, 37, 100}) {
+        setValues(v);
+        const QImage drawn = onScreen();
+        EXPECT_EQ(drawn, withTheFrameworksBars()) << "value " << v;
+    }
+    const auto changed = [this](const char* what) {
+        const QImage drawn = onScreen();
+        EXPECT_EQ(drawn, withTheFrameworksBars()) << what;
+    };
+    form->control(QStringLiteral("GroupBox1")).setEnabled(false);
+    changed("the group box disabled");
+    // The group box draws itself anew around the bar, which takes its picture again.
+    PaintCount barPaints;
+    bar(1).widget()->installEventFilter(&barPaints);
+    box->setTitle(QStringLiteral("Done all"));
+    QCoreApplication::processEvents();
+    EXPECT_GT(barPaints.paints, 0);
+    changed("the group box's title changed");
+    form->control(QStringLiteral("GroupBox1")).setEnabled(true);
+    setValues(70);
+    changed("enabled again, at a new value");
+}
+
+TEST_F(ProgressBarLooks, ANewValueRedrawsTheBarAloneOverAGroupBox)
+{
+    PaintCount under;
+    box->installEventFilter(&under);
+    auto* label = form->control(QStringLiteral("Label1")).widget();
+    PaintCount underLabel;
+    label->installEventFilter(&underLabel);
+    for (int v : {10, 20, 30}) {
+        bar(1).setValue(v);
+        bar(3).setValue(v);
+        onScreen();
+    }
+    EXPECT_EQ(under.paints, 0);
+    EXPECT_FALSE(bar(1).drawnApart());
+    // Over anything else the framework's bar is kept, with what lies under it drawn for it: in a
+    // piece of a refresh of its own.
+    EXPECT_EQ(underLabel.paints, 3);
+    EXPECT_TRUE(bar(3).drawnApart());
+}
