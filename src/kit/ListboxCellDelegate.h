@@ -3,11 +3,15 @@
 #include <QCache>
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QPixmap>
+#include <QPointF>
+#include <QRawFont>
 #include <QSize>
 #include <QString>
 #include <QStyledItemDelegate>
 
+#include <array>
 #include <tuple>
 
 namespace kit {
@@ -57,7 +61,33 @@ public:
     };
 
 private:
+    // A cell whose text is a number of a few digits (a script's row numbers) is drawn for the
+    // first time from the same cell without its text, with the digits' glyphs laid on it where
+    // the style lays its text: the style lays the text out twice for every cell, and a list
+    // following a play shows new numbers at every step. This is done only for a look where a
+    // sample number drawn that way came out exactly as the style draws it, in a font that sets
+    // digits side by side without kerning.
+    struct DigitStamp
+    {
+        bool exact = false;
+        QPixmap blank;
+        QRawFont font;
+        std::array<quint32, 10> glyphs{};
+        std::array<qreal, 10> advances{};
+        QPointF baseline; // where the first digit stands in the cell
+        QColor pen;
+        qreal room = 0; // the widest number that is not elided
+    };
+    QPixmap drawnByStyle(const QStyleOptionViewItem& row, QStyleOptionViewItem item, const QWidget* view,
+                         const QColor& under, qreal ratio) const;
+    QPixmap stamped(const DigitStamp& stamp, const QString& digits) const;
+    const DigitStamp& digitStamp(const QStyleOptionViewItem& row, const QStyleOptionViewItem& item,
+                                 const Look& look, const QWidget* view, const QColor& under) const;
+
     mutable QCache<Look, QPixmap> drawn_{KeptPixels};
+    // By the look of a cell with no text: a list has a few (its states, its column widths).
+    static constexpr qsizetype KeptStamps = 64;
+    mutable QHash<Look, DigitStamp> stamps_;
 };
 
 size_t qHash(const ListboxCellDelegate::Look& look, size_t seed = 0);

@@ -341,8 +341,9 @@ TEST_F(Lists, CellsLookAsTheStyleDrawsThem)
     build({{"Listbox1", Kind::Listbox, "", 0, 700, 10, 600, 300, "No.\tCommand\tValue",
             "ColumnCount=3 ColumnWidths=\"40,150,0\"", ""}});
     auto& list = form->get<kit::Listbox>(QStringLiteral("Listbox1"));
+    // Numbers of one to four digits, every digit among them, and a few repeated.
     for (int i = 0; i < 60; ++i)
-        list.addRow(QStringList{QString::number(i % 3),
+        list.addRow(QStringList{QString::number(i % 4 == 0 ? i % 3 : (i * 337) % 10000),
                                 i % 7 == 0
                                     ? QStringLiteral("Execute_IREG_ACCSESS_with_a_text_too_long_for_its_cell")
                                     : QStringLiteral("Execute_IREG_ACCSESS"),
