@@ -1,5 +1,7 @@
 #include "kit/OpaqueProgressBar.h"
 
+#include "kit/HashFields.h"
+
 #include <QEvent>
 #include <QGroupBox>
 #include <QHash>
@@ -127,22 +129,28 @@ bool OpaqueProgressBar::event(QEvent* event)
     return QProgressBar::event(event);
 }
 
-std::vector<qint64> OpaqueProgressBar::lookKey(const QStyleOptionProgressBar& o) const
+size_t qHash(const OpaqueProgressBar::Look& look, size_t seed)
 {
-    return {o.progress,
-            o.minimum,
-            o.maximum,
-            qint64(o.state),
-            qint64(o.direction),
-            o.rect.width(),
-            o.rect.height(),
-            qint64(o.palette.cacheKey()),
-            o.textVisible,
-            qint64(qHash(o.text)),
-            qint64(o.textAlignment),
-            o.invertedAppearance,
-            o.bottomToTop,
-            qint64(qHash(font().key()))};
+    return hashFields(look, seed);
+}
+
+OpaqueProgressBar::Look OpaqueProgressBar::lookOf(const QStyleOptionProgressBar& o) const
+{
+    Look look;
+    look.progress = o.progress;
+    look.minimum = o.minimum;
+    look.maximum = o.maximum;
+    look.state = int(o.state);
+    look.direction = int(o.direction);
+    look.size = o.rect.size();
+    look.palette = o.palette.cacheKey();
+    look.textVisible = o.textVisible;
+    look.text = o.text;
+    look.textAlignment = int(o.textAlignment);
+    look.invertedAppearance = o.invertedAppearance;
+    look.bottomToTop = o.bottomToTop;
+    look.font = font();
+    return look;
 }
 
 void OpaqueProgressBar::paintEvent(QPaintEvent* event)
@@ -181,18 +189,16 @@ void OpaqueProgressBar::paintEvent(QPaintEvent* event)
         QProgressBar::paintEvent(event);
         return;
     }
-    const std::vector<qint64> look = lookKey(option);
-    auto kept = drawn_.find(look);
-    if (kept == drawn_.end()) {
-        if (drawn_.size() >= KeptLooks)
-            drawn_.clear();
-        QPixmap pixels = backdrop_.copy();
-        QStylePainter painter(&pixels, this);
+    const Look look = lookOf(option);
+    QPixmap* kept = drawn_.object(look);
+    if (!kept) {
+        kept = new QPixmap(backdrop_.copy());
+        QStylePainter painter(kept, this);
         painter.drawControl(QStyle::CE_ProgressBar, option);
         painter.end();
-        kept = drawn_.emplace(look, pixels).first;
+        drawn_.insert(look, kept);
     }
-    QPainter(this).drawPixmap(0, 0, kept->second);
+    QPainter(this).drawPixmap(0, 0, *kept);
 }
 
 } // namespace kit

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <QCache>
+#include <QFont>
 #include <QPixmap>
 #include <QProgressBar>
 
 class QStyleOptionProgressBar;
 
-#include <map>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace kit {
@@ -32,6 +34,30 @@ class OpaqueProgressBar : public QProgressBar
 public:
     explicit OpaqueProgressBar(QWidget* parent);
 
+    // Everything of the bar's own that decides its pixels over the picture.
+    struct Look
+    {
+        int progress = 0;
+        int minimum = 0;
+        int maximum = 0;
+        int state = 0;
+        int direction = 0;
+        QSize size;
+        qint64 palette = 0;
+        bool textVisible = false;
+        QString text;
+        int textAlignment = 0;
+        bool invertedAppearance = false;
+        bool bottomToTop = false;
+        QFont font;
+        auto fields() const
+        {
+            return std::tie(progress, minimum, maximum, state, direction, size, palette, textVisible, text,
+                            textAlignment, invertedAppearance, bottomToTop, font);
+        }
+        bool operator==(const Look& o) const { return fields() == o.fields(); }
+    };
+
     // Whether the bar paints what lies under it (and what lies under it is not drawn for it).
     bool paintsBackdrop() const { return testAttribute(Qt::WA_OpaquePaintEvent); }
 
@@ -44,13 +70,15 @@ private:
     std::optional<std::vector<qint64>> backdropKey() const;
     QPixmap backdrop() const;
     void recheck();
-    std::vector<qint64> lookKey(const QStyleOptionProgressBar& option) const;
+    Look lookOf(const QStyleOptionProgressBar& option) const;
 
     QPixmap backdrop_;
     std::vector<qint64> backdropKey_;
     // The bar drawn over the picture, for each look it has shown since the picture was taken.
-    static constexpr size_t KeptLooks = 256;
-    std::map<std::vector<qint64>, QPixmap> drawn_;
+    static constexpr int KeptLooks = 256;
+    QCache<Look, QPixmap> drawn_{KeptLooks};
 };
+
+size_t qHash(const OpaqueProgressBar::Look& look, size_t seed = 0);
 
 } // namespace kit
