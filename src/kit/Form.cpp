@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -108,13 +109,25 @@ Form::Remembered* Form::lookUp(const char* name) const
     // A literal keeps its address for the program's life, so the index's answer is remembered by
     // the address; it is taken only while the name there still reads the same.
     Remembered& r = remembered_[(reinterpret_cast<std::uintptr_t>(name) * 0x9E3779B97F4A7C15u) >> 55];
-    if (r.name == name && std::strcmp(name, r.key) == 0)
+    if (r.name == name && r.spells(name))
         return &r;
-    const auto it = byName_.find(std::string_view(name));
+    const std::string_view key(name);
+    const auto it = byName_.find(key);
     if (it == byName_.end())
         return nullptr;
-    r = {name, it->first.c_str(), it->second, nullptr, nullptr};
+    r = Remembered{};
+    r.control = it->second;
+    if (key.size() < r.spelling.size()) {
+        r.name = name;
+        std::copy(key.begin(), key.end(), r.spelling.begin());
+    }
     return &r;
+}
+
+bool Form::Remembered::spells(const char* text) const
+{
+    // The spelling always ends within the entry, so the comparison never reads past either.
+    return std::strncmp(text, spelling.data(), spelling.size()) == 0;
 }
 
 Control* Form::find(const char* name) const

@@ -175,14 +175,17 @@ private:
     std::vector<Control*> order_;
     // By name in Latin-1, searched with a literal as it stands or with a QString's bytes.
     std::unordered_map<std::string, Control*, NameHash, std::equal_to<>> byName_;
-    struct Remembered
+    // One cache line: checking an entry touches nothing but the entry and the name looked up.
+    struct alignas(64) Remembered
     {
         const char* name = nullptr;
-        const char* key = nullptr;
         Control* control = nullptr;
         // The control as the kind a get() last asked for.
         const std::type_info* type = nullptr;
         void* typed = nullptr;
+        // The name as it read when looked up; a longer name is looked up in the index every time.
+        std::array<char, 32> spelling{};
+        bool spells(const char* name) const;
     };
     // The entry for a name written as a literal, filled from the index; null, or for remembered() a
     // throw, for a name not there.
