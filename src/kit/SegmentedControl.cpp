@@ -48,6 +48,9 @@ void SegmentedControl::setSelected(int index, bool selected)
             segments_[i].selected = selected;
         else if (selected)
             segments_[i].selected = false;
+        // A play marks its segment at every row; a button already showing its state is left be.
+        if (buttons_[i]->isChecked() == segments_[i].selected)
+            continue;
         const QSignalBlocker block(buttons_[i]);
         buttons_[i]->setChecked(segments_[i].selected);
     }
