@@ -11,8 +11,14 @@ Timer::Timer(Form& form, const QString& name) : Control(form, name, Kind::Timer)
     timer_ = new QTimer;
     timer_->setSingleShot(true);
     QObject::connect(timer_, &QTimer::timeout, timer_, [this] {
-        if (running_)
-            fire();
+        if (!running_)
+            return;
+        // Started again since the system timer was set: what is left of the period is waited for.
+        if (const qint64 left = due_.remainingTime(); left > 0) {
+            timer_->start(int(left));
+            return;
+        }
+        fire();
     });
 }
 
@@ -35,15 +41,22 @@ void Timer::setPeriod(int ms)
 void Timer::start()
 {
     running_ = true;
-    timer_->stop();
-    if (!form().manualTimers())
-        timer_->start(qMax(0, period_));
+    if (form().manualTimers())
+        return;
+    // A play starts the time-out for every request it sends and stops it at every reply. Setting
+    // and killing a system timer for each would cost more than the rest of the row's bookkeeping,
+    // so the system timer stays set: it wakes no later than the period's end, and if the period
+    // has been started again since, waits for what is left of it.
+    const int period = qMax(0, period_);
+    due_.setRemainingTime(period);
+    if (!timer_->isActive() || timer_->remainingTime() > period)
+        timer_->start(period);
 }
 
 void Timer::stop()
 {
+    // The system timer may stay set; it finds the timer stopped and does nothing.
     running_ = false;
-    timer_->stop();
 }
 
 void Timer::fire()

@@ -2,6 +2,8 @@
 
 #include "kit/Control.h"
 
+#include <QDeadlineTimer>
+
 class QTimer;
 
 namespace kit {
@@ -32,6 +34,7 @@ public:
 
 private:
     QTimer* timer_;
+    QDeadlineTimer due_;
     int mode_ = 0;
     int period_ = 1000;
     bool running_ = false;

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include <functional>
+
 using kit::Kind;
 
 class Timers : public KitFixture
@@ -73,4 +75,50 @@ TEST_F(Timers, RealTimerFiresFromTheEventLoop)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_EQ(fired, 2);
     EXPECT_FALSE(t.isRunning());
+}
+
+// Started again before its period is out, the timer waits its whole period from the last start;
+// stopped, it stays quiet; given a shorter period while running, it fires at the shorter one.
+TEST_F(Timers, RestartedWaitsItsWholePeriodAndStoppedStaysQuiet)
+{
+    QElapsedTimer clock;
+    qint64 firedAt = -1;
+    handlers.add(QStringLiteral("Timer1_Action"), [&](kit::Control&, const kit::EventArgs&) {
+        firedAt = clock.elapsed();
+        return false;
+    });
+    auto& t = makeTimer();
+    t.setMode(1);
+    const auto runFor = [](qint64 ms, const std::function<bool()>& done) {
+        QElapsedTimer spent;
+        spent.start();
+        while (!done() && spent.elapsed() < ms)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    };
+    const auto fired = [&] { return firedAt >= 0; };
+
+    t.setPeriod(80);
+    clock.start();
+    t.start();
+    runFor(40, fired);
+    ASSERT_FALSE(fired());
+    const qint64 restartedAt = clock.elapsed();
+    t.start();
+    runFor(5000, fired);
+    ASSERT_TRUE(fired());
+    EXPECT_GE(firedAt - restartedAt, 80 - 1) << "fired before its period from the last start";
+
+    firedAt = -1;
+    t.start();
+    t.stop();
+    runFor(200, fired);
+    EXPECT_FALSE(fired()) << "a stopped timer fired";
+
+    t.setPeriod(4000);
+    clock.restart();
+    t.start();
+    t.setPeriod(20);
+    runFor(3000, fired);
+    ASSERT_TRUE(fired()) << "the shorter period given while running was not kept";
+    EXPECT_LT(firedAt, 2000);
 }
