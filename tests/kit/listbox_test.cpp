@@ -333,6 +333,52 @@ TEST_F(Lists, TheScrollBarLooksAsTheStyleDrawsIt)
     }
 }
 
+// The list draws its grid itself; it must be the framework's grid to the pixel, drawn whole and
+// where a scroll repaints only the cells that changed, whatever the rows' state. The framework's
+// grid drawn over the list's own changes nothing where the two are the same.
+TEST_F(Lists, TheGridIsTheFrameworksToThePixel)
+{
+    build({{"Listbox1", Kind::Listbox, "", 0, 700, 10, 600, 300, "No.\tCommand\tValue",
+            "ColumnCount=3 ColumnWidths=\"40,150,0\"", ""}});
+    auto& list = form->get<kit::Listbox>(QStringLiteral("Listbox1"));
+    for (int i = 0; i < 300; ++i)
+        list.addRow(QStringList{QString::number(i), QStringLiteral("Execute_IREG_ACCSESS"), QString()});
+    canvas->show();
+    QCoreApplication::processEvents();
+    QTableView* view = list.view();
+    const auto screen = [&] {
+        const QRect at(view->viewport()->mapTo(canvas.get(), QPoint(0, 0)), view->viewport()->size());
+        return canvas->screen()->grabWindow(canvas->winId()).toImage().copy(at);
+    };
+    const auto withFrameworksGrid = [&] {
+        view->setGridStyle(Qt::SolidLine);
+        view->viewport()->repaint();
+        const QImage both = screen();
+        view->setGridStyle(Qt::NoPen);
+        view->viewport()->repaint();
+        return both;
+    };
+    const auto same = [&](const char* what) {
+        const QImage own = screen();
+        EXPECT_EQ(own, withFrameworksGrid()) << what;
+        EXPECT_EQ(own, screen()) << what << ", drawn whole again";
+    };
+    same("at the top");
+    list.setListIndex(2);
+    view->setFocus();
+    QCoreApplication::processEvents();
+    same("with a current row");
+    // Following a play: the rows move by more than a page and only the changed cells are drawn.
+    for (int row : {41, 229, 230, 299}) {
+        list.setListIndex(row);
+        QCoreApplication::processEvents();
+        same("scrolled to its row");
+    }
+    list.setEnabled(false);
+    QCoreApplication::processEvents();
+    same("disabled");
+}
+
 // A list's cells are drawn from the pixels of a cell drawn before with the same look; they must look
 // exactly as the application's style draws them, the first time and every time after, whatever the
 // cell's state.
