@@ -97,21 +97,25 @@ TEST_F(Timers, RestartedWaitsItsWholePeriodAndStoppedStaysQuiet)
     };
     const auto fired = [&] { return firedAt >= 0; };
 
-    t.setPeriod(80);
+    constexpr int Period = 300;
+    t.setPeriod(Period);
     clock.start();
     t.start();
-    runFor(40, fired);
-    ASSERT_FALSE(fired());
+    runFor(Period / 3, fired);
+    if (fired()) {
+        ASSERT_GE(firedAt, Period - 1) << "fired before its period";
+        GTEST_SKIP() << "the machine stalled past the period before the restart";
+    }
     const qint64 restartedAt = clock.elapsed();
     t.start();
     runFor(5000, fired);
     ASSERT_TRUE(fired());
-    EXPECT_GE(firedAt - restartedAt, 80 - 1) << "fired before its period from the last start";
+    EXPECT_GE(firedAt - restartedAt, Period - 1) << "fired before its period from the last start";
 
     firedAt = -1;
     t.start();
     t.stop();
-    runFor(200, fired);
+    runFor(2 * Period, fired);
     EXPECT_FALSE(fired()) << "a stopped timer fired";
 
     t.setPeriod(4000);
