@@ -5,11 +5,14 @@
 #include "kit/HandlerTable.h"
 #include "platform/Services.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QStringList>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -41,6 +44,15 @@ protected:
             log << entry;
             return result;
         });
+    }
+
+    // Runs the event loop, as the program sleeps in it, for `ms` or until `done` answers true.
+    static void runEventsFor(qint64 ms, const std::function<bool()>& done = {})
+    {
+        QElapsedTimer spent;
+        spent.start();
+        while (!(done && done()) && spent.elapsed() < ms)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
 
     void build(const std::vector<kit::DesignRecord>& records, kit::Defaults d = kit::Defaults::Inputs)

@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QImage>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -87,13 +86,7 @@ protected:
             EXPECT_EQ(view()->currentIndex().row(), list().listIndex());
         }
     }
-    void spin(int ms)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < ms)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
+    void spin(int ms) { runEventsFor(ms); }
 
     bool busy = true;
 };

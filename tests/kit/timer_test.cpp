@@ -2,10 +2,7 @@
 
 #include "kit/Timer.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
-
-#include <functional>
 
 using kit::Kind;
 
@@ -69,10 +66,7 @@ TEST_F(Timers, RealTimerFiresFromTheEventLoop)
     t.setPeriod(5);
     t.setMode(1);
     t.start();
-    QElapsedTimer deadline;
-    deadline.start();
-    while (fired < 2 && deadline.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    runEventsFor(5000, [&] { return fired >= 2; });
     EXPECT_EQ(fired, 2);
     EXPECT_FALSE(t.isRunning());
 }
@@ -89,40 +83,34 @@ TEST_F(Timers, RestartedWaitsItsWholePeriodAndStoppedStaysQuiet)
     });
     auto& t = makeTimer();
     t.setMode(1);
-    const auto runFor = [](qint64 ms, const std::function<bool()>& done) {
-        QElapsedTimer spent;
-        spent.start();
-        while (!done() && spent.elapsed() < ms)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    };
     const auto fired = [&] { return firedAt >= 0; };
 
     constexpr int Period = 300;
     t.setPeriod(Period);
     clock.start();
     t.start();
-    runFor(Period / 3, fired);
+    runEventsFor(Period / 3, fired);
     if (fired()) {
         ASSERT_GE(firedAt, Period - 1) << "fired before its period";
         GTEST_SKIP() << "the machine stalled past the period before the restart";
     }
     const qint64 restartedAt = clock.elapsed();
     t.start();
-    runFor(5000, fired);
+    runEventsFor(5000, fired);
     ASSERT_TRUE(fired());
     EXPECT_GE(firedAt - restartedAt, Period - 1) << "fired before its period from the last start";
 
     firedAt = -1;
     t.start();
     t.stop();
-    runFor(2 * Period, fired);
+    runEventsFor(2 * Period, fired);
     EXPECT_FALSE(fired()) << "a stopped timer fired";
 
     t.setPeriod(4000);
     clock.restart();
     t.start();
     t.setPeriod(20);
-    runFor(3000, fired);
+    runEventsFor(3000, fired);
     ASSERT_TRUE(fired()) << "the shorter period given while running was not kept";
     EXPECT_LT(firedAt, 2000);
 }
