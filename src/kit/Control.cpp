@@ -212,22 +212,41 @@ void Control::applyTextStyle()
     widget_->setPalette(p);
 }
 
+const Control::Bound* Control::bound(const QString& event) const
+{
+    for (const Bound& b : handlers_)
+        if (b.event == event)
+            return &b;
+    return nullptr;
+}
+
 void Control::bind(const QString& event, Handler handler)
 {
-    if (!handlers_.contains(event))
-        boundOrder_ << event;
-    handlers_.insert(event, std::move(handler));
+    auto h = std::make_shared<const Handler>(std::move(handler));
+    for (Bound& b : handlers_)
+        if (b.event == event) {
+            b.handler = std::move(h);
+            return;
+        }
+    handlers_.push_back({event, std::move(h)});
+}
+
+QStringList Control::boundEvents() const
+{
+    QStringList events;
+    for (const Bound& b : handlers_)
+        events << b.event;
+    return events;
 }
 
 bool Control::fire(const QString& event, const EventArgs& args)
 {
-    auto it = handlers_.constFind(event);
-    if (it == handlers_.constEnd())
+    const Bound* b = bound(event);
+    if (!b)
         return false;
-    // A copy keeps the handler alive even if it rebinds its own event while running.
-    Handler h = it.value();
+    const std::shared_ptr<const Handler> h = b->handler;
     const Form::EventScope scope(form_);
-    return h(*this, args);
+    return (*h)(*this, args);
 }
 
 void Control::setDesignText(const QString&) {}

@@ -9,6 +9,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+#include <vector>
+
 class QEvent;
 class QObject;
 class QWidget;
@@ -82,8 +85,8 @@ public:
 
     // Events.
     void bind(const QString& event, Handler handler);
-    bool hasHandler(const QString& event) const { return handlers_.contains(event); }
-    QStringList boundEvents() const { return boundOrder_; }
+    bool hasHandler(const QString& event) const { return bound(event) != nullptr; }
+    QStringList boundEvents() const;
     // The events the design binds, whether or not their handlers exist yet.
     QStringList designEvents() const { return designEvents_; }
     void setDesignEvents(const QStringList& events) { designEvents_ = events; }
@@ -158,8 +161,16 @@ private:
     bool underline_ = false;
     int textSize_ = 0;
     QString helpTag_;
-    QHash<QString, Handler> handlers_;
-    QStringList boundOrder_;
+    // In the order bound. A control has a handler or two, and a play fires several for every row:
+    // the few entries are read one after another where a hash would be walked node by node. Each
+    // handler is shared, so that one running keeps itself alive if it rebinds its own event.
+    struct Bound
+    {
+        QString event;
+        std::shared_ptr<const Handler> handler;
+    };
+    const Bound* bound(const QString& event) const;
+    std::vector<Bound> handlers_;
     QStringList designEvents_;
     QHash<QString, QString> designProps_;
     void restyle();
