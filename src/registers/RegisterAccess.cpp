@@ -54,17 +54,17 @@ std::vector<RegisterAccess::SelectedRow> RegisterAccess::selectedRows(const shar
     return selected;
 }
 
-QStringList RegisterAccess::enteredFields(const shared::AppContext& c,
-                                          const std::vector<SelectedRow>& selected)
+std::vector<const char*> RegisterAccess::enteredFields(const shared::AppContext& c,
+                                                       const std::vector<SelectedRow>& selected)
 {
     const bool write = c.get<kit::PopupMenu>("PopupMenu12").listIndex() == RegisterRequest::Write;
-    QStringList fields;
+    std::vector<const char*> fields;
     for (const SelectedRow& s : selected) {
         // The address goes out as the row's caption, which the map's own entry writes.
         if (c.get<kit::CheckBox>(s.row->mapBox).value())
-            fields << QLatin1String(s.row->mapField);
+            fields.push_back(s.row->mapField);
         if (write)
-            fields << QLatin1String(s.row->valueField);
+            fields.push_back(s.row->valueField);
     }
     return fields;
 }

@@ -5,14 +5,16 @@
 
 namespace shared {
 
-bool FieldEntries::confirm(AppContext& c, const QStringList& fields)
+namespace {
+
+template <class Names> bool confirmEach(AppContext& c, const Names& fields)
 {
     auto& m = c.m;
     const int recording = m.RECORD_AUTO_PLAY;
     const double mark = m.Temp_TICK_Time;
     m.RECORD_AUTO_PLAY = 0;
     bool accepted = true;
-    for (const QString& name : fields)
+    for (const auto& name : fields)
         if (!c.get<kit::TextField>(name).confirm()) {
             accepted = false;
             break;
@@ -20,6 +22,18 @@ bool FieldEntries::confirm(AppContext& c, const QStringList& fields)
     m.RECORD_AUTO_PLAY = recording;
     m.Temp_TICK_Time = mark;
     return accepted;
+}
+
+} // namespace
+
+bool FieldEntries::confirm(AppContext& c, const QStringList& fields)
+{
+    return confirmEach(c, fields);
+}
+
+bool FieldEntries::confirm(AppContext& c, const std::vector<const char*>& fields)
+{
+    return confirmEach(c, fields);
 }
 
 } // namespace shared

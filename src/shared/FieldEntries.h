@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <vector>
+
 namespace shared {
 
 struct AppContext;
@@ -15,6 +17,9 @@ public:
     // That run is no recorded action: it inserts no script row and leaves the tick mark where it
     // was. Returns false at the first refusal, whose message has been shown.
     static bool confirm(AppContext& context, const QStringList& fields);
+    // The same for names that stand for the program's life (a table's), which are looked up as
+    // literals are.
+    static bool confirm(AppContext& context, const std::vector<const char*>& fields);
 };
 
 } // namespace shared
