@@ -43,7 +43,7 @@ QString TextField::text() const { return shownLate(ValueShown) ? heldText_ : edi
 void TextField::setText(const QString& text)
 {
     if (holdShown(ValueShown))
-        heldText_ = text.left(edit_->maxLength()); // what the field would keep of it
+        heldText_ = text.left(maxLength_); // what the field would keep of it
     else
         edit_->setText(text);
     unconfirmed_ = false;
@@ -55,7 +55,7 @@ void TextField::appendText(const QString& text)
     // play costs the new text, not a copy of all it holds. A log at the field's limit keeps its
     // text as it is, as setting it cut to the limit would.
     if (shownLate(ValueShown)) {
-        heldText_ += QStringView(text).left(qMax<qsizetype>(0, edit_->maxLength() - heldText_.size()));
+        heldText_ += QStringView(text).left(qMax<qsizetype>(0, maxLength_ - heldText_.size()));
         unconfirmed_ = false;
         return;
     }
@@ -193,7 +193,8 @@ bool TextField::applyProp(const QString& key, const QString& value)
         setAlignment(toInt(value));
     else if (key == QLatin1String("LimitText")) {
         const int n = toInt(value);
-        edit_->setMaxLength(n > 0 ? n : 32767);
+        maxLength_ = n > 0 ? n : 32767;
+        edit_->setMaxLength(maxLength_);
     } else if (key == QLatin1String("Password"))
         edit_->setEchoMode(toBool(value) ? QLineEdit::Password : QLineEdit::Normal);
     else if (key == QLatin1String("CueText"))

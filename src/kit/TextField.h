@@ -63,6 +63,9 @@ private:
     bool readOnly_ = false;
     int alignment_ = 0;
     bool unconfirmed_ = false;
+    // The edit's own limit, kept here: a held text is cut to it for every row of a play, and the
+    // edit itself is not otherwise touched while the screen lags.
+    int maxLength_ = 32767;
 
     bool keyDown(const QString& key);
 };
