@@ -11,11 +11,12 @@ Timer::Timer(Form& form, const QString& name) : Control(form, name, Kind::Timer)
     timer_ = new QTimer;
     timer_->setSingleShot(true);
     QObject::connect(timer_, &QTimer::timeout, timer_, [this] {
+        armed_ = false;
         if (!running_)
             return;
         // Started again since the system timer was set: what is left of the period is waited for.
         if (const qint64 left = due_.remainingTime(); left > 0) {
-            timer_->start(int(left));
+            arm(int(left));
             return;
         }
         fire();
@@ -49,8 +50,17 @@ void Timer::start()
     // has been started again since, waits for what is left of it.
     const int period = qMax(0, period_);
     due_.setRemainingTime(period);
-    if (!timer_->isActive() || timer_->remainingTime() > period)
-        timer_->start(period);
+    if (!armed_ || wakes_.remainingTime() > period)
+        arm(period);
+}
+
+void Timer::arm(int ms)
+{
+    // When the system timer wakes is noted here rather than asked of it, which would walk the
+    // event loop's list of timers at every request.
+    timer_->start(ms);
+    wakes_.setRemainingTime(ms);
+    armed_ = true;
 }
 
 void Timer::stop()

@@ -33,8 +33,13 @@ public:
     bool applyProp(const QString& key, const QString& value) override;
 
 private:
+    void arm(int ms);
+
     QTimer* timer_;
     QDeadlineTimer due_;
+    // The system timer: whether it is set, and when it wakes at the latest.
+    bool armed_ = false;
+    QDeadlineTimer wakes_;
     int mode_ = 0;
     int period_ = 1000;
     bool running_ = false;
