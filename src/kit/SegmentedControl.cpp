@@ -26,6 +26,7 @@ void SegmentedControl::addSegment(const QString& title, int width, bool selected
     const int index = int(buttons_.size());
     buttons_.append(b);
     QObject::connect(b, &QToolButton::clicked, b, [this, index] { click(index); });
+    QObject::connect(b, &QToolButton::toggled, b, [this] { buttonsAgree_ = false; });
     if (selected)
         setSelected(index);
     layoutSegments();
@@ -43,17 +44,22 @@ void SegmentedControl::setSelected(int index, bool selected)
 {
     if (index < 0 || index >= segments_.size())
         return;
+    bool changed = false;
     for (int i = 0; i < segments_.size(); ++i) {
-        if (i == index)
-            segments_[i].selected = selected;
-        else if (selected)
-            segments_[i].selected = false;
-        // A play marks its segment at every row; a button already showing its state is left be.
+        const bool now = i == index ? selected : segments_[i].selected && !selected;
+        changed |= now != segments_[i].selected;
+        segments_[i].selected = now;
+    }
+    // A play marks its segment at every row: buttons that already show it are not even looked at.
+    if (!changed && buttonsAgree_)
+        return;
+    for (int i = 0; i < segments_.size(); ++i) {
         if (buttons_[i]->isChecked() == segments_[i].selected)
             continue;
         const QSignalBlocker block(buttons_[i]);
         buttons_[i]->setChecked(segments_[i].selected);
     }
+    buttonsAgree_ = true;
 }
 
 void SegmentedControl::sizeToFit()

@@ -42,6 +42,8 @@ private:
     QWidget* bar_;
     QList<Segment> segments_;
     QList<QToolButton*> buttons_;
+    // Every button shows its segment's state: none has been toggled since they were last set.
+    bool buttonsAgree_ = false;
     QList<int> designWidths_;
     int designSelected_ = -1;
 };

@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
+#include <QToolButton>
 #include <QTest>
 
 #include <functional>
@@ -194,6 +195,33 @@ TEST_F(Events, SegmentedControlRunsOnlyOnUserClicks)
     seg.click(1);
     EXPECT_EQ(log, (QStringList{"SegmentedControl1_Action:1", "SegmentedControl1_Action:1"}));
     EXPECT_EQ(seg.selectedIndex(), 1);
+}
+
+// The buttons show the selected segment whatever set it: the program, at every row of a play, or
+// the user clicking the segment already selected, which toggles its button by itself.
+TEST_F(Events, SegmentButtonsShowTheSelection)
+{
+    canvas->show();
+    auto& seg = get<kit::SegmentedControl>("SegmentedControl1");
+    const auto buttons = seg.widget()->findChildren<QToolButton*>();
+    ASSERT_EQ(buttons.size(), 3);
+    const auto checked = [&] {
+        QList<bool> states;
+        for (const QToolButton* b : buttons)
+            states << b->isChecked();
+        return states;
+    };
+    seg.setSelected(0);
+    seg.setSelected(0);
+    EXPECT_EQ(checked(), (QList<bool>{true, false, false}));
+    QTest::mouseClick(buttons[0], Qt::LeftButton);
+    EXPECT_EQ(checked(), (QList<bool>{true, false, false})) << "the selected segment's button let go";
+    seg.setSelected(0);
+    EXPECT_EQ(checked(), (QList<bool>{true, false, false}));
+    seg.setSelected(0, false);
+    EXPECT_EQ(checked(), (QList<bool>{false, false, false}));
+    QTest::mouseClick(buttons[2], Qt::LeftButton);
+    EXPECT_EQ(checked(), (QList<bool>{false, false, true}));
 }
 
 TEST_F(Events, KeyDownSeesTheKeyBeforeTheField)
