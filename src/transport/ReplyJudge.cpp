@@ -22,7 +22,15 @@ bool ReplyJudge::sameText(const QString& text, const char* other)
 
 QString ReplyJudge::hexText(const QByteArray& chunk)
 {
-    return QString::fromLatin1(chunk.toHex().toUpper());
+    // Written straight into the text: every reply of a play passes here.
+    static constexpr char16_t Digits[] = u"0123456789ABCDEF";
+    QString hex(chunk.size() * 2, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(hex.data());
+    for (const char byte : chunk) {
+        *out++ = Digits[uchar(byte) >> 4];
+        *out++ = Digits[uchar(byte) & 0xF];
+    }
+    return hex;
 }
 
 QString ReplyJudge::accumulate(shared::Module1& m, const QByteArray& chunk)
