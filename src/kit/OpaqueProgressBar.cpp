@@ -1,5 +1,6 @@
 #include "kit/OpaqueProgressBar.h"
 
+#include "kit/Form.h"
 #include "kit/HashFields.h"
 
 #include <QEvent>
@@ -49,7 +50,30 @@ std::vector<QWidget*> widgetsUnder(const QWidget* bar)
 
 } // namespace
 
-OpaqueProgressBar::OpaqueProgressBar(QWidget* parent) : QProgressBar(parent) {}
+OpaqueProgressBar::OpaqueProgressBar(QWidget* parent, const Form* form) : QProgressBar(parent), form_(form) {}
+
+const std::vector<QWidget*>& OpaqueProgressBar::siblingsUnder() const
+{
+    const qsizetype siblings = parentWidget() ? parentWidget()->children().size() : 0;
+    if (underKept_ && underArrangement_ == form_->arrangement() && underSiblings_ == siblings &&
+        underGeometry_ == geometry())
+        return under_;
+    under_ = widgetsUnder(this);
+    underKept_ = form_ && parentWidget();
+    if (underKept_)
+        for (const QObject* o : parentWidget()->children()) {
+            if (o == this)
+                break;
+            if (o->isWidgetType() && !form_->watches(o)) {
+                underKept_ = false;
+                break;
+            }
+        }
+    underArrangement_ = form_ ? form_->arrangement() : 0;
+    underSiblings_ = siblings;
+    underGeometry_ = geometry();
+    return under_;
+}
 
 std::optional<std::vector<qint64>> OpaqueProgressBar::backdropKey() const
 {
@@ -64,7 +88,7 @@ std::optional<std::vector<qint64>> OpaqueProgressBar::backdropKey() const
                                bar.width(),
                                bar.height(),
                                qint64(reinterpret_cast<quintptr>(style()))};
-    for (QWidget* w : widgetsUnder(this)) {
+    for (QWidget* w : siblingsUnder()) {
         auto* box = qobject_cast<QGroupBox*>(w);
         if (!box)
             return std::nullopt;
@@ -73,11 +97,11 @@ std::optional<std::vector<qint64>> OpaqueProgressBar::backdropKey() const
             if (o->isWidgetType() && intersectsBar(static_cast<QWidget*>(o), bar.translated(-box->pos())))
                 return std::nullopt;
         const QRect g = box->geometry();
-        key.insert(key.end(), {qint64(reinterpret_cast<quintptr>(box)), g.x(), g.y(), g.width(), g.height(),
-                               box->isEnabled(), box->hasFocus(), box->isFlat(), box->isCheckable(),
-                               box->isChecked(), qint64(box->alignment()), qint64(box->palette().cacheKey()),
-                               qint64(qHash(box->font().key())), qint64(qHash(box->title())),
-                               qint64(reinterpret_cast<quintptr>(box->style()))});
+        key.insert(key.end(),
+                   {qint64(reinterpret_cast<quintptr>(box)), g.x(), g.y(), g.width(), g.height(),
+                    box->isEnabled(), box->hasFocus(), box->isFlat(), box->isCheckable(), box->isChecked(),
+                    qint64(box->alignment()), qint64(box->palette().cacheKey()), qint64(qHash(box->font())),
+                    qint64(qHash(box->title())), qint64(reinterpret_cast<quintptr>(box->style()))});
     }
     return key;
 }
@@ -88,7 +112,7 @@ QPixmap OpaqueProgressBar::backdrop() const
     QPixmap pixels(size());
     const QWidget* top = window();
     pixels.fill(top->palette().brush(top->backgroundRole()).color());
-    for (QWidget* w : widgetsUnder(this)) {
+    for (QWidget* w : siblingsUnder()) {
         const QRect source = geometry().translated(-w->pos()).intersected(w->rect());
         w->render(&pixels, w->pos() + source.topLeft() - pos(), QRegion(source),
                   QWidget::RenderFlags(QWidget::DrawChildren));

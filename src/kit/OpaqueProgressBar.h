@@ -29,10 +29,14 @@ namespace kit {
 // The framework's bar notes the value it last painted, to repaint at once a value that moves far
 // enough; a bar copied from what was kept leaves that note behind. The kit never relies on it: a
 // new value is shown by an update of its own (ProgressBar::showValue).
+class Form;
+
 class OpaqueProgressBar : public QProgressBar
 {
 public:
-    explicit OpaqueProgressBar(QWidget* parent);
+    // `form` watches the widgets beside the bar: while none of them has moved, the bar does not
+    // look among them again for what lies under it.
+    explicit OpaqueProgressBar(QWidget* parent, const Form* form = nullptr);
 
     // Everything of the bar's own that decides its pixels over the picture.
     struct Look
@@ -68,10 +72,21 @@ protected:
 private:
     // What the picture under the bar depends on; none where the bar cannot paint it itself.
     std::optional<std::vector<qint64>> backdropKey() const;
+    // The widgets beside the bar that lie under it, lowest first. Finding them reads every widget
+    // before the bar, several hundred on the main window, so the answer is kept while the form
+    // says nothing has moved and the bar's parent has as many children as it had; it is sought
+    // again every time where a widget beside the bar is one the form does not watch.
+    const std::vector<QWidget*>& siblingsUnder() const;
     QPixmap backdrop() const;
     void recheck();
     Look lookOf(const QStyleOptionProgressBar& option) const;
 
+    const Form* form_;
+    mutable std::vector<QWidget*> under_;
+    mutable bool underKept_ = false;
+    mutable quint64 underArrangement_ = 0;
+    mutable qsizetype underSiblings_ = 0;
+    mutable QRect underGeometry_;
     QPixmap backdrop_;
     std::vector<qint64> backdropKey_;
     // The bar drawn over the picture, for each look it has shown since the picture was taken.

@@ -136,3 +136,24 @@ TEST_F(ProgressBarLooks, ANewValueRedrawsTheBarAloneOverAGroupBox)
     EXPECT_EQ(underLabel.paints, 3);
     EXPECT_TRUE(bar(3).drawnApart());
 }
+
+// The bar keeps what it found under it while nothing beside it moves; whatever moves under it or
+// away is drawn under it from then on.
+TEST_F(ProgressBarLooks, LooksAsTheFrameworksBarWhenWhatLiesUnderItMoves)
+{
+    setValues(40);
+    EXPECT_EQ(onScreen(), withTheFrameworksBars());
+    const QPoint home = box->pos();
+    box->move(home + QPoint(0, 200));
+    setValues(41);
+    EXPECT_EQ(onScreen(), withTheFrameworksBars()) << "the group box moved away";
+    box->move(home);
+    setValues(42);
+    EXPECT_EQ(onScreen(), withTheFrameworksBars()) << "the group box moved back";
+    box->hide();
+    setValues(43);
+    EXPECT_EQ(onScreen(), withTheFrameworksBars()) << "the group box hidden";
+    box->show();
+    setValues(44);
+    EXPECT_EQ(onScreen(), withTheFrameworksBars()) << "the group box shown again";
+}
