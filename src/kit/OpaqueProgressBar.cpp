@@ -194,6 +194,7 @@ void OpaqueProgressBar::paintEvent(QPaintEvent* event)
         backdrop_ = backdrop();
         backdropKey_ = key.value_or(std::vector<qint64>());
         drawn_.clear();
+        grooveLook_ = Look();
     }
     if (!key) {
         // From now on what lies under the bar is drawn for it again.
@@ -216,13 +217,63 @@ void OpaqueProgressBar::paintEvent(QPaintEvent* event)
     const Look look = lookOf(option);
     QPixmap* kept = drawn_.object(look);
     if (!kept) {
-        kept = new QPixmap(backdrop_.copy());
-        QStylePainter painter(kept, this);
-        painter.drawControl(QStyle::CE_ProgressBar, option);
-        painter.end();
+        kept = new QPixmap(drawnOverBackdrop(option, look));
         drawn_.insert(look, kept);
     }
     QPainter(this).drawPixmap(0, 0, *kept);
+}
+
+QPixmap OpaqueProgressBar::drawnOverBackdrop(const QStyleOptionProgressBar& option, const Look& look)
+{
+    // A play shows a value the bar has not shown at nearly every refresh. The style puts its bar
+    // together as a groove with the contents over it, and the groove, the same at every value,
+    // takes longer to draw than the rest: it is drawn once over the picture and kept, and a value
+    // draws its contents alone over that. This is done only for a look where the bar put together
+    // that way came out exactly as the style draws it whole, at the value shown and two others.
+    // The bar's text (its percentage) is part of its look even where it is not shown.
+    Look groove = look;
+    groove.progress = 0;
+    groove.text.clear();
+    if (option.textVisible || !(groove == grooveLook_)) {
+        grooveLook_ = groove;
+        grooved_ = QPixmap();
+        if (!option.textVisible) {
+            QStyleOptionProgressBar sub = option;
+            sub.rect = style()->subElementRect(QStyle::SE_ProgressBarGroove, &option, this);
+            grooved_ = backdrop_.copy();
+            QStylePainter painter(&grooved_, this);
+            painter.drawControl(QStyle::CE_ProgressBarGroove, sub);
+            painter.end();
+            for (int value :
+                 {option.progress, option.minimum + (option.maximum - option.minimum) / 2, option.maximum}) {
+                QStyleOptionProgressBar sample = option;
+                sample.progress = value;
+                if (drawnOnGroove(sample).toImage() != drawnWhole(sample).toImage()) {
+                    grooved_ = QPixmap();
+                    break;
+                }
+            }
+        }
+    }
+    return grooved_.isNull() ? drawnWhole(option) : drawnOnGroove(option);
+}
+
+QPixmap OpaqueProgressBar::drawnWhole(const QStyleOptionProgressBar& option)
+{
+    QPixmap pixels = backdrop_.copy();
+    QStylePainter painter(&pixels, this);
+    painter.drawControl(QStyle::CE_ProgressBar, option);
+    return pixels;
+}
+
+QPixmap OpaqueProgressBar::drawnOnGroove(const QStyleOptionProgressBar& option)
+{
+    QPixmap pixels = grooved_.copy();
+    QStylePainter painter(&pixels, this);
+    QStyleOptionProgressBar sub = option;
+    sub.rect = style()->subElementRect(QStyle::SE_ProgressBarContents, &option, this);
+    painter.drawControl(QStyle::CE_ProgressBarContents, sub);
+    return pixels;
 }
 
 } // namespace kit

@@ -64,6 +64,8 @@ public:
 
     // Whether the bar paints what lies under it (and what lies under it is not drawn for it).
     bool paintsBackdrop() const { return testAttribute(Qt::WA_OpaquePaintEvent); }
+    // Whether a new value draws the bar's contents alone, over the groove kept from the last.
+    bool drawsOnGroove() const { return !grooved_.isNull(); }
 
 protected:
     bool event(QEvent* event) override;
@@ -80,6 +82,11 @@ private:
     QPixmap backdrop() const;
     void recheck();
     Look lookOf(const QStyleOptionProgressBar& option) const;
+    // The bar at a look over the picture, as the style draws it; whole, or its contents over the
+    // groove kept for every value.
+    QPixmap drawnOverBackdrop(const QStyleOptionProgressBar& option, const Look& look);
+    QPixmap drawnWhole(const QStyleOptionProgressBar& option);
+    QPixmap drawnOnGroove(const QStyleOptionProgressBar& option);
 
     const Form* form_;
     mutable std::vector<QWidget*> under_;
@@ -92,6 +99,10 @@ private:
     // The bar drawn over the picture, for each look it has shown since the picture was taken.
     static constexpr int KeptLooks = 256;
     QCache<Look, QPixmap> drawn_{KeptLooks};
+    // The groove over the picture, for every look alike but its value; null where the bar is
+    // drawn whole.
+    Look grooveLook_;
+    QPixmap grooved_;
 };
 
 size_t qHash(const OpaqueProgressBar::Look& look, size_t seed = 0);

@@ -1,6 +1,7 @@
 #include "KitFixture.h"
 
 #include "kit/Label.h"
+#include "kit/OpaqueProgressBar.h"
 #include "kit/ProgressBar.h"
 
 #include <QCoreApplication>
@@ -131,6 +132,7 @@ TEST_F(ProgressBarLooks, ANewValueRedrawsTheBarAloneOverAGroupBox)
     }
     EXPECT_EQ(under.paints, 0);
     EXPECT_FALSE(bar(1).drawnApart());
+    EXPECT_TRUE(static_cast<const kit::OpaqueProgressBar*>(bar(1).widget())->drawsOnGroove());
     // Over anything else the framework's bar is kept, with what lies under it drawn for it: in a
     // piece of a refresh of its own.
     EXPECT_EQ(underLabel.paints, 3);
