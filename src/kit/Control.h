@@ -111,6 +111,9 @@ public:
     // it is drawn at an event end of its own, after the rest of the refresh, so that no answer
     // waits for the whole screen to be drawn.
     virtual bool drawnApart() const { return false; }
+    // True for a kind that lays its text out anew whenever it shows it: at a refresh those are
+    // drawn together, at the event end after the rest.
+    virtual bool laysOutText() const { return false; }
 
     static bool toBool(const QString& value);
     static int toInt(const QString& value);

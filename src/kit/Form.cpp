@@ -311,7 +311,9 @@ void Form::refreshDisplay(Refresh how)
 {
     // Showing a value runs no handler; only a control that keeps part of its value back for a
     // later refresh is noted again while the list is walked.
-    std::vector<Control*> controls = std::exchange(pieces_, {});
+    std::vector<Control*> controls;
+    for (const std::vector<Control*>& piece : std::exchange(pieces_, {}))
+        controls.insert(controls.end(), piece.begin(), piece.end());
     for (Control* c : std::exchange(lagging_, {}))
         controls.push_back(c);
     for (Control* c : controls) {
@@ -325,21 +327,29 @@ void Form::refreshDisplay(Refresh how)
 
 void Form::beginRefresh()
 {
+    // The text fields come in the piece after the first: each lays its text out anew, and with
+    // the rest of the window the first piece took longer than a request's wait on the line.
+    std::vector<Control*> text;
     for (Control* c : std::exchange(lagging_, {})) {
         if (c->drawnApart())
-            pieces_.push_back(c);
+            pieces_.push_back({c});
+        else if (c->laysOutText())
+            text.push_back(c);
         else
             c->showAtRate();
     }
+    if (!text.empty())
+        pieces_.insert(pieces_.begin(), std::move(text));
     if (!pieces_.empty())
         pieceTimer_->start();
 }
 
 void Form::showNextPiece()
 {
-    Control* c = pieces_.front();
+    const std::vector<Control*> piece = std::move(pieces_.front());
     pieces_.erase(pieces_.begin());
-    c->showAtRate();
+    for (Control* c : piece)
+        c->showAtRate();
     if (!pieces_.empty() && pieceTimer_)
         pieceTimer_->start();
 }

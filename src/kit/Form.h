@@ -121,7 +121,7 @@ public:
     // A control whose screen lags behind its value, to be shown at the next refresh.
     void noteLagging(Control& control) { lagging_.push_back(&control); }
     // A control to be shown once more, as a piece of the refresh under way (see drawnApart()).
-    void notePiece(Control& control) { pieces_.push_back(&control); }
+    void notePiece(Control& control) { pieces_.push_back({&control}); }
 
     // Brackets one handler run, so that the outermost one's end can end the display hold.
     class EventScope
@@ -203,7 +203,8 @@ private:
     std::unique_ptr<Router> router_;
     std::function<bool()> stillBusy_;
     std::vector<Control*> lagging_;
-    std::vector<Control*> pieces_; // what is left of the refresh under way, one an event end
+    // What is left of the refresh under way, a piece an event end.
+    std::vector<std::vector<Control*>> pieces_;
     std::unique_ptr<QTimer> refreshTimer_;
     std::unique_ptr<QTimer> pieceTimer_;
     int eventDepth_ = 0;

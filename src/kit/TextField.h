@@ -45,6 +45,7 @@ public:
     bool filterEvent(QObject* watched, QEvent* event) override;
 
     void showAtRate() override;
+    bool laysOutText() const override { return true; }
     // How much of the end of a long text a refresh during the display hold shows at the most: more
     // than any field is wide (the widest is 647 pixels, the narrowest character 3), so that the
     // field looks as it would with the whole text. A text of printable ASCII shows less: what fills

@@ -156,8 +156,10 @@ TEST_F(DisplayHold, ARefreshDueWhenAnEventEndsIsShownThen)
     EXPECT_TRUE(edit()->text().isEmpty()) << "no refresh is due yet";
     QThread::msleep(kit::Form::DisplayRefreshMs + 20);
     button().push();
-    EXPECT_EQ(edit()->text(), field().text());
     EXPECT_EQ(button().widget()->isEnabled(), button().enabled());
+    EXPECT_NE(edit()->text(), field().text()) << "the text fields are the piece after the first";
+    button().push();
+    EXPECT_EQ(edit()->text(), field().text());
     // What is drawn apart follows at the next event ends.
     button().push();
     button().push();
@@ -189,10 +191,11 @@ TEST_F(DisplayHold, TheListFollowsItsRowAtOneRefreshInSeveral)
     expectScreenTrue();
 }
 
-// The list takes about as long to draw as a request waits on the line, and so does its scroll bar.
-// Each is drawn at an event end of its own after the rest of a refresh, so that no answer waits
-// for the whole screen; a progress bar that paints what lies under it is drawn with the rest. The
-// end of the hold shows everything, the scroll bar included.
+// The list takes about as long to draw as a request waits on the line, and so do its scroll bar and
+// the text fields together. Each is drawn at an event end of its own after the rest of a refresh,
+// the fields first, so that no answer waits for the whole screen; a progress bar that paints what
+// lies under it is drawn with the rest. The end of the hold shows everything, the scroll bar
+// included.
 TEST_F(DisplayHold, TheListAndItsScrollBarAreDrawnApart)
 {
     auto& next = addSecondButton();
@@ -202,12 +205,14 @@ TEST_F(DisplayHold, TheListAndItsScrollBarAreDrawnApart)
     form->holdDisplayWhile([this] { return busy; });
     for (int refresh = 1; refresh <= kit::Listbox::FollowEveryRefreshes; ++refresh) {
         const int row = 10 + refresh;
-        changeAll(QStringLiteral("E"), row);
+        changeAll(QStringLiteral("E%1").arg(refresh), row);
         QThread::msleep(kit::Form::DisplayRefreshMs + 5);
         next.push();
-        EXPECT_EQ(edit()->text(), field().text()) << "refresh " << refresh;
         ASSERT_FALSE(bar().drawnApart());
         EXPECT_EQ(barWidget()->value(), row) << "refresh " << refresh;
+        EXPECT_NE(edit()->text(), field().text()) << "refresh " << refresh << ": the fields come next";
+        next.push();
+        EXPECT_EQ(edit()->text(), field().text()) << "refresh " << refresh;
         EXPECT_NE(view()->currentIndex().row(), row) << "refresh " << refresh;
         next.push();
         if (refresh < kit::Listbox::FollowEveryRefreshes) {
@@ -227,7 +232,7 @@ TEST_F(DisplayHold, TheListAndItsScrollBarAreDrawnApart)
     for (int refresh = 0; refresh < kit::Listbox::FollowEveryRefreshes && scrollBar->updatesEnabled();
          ++refresh) {
         QThread::msleep(kit::Form::DisplayRefreshMs + 5);
-        for (int piece = 0; piece < 3 && scrollBar->updatesEnabled(); ++piece)
+        for (int piece = 0; piece < 4 && scrollBar->updatesEnabled(); ++piece)
             next.push();
     }
     ASSERT_FALSE(scrollBar->updatesEnabled()) << "a follow, its scroll bar still to come";
