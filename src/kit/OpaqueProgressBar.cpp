@@ -238,12 +238,8 @@ QPixmap OpaqueProgressBar::drawnOverBackdrop(const QStyleOptionProgressBar& opti
         grooveLook_ = groove;
         grooved_ = QPixmap();
         if (!option.textVisible) {
-            QStyleOptionProgressBar sub = option;
-            sub.rect = style()->subElementRect(QStyle::SE_ProgressBarGroove, &option, this);
-            grooved_ = backdrop_.copy();
-            QStylePainter painter(&grooved_, this);
-            painter.drawControl(QStyle::CE_ProgressBarGroove, sub);
-            painter.end();
+            grooved_ =
+                drawnOver(backdrop_, QStyle::CE_ProgressBarGroove, QStyle::SE_ProgressBarGroove, option);
             for (int value :
                  {option.progress, option.minimum + (option.maximum - option.minimum) / 2, option.maximum}) {
                 QStyleOptionProgressBar sample = option;
@@ -260,19 +256,24 @@ QPixmap OpaqueProgressBar::drawnOverBackdrop(const QStyleOptionProgressBar& opti
 
 QPixmap OpaqueProgressBar::drawnWhole(const QStyleOptionProgressBar& option)
 {
-    QPixmap pixels = backdrop_.copy();
-    QStylePainter painter(&pixels, this);
-    painter.drawControl(QStyle::CE_ProgressBar, option);
-    return pixels;
+    return drawnOver(backdrop_, QStyle::CE_ProgressBar, std::nullopt, option);
 }
 
 QPixmap OpaqueProgressBar::drawnOnGroove(const QStyleOptionProgressBar& option)
 {
-    QPixmap pixels = grooved_.copy();
+    return drawnOver(grooved_, QStyle::CE_ProgressBarContents, QStyle::SE_ProgressBarContents, option);
+}
+
+QPixmap OpaqueProgressBar::drawnOver(const QPixmap& under, QStyle::ControlElement element,
+                                     std::optional<QStyle::SubElement> area,
+                                     const QStyleOptionProgressBar& option)
+{
+    QPixmap pixels = under.copy();
     QStylePainter painter(&pixels, this);
-    QStyleOptionProgressBar sub = option;
-    sub.rect = style()->subElementRect(QStyle::SE_ProgressBarContents, &option, this);
-    painter.drawControl(QStyle::CE_ProgressBarContents, sub);
+    QStyleOptionProgressBar part = option;
+    if (area)
+        part.rect = style()->subElementRect(*area, &option, this);
+    painter.drawControl(element, part);
     return pixels;
 }
 

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QPixmap>
 #include <QProgressBar>
+#include <QStyle>
 
 class QStyleOptionProgressBar;
 
@@ -87,6 +88,9 @@ private:
     QPixmap drawnOverBackdrop(const QStyleOptionProgressBar& option, const Look& look);
     QPixmap drawnWhole(const QStyleOptionProgressBar& option);
     QPixmap drawnOnGroove(const QStyleOptionProgressBar& option);
+    // `element` drawn by the style over a copy of `under`, in the bar's `area` or over all of it.
+    QPixmap drawnOver(const QPixmap& under, QStyle::ControlElement element,
+                      std::optional<QStyle::SubElement> area, const QStyleOptionProgressBar& option);
 
     const Form* form_;
     mutable std::vector<QWidget*> under_;
