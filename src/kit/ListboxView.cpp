@@ -1,6 +1,7 @@
 #include "kit/ListboxView.h"
 
 #include "kit/ListboxCellDelegate.h"
+#include "kit/ListboxHeader.h"
 #include "kit/ScrollBarStyle.h"
 
 #include <QHeaderView>
@@ -16,6 +17,7 @@ namespace kit {
 
 ListboxView::ListboxView(QWidget* parent) : QTableView(parent)
 {
+    setHorizontalHeader(new ListboxHeader(this));
     QScrollBar* bar = verticalScrollBar();
     bar->setStyle(new ScrollBarStyle(bar));
     setItemDelegate(new ListboxCellDelegate(this));

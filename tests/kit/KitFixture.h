@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QStringList>
 #include <QWidget>
 
@@ -15,6 +16,17 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
+// Counts the paint events of the widgets it is installed on.
+struct PaintCount : QObject
+{
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        paints += e->type() == QEvent::Paint;
+        return false;
+    }
+};
 
 // A form on an offscreen canvas, with a handler table whose handlers can log what ran.
 class KitFixture : public ::testing::Test

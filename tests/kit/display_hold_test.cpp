@@ -412,15 +412,7 @@ TEST_F(DisplayHold, UserInputFirstBringsTheScreenUpToDate)
 // a play's first request would otherwise wait for it.
 TEST_F(DisplayHold, WhatChangedBeforeTheHoldIsDrawnAsItStarts)
 {
-    struct PaintCount : QObject
-    {
-        int paints = 0;
-        bool eventFilter(QObject*, QEvent* e) override
-        {
-            paints += e->type() == QEvent::Paint;
-            return false;
-        }
-    } count;
+    PaintCount count;
     QCoreApplication::processEvents();
     label().widget()->installEventFilter(&count);
     label().setText(QStringLiteral("Executing"));

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QPixmap>
@@ -15,6 +16,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include <string>
 #include <vector>
 
 using kit::Kind;
@@ -31,6 +33,16 @@ protected:
         auto& list = form->get<kit::Listbox>(QStringLiteral("Listbox1"));
         for (const char* row : {"a", "b", "c", "d"})
             list.addRow(QStringList{QString::fromLatin1(row), QStringLiteral("x")});
+        return list;
+    }
+    // A script's rows, numbered, with a hidden third column.
+    kit::Listbox& makeScriptList(int rows, const char* moreProps = "")
+    {
+        build({{"Listbox1", Kind::Listbox, "", 0, 700, 10, 600, 300, "No.\tCommand\tValue",
+                std::string("ColumnCount=3 ColumnWidths=\"40,150,0\"") + moreProps, ""}});
+        auto& list = form->get<kit::Listbox>(QStringLiteral("Listbox1"));
+        for (int i = 0; i < rows; ++i)
+            list.addRow(QStringList{QString::number(i), QStringLiteral("Execute_IREG_ACCSESS"), QString()});
         return list;
     }
     QStringList firstCells(const kit::Listbox& list)
@@ -338,11 +350,7 @@ TEST_F(Lists, TheScrollBarLooksAsTheStyleDrawsIt)
 // grid drawn over the list's own changes nothing where the two are the same.
 TEST_F(Lists, TheGridIsTheFrameworksToThePixel)
 {
-    build({{"Listbox1", Kind::Listbox, "", 0, 700, 10, 600, 300, "No.\tCommand\tValue",
-            "ColumnCount=3 ColumnWidths=\"40,150,0\"", ""}});
-    auto& list = form->get<kit::Listbox>(QStringLiteral("Listbox1"));
-    for (int i = 0; i < 300; ++i)
-        list.addRow(QStringList{QString::number(i), QStringLiteral("Execute_IREG_ACCSESS"), QString()});
+    auto& list = makeScriptList(300);
     canvas->show();
     QCoreApplication::processEvents();
     QTableView* view = list.view();
@@ -377,6 +385,45 @@ TEST_F(Lists, TheGridIsTheFrameworksToThePixel)
     list.setEnabled(false);
     QCoreApplication::processEvents();
     same("disabled");
+}
+
+// A play moves the selection at every follow of its row, and the column titles, which show it only
+// where a whole column is selected, are not drawn again for it. They must still look as drawn whole
+// whatever is selected, a whole column too.
+TEST_F(Lists, TheHeaderIsDrawnAgainOnlyWhereTheSelectionCanShowInIt)
+{
+    auto& list = makeScriptList(40, " SelectionType=1");
+    list.setListIndex(0);
+    canvas->show();
+    QCoreApplication::processEvents();
+    QWidget* header = list.view()->horizontalHeader()->viewport();
+    PaintCount count;
+    header->installEventFilter(&count);
+    const auto screen = [&] {
+        const QRect at(header->mapTo(canvas.get(), QPoint(0, 0)), header->size());
+        return canvas->screen()->grabWindow(canvas->winId()).toImage().copy(at);
+    };
+    const auto asDrawnWhole = [&](const char* what) {
+        const QImage shown = screen();
+        header->repaint();
+        EXPECT_EQ(shown, screen()) << what;
+    };
+    for (int row : {3, 29, 30}) {
+        list.setListIndex(row);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(count.paints, 0) << "moving the selected row draws the titles again";
+    asDrawnWhole("a row selected");
+    for (int row = 0; row < list.listCount(); ++row)
+        list.setSelected(row, true);
+    QCoreApplication::processEvents();
+    asDrawnWhole("every row selected");
+    list.setSelected(7, false);
+    QCoreApplication::processEvents();
+    asDrawnWhole("all rows but one selected");
+    list.setListIndex(12);
+    QCoreApplication::processEvents();
+    asDrawnWhole("a row selected again");
 }
 
 // A list's cells are drawn from the pixels of a cell drawn before with the same look; they must look

@@ -82,16 +82,6 @@ protected:
     QGroupBox* box = nullptr;
 };
 
-struct PaintCount : QObject
-{
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        paints += e->type() == QEvent::Paint;
-        return false;
-    }
-};
-
 TEST_F(ProgressBarLooks, LooksAsTheFrameworksBarAtEveryValueAndAfterItsGroupBoxChanged)
 {
     // Drawn first, then copied from what was kept.
