@@ -9,6 +9,7 @@
 #include <QStyle>
 
 #include <cmath>
+#include <cstring>
 
 namespace kit {
 
@@ -94,7 +95,7 @@ QPixmap ListboxCellDelegate::drawnByStyle(const QStyleOptionViewItem& row, QStyl
     return pixels;
 }
 
-QPixmap ListboxCellDelegate::stamped(const DigitStamp& stamp, const QString& digits) const
+QPixmap ListboxCellDelegate::stamped(DigitStamp& stamp, const QString& digits) const
 {
     if (!stamp.exact)
         return {};
@@ -113,17 +114,21 @@ QPixmap ListboxCellDelegate::stamped(const DigitStamp& stamp, const QString& dig
     run.setRawFont(stamp.font);
     run.setGlyphIndexes(glyphs);
     run.setPositions(positions);
-    QPixmap pixels = stamp.blank.copy();
-    QPainter p(&pixels);
+    if (stamp.canvas.isNull())
+        stamp.canvas = stamp.blank.copy();
+    else
+        std::memcpy(stamp.canvas.bits(), stamp.blank.constBits(), size_t(stamp.blank.sizeInBytes()));
+    QPainter p(&stamp.canvas);
     p.setPen(stamp.pen);
     p.drawGlyphRun(stamp.baseline, run);
-    return pixels;
+    p.end();
+    return QPixmap::fromImage(stamp.canvas.copy());
 }
 
-const ListboxCellDelegate::DigitStamp& ListboxCellDelegate::digitStamp(const QStyleOptionViewItem& row,
-                                                                       const QStyleOptionViewItem& item,
-                                                                       const Look& look, const QWidget* view,
-                                                                       const QColor& under) const
+ListboxCellDelegate::DigitStamp& ListboxCellDelegate::digitStamp(const QStyleOptionViewItem& row,
+                                                                 const QStyleOptionViewItem& item,
+                                                                 const Look& look, const QWidget* view,
+                                                                 const QColor& under) const
 {
     Look blank = look;
     blank.text.clear();
@@ -159,7 +164,7 @@ const ListboxCellDelegate::DigitStamp& ListboxCellDelegate::digitStamp(const QSt
                 return stamp;
     QStyleOptionViewItem empty = item;
     empty.text.clear();
-    stamp.blank = drawnByStyle(row, empty, view, under, 1.0);
+    stamp.blank = drawnByStyle(row, empty, view, under, 1.0).toImage();
     const QPalette::ColorGroup group = !(item.state & QStyle::State_Enabled)  ? QPalette::Disabled
                                        : !(item.state & QStyle::State_Active) ? QPalette::Inactive
                                                                               : QPalette::Normal;

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QHash>
+#include <QImage>
 #include <QPixmap>
 #include <QPointF>
 #include <QRawFont>
@@ -70,7 +71,10 @@ private:
     struct DigitStamp
     {
         bool exact = false;
-        QPixmap blank;
+        QImage blank;
+        // What the digits are drawn on, the blank copied in first: a new picture for every number
+        // would set up a paint engine of its own, which costs more than the digits.
+        QImage canvas;
         QRawFont font;
         std::array<quint32, 10> glyphs{};
         std::array<qreal, 10> advances{};
@@ -80,9 +84,9 @@ private:
     };
     QPixmap drawnByStyle(const QStyleOptionViewItem& row, QStyleOptionViewItem item, const QWidget* view,
                          const QColor& under, qreal ratio) const;
-    QPixmap stamped(const DigitStamp& stamp, const QString& digits) const;
-    const DigitStamp& digitStamp(const QStyleOptionViewItem& row, const QStyleOptionViewItem& item,
-                                 const Look& look, const QWidget* view, const QColor& under) const;
+    QPixmap stamped(DigitStamp& stamp, const QString& digits) const;
+    DigitStamp& digitStamp(const QStyleOptionViewItem& row, const QStyleOptionViewItem& item,
+                           const Look& look, const QWidget* view, const QColor& under) const;
 
     mutable QCache<Look, QPixmap> drawn_{KeptPixels};
     // By the look of a cell with no text: a list has a few (its states, its column widths).
