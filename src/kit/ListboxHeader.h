@@ -19,7 +19,8 @@ protected:
 
 private:
     bool mayHoldWholeColumn() const;
-    bool heldWholeColumn_ = true;
+    // A selection model starts with nothing selected.
+    bool heldWholeColumn_ = false;
 };
 
 } // namespace kit

@@ -393,6 +393,7 @@ TEST_F(Lists, TheGridIsTheFrameworksToThePixel)
 TEST_F(Lists, TheHeaderIsDrawnAgainOnlyWhereTheSelectionCanShowInIt)
 {
     auto& list = makeScriptList(40, " SelectionType=1");
+    // The first current row draws its column's title again, as the framework does.
     list.setListIndex(0);
     canvas->show();
     QCoreApplication::processEvents();
