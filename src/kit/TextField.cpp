@@ -78,6 +78,7 @@ void TextField::showAtRate()
     if (heldText_.at(from).isLowSurrogate())
         ++from;
     showText(*edit_, heldText_.mid(from));
+    endShown_ = true;
     showNowExcept(ValueShown);
 }
 
@@ -108,8 +109,13 @@ qsizetype TextField::tailShownAtRate() const
 void TextField::showParts(unsigned parts)
 {
     Control::showParts(parts);
-    if (parts & ValueShown)
-        showText(*edit_, std::exchange(heldText_, QString()));
+    if (!(parts & ValueShown))
+        return;
+    showText(*edit_, std::exchange(heldText_, QString()));
+    // A line edit scrolls its text as it paints: a click that comes before that paint would land
+    // where the end's scroll puts it in the whole text, near its start.
+    if (std::exchange(endShown_, false) && edit_->isVisible())
+        edit_->repaint();
 }
 
 void TextField::setReadOnly(bool v)

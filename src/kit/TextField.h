@@ -61,6 +61,8 @@ private:
     QLineEdit* edit_;
     // The text while the screen shows an older one (display hold).
     QString heldText_;
+    // Whether the edit shows only the end of the held text.
+    bool endShown_ = false;
     bool readOnly_ = false;
     int alignment_ = 0;
     bool unconfirmed_ = false;

@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTest>
 #include <QThread>
 
 #include <cstdlib>
@@ -293,9 +294,12 @@ TEST_F(DisplayHold, ALongTextShowsItsEndAtARateAndTheWholeOfItAfterwards)
     spin(3 * kit::Form::DisplayRefreshMs);
     EXPECT_TRUE((whole + QStringLiteral("XY ")).endsWith(packetsEdit->text()));
 
-    QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
-    QCoreApplication::sendEvent(packetsEdit, &end);
+    // A click just inside the right edge lands among the last characters of the whole text, as
+    // it would with the whole text on the screen.
+    QTest::mouseClick(packetsEdit, Qt::LeftButton, {},
+                      QPoint(packetsEdit->width() - 6, packetsEdit->height() / 2));
     EXPECT_EQ(packetsEdit->text(), whole + QStringLiteral("XY ")) << "input meets the whole text";
+    EXPECT_GE(packetsEdit->cursorPosition(), packetsEdit->text().size() - 3);
 
     packets.appendText(QStringLiteral("Z "));
     spin(3 * kit::Form::DisplayRefreshMs);
