@@ -45,6 +45,12 @@ protected:
             list.addRow(QStringList{QString::number(i), QStringLiteral("Execute_IREG_ACCSESS"), QString()});
         return list;
     }
+    // What the screen shows of `widget`.
+    QImage onScreen(const QWidget* widget) const
+    {
+        const QRect at(widget->mapTo(canvas.get(), QPoint(0, 0)), widget->size());
+        return canvas->screen()->grabWindow(canvas->winId()).toImage().copy(at);
+    }
     QStringList firstCells(const kit::Listbox& list)
     {
         QStringList out;
@@ -354,10 +360,7 @@ TEST_F(Lists, TheGridIsTheFrameworksToThePixel)
     canvas->show();
     QCoreApplication::processEvents();
     QTableView* view = list.view();
-    const auto screen = [&] {
-        const QRect at(view->viewport()->mapTo(canvas.get(), QPoint(0, 0)), view->viewport()->size());
-        return canvas->screen()->grabWindow(canvas->winId()).toImage().copy(at);
-    };
+    const auto screen = [&] { return onScreen(view->viewport()); };
     const auto withFrameworksGrid = [&] {
         view->setGridStyle(Qt::SolidLine);
         view->viewport()->repaint();
@@ -400,14 +403,10 @@ TEST_F(Lists, TheHeaderIsDrawnAgainOnlyWhereTheSelectionCanShowInIt)
     QWidget* header = list.view()->horizontalHeader()->viewport();
     PaintCount count;
     header->installEventFilter(&count);
-    const auto screen = [&] {
-        const QRect at(header->mapTo(canvas.get(), QPoint(0, 0)), header->size());
-        return canvas->screen()->grabWindow(canvas->winId()).toImage().copy(at);
-    };
     const auto asDrawnWhole = [&](const char* what) {
-        const QImage shown = screen();
+        const QImage shown = onScreen(header);
         header->repaint();
-        EXPECT_EQ(shown, screen()) << what;
+        EXPECT_EQ(shown, onScreen(header)) << what;
     };
     for (int row : {3, 29, 30}) {
         list.setListIndex(row);
