@@ -15,6 +15,7 @@ constexpr qint32 boardBaudRate = 57600;
 
 QtSerialLink::QtSerialLink()
 {
+    port_.setReadBufferSize(ReadBufferBytes);
     QObject::connect(&port_, &QSerialPort::readyRead, &port_, [this] { notifyDataAvailable(); });
     // A device that went away (adapter unplugged, terminal hung up) is reported as a resource
     // error or, when the line only hangs up, as a read error that repeats for as long as the

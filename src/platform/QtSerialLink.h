@@ -12,6 +12,11 @@ namespace platform {
 class QtSerialLink : public SerialLink
 {
 public:
+    // What the port keeps of bytes nobody has read yet: a board that talks without pause, or an
+    // adapter not held to the line's speed, while the program waits for the user must not fill
+    // the memory. Once full, the device keeps the rest until the program reads again.
+    static constexpr qint64 ReadBufferBytes = 64 * 1024;
+
     QtSerialLink();
     ~QtSerialLink() override;
 

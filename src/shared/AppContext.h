@@ -5,6 +5,7 @@
 #include "platform/Services.h"
 #include "shared/PlayMachine.h"
 #include "shared/LineBusy.h"
+#include "shared/OwedReplies.h"
 #include "shared/ReplyConsumers.h"
 
 #include <QLatin1String>
@@ -49,7 +50,10 @@ struct AppContext
         QString text;
         int registerFlag = 0;
         bool resending = false;
+        bool scan = false; // sent by a slave scan, which expects silence from slaves not there
     } line;
+    // What the board may still send for requests given up, which no later reply may take in.
+    OwedReplies owed;
     // Where the transport hands each judged reply on: the register tab, the play, the slave scan.
     ReplyConsumers replies;
     // Asked before anything reaches the board or connects to it: a programmer may be writing it.

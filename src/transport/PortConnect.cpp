@@ -89,6 +89,8 @@ void PortConnect::connect(shared::AppContext& c)
         return;
     }
     m.CONNECT_PON = 1;
+    // A line of its own: nothing the last port owed can come on this one.
+    c.owed.clear();
 
     const bool raspi = c.get<kit::RadioButton>("RadioButton10").value();
     const bool standAlone = c.get<kit::RadioButton>("RadioButton11").value();

@@ -42,7 +42,23 @@ QString ReplyJudge::accumulate(shared::Module1& m, const QByteArray& chunk)
     return hex;
 }
 
-void ReplyJudge::keepOneReplyAtMost(shared::Module1& m)
+void ReplyJudge::keepAwaitedAtMost(shared::Module1& m, int chars)
+{
+    const int most = chars + 2;
+    if (m.conv_rcv_hex_stream.size() <= most)
+        return;
+    m.conv_rcv_hex_stream.truncate(most);
+    m.one_block_string_count = most;
+    m.separate_last_hex_string = m.conv_rcv_hex_stream.right(2);
+}
+
+int ReplyJudge::awaitedLength(const shared::Module1& m)
+{
+    // A time-out leaves the expected length at 0 while a write stays outstanding.
+    return m.expect_data_count > 0 ? m.expect_data_count : LongestReplyLength;
+}
+
+void ReplyJudge::keepLatestReply(shared::Module1& m)
 {
     if (m.conv_rcv_hex_stream.size() <= LongestReplyLength)
         return;
@@ -82,6 +98,84 @@ ReplyJudge::Verdict ReplyJudge::judge(const QString& txText, int length, const Q
     if (isReadRequest(txText) && length > 0 && length == expectedLength)
         return Verdict::ReadComplete;
     return Verdict::Incomplete;
+}
+
+ReplyJudge::Placement ReplyJudge::place(const QString& tx, const QString& rx, int expected,
+                                        const QList<shared::OwedReplies::Reply>& owed, bool settled)
+{
+    const bool write = isWriteRequest(tx);
+    const int length = write ? 2 : expected;
+    if (!write && (!isReadRequest(tx) || length <= 0))
+        return {};
+    const int n = int(rx.size());
+    const int k = int(owed.size());
+    int stillOwed = 0;
+    for (const auto& r : owed)
+        stillOwed += r.chars;
+
+    Placement good; // the way with the most owed replies ahead whose reply is good
+    Placement bad;  // the same for a reply that is complete but bad
+    bool haveGood = false;
+    bool haveBad = false;
+    int waitingFrom = -1; // the fewest owed replies ahead of a way still short of bytes
+    int from = 0;
+    for (int ahead = 0; ahead <= k; ++ahead) {
+        if (ahead > 0) {
+            const auto& r = owed[ahead - 1];
+            const bool in = n >= from + r.chars;
+            if (in && r.read && r.whole && !walkRead(rx.mid(from, r.chars)).trailerOk)
+                break; // no way with this reply ahead fits, nor any with more
+            from += r.chars;
+            stillOwed -= r.chars;
+        }
+        if (n < from + length) {
+            if (waitingFrom < 0)
+                waitingFrom = ahead;
+            continue;
+        }
+        const int after = n - from - length;
+        const QString reply = rx.mid(from, length);
+        Placement p{Placement::Action::Judge, Verdict::Incomplete, from, length, ahead, after};
+        bool ok = false;
+        if (write) {
+            if (after > stillOwed) {
+                p.verdict = Verdict::TooLong;
+            } else {
+                ok = sameText(reply, "FF");
+                p.verdict = ok ? Verdict::Acknowledged : Verdict::NotAcknowledged;
+            }
+        } else {
+            if (after > stillOwed)
+                continue; // longer than any reply: left for the time-out
+            p.verdict = Verdict::ReadComplete;
+            ok = walkRead(reply).trailerOk;
+        }
+        (ok ? good : bad) = p;
+        (ok ? haveGood : haveBad) = true;
+    }
+
+    const auto mayStillCome = [&](int from) {
+        // A way short of bytes counts while an owed reply it puts ahead could still come ahead.
+        if (waitingFrom < 0 || settled)
+            return false;
+        for (int i = qMax(from, 0); i < k; ++i)
+            if (owed[i].ahead)
+                return true;
+        return false;
+    };
+    if (haveGood) {
+        if (waitingFrom > good.ahead && mayStillCome(good.ahead))
+            return {Placement::Action::Settle};
+        return good;
+    }
+    if (haveBad) {
+        // A bad reply sends the request again: before that, every way that could still fit is
+        // given its moment, late replies out of turn included.
+        if (waitingFrom > bad.ahead && !settled)
+            return {Placement::Action::Settle};
+        return bad;
+    }
+    return {};
 }
 
 ReplyJudge::ReadReply ReplyJudge::walkRead(const QString& reply)

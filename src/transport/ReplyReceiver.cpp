@@ -11,8 +11,6 @@
 #include "transport/SendOperation.h"
 #include "transport/TransactionStep.h"
 
-#include <memory>
-
 namespace transport {
 
 void ReplyReceiver::bind(kit::HandlerTable& table, shared::AppContext& context)
@@ -20,45 +18,67 @@ void ReplyReceiver::bind(kit::HandlerTable& table, shared::AppContext& context)
     auto guard = std::make_shared<Guard>();
     table.add(QStringLiteral("Serial1_DataAvailable"),
               [&context, guard](kit::Control&, const kit::EventArgs&) {
-                  dataAvailable(context, *guard);
+                  dataAvailable(context, guard);
                   return false;
               });
 }
 
-void ReplyReceiver::dataAvailable(shared::AppContext& context, Guard& guard)
+void ReplyReceiver::dataAvailable(shared::AppContext& context, const std::shared_ptr<Guard>& guard)
+{
+    run(context, guard, false);
+}
+
+void ReplyReceiver::run(shared::AppContext& context, const std::shared_ptr<Guard>& guard, bool settled)
 {
     // A message box (the receiver's own, or one of a handler it pushed) runs the event loop, and
     // the port may report more data there. Judging it then would work on state the outer event is
     // still changing, so it waits and is read, in order, as soon as the outer event is done.
-    if (guard.depth > 0) {
-        guard.deferred = true;
+    if (guard->depth > 0) {
+        guard->deferred = true;
         return;
     }
+    auto& serial = context.get<kit::SerialPort>("Serial1");
     do {
-        guard.deferred = false;
+        guard->deferred = false;
         struct Depth
         {
             int& depth;
             explicit Depth(int& d) : depth(d) { ++depth; }
             ~Depth() { --depth; }
-        } depth(guard.depth);
-        receive(context);
-    } while (guard.deferred);
+        } depth(guard->depth);
+        receive(context, guard, settled);
+        settled = false;
+        // A real port does not report data again while its report is still being handled, as it
+        // is while a message waits for the user: what came meanwhile is read now.
+    } while (guard->deferred || serial.bytesAvailable() > 0);
 }
 
-void ReplyReceiver::receive(shared::AppContext& c)
+void ReplyReceiver::receive(shared::AppContext& c, const std::shared_ptr<Guard>& guard, bool settled)
 {
     auto& m = c.m;
     ReceiveEvent event;
     m.separate_last_hex_string.clear();
     const QByteArray chunk = c.get<kit::SerialPort>("Serial1").readAll();
     const QString hex = ReplyJudge::accumulate(m, chunk);
-    if (!SendOperation::awaitingReply(c))
-        ReplyJudge::keepOneReplyAtMost(m);
-    PacketLog::append(c, hex + QLatin1Char(' '));
+    const bool outstanding = m.Executing_Command == 1;
+    if (outstanding)
+        ReplyJudge::keepAwaitedAtMost(m, ReplyJudge::awaitedLength(m) + c.owed.chars());
+    else
+        ReplyJudge::keepLatestReply(m);
+    // Bytes while nothing waits belong to no request judged later; those owed to a request given
+    // up are counted off.
+    if (!outstanding)
+        c.owed.pay(int(hex.size()));
+    // The moment's wait ends with a look at the line, which may have brought nothing.
+    if (!settled || !hex.isEmpty())
+        PacketLog::append(c, hex + QLatin1Char(' '));
 
-    if (m.Executing_Command == 1)
-        TransactionStep::run(c, event);
+    if (outstanding)
+        TransactionStep::run(c, event, settled);
+    if (event.settle)
+        c.owed.settle([&c, guard] { run(c, guard, true); });
+    else if (outstanding)
+        c.owed.cancelSettle();
     if (m.SET_PON == 1)
         shared::ReplyConsumers::hand(c.replies.playEventEnd, c, event);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 namespace kit {
 class HandlerTable;
 }
@@ -22,10 +24,12 @@ public:
         int depth = 0;
         bool deferred = false;
     };
-    static void dataAvailable(shared::AppContext& context, Guard& guard);
+    static void dataAvailable(shared::AppContext& context, const std::shared_ptr<Guard>& guard);
 
 private:
-    static void receive(shared::AppContext& context);
+    // `settled`: the short wait for bytes still on their way is over.
+    static void run(shared::AppContext& context, const std::shared_ptr<Guard>& guard, bool settled);
+    static void receive(shared::AppContext& context, const std::shared_ptr<Guard>& guard, bool settled);
 };
 
 } // namespace transport

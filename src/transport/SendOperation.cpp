@@ -12,6 +12,7 @@
 #include "transport/Framing.h"
 #include "transport/PacketLog.h"
 #include "shared/ReplyConsumers.h"
+#include "transport/ReplyJudge.h"
 #include "transport/Request.h"
 #include "transport/TransportTexts.h"
 
@@ -46,6 +47,16 @@ bool SendOperation::refusedWhileAwaiting(shared::AppContext& c)
     return true;
 }
 
+void SendOperation::giveUp(shared::AppContext& c)
+{
+    auto& m = c.m;
+    // A slave that is not there never answers, so its silence is owed nothing.
+    if (m.Executing_Command != 1 || c.line.scan)
+        return;
+    const bool read = isReadRequest(c.line.text);
+    c.owed.owe(read ? expectedReplyLength(c.line.text) : 2, m.one_block_string_count, read);
+}
+
 bool SendOperation::refusedNew(shared::AppContext& c)
 {
     auto& m = c.m;
@@ -76,10 +87,15 @@ void SendOperation::send(shared::AppContext& c)
     if (!std::exchange(c.line.resending, false)) {
         if (refusedNew(c))
             return;
-        // A new transaction: the resends of an earlier one, abandoned or failed, are not its own.
+        // A new transaction: the resends of an earlier one, abandoned or failed, are not its own,
+        // and neither is anything received before it goes out. A write left waiting after its
+        // time-out is given up here.
         m.retry_count = 0;
         c.get<kit::Label>("Label31").setText(QStringLiteral("0"));
+        giveUp(c);
+        ReplyJudge::clearAccumulator(m);
     }
+    c.owed.cancelSettle();
     auto& tx = c.get<kit::TextField>("TextField1");
     auto& timer = c.get<kit::Timer>("Timer1");
     auto& sendButton = c.get<kit::PushButton>("PushButton1");
@@ -139,12 +155,15 @@ void SendOperation::send(shared::AppContext& c)
     timer.start();
     c.line.text = t;
     c.line.registerFlag = m.IREG_READ_flag;
+    c.line.scan = m.SLAVE_SCAN_MODE == 1;
     serial.write(frameBytes(t));
 }
 
 void SendOperation::clearLog(shared::AppContext& c)
 {
     auto& m = c.m;
+    giveUp(c);
+    c.owed.cancelSettle();
     m.conv_rcv_hex_stream.clear();
     // The whole accumulator goes, its length and last byte with it, or the next reply would be
     // judged against stale counts.

@@ -31,6 +31,9 @@ public:
     // as Send refuses, with the same message, and the waiting request goes on; CLR log can still
     // give it up. False, and nothing shown, when no request waits.
     static bool refusedWhileAwaiting(shared::AppContext& context);
+    // The request on the line is no longer waited for: whatever of its reply comes later is owed
+    // to it, not taken for the reply of another.
+    static void giveUp(shared::AppContext& context);
 
     static constexpr int ScanTimeoutMs = 2000;
     static constexpr int ReadTimeoutMs = 10000;

@@ -16,14 +16,16 @@
 
 namespace transport {
 
-void TransactionStep::run(shared::AppContext& c, ReceiveEvent& event)
+void TransactionStep::run(shared::AppContext& c, ReceiveEvent& event, bool settled)
 {
     auto& m = c.m;
     c.get<kit::TextField>("TextField2").setText(m.conv_rcv_hex_stream);
     event.scanTransaction = m.SLAVE_SCAN_MODE == 1;
     const QString tx = c.get<kit::TextField>("TextField1").text();
-    switch (
-        ReplyJudge::judge(tx, m.one_block_string_count, m.separate_last_hex_string, m.expect_data_count)) {
+    const auto verdict = c.owed.isEmpty() ? ReplyJudge::judge(tx, m.one_block_string_count,
+                                                              m.separate_last_hex_string, m.expect_data_count)
+                                          : placeAmongOwed(c, event, tx, settled);
+    switch (verdict) {
     case ReplyJudge::Verdict::Acknowledged:
         writeAcknowledged(c, event);
         break;
@@ -40,6 +42,30 @@ void TransactionStep::run(shared::AppContext& c, ReceiveEvent& event)
         c.get<kit::PushButton>("PushButton1").setEnabled(true);
         break;
     }
+}
+
+ReplyJudge::Verdict TransactionStep::placeAmongOwed(shared::AppContext& c, ReceiveEvent& event,
+                                                    const QString& tx, bool settled)
+{
+    auto& m = c.m;
+    const auto p =
+        ReplyJudge::place(tx, m.conv_rcv_hex_stream, m.expect_data_count, c.owed.replies(), settled);
+    using Action = ReplyJudge::Placement::Action;
+    if (p.action != Action::Judge) {
+        event.settle = p.action == Action::Settle;
+        return ReplyJudge::Verdict::Incomplete;
+    }
+    // The replies owed ahead came; those behind can no longer come ahead of a later reply, but a
+    // board answering out of turn may still send them, and what came after this one is theirs.
+    c.owed.paid(p.ahead);
+    c.owed.passedOver(0);
+    c.owed.pay(p.afterChars);
+    // Judged on its own bytes, as if nothing owed had come with it.
+    m.conv_rcv_hex_stream = m.conv_rcv_hex_stream.mid(p.from, p.length);
+    m.one_block_string_count = p.length;
+    m.separate_last_hex_string = m.conv_rcv_hex_stream.right(2);
+    c.get<kit::TextField>("TextField2").setText(m.conv_rcv_hex_stream);
+    return p.verdict;
 }
 
 void TransactionStep::writeAcknowledged(shared::AppContext& c, ReceiveEvent& event)

@@ -40,6 +40,10 @@ void TransactionTimer::fired(shared::AppContext& c)
     // Whether the last try heard anything back at all: bytes that never made a reply tell of a
     // garbled line, none of a board that is not answering.
     const bool heardBytes = !m.conv_rcv_hex_stream.isEmpty();
+    // A read is sent again or given up, and the board may still answer the try that timed out; a
+    // write stays outstanding.
+    if (m.SLAVE_SCAN_MODE != 1 && isReadRequest(tx.text()))
+        SendOperation::giveUp(c);
     m.conv_rcv_hex_stream.clear();
     m.separate_last_hex_string.clear();
     m.one_block_string_count = 0;

@@ -247,12 +247,10 @@ TEST(ReplyReceiverRobustness, ABabblingLineCannotEatTheMemory)
     EXPECT_EQ(m.one_block_string_count, m.conv_rcv_hex_stream.size());
     EXPECT_EQ(m.separate_last_hex_string, lastHex.right(2));
 
-    // As after any stray bytes: the write's answer behind them is too long and the write goes
-    // again; its second answer stands alone and is accepted.
+    // The next write's answer is judged on its own bytes: the babble before it is no part of it.
     rig.send(QStringLiteral("30F005AA"));
     rig.receiveHex("FF");
-    EXPECT_EQ(rig.sends(), 2);
-    rig.receiveHex("FF");
+    EXPECT_EQ(rig.sends(), 1);
     EXPECT_EQ(rig.get<kit::Label>("Label6").text(), QStringLiteral("Write transaction was success !!"));
     EXPECT_EQ(rig.m().Executing_Command, 0);
 }

@@ -94,6 +94,7 @@ TEST_F(PlayContinuationTest, NothingButASuccessMovesThePlay)
     EXPECT_EQ(rig.m().EXECUTING_LIST_LINE, 2);
     EXPECT_EQ(rig.m().EXECUTION_ENABLE, 0);
     rig.receiveHex("34AE");
+    rig.settle(); // the first byte might have been the given-up write's
     EXPECT_EQ(rig.pushCount("PushButton18"), 1);
     EXPECT_EQ(rig.m().EXECUTING_LIST_LINE, 3);
 }

@@ -1,5 +1,6 @@
 #include "shared/Module1.h"
 #include "transport/ReplyJudge.h"
+#include "transport/Request.h"
 
 #include <gtest/gtest.h>
 
@@ -173,6 +174,216 @@ TEST(ReplyJudge, VersionProbesAndVersionText)
     EXPECT_EQ(ReplyJudge::versionText(QStringLiteral("123E")), QStringLiteral("1.2"));
     EXPECT_EQ(ReplyJudge::versionText(QStringLiteral("2A00AE")), QStringLiteral("2.A"));
     EXPECT_EQ(ReplyJudge::versionText(QStringLiteral("000E")), QStringLiteral("0.0"));
+}
+
+} // namespace
+
+namespace {
+
+using Owed = shared::OwedReplies::Reply;
+using Action = ReplyJudge::Placement::Action;
+
+struct PlaceCase
+{
+    const char* name;
+    const char* tx;
+    const char* rx;
+    QList<Owed> owed;
+    bool settled;
+    Action action;
+    Verdict verdict; // when judged
+    int from;        // when judged
+    int ahead;       // when judged
+};
+
+const Owed readOf1{4, true, true, true};      // a one-byte read: data and trailer
+const Owed lateReadOf1{4, true, true, false}; // the same, no longer due ahead of a reply
+const Owed writeAck{2, false, true, true};
+
+TEST(ReplyJudge, AReplyTakesItsPlaceAmongTheRepliesStillOwed)
+{
+    const PlaceCase cases[] = {
+        {"owed read ahead of an ack",
+         "30F005AA",
+         "213EFF",
+         {readOf1},
+         false,
+         Action::Judge,
+         Verdict::Acknowledged,
+         4,
+         1},
+        {"owed read after an ack",
+         "30F005AA",
+         "FF213E",
+         {readOf1},
+         false,
+         Action::Judge,
+         Verdict::Acknowledged,
+         0,
+         0},
+        {"an ack alone may have the owed read on its way ahead",
+         "30F005AA",
+         "FF",
+         {readOf1},
+         false,
+         Action::Settle,
+         Verdict::Incomplete,
+         0,
+         0},
+        {"after the wait it is the reply",
+         "30F005AA",
+         "FF",
+         {readOf1},
+         true,
+         Action::Judge,
+         Verdict::Acknowledged,
+         0,
+         0},
+        {"a reply owed only out of turn is not waited for",
+         "30F005AA",
+         "FF",
+         {lateReadOf1},
+         false,
+         Action::Judge,
+         Verdict::Acknowledged,
+         0,
+         0},
+        {"part of the owed read is no refusal",
+         "30F005AA",
+         "21",
+         {lateReadOf1},
+         false,
+         Action::Settle,
+         Verdict::Incomplete,
+         0,
+         0},
+        {"a wrong byte after the wait is one",
+         "30F005AA",
+         "00",
+         {lateReadOf1},
+         true,
+         Action::Judge,
+         Verdict::NotAcknowledged,
+         0,
+         0},
+        {"more than is owed is too long",
+         "30F005AA",
+         "FF213E00",
+         {readOf1},
+         false,
+         Action::Judge,
+         Verdict::TooLong,
+         0,
+         0},
+        {"owed ack ahead of an ack",
+         "30F005AA",
+         "FFFF",
+         {writeAck},
+         false,
+         Action::Judge,
+         Verdict::Acknowledged,
+         2,
+         1},
+        // 213E4E reads as one good reply of two bytes; the board's order says 213E was owed.
+        {"owed read ahead of a read that it would fit",
+         "31F10607",
+         "213E4E002E",
+         {readOf1},
+         false,
+         Action::Judge,
+         Verdict::ReadComplete,
+         4,
+         1},
+        {"the rest of that read is waited for",
+         "31F10607",
+         "213E4E",
+         {readOf1},
+         false,
+         Action::Settle,
+         Verdict::Incomplete,
+         0,
+         0},
+        {"owed read after a read",
+         "31F10607",
+         "4E002E213E",
+         {readOf1},
+         false,
+         Action::Judge,
+         Verdict::ReadComplete,
+         0,
+         0},
+        {"a read short of bytes waits in every way",
+         "31F10607",
+         "4E00",
+         {readOf1},
+         false,
+         Action::Wait,
+         Verdict::Incomplete,
+         0,
+         0},
+        {"a bad trailer ahead rules that way out",
+         "31F10607",
+         "213F4E002E",
+         {readOf1},
+         false,
+         Action::Judge,
+         Verdict::ReadComplete,
+         0,
+         0},
+        {"two owed, both ahead",
+         "30F005AA",
+         "FF213EFF",
+         {writeAck, readOf1},
+         false,
+         Action::Judge,
+         Verdict::Acknowledged,
+         6,
+         2},
+        {"no known kind is never judged",
+         "20F0FF",
+         "FF",
+         {readOf1},
+         true,
+         Action::Wait,
+         Verdict::Incomplete,
+         0,
+         0},
+    };
+    for (const PlaceCase& k : cases) {
+        SCOPED_TRACE(k.name);
+        const auto p =
+            ReplyJudge::place(QLatin1String(k.tx), QLatin1String(k.rx),
+                              transport::expectedReplyLength(QLatin1String(k.tx)), k.owed, k.settled);
+        EXPECT_EQ(p.action, k.action);
+        if (k.action != Action::Judge)
+            continue;
+        EXPECT_EQ(p.verdict, k.verdict);
+        EXPECT_EQ(p.from, k.from);
+        EXPECT_EQ(p.ahead, k.ahead);
+    }
+}
+
+TEST(ReplyJudge, OwedRepliesArePaidInTheBoardsOrder)
+{
+    shared::OwedReplies owed;
+    owed.owe(6, 2, true);  // a read of two bytes given up after its first byte
+    owed.owe(2, 0, false); // then a write given up unanswered
+    ASSERT_EQ(owed.replies().size(), 2);
+    EXPECT_EQ(owed.chars(), 6);
+    EXPECT_FALSE(owed.replies()[0].whole) << "its first byte came: its trailer cannot be checked";
+    EXPECT_EQ(owed.pay(2), 0);
+    EXPECT_EQ(owed.chars(), 4);
+    EXPECT_EQ(owed.pay(6), 2) << "beyond what is owed, nobody's";
+    EXPECT_TRUE(owed.isEmpty());
+
+    // What a given-up request had received first went to the replies owed ahead of it.
+    owed.owe(4, 0, true);
+    owed.owe(2, 4, false);
+    ASSERT_EQ(owed.replies().size(), 1);
+    EXPECT_EQ(owed.replies()[0].chars, 2);
+    for (int i = 0; i < 3 * shared::OwedReplies::Most; ++i)
+        owed.owe(2, 0, false);
+    EXPECT_EQ(owed.replies().size(), shared::OwedReplies::Most);
 }
 
 } // namespace

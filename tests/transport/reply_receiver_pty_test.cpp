@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "kit/Label.h"
+#include "kit/SerialPort.h"
 #include "kit/PushButton.h"
 #include "kit/RadioButton.h"
 #include "kit/TextField.h"
@@ -7,6 +8,8 @@
 #include "platform/QtSerialLink.h"
 #include "support/FakeServices.h"
 #include "support/PtyBoard.h"
+#include "transport/PacketLog.h"
+#include "transport/ReplyJudge.h"
 
 #include <QTest>
 
@@ -91,6 +94,63 @@ TEST_F(ReceiverPtyTest, ReadReplyInOneByteChunksIsReassembled)
         << get<kit::Label>("Label6").text().toStdString();
     EXPECT_EQ(get<kit::TextField>("TextField3").text(), QStringLiteral("19 165 "));
     EXPECT_EQ(application->context().m.r_read_buffer_val[1], 0xA5);
+}
+
+// The port does not report data again while its report is being handled, as it is while the
+// receiver's message waits for the user: what came meanwhile is read as soon as the message closes.
+TEST_F(ReceiverPtyTest, BytesSentWhileTheReceiversMessageIsOpenAreReadWhenItCloses)
+{
+    pty.board().injectAlways(testsupport::SimBoard::Fault::wrongByte(0x00));
+    QString logWhenClosed;
+    fakes.dialogs.setOnMessage([&](const QString&) {
+        pty.sendToHost(QByteArray::fromHex("0A0B0C"));
+        QTest::qWait(200);
+    });
+    get<kit::TextField>("TextField1").setText(QStringLiteral("30F005AA"));
+    get<kit::PushButton>("PushButton1").push();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fakes.dialogs.messages().isEmpty(); }, 5000));
+    // Nothing else is sent that could make the port report again.
+    EXPECT_TRUE(get<kit::TextField>("TextField41").text().endsWith(QStringLiteral("00 0A0B0C ")))
+        << get<kit::TextField>("TextField41").text().toStdString();
+    EXPECT_EQ(link.bytesAvailable(), 0);
+}
+
+// A board that talks without pause keeps the program's memory bounded: in the port while the
+// receiver's message waits for the user, and in the receiver while a read waits for its reply.
+TEST_F(ReceiverPtyTest, ABabblingBoardKeepsTheMemoryBounded)
+{
+    const QByteArray babble(8 * platform::QtSerialLink::ReadBufferBytes, char(0x55));
+    pty.board().injectAlways(testsupport::SimBoard::Fault::wrongByte(0x00));
+    qint64 mostWaiting = 0;
+    fakes.dialogs.setOnMessage([&](const QString&) {
+        pty.sendToHost(babble);
+        // Long enough for the whole babble to have come, were the port to keep it.
+        QTest::qWait(300);
+        mostWaiting = link.bytesAvailable();
+    });
+    get<kit::TextField>("TextField1").setText(QStringLiteral("30F005AA"));
+    get<kit::PushButton>("PushButton1").push();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fakes.dialogs.messages().isEmpty(); }, 5000));
+    EXPECT_GT(mostWaiting, 0);
+    EXPECT_LE(mostWaiting, platform::QtSerialLink::ReadBufferBytes);
+
+    // The rest of the babble, while a read waits.
+    fakes.dialogs.setOnMessage({});
+    pty.board().injectAlways(testsupport::SimBoard::Fault::noAnswer());
+    get<kit::TextField>("TextField1").setText(QStringLiteral("31F1031F"));
+    get<kit::PushButton>("PushButton1").push();
+    const auto& m = application->context().m;
+    qsizetype mostKept = 0;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            mostKept = qMax(mostKept, m.conv_rcv_hex_stream.size());
+            return !pty.hasPending() && link.bytesAvailable() == 0;
+        },
+        20000));
+    EXPECT_EQ(m.Executing_Command, 1) << "the read still waits";
+    EXPECT_LE(mostKept, transport::ReplyJudge::LongestReplyLength);
+    EXPECT_EQ(m.one_block_string_count, m.conv_rcv_hex_stream.size());
+    EXPECT_LE(get<kit::TextField>("TextField41").text().size(), transport::PacketLog::Limit);
 }
 
 } // namespace

@@ -98,14 +98,14 @@ const ChunkCase chunkCases[] = {
      "YR",
      "F",
      ""},
-    {"stray byte before a write",
+    {"stray byte before a write is no part of its reply",
      "12",
      "30F005AA",
-     {"FF", "FF"},
+     {"FF"},
      "Write transaction was success !!",
      0,
-     2,
-     "1",
+     1,
+     "0",
      "",
      "0",
      ""},
@@ -426,11 +426,10 @@ TEST_F(ReceiverTest, ClearLogInTheMiddleOfAReplyTurnsTheRestIntoIdleData)
     EXPECT_EQ(label("Label6").text(), QStringLiteral("Wait for transaction"));
     EXPECT_EQ(label("Label44").text(), QStringLiteral("F"));
 
-    // The next write is then answered behind those bytes: judged too long, resent, accepted.
+    // They were the rest of the reply given up: the next write's answer is its own.
     rig.send(QStringLiteral("30F005AA"));
     rig.receiveHex("FF");
-    EXPECT_EQ(rig.sends(), 3);
-    rig.receiveHex("FF");
+    EXPECT_EQ(rig.sends(), 2);
     EXPECT_EQ(label("Label6").text(), QStringLiteral("Write transaction was success !!"));
 }
 
@@ -459,6 +458,7 @@ TEST_F(ReceiverTest, ReadTimedOutTwiceThenAnsweredResetsTheCount)
     rig.get<kit::Timer>("Timer1").fire();
     rig.get<kit::Timer>("Timer1").fire();
     rig.receiveHex("123E");
+    rig.settle(); // the answer of a try that timed out might still be on its way ahead of it
     EXPECT_EQ(rig.m().retry_count, 0);
     EXPECT_EQ(label("Label31").text(), QStringLiteral("2"));
     EXPECT_EQ(label("Label6").text(), QStringLiteral("Read transaction was success !!"));
