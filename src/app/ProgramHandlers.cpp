@@ -49,7 +49,8 @@ namespace app {
 void addProgramHandlers(kit::HandlerTable& table, shared::AppContext& context)
 {
     context.replies = replyConsumers();
-    context.lineBusy.refuses = &firmware::PageCommand::refusedWhileRunning;
+    context.lineBusy.holds = &firmware::PageCommand::running;
+    context.lineBusy.tell = &firmware::PageCommand::tellRunning;
     transport::SendOperation::bind(table, context);
     transport::TransactionTimer::bind(table, context);
     transport::PortConnect::bind(table, context);

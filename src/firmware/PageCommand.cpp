@@ -108,10 +108,20 @@ void PageCommand::start(shared::AppContext& c, Kind kind, const QString& command
 
 bool PageCommand::refusedWhileRunning(shared::AppContext& c)
 {
-    if (!c.programmerRunning)
+    if (!running(c))
         return false;
-    script::files::ScriptFileStore::tell(c, runningRow(c).inProgressMessage());
+    tellRunning(c);
     return true;
+}
+
+bool PageCommand::running(const shared::AppContext& c)
+{
+    return c.programmerRunning;
+}
+
+void PageCommand::tellRunning(shared::AppContext& c)
+{
+    script::files::ScriptFileStore::tell(c, runningRow(c).inProgressMessage());
 }
 
 bool PageCommand::leaveWhenEnded(shared::AppContext& c, std::function<void()> leave)

@@ -33,6 +33,11 @@ public:
     // True, once the user has been told which command runs, while one runs.
     static bool refusedWhileRunning(shared::AppContext& c);
 
+    // While one runs, nothing may reach the board or connect to it: the line is held.
+    static bool running(const shared::AppContext& c);
+    // Tells the user which command runs.
+    static void tellRunning(shared::AppContext& c);
+
     // Leaving while a command runs: the output box says that the program closes once the command
     // has ended, and `leave` runs right after its end line. False, with nothing done, when none
     // runs. Asking again while the program waits changes nothing.

@@ -12,11 +12,25 @@ struct AppContext;
 // line.
 struct LineBusy
 {
-    // True, once the user has been told why, while nothing may be sent to the board or connect to
-    // it.
-    std::function<bool(AppContext&)> refuses;
+    // Whether nothing may be sent to the board or connect to it now.
+    std::function<bool(const AppContext&)> holds;
+    // Tells the user what holds the line.
+    std::function<void(AppContext&)> tell;
 
-    bool refused(AppContext& c) const { return refuses && refuses(c); }
+    bool held(const AppContext& c) const { return holds && holds(c); }
+    void tellHeld(AppContext& c) const
+    {
+        if (tell)
+            tell(c);
+    }
+    // True, once the user has been told why, while the line is held.
+    bool refused(AppContext& c) const
+    {
+        if (!held(c))
+            return false;
+        tellHeld(c);
+        return true;
+    }
 };
 
 } // namespace shared

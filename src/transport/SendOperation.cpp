@@ -102,12 +102,13 @@ void SendOperation::send(shared::AppContext& c)
     auto& serial = c.get<kit::SerialPort>("Serial1");
 
     // A board whose flash is being written cannot answer. A resend gives its request up, so that
-    // nothing is left waiting for a reply that cannot come.
-    if (c.lineBusy.refused(c)) {
+    // nothing is left waiting for a reply that cannot come; a play is over before the user is told.
+    if (c.lineBusy.held(c)) {
         timer.stop();
         m.Executing_Command = 0;
         sendButton.setEnabled(true);
         shared::ReplyConsumers::hand(c.replies.sendRefused, c);
+        c.lineBusy.tellHeld(c);
         return;
     }
 

@@ -582,14 +582,12 @@ TEST(PlayEngineRefusals, ARowRefusedForAnyReasonEndsThePlayOnIt)
         const char* name;
         std::function<void(testsupport::PlayRig&)> meanwhile;
         QString message;
-        // The message is Send's own, opened once the play is over.
-        bool sendsMessage;
     };
     const Case cases[] = {
         {"NoPort", [](testsupport::PlayRig& r) { r.fakes.serial.close(); },
-         transport::TransportTexts::notConnectedMessage(), true},
+         transport::TransportTexts::notConnectedMessage()},
         {"ProgrammerRunning", [](testsupport::PlayRig& r) { r.context().programmerRunning = true; },
-         firmware::FirmwareTexts::inProgressMessage(), false},
+         firmware::FirmwareTexts::inProgressMessage()},
     };
     for (const Case& k : cases) {
         testsupport::PlayRig r;
@@ -598,12 +596,16 @@ TEST(PlayEngineRefusals, ARowRefusedForAnyReasonEndsThePlayOnIt)
         const int execRow = playWithATurnBeforeTheExecuteRow(r);
         ASSERT_TRUE(r.context().play.resumePending()) << k.name;
         k.meanwhile(r);
+        // The play is over, and says so, before the message opens.
         int setPonAtMessage = -1;
-        r.fakes.dialogs.setOnMessage([&](const QString&) { setPonAtMessage = r.m().SET_PON; });
+        QString statusAtMessage;
+        r.fakes.dialogs.setOnMessage([&](const QString&) {
+            setPonAtMessage = r.m().SET_PON;
+            statusAtMessage = r.status();
+        });
         ASSERT_TRUE(r.settle()) << k.name;
-        if (k.sendsMessage) {
-            EXPECT_EQ(setPonAtMessage, 0) << k.name;
-        }
+        EXPECT_EQ(setPonAtMessage, 0) << k.name;
+        EXPECT_EQ(statusAtMessage, QStringLiteral("Refused #%1").arg(execRow)) << k.name;
         EXPECT_EQ(r.status(), QStringLiteral("Refused #%1").arg(execRow)) << k.name;
         EXPECT_EQ(r.m().SET_PON, 0) << k.name;
         EXPECT_EQ(r.context().play.phase(r.m()), Phase::Idle) << k.name;

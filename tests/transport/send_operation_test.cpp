@@ -184,7 +184,7 @@ TEST_F(SendTest, ALineHeldElsewhereStopsTheSendBeforeAnythingMoves)
 {
     int asked = 0;
     bool held = true;
-    rig.context().lineBusy.refuses = [&](shared::AppContext&) {
+    rig.context().lineBusy.holds = [&](const shared::AppContext&) {
         ++asked;
         return held;
     };
