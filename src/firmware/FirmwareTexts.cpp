@@ -66,6 +66,11 @@ QString FirmwareTexts::playRunningMessage()
     return QStringLiteral("A script is playing. Stop it before updating the firmware.");
 }
 
+QString FirmwareTexts::playRunningCommandMessage()
+{
+    return QStringLiteral("A script is playing. Stop it before running a command.");
+}
+
 QString FirmwareTexts::startedNotice()
 {
     return QStringLiteral(

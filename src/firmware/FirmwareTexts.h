@@ -24,7 +24,9 @@ public:
     static QString inProgressMessage();
     // The same refusal while a command from the command box runs.
     static QString commandRunningMessage();
+    // Refusals while a script plays: of an update, and of a command from the command box.
     static QString playRunningMessage();
+    static QString playRunningCommandMessage();
     // The output box's first line once the programmer has started; its output follows as it comes.
     static QString startedNotice();
     // Added to the output box when the programmer is still running at the limit.

@@ -68,14 +68,10 @@ std::optional<QString> missingFirmware(const QString& programFolder)
 
 void FirmwareUpdate::update(shared::AppContext& c)
 {
-    // A second programmer on the same board would fight the first over the flash.
-    if (PageCommand::refusedWhileRunning(c))
+    // A second programmer on the same board would fight the first over the flash, and a play's
+    // next request would meet a board that is being written.
+    if (PageCommand::refusedToStart(c, PageCommand::Kind::Programmer))
         return;
-    // The play's next request would meet a board that is being written, and be refused.
-    if (c.m.SET_PON == 1) {
-        tell(c, FirmwareTexts::playRunningMessage());
-        return;
-    }
     const int programmer = c.get<kit::PopupMenu>("PopupMenu40").listIndex();
     const int mcu = c.get<kit::PopupMenu>("PopupMenu41").listIndex();
     if (programmer <= 0 || mcu <= 0) {

@@ -19,13 +19,15 @@ struct KindRow
     const char* noun;               // who ends, in the end line and the leaving notice
     QString (*startedNotice)();     // null: the output box is left empty for the output
     QString (*inProgressMessage)(); // the refusal while it runs
+    QString (*playingMessage)();    // its own refusal while a script plays
     int limitMs;                    // negative: none
 };
 
 const KindRow kinds[] = {
     {PageCommand::Kind::Programmer, "programmer", &FirmwareTexts::startedNotice,
-     &FirmwareTexts::inProgressMessage, PageCommand::ProgrammerLimitMs},
-    {PageCommand::Kind::Typed, "command", nullptr, &FirmwareTexts::commandRunningMessage, -1},
+     &FirmwareTexts::inProgressMessage, &FirmwareTexts::playRunningMessage, PageCommand::ProgrammerLimitMs},
+    {PageCommand::Kind::Typed, "command", nullptr, &FirmwareTexts::commandRunningMessage,
+     &FirmwareTexts::playRunningCommandMessage, -1},
 };
 
 const KindRow& rowOf(PageCommand::Kind kind)
@@ -106,12 +108,17 @@ void PageCommand::start(shared::AppContext& c, Kind kind, const QString& command
     shell->start(commandLine, row.limitMs, std::move(watch));
 }
 
-bool PageCommand::refusedWhileRunning(shared::AppContext& c)
+bool PageCommand::refusedToStart(shared::AppContext& c, Kind kind)
 {
-    if (!running(c))
-        return false;
-    tellRunning(c);
-    return true;
+    if (running(c)) {
+        tellRunning(c);
+        return true;
+    }
+    if (c.m.SET_PON == 1) {
+        script::files::ScriptFileStore::tell(c, rowOf(kind).playingMessage());
+        return true;
+    }
+    return false;
 }
 
 bool PageCommand::running(const shared::AppContext& c)

@@ -27,11 +27,13 @@ public:
     // How long a programmer runs before the page says it is still running.
     static constexpr int ProgrammerLimitMs = 30000;
 
-    // Empties the output box and starts the command; the caller has checked that none runs.
+    // Empties the output box and starts the command; the caller has asked refusedToStart().
     static void start(shared::AppContext& c, Kind kind, const QString& commandLine);
 
-    // True, once the user has been told which command runs, while one runs.
-    static bool refusedWhileRunning(shared::AppContext& c);
+    // True, once the user has been told why, when a command of `kind` may not start: one runs
+    // already, or a script plays (a running command holds the line, so the play's next request
+    // would be refused).
+    static bool refusedToStart(shared::AppContext& c, Kind kind);
 
     // While one runs, nothing may reach the board or connect to it: the line is held.
     static bool running(const shared::AppContext& c);

@@ -12,8 +12,9 @@ namespace {
 // it, and after an update it is the programmer's command file.
 void run(shared::AppContext& c, const QString& commandLine)
 {
-    // The output box is the running command's, and this one could be another programmer.
-    if (PageCommand::refusedWhileRunning(c))
+    // The output box is the running command's, and this one could be another programmer; while it
+    // ran, it would hold the line that a play needs.
+    if (PageCommand::refusedToStart(c, PageCommand::Kind::Typed))
         return;
     PageCommand::start(c, PageCommand::Kind::Typed, commandLine);
 }

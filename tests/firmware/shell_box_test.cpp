@@ -1,6 +1,7 @@
 #include "FirmwareRig.h"
 
 #include "kit/TabPanel.h"
+#include "script/PlayRig.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -114,6 +115,44 @@ TEST_F(ShellBox, ReturnAfterAnUpdateRunsTheCommandFile)
     runner.finishLeftRunning();
 
     EXPECT_EQ(output().text(), u("flashed by the command file\n") + endLine(0));
+}
+
+// The box's command may be the programmer's command file; whatever it is, while it ran it would
+// hold the line, and the play's next request would be refused.
+TEST(ShellBoxDuringAPlay, ReturnAndTabAreRefusedAndThePlayGoesOn)
+{
+    const QString exec = QStringLiteral("Execute_IREG_ACCSESS");
+    const QString regPush = QStringLiteral("REG_panel_and_Push_1");
+    const QString command = QStringLiteral("sleep 3; echo done");
+    const QString refusal = QStringLiteral("A script is playing. Stop it before running a command.");
+    for (const QString& key : {returnKey, tabKey}) {
+        const char* keyName = key == returnKey ? "Return" : "Tab";
+        testsupport::PlayRig r;
+        r.open();
+        r.selectForWrite(0x02, QStringLiteral("5A"));
+        r.addRow(exec, regPush);
+        r.addRow(exec, regPush);
+        r.frame();
+        r.get<kit::TextField>("TextField76").setText(QStringLiteral("1"));
+        r.fakes.shell.clear();
+        r.click(script::play::PlayControls::PlayAll);
+        ASSERT_EQ(r.m().SET_PON, 1) << keyName;
+
+        EXPECT_FALSE(r.enter("TextField219", command, key)) << keyName;
+
+        EXPECT_EQ(r.messages(), QStringList{refusal}) << keyName;
+        EXPECT_TRUE(r.fakes.shell.startedCommands().isEmpty()) << keyName;
+        EXPECT_FALSE(r.context().programmerRunning) << keyName;
+        EXPECT_EQ(r.m().SET_PON, 1) << keyName << ": the play goes on";
+        ASSERT_TRUE(r.settle()) << keyName;
+        EXPECT_EQ(r.status(), QStringLiteral("Done all")) << keyName;
+        EXPECT_EQ(r.fakes.board.writes().size(), 2) << keyName;
+
+        // Once the play is over the same key runs the box.
+        r.get<kit::TextField>("TextField219").typeKey(key);
+        EXPECT_EQ(r.fakes.shell.startedCommands(), QStringList{command}) << keyName;
+        r.fakes.shell.finishLeftRunning();
+    }
 }
 
 TEST_F(ShellBox, HiddenButtonAsksWhereTheProgrammerIs)
