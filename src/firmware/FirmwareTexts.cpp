@@ -1,5 +1,6 @@
 #include "firmware/FirmwareTexts.h"
 
+#include "firmware/OutputTail.h"
 #include "platform/ShellRunner.h"
 
 namespace firmware {
@@ -76,6 +77,12 @@ QString FirmwareTexts::startedNotice()
     return QStringLiteral(
         "Firmware update started. The programmer's output follows as it comes; do not disconnect or "
         "reset the board until it has ended.");
+}
+
+QString FirmwareTexts::droppedStartNotice()
+{
+    return QStringLiteral("The start of the output was dropped: the box keeps about its last %1 MB.")
+        .arg(OutputTail::KeptChars / (1024 * 1024));
 }
 
 QString FirmwareTexts::stillRunningNotice()

@@ -29,6 +29,8 @@ public:
     static QString playRunningCommandMessage();
     // The output box's first line once the programmer has started; its output follows as it comes.
     static QString startedNotice();
+    // The output box's first line once the start of a long output has been dropped.
+    static QString droppedStartNotice();
     // Added to the output box when the programmer is still running at the limit.
     static QString stillRunningNotice();
     // The output box's last line once the programmer (or the `noun` that ran) has ended, however

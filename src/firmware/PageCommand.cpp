@@ -2,6 +2,7 @@
 
 #include "shared/AppContext.h"
 #include "firmware/FirmwareTexts.h"
+#include "firmware/OutputTail.h"
 #include "kit/Control.h"
 #include "kit/TextArea.h"
 #include "platform/ShellRunner.h"
@@ -51,6 +52,11 @@ void showOutput(shared::AppContext& c, const QString& text)
 {
     auto& output = c.get<kit::TextArea>("TextArea2");
     output.appendText(text);
+    // However much a command prints, the box keeps its end, and says at its top that the start went.
+    const int dropped = OutputTail::dropCount(
+        output.length(), [&output](int position) { return output.lineStartFrom(position); });
+    if (dropped > 0)
+        output.replaceStart(dropped, FirmwareTexts::droppedStartNotice() + QLatin1Char('\n'));
     output.scrollToEnd();
 }
 

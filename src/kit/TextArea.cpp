@@ -6,6 +6,9 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextBlock>
+
+#include <algorithm>
 
 namespace kit {
 
@@ -24,6 +27,30 @@ void TextArea::appendText(const QString& text)
     QTextCursor c(edit_->document());
     c.movePosition(QTextCursor::End);
     c.insertText(text);
+}
+
+int TextArea::length() const { return edit_->document()->characterCount() - 1; }
+
+int TextArea::lineStartFrom(int position) const
+{
+    const QTextBlock block = edit_->document()->findBlock(position);
+    if (!block.isValid())
+        return length();
+    if (block.position() == position)
+        return position;
+    return std::min(block.position() + block.length(), length());
+}
+
+void TextArea::replaceStart(int count, const QString& text)
+{
+    QTextDocument* document = edit_->document();
+    const bool undo = document->isUndoRedoEnabled();
+    // Only an edit made without undo lets the document drop the removed text from its buffer.
+    document->setUndoRedoEnabled(false);
+    QTextCursor c(document);
+    c.setPosition(std::min(count, length()), QTextCursor::KeepAnchor);
+    c.insertText(text);
+    document->setUndoRedoEnabled(undo);
 }
 
 void TextArea::setReadOnly(bool v)

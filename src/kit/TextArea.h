@@ -14,6 +14,13 @@ public:
     QString text() const;
     void setText(const QString& text);
     void appendText(const QString& text);
+    // The characters held, a line end counting one; without copying the text.
+    int length() const;
+    // The first position at or after `position` that starts a line; length() when none does.
+    int lineStartFrom(int position) const;
+    // Replaces the first `count` characters by `text` in one edit. What went is gone for good, the
+    // undo history with it, so that its memory is given back.
+    void replaceStart(int count, const QString& text);
     bool readOnly() const { return readOnly_; }
     void setReadOnly(bool v);
     void scrollToEnd();

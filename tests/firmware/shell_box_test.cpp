@@ -1,5 +1,7 @@
 #include "FirmwareRig.h"
 
+#include "firmware/FirmwareTexts.h"
+#include "firmware/OutputTail.h"
 #include "kit/TabPanel.h"
 #include "script/PlayRig.h"
 
@@ -86,6 +88,44 @@ TEST_F(ShellBox, TheWindowAnswersWhileTheCommandRuns)
     EXPECT_EQ(output().text(), u("tick 1\ntick 2\n") + endLine(0)) << "no limit notice for a typed command";
     EXPECT_FALSE(running());
     EXPECT_TRUE(messages().isEmpty());
+}
+
+// However much a command prints, the box keeps a bounded tail of whole lines, its end line, and a
+// note at the top that the start went.
+TEST_F(ShellBox, TheOutputBoxKeepsTheEndOfALongOutput)
+{
+    using firmware::OutputTail;
+    auto& shell = rig.fakes.shell;
+    const QString notice = firmware::FirmwareTexts::droppedStartNotice() + QLatin1Char('\n');
+    rig.enter("TextField219", u("yes"));
+    const QString line = QStringLiteral("%1 ") + QString(56, QLatin1Char('y')) + QLatin1Char('\n');
+    QString written;
+    int lines = 0;
+    while (written.size() < 2.5 * OutputTail::KeptChars) {
+        QString piece;
+        for (int i = 0; i < 1000; ++i)
+            piece += line.arg(lines++, 7, 10, QLatin1Char('0'));
+        written += piece;
+        shell.writeOutput(piece);
+        ASSERT_LE(output().length(), OutputTail::KeptChars + OutputTail::StepChars + notice.size());
+    }
+    shell.endRunning(testsupport::RecordingShell::exited(0));
+
+    const QString shown = output().text();
+    ASSERT_TRUE(shown.startsWith(notice));
+    EXPECT_EQ(shown.count(notice), 1) << "one note, however often the start went";
+    EXPECT_TRUE(shown.endsWith(line.arg(lines - 1, 7, 10, QLatin1Char('0')) + endLine(0)));
+    const QString tail = shown.mid(notice.size()).chopped(endLine(0).size());
+    EXPECT_TRUE(written.endsWith(tail)) << "the last lines, as they came";
+    EXPECT_EQ(tail.size() % line.arg(0, 7).size(), 0) << "whole lines";
+    EXPECT_GE(tail.size(), OutputTail::KeptChars - OutputTail::StepChars);
+    EXPECT_LE(tail.size(), OutputTail::KeptChars + OutputTail::StepChars);
+
+    // Output that fits is shown whole, with no note.
+    rig.enter("TextField219", u("echo short"));
+    shell.writeOutput(u("short\n"));
+    shell.endRunning(testsupport::RecordingShell::exited(0));
+    EXPECT_EQ(output().text(), u("short\n") + endLine(0));
 }
 
 // The same with the real shell: Return comes back at once, and the end comes through the event loop.
