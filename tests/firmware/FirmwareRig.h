@@ -37,6 +37,8 @@ public:
     {
         qunsetenv("TINDRAL_PROGRAMMER_LOG");
         qunsetenv("TINDRAL_PROGRAMMER_SLEEP");
+        if (!pathBefore.isNull())
+            qputenv("PATH", pathBefore);
     }
 
     static QString u(const char* text) { return QString::fromUtf8(text); }
@@ -45,6 +47,16 @@ public:
     static QByteArray runsProgrammer() { return "'" + programmer().toUtf8() + "'\n"; }
 
     void useRealShell() { rig.context().services.shell = &runner; }
+    // The stand-in answers to "avrdude" on the PATH, as the real programmer would, until the test
+    // ends.
+    void putProgrammerOnPath()
+    {
+        const QString bin = logDir.filePath(QStringLiteral("bin"));
+        ASSERT_TRUE(QDir().mkpath(bin));
+        ASSERT_TRUE(QFile::link(programmer(), bin + QStringLiteral("/avrdude")));
+        pathBefore = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin) + ':' + pathBefore);
+    }
 
     // Makes `name` below the temporary folder the program folder, with the template (unless
     // null), a command file that is not yet executable and, unless told not to, the firmware folder
@@ -111,6 +123,7 @@ public:
     const QStringList& messages() { return rig.fakes.dialogs.messages(); }
 
     QTemporaryDir logDir;
+    QByteArray pathBefore; // null while the PATH is the test program's own
     // Before the rig: a programmer left running is waited for while the window still exists.
     platform::ProcessShellRunner runner;
     AppRig rig;

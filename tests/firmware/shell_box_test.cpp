@@ -1,5 +1,6 @@
 #include "FirmwareRig.h"
 
+#include "firmware/FirmwareCommand.h"
 #include "firmware/FirmwareTexts.h"
 #include "firmware/OutputTail.h"
 #include "kit/TabPanel.h"
@@ -193,6 +194,31 @@ TEST(ShellBoxDuringAPlay, ReturnAndTabAreRefusedAndThePlayGoesOn)
         EXPECT_EQ(r.fakes.shell.startedCommands(), QStringList{command}) << keyName;
         r.fakes.shell.finishLeftRunning();
     }
+}
+
+// The command file shipped beside the template runs the programmer from the firmware folder with
+// the page's common choice, "Atmel AVR ISP mkII" and an ATmega328p, until the user edits it.
+TEST_F(ShellBox, TheShippedCommandFileRunsTheProgrammerForTheCommonChoice)
+{
+    const QString shipped = u(TINDRAL_SOURCE_DIR "/data/") + firmware::FirmwareCommand::commandFile();
+    ASSERT_TRUE(QFileInfo(shipped).isFile());
+    useRealShell();
+    putProgrammerOnPath();
+    const QString folder = makeProgramFolder(u("my tool"), runsProgrammer(), true, false);
+    ASSERT_TRUE(QFile::copy(shipped, folder + u("/do_make_flash.bat")));
+    update(1, 2);
+    ASSERT_TRUE(safeMode());
+    ASSERT_TRUE(QFile::remove(logPath()));
+
+    box().typeKey(returnKey);
+    runner.finishLeftRunning();
+
+    const QString options = firmware::FirmwareCommand::completed(QString(), 1, 2);
+    QStringList expected{folder + u("/AVR_firmware")};
+    expected << options.split(QLatin1Char(' '), Qt::SkipEmptyParts) << u("done");
+    EXPECT_EQ(programmerLog(), expected);
+    EXPECT_TRUE(output().text().endsWith(endLine(0)));
+    EXPECT_TRUE(messages().isEmpty());
 }
 
 TEST_F(ShellBox, HiddenButtonAsksWhereTheProgrammerIs)
