@@ -144,6 +144,19 @@ TEST_F(BinaryPlayTest, AScriptThatCannotBeReadSendsNothingAndEndsThePlay)
     }
 }
 
+TEST_F(BinaryPlayTest, AMissingScriptOfAHugeNameIsQuotedCut)
+{
+    const QString huge(5'000'000, QLatin1Char('n'));
+    binaryList().setCell(0, 1, huge);
+    addBinaryRow("0");
+    playOnce();
+    EXPECT_TRUE(rig.fakes.board.frames().isEmpty());
+    EXPECT_EQ(rig.messages(),
+              QStringList{huge.left(200) + QChar(0x2026) +
+                          QStringLiteral(" が Tindral のあるフォルダー内に見つかりません。")});
+    EXPECT_EQ(rig.m().SET_PON, 0);
+}
+
 TEST_F(BinaryPlayTest, AnInvalidBinaryListNumberEndsThePlayAtItsRow)
 {
     for (const char* listNo : {"1", "-1", "7"}) {

@@ -23,6 +23,15 @@ const QString Exec = QStringLiteral("Execute_IREG_ACCSESS");
 const QString RegPush = QStringLiteral("REG_panel_and_Push_1");
 const QString PassOver = QStringLiteral("PLAY_panel_and_Push_1");
 
+// The message of a row whose group no replayer serves, quoting its command as `quoted`.
+QString unrecognisedRowMessage(const QString& quoted, int row)
+{
+    const QString cr(QChar(13));
+    return QStringLiteral("このバージョンの Tindral では認識出来ないスクリプトが見つかりました。") + cr +
+           QLatin1Char('[') + quoted + QLatin1Char(']') + cr + QString::number(row) +
+           QStringLiteral(" 行目の実行スクリプトを確認してみて下さい。");
+}
+
 // Starts one pass of a play whose Execute row comes after more rows that send nothing than the
 // executor plays at once, so that it hands the event loop a turn before that row: the turn in
 // which the user can act meanwhile. Returns the Execute row.
@@ -281,12 +290,7 @@ TEST_F(PlayEngineTest, AnUnrecognisedGroupEndsThePlayBeforeItsMessage)
     rig.fakes.dialogs.setOnMessage([&](const QString&) { setPonAtMessage = rig.m().SET_PON; });
     rig.click(script::play::PlayControls::PlayAll);
     ASSERT_TRUE(rig.settle());
-    const QString cr(QChar(13));
-    ASSERT_EQ(rig.messages().size(), 1);
-    EXPECT_EQ(rig.messages().first(),
-              QStringLiteral("このバージョンの Tindral では認識出来ないスクリプトが見つかりました。") + cr +
-                  QStringLiteral("[Mystery_row]") + cr +
-                  QStringLiteral("2 行目の実行スクリプトを確認してみて下さい。"));
+    EXPECT_EQ(rig.messages(), QStringList{unrecognisedRowMessage(QStringLiteral("Mystery_row"), 2)});
     EXPECT_EQ(setPonAtMessage, 0);
     EXPECT_EQ(rig.m().Auto_Play_Mode, 5);
     EXPECT_EQ(boardWrites(), 1);
@@ -294,6 +298,32 @@ TEST_F(PlayEngineTest, AnUnrecognisedGroupEndsThePlayBeforeItsMessage)
     EXPECT_TRUE(rig.get<kit::PushButton>("PushButton17").enabled());
     EXPECT_EQ(rig.script().listIndex(), 2);
     EXPECT_EQ(phase(), Phase::Idle);
+}
+
+TEST_F(PlayEngineTest, AnUnrecognisedRowQuotesItsCommandCutAfterTwoHundredCharacters)
+{
+    // A message box lays out all of its text before it opens: megabytes would hold the window.
+    const QString atLimit(200, QLatin1Char('p'));
+    const QString huge(5'000'000, QLatin1Char('q'));
+    const struct
+    {
+        const char* name;
+        QString command;
+        QString quoted;
+    } cases[] = {
+        {"at the limit", atLimit, atLimit},
+        {"megabytes", huge, huge.left(200) + QChar(0x2026)},
+    };
+    for (const auto& c : cases) {
+        rig.script().deleteAllRows();
+        rig.addRow(c.command, QString());
+        frame();
+        rig.click(script::play::PlayControls::PlayAll);
+        ASSERT_TRUE(rig.settle());
+        EXPECT_EQ(rig.messages(), QStringList{unrecognisedRowMessage(c.quoted, 1)}) << c.name;
+        EXPECT_EQ(rig.status(), QStringLiteral("Unknown #1")) << c.name;
+        EXPECT_EQ(rig.script().cell(1, script::record::Command), c.command) << "the row keeps all of it";
+    }
 }
 
 TEST_F(PlayEngineTest, AReplyOnTheLastRowEndsThePlayInsteadOfSendingItAgain)

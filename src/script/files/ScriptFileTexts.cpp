@@ -1,5 +1,7 @@
 #include "script/files/ScriptFileTexts.h"
 
+#include "script/MessageQuote.h"
+
 #include <cerrno>
 
 namespace script::files {
@@ -80,17 +82,17 @@ QString ScriptFileTexts::chosenFileMissingMessage()
 
 QString ScriptFileTexts::binaryScriptMissingMessage(const QString& name)
 {
-    return name + QStringLiteral(" が Tindral のあるフォルダー内に見つかりません。");
+    return MessageQuote::of(name) + QStringLiteral(" が Tindral のあるフォルダー内に見つかりません。");
 }
 
 QString ScriptFileTexts::binaryScriptAddedMessage(const QString& name)
 {
-    return name + QStringLiteral(" が Binary Script として追加されました。");
+    return MessageQuote::of(name) + QStringLiteral(" が Binary Script として追加されました。");
 }
 
 QString ScriptFileTexts::binaryNameUnusableMessage(const QString& name)
 {
-    return name + QStringLiteral(" は Binary Script のファイル名として使用出来ません。");
+    return MessageQuote::of(name) + QStringLiteral(" は Binary Script のファイル名として使用出来ません。");
 }
 
 QString ScriptFileTexts::readFailedMessage(const QString& path, const QString& reason)

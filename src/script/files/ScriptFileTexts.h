@@ -5,7 +5,8 @@
 namespace script::files {
 
 // Messages of the script files, the loaders and the binary scripts, as the user knows them.
-// Lines of a message are joined with character 13.
+// Lines of a message are joined with character 13; a name taken from a cell or a file is quoted
+// through MessageQuote.
 class ScriptFileTexts
 {
 public:

@@ -1,5 +1,6 @@
 #include "script/play/PlayTexts.h"
 
+#include "script/MessageQuote.h"
 #include "script/TextNumber.h"
 
 #include <algorithm>
@@ -29,7 +30,7 @@ QString PlayTexts::shownRowNumber(const QString& exeNoCell, int row)
 QString PlayTexts::unrecognisedGroupMessage(const QString& command, int row)
 {
     return QStringLiteral("このバージョンの Tindral では認識出来ないスクリプトが見つかりました。") + cr() +
-           QLatin1Char('[') + command + QLatin1Char(']') + cr() + QString::number(row) +
+           QLatin1Char('[') + MessageQuote::of(command) + QLatin1Char(']') + cr() + QString::number(row) +
            QStringLiteral(" 行目の実行スクリプトを確認してみて下さい。");
 }
 

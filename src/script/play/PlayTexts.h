@@ -5,7 +5,7 @@
 namespace script::play {
 
 // The play's status texts and messages, as the user knows them. Message lines are joined with
-// character 13.
+// character 13; a cell's text in a message is quoted through MessageQuote.
 class PlayTexts
 {
 public:
