@@ -349,9 +349,10 @@ void Listbox::setDesignText(const QString& text)
 
 bool Listbox::applyProp(const QString& key, const QString& value)
 {
-    if (key == QLatin1String("ColumnCount"))
+    if (key == QLatin1String("ColumnCount")) {
         setColumnCount(toInt(value));
-    else if (key == QLatin1String("ColumnWidths"))
+        designColumns_ = columnCount();
+    } else if (key == QLatin1String("ColumnWidths"))
         setColumnWidths(value);
     else if (key == QLatin1String("HasHeading"))
         view_->horizontalHeader()->setVisible(toBool(value));

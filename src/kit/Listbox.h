@@ -21,6 +21,8 @@ public:
 
     int columnCount() const;
     void setColumnCount(int count);
+    // The column count the list is designed with, whatever the program has made of it since.
+    int designColumnCount() const { return designColumns_; }
     // Widths in pixels separated by commas, column 0 first; 0 hides the column (it stays
     // readable and writable).
     void setColumnWidths(const QString& widths);
@@ -103,6 +105,7 @@ private:
     QWidget* viewport_ = nullptr;
     ListboxModel* model_;
     QList<int> widths_;
+    int designColumns_ = 1;
     int index_ = -1;
     std::vector<int> selection_; // ascending; what the view shows is drawn from it
     bool dragReorder_ = false;

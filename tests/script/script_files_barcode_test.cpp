@@ -116,6 +116,25 @@ TEST_F(BarCodeLoader, RejectedCodesAndMissingFilesLeaveTheScript)
     }
 }
 
+TEST_F(BarCodeLoader, ALineOfTooManyFieldsLeavesTheScriptAndAWideOneGoesWithItsRows)
+{
+    enable().setValue(true);
+    write(u("Scripts/900.txt"), "OFF,A,XX,,,,,,,G,\n" + QByteArray(200'000, ',') + "\n");
+    scan(u("900"));
+    EXPECT_EQ(messages(),
+              QStringList{u("ファイルの 2 行目は項目が 200001 個あり、スクリプトの1行に読み込める 255 個を"
+                            "超えているため、読み込みを中止しました。")});
+    EXPECT_TRUE(untouched());
+    EXPECT_EQ(script().columnCount(), 12);
+
+    write(u("Scripts/901.txt"), "OFF,Wide,XX,,,,,,,G,,,,x\n");
+    scan(u("901"));
+    ASSERT_EQ(script().columnCount(), 15);
+    scan(u("A12"));
+    EXPECT_EQ(column(2), (QStringList{"Start_of_script", "REG_W", "End_of_script"}));
+    EXPECT_EQ(script().columnCount(), 12);
+}
+
 TEST_F(BarCodeLoader, RefusedWhileAPlayOrARecordingRuns)
 {
     enable().setValue(true);

@@ -95,6 +95,26 @@ TEST(ScriptFileFormat, LineBecomesCellsAfterItsPosition)
     }
 }
 
+TEST(ScriptFileLoader, FindsTheFirstLineOfMoreFieldsThanAScriptRowTakes)
+{
+    const QString fit(script::files::ScriptFileLoader::MaxFields - 1, QLatin1Char(','));
+    const QString over = fit + QLatin1Char(',');
+    const struct
+    {
+        const char* name;
+        QStringList lines;
+        int first;
+    } cases[] = {
+        {"no lines", {}, -1},
+        {"a script row and an empty line", {u("OFF,REG_W,XX,05,,,,,,REG_panel_and_Push_1,"), QString()}, -1},
+        {"exactly the most fields", {fit}, -1},
+        {"one field more", {fit, over}, 1},
+        {"the first of two", {u("a"), over, over + fit}, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(script::files::ScriptFileLoader::firstOverlongLine(c.lines), c.first) << c.name;
+}
+
 TEST(ScriptFileFormat, BinaryListLineKeepsNameAndDirectory)
 {
     const struct

@@ -22,6 +22,13 @@ const QByteArray workedExample = "OFF,Start_of_script,XX,100,,,,,0,PLAY_panel_an
                                  "OFF,End_While,XX,,,,,,3,PLAY_panel_and_Push_0,\n"
                                  "OFF,End_of_script,XX,,,,,,1,PLAY_panel_and_Push_0,\n";
 
+// The refusal of a line of `fields` fields, the line counted from 1.
+QString tooManyFields(int line, int fields)
+{
+    return u("ファイルの ") + QString::number(line) + u(" 行目は項目が ") + QString::number(fields) +
+           u(" 個あり、スクリプトの1行に読み込める 255 個を超えているため、読み込みを中止しました。");
+}
+
 } // namespace
 
 TEST_F(LoadScript, FillsAnEmptyListInFileOrder)
@@ -250,4 +257,67 @@ TEST_F(LoadScript, EmptyFileLoadsNoRow)
     EXPECT_EQ(script().listCount(), 0);
     EXPECT_EQ(messages(), QStringList{script::files::ScriptFileTexts::loadedMessage()});
     EXPECT_EQ(rig.m().Offset_Label_No, 0);
+}
+
+TEST_F(LoadScript, ALineOfMoreFieldsThanAScriptRowTakesRefusesTheFile)
+{
+    addRow("*,OFF,Old,XX,,,,,,4,G,");
+    script().setListIndex(0);
+    rig.m().Offset_Label_No = 6;
+    const QByteArray fit = QByteArray(254, ',');
+    const struct
+    {
+        const char* name;
+        QByteArray file;
+        QString message;
+    } refused[] = {
+        {"200,000 commas", "OFF,A,XX,,,,,,0,G,\n" + QByteArray(200'000, ',') + "\nOFF,B,XX,,,,,,1,G,\n",
+         tooManyFields(2, 200'001)},
+        {"one field past the most", fit + ",\r\n", tooManyFields(1, 256)},
+    };
+    for (const auto& r : refused) {
+        rig.fakes.dialogs.clear();
+        write(u("wide.txt"), r.file);
+        loadScript(u("wide.txt"));
+        EXPECT_EQ(messages(), QStringList{r.message}) << r.name;
+        EXPECT_EQ(column(2), QStringList{u("Old")}) << r.name << ": nothing of the file is taken";
+        EXPECT_EQ(script().columnCount(), 12) << r.name;
+        EXPECT_EQ(rig.m().Offset_Label_No, 6) << r.name;
+    }
+
+    rig.fakes.dialogs.clear();
+    write(u("widest.txt"), fit + "x\n");
+    loadScript(u("widest.txt"));
+    EXPECT_EQ(messages(), QStringList{script::files::ScriptFileTexts::loadedMessage()});
+    EXPECT_EQ(script().columnCount(), 256);
+    EXPECT_EQ(script().cell(1, 255), u("x"));
+}
+
+TEST_F(LoadScript, TheListTakesBackItsOwnWidthOnceTheWideRowsAreGone)
+{
+    const QByteArray plain = "OFF,Start_of_script,XX,100,,,,,0,PLAY_panel_and_Push_0,\n"
+                             "OFF,End_of_script,XX,,,,,,1,PLAY_panel_and_Push_0,\n";
+    write(u("plain.txt"), plain);
+    write(u("wide.txt"), "OFF,Wide,XX,,,,,,,G," + QByteArray(40, ',') + "end\n");
+
+    loadScript(u("wide.txt"));
+    ASSERT_EQ(script().columnCount(), 52);
+    script().setListIndex(0);
+    loadScript(u("plain.txt"));
+    EXPECT_EQ(script().columnCount(), 52) << "the wide row is still in the list";
+
+    choose(10); // remove all, nothing saved
+    EXPECT_EQ(script().columnCount(), 12);
+    loadScript(u("plain.txt"));
+    EXPECT_EQ(script().columnCount(), 12);
+    rig.fakes.dialogs.queueSavePath(path(u("again.txt")));
+    choose(10);
+    EXPECT_EQ(read(u("again.txt")), plain) << "each row saved at the script's own width";
+
+    // Rows gone another way than by the menu: the next load starts from the designed width.
+    loadScript(u("wide.txt"));
+    ASSERT_EQ(script().columnCount(), 52);
+    script().deleteAllRows();
+    loadScript(u("plain.txt"));
+    EXPECT_EQ(script().columnCount(), 12);
 }

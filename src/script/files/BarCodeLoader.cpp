@@ -46,7 +46,7 @@ void BarCodeLoader::keyDown(shared::AppContext& c, const QString& key)
         ScriptFileStore::tell(c, ScriptFileTexts::codeFileMissingMessage());
         return;
     }
-    const auto lines = ScriptFileStore::readLines(c, path);
+    const auto lines = ScriptFileLoader::readScript(c, path);
     if (!lines)
         return;
 

@@ -47,6 +47,27 @@ quint16 ScriptFileLoader::shiftedLabel(double value, quint16 offset)
     return wrap16(value + offset);
 }
 
+int ScriptFileLoader::firstOverlongLine(const QStringList& lines)
+{
+    for (int n = 0; n < lines.size(); ++n)
+        if (lines[n].count(QLatin1Char(',')) >= MaxFields)
+            return n;
+    return -1;
+}
+
+std::optional<QStringList> ScriptFileLoader::readScript(shared::AppContext& c, const QString& path)
+{
+    auto lines = ScriptFileStore::readLines(c, path);
+    if (!lines)
+        return std::nullopt;
+    if (const int n = firstOverlongLine(*lines); n >= 0) {
+        const qsizetype fields = lines->at(n).count(QLatin1Char(',')) + 1;
+        ScriptFileStore::tell(c, ScriptFileTexts::tooManyFieldsMessage(n + 1, fields, MaxFields));
+        return std::nullopt;
+    }
+    return lines;
+}
+
 void ScriptFileLoader::loadChosenFile(shared::AppContext& c)
 {
     auto& list = c.get<kit::Listbox>("Listbox1");
@@ -64,7 +85,7 @@ void ScriptFileLoader::loadChosenFile(shared::AppContext& c)
     }
     // The whole file is read before the list changes: a file that cannot be read adds nothing, and
     // the user learns why (a name typed into the dialog that names nothing, a FIFO, a folder).
-    if (const auto lines = ScriptFileStore::readLines(c, path))
+    if (const auto lines = readScript(c, path))
         insertLines(c, *lines);
 }
 
@@ -73,6 +94,9 @@ void ScriptFileLoader::insertLines(shared::AppContext& c, const QStringList& lin
     auto& list = c.get<kit::Listbox>("Listbox1");
     auto& table = c.get<kit::Listbox>("Listbox5");
     auto& m = c.m;
+    // Columns a wide file added before are nobody's once their rows are gone.
+    if (list.listCount() == 0)
+        list.setColumnCount(list.designColumnCount());
     bool labelled = false;
     for (int n = 0; n < lines.size(); ++n) {
         const QStringList cells = ScriptFileFormat::cellsOf(n, lines[n]);

@@ -79,7 +79,10 @@ void ScriptFileMenu::removeAll(shared::AppContext& c)
     // The user wanted the script kept in a file and it is not there: it stays in the list.
     if (saveToChosenFile(c, ScriptFileTexts::notRemovedLine()) == Saved::Failed)
         return;
-    c.get<kit::Listbox>("Listbox1").deleteAllRows();
+    auto& list = c.get<kit::Listbox>("Listbox1");
+    list.deleteAllRows();
+    // The columns a wide file added go with its rows, so the next save is as wide as the next script.
+    list.setColumnCount(list.designColumnCount());
     restartLabelNumbering(c);
     c.get<kit::ProgressBar>("ProgressBar2").setValue(0);
     auto& status = c.get<kit::Label>("Label1");

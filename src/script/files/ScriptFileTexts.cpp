@@ -49,6 +49,13 @@ QString ScriptFileTexts::loadCancelledMessage()
 
 QString ScriptFileTexts::loadedMessage() { return QStringLiteral("スクリプトの読み込みが成功しました。"); }
 
+QString ScriptFileTexts::tooManyFieldsMessage(int lineNumber, qsizetype fields, int maxFields)
+{
+    return QStringLiteral("ファイルの ") + QString::number(lineNumber) + QStringLiteral(" 行目は項目が ") +
+           QString::number(fields) + QStringLiteral(" 個あり、スクリプトの1行に読み込める ") +
+           QString::number(maxFields) + QStringLiteral(" 個を超えているため、読み込みを中止しました。");
+}
+
 QString ScriptFileTexts::codeNotRecognisedMessage()
 {
     return QStringLiteral("バートコード・リーダーから読みとったデータが数字でないか、キーボードの入力モードが英数字入力モードでない"

@@ -18,6 +18,9 @@ public:
     static QString selectOneRowMessage();
     static QString loadCancelledMessage();
     static QString loadedMessage();
+    // A load refused for the line `lineNumber` (counted from 1, as an editor counts the file's
+    // lines), which holds `fields` fields where a script row takes `maxFields` at most.
+    static QString tooManyFieldsMessage(int lineNumber, qsizetype fields, int maxFields);
     // Bar-code loader
     static QString codeNotRecognisedMessage();
     static QString codeUnusableMessage();
