@@ -51,7 +51,9 @@ TEST(ScriptFileFormat, WritesEveryLineWithItsLineEnd)
     EXPECT_EQ(ScriptFileFormat::writeLines({}), QByteArray());
     EXPECT_EQ(ScriptFileFormat::writeLines({QString()}), QByteArray("\n"));
     EXPECT_EQ(ScriptFileFormat::writeLines({"a,b,", u("ラベル")}), QByteArray("a,b,\n\xe3\x83\xa9\xe3\x83\x99\xe3\x83\xab\n"));
-    for (const QStringList& lines : {QStringList{"x", "", "y,"}, QStringList{u("ä,ö"), ",,,"}})
+    EXPECT_EQ(ScriptFileFormat::writeLines({"x\r", "y\r\r", "a\rb"}), QByteArray("x\r\r\ny\r\r\r\na\rb\n"));
+    for (const QStringList& lines : {QStringList{"x", "", "y,"}, QStringList{u("ä,ö"), ",,,"},
+                                     QStringList{"x\r", "\r", "y\r\r", "a\rb"}})
         EXPECT_EQ(ScriptFileFormat::readLines(ScriptFileFormat::writeLines(lines)), lines);
 }
 

@@ -228,6 +228,33 @@ TEST_F(ScriptMenu, SaveAndLoadGiveBackTheSameFileByteForByte)
     EXPECT_EQ(rig.m().Offset_Label_No, 4);
 }
 
+TEST_F(ScriptMenu, ALoadedScriptIsSavedAsItWasReadWhateverItsLineEnds)
+{
+    const QByteArray a = "OFF,REG_W,XX,05,,,,,,REG_panel_and_Push_1,x";
+    const QByteArray b = "OFF,REG_R,XX,,,,,,,REG_panel_and_Push_1,";
+    const struct
+    {
+        const char* name;
+        QByteArray file;
+        QByteArray saved;
+    } cases[] = {
+        {"LF", a + "\n" + b + "\n", a + "\n" + b + "\n"},
+        {"CR LF, written with the platform's line end", a + "\r\n" + b + "\r\n", a + "\n" + b + "\n"},
+        {"a CR of the line's own", a + "\r\r\n" + b + "\n", a + "\r\r\n" + b + "\n"},
+        {"two of them", a + "\r\r\r\n" + b + "\r\r\n", a + "\r\r\r\n" + b + "\r\r\n"},
+        {"a CR inside the line", "OFF,a\rb,XX\n", "OFF,a\rb,XX,,,,,,,,\n"},
+    };
+    for (const auto& c : cases) {
+        choose(10); // remove all, nothing saved
+        write(u("ends.txt"), c.file);
+        loadScript(u("ends.txt"));
+        rig.fakes.dialogs.queueSavePath(path(u("saved.txt")));
+        choose(10);
+        EXPECT_EQ(read(u("saved.txt")), c.saved) << c.name;
+        write(u("saved.txt"), QByteArray());
+    }
+}
+
 TEST_F(ScriptMenu, RemoveAllOffersTheSaveThenEmptiesTheListAndRestartsTheLabels)
 {
     addRow("*,OFF,REG_W,XX,05,,,,,,REG_panel_and_Push_1,");

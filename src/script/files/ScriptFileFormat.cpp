@@ -26,6 +26,10 @@ QByteArray ScriptFileFormat::writeLines(const QStringList& lines)
     QByteArray bytes;
     for (const QString& line : lines) {
         bytes += line.toUtf8();
+        // The reader takes a carriage return before the line feed for part of the line end; a line
+        // that ends in one of its own gets that one too, so it reads back as it stands.
+        if (line.endsWith(QLatin1Char('\r')))
+            bytes += '\r';
         bytes += '\n';
     }
     return bytes;

@@ -16,7 +16,8 @@ public:
     // edited on another system) is dropped; the line feed after the last line starts no further
     // line, and an empty file holds no line at all.
     static QStringList readLines(const QByteArray& bytes);
-    // Every line followed by a line feed; no lines give zero bytes.
+    // Every line followed by a line feed, and by a carriage return first when the line ends in one,
+    // so that readLines gives every line back; no lines give zero bytes.
     static QByteArray writeLines(const QStringList& lines);
 
     // A row's cells as one record: the texts of `cells` from column 1 on, joined by commas
