@@ -25,7 +25,7 @@ ensure_deps() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-build_tindral() {
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    cmake --build build -j"$(nproc)"
+# Extra arguments go to CMake, as -DCMAKE_INSTALL_PREFIX=... from run.sh.
+configure_tindral() {
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
 }
