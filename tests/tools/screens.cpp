@@ -9,6 +9,7 @@
 #include "platform/ProcessShellRunner.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtSerialLink.h"
+#include "support/DisplayPlatform.h"
 #include "ui/main_window/MainWindow.h"
 
 #include <QApplication>
@@ -17,6 +18,8 @@
 
 int main(int argc, char** argv)
 {
+    // Without a display the pages are rendered offscreen, as the benchmark does.
+    testsupport::chooseDisplayPlatform();
     QApplication qt(argc, argv);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens");
     QDir().mkpath(out);
