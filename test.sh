@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
-ensure_deps
+ensure_deps "${TINDRAL_TEST_PACKAGES[@]}"
 configure_tindral
 cmake --build build -j"$(nproc)"
 cd build

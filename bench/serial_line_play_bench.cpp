@@ -9,9 +9,10 @@
 // a user watches a play: the script area open and the list following the playing row. The script
 // is loaded as a file is, so the list shows what a loaded script shows.
 //
-// With TINDRAL_BENCH_PEER set to a command (e.g. "/usr/bin/python3 pyserial_baseline.py"), what a
-// user would write instead runs before every play against a board of its own paced the same way,
-// given the board's terminal and the number of rows; it prints "cpu_us_per_tx=… wall_us_per_tx=…".
+// With TINDRAL_BENCH_PEER set to a command (e.g. "$PWD/bench/pyserial_peer.py", the pyserial loop
+// beside this file), what a user would write instead runs before every play against a board of its
+// own paced the same way, given the board's terminal and the number of rows; it prints
+// "cpu_us_per_tx=… wall_us_per_tx=…".
 // The figures then also stand as ratios to that peer, measured back to back with the program. On a
 // virtual machine the host may take processors away for milliseconds at a time; the time it took
 // during the program's plays and during the peer's stands beside the figures, which compare only

@@ -11,6 +11,9 @@ TINDRAL_PACKAGES=(
 # update runs the AVR programmer utility.
 TINDRAL_RUN_PACKAGES=(fonts-noto-cjk avrdude)
 
+# Only for the tests and benchmarks: the serial-line benchmark's peer is a pyserial loop.
+TINDRAL_TEST_PACKAGES=(python3-serial)
+
 ensure_deps() {
     local missing=()
     local p
