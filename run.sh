@@ -5,6 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
+source scripts/gpio.sh
 ensure_deps "${TINDRAL_RUN_PACKAGES[@]}"
 if [ -n "${TINDRAL_HOME:-}" ]; then
     configure_tindral "-DCMAKE_INSTALL_PREFIX=$(realpath -m "$TINDRAL_HOME")"
@@ -14,8 +15,7 @@ fi
 cmake --build build --target tindral -j"$(nproc)"
 cmake --install build
 folder=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' build/CMakeCache.txt)
-# Off the Raspberry Pi there is no gpio utility: a stand-in logs the slave-select commands instead.
-command -v gpio >/dev/null 2>&1 || export PATH="$PWD/scripts/sim:$PATH"
+use_gpio_stand_in_if_missing
 # Started in its folder, so that a save dialog opens where the scripts are.
 cd "$folder"
 exec ./tindral
