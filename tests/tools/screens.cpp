@@ -1,4 +1,4 @@
-// Renders every page of the main window to PNG files, compact and wide, for a look by eye:
+// Renders every page of the main window, drawn wide, to PNG files for a look by eye:
 //   tindral_screens OUTPUT_FOLDER
 #include "shared/AppContext.h"
 #include "app/ProgramHandlers.h"
