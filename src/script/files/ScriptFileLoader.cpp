@@ -77,8 +77,9 @@ void ScriptFileLoader::loadChosenFile(shared::AppContext& c)
         ScriptFileStore::tell(c, ScriptFileTexts::selectOneRowMessage());
         return;
     }
-    const QString path =
-        c.services.dialogs ? c.services.dialogs->openFile(QString(), QStringLiteral("text/plain")) : QString();
+    const QString path = c.services.dialogs
+                             ? c.services.dialogs->openFile(QString(), QStringLiteral("text/plain"))
+                             : QString();
     if (path.isEmpty()) {
         ScriptFileStore::tell(c, ScriptFileTexts::loadCancelledMessage());
         return;
