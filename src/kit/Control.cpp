@@ -1,7 +1,6 @@
 #include "kit/Control.h"
 
 #include "kit/Form.h"
-#include "kit/TabPanel.h"
 
 #include <QEvent>
 #include <QFont>

@@ -1,6 +1,5 @@
 #include "kit/Form.h"
 
-#include "kit/GroupBox.h"
 #include "kit/RadioButton.h"
 #include "kit/TabPanel.h"
 

@@ -6,7 +6,7 @@
 #include "kit/Label.h"
 #include "kit/PushButton.h"
 #include "kit/TextField.h"
-#include "mcu/McuCommands.h"
+#include "script/record/McuCommands.h"
 #include "mcu/McuTexts.h"
 #include "mcu/SelectLines.h"
 #include "mcu/SlaveMask.h"

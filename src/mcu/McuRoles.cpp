@@ -5,7 +5,7 @@
 #include "kit/HandlerTable.h"
 #include "kit/PopupMenu.h"
 #include "kit/RadioButton.h"
-#include "mcu/McuCommands.h"
+#include "script/record/McuCommands.h"
 #include "mcu/SlaveTable.h"
 #include "peripherals/adc/AdcCommandTable.h"
 #include "peripherals/adc/AdcSettings.h"

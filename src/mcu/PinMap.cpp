@@ -10,7 +10,7 @@
 #include "kit/PushButton.h"
 #include "kit/RadioButton.h"
 #include "mcu/FunctionDisplay.h"
-#include "mcu/McuCommands.h"
+#include "script/record/McuCommands.h"
 #include "mcu/SlaveFunctions.h"
 #include "mcu/SlaveTable.h"
 #include "peripherals/PairWrite.h"

@@ -8,7 +8,7 @@
 #include "kit/ProgressBar.h"
 #include "kit/PushButton.h"
 #include "kit/TextField.h"
-#include "mcu/McuCommands.h"
+#include "script/record/McuCommands.h"
 #include "mcu/McuTexts.h"
 #include "mcu/ScanStep.h"
 #include "mcu/SelectLines.h"

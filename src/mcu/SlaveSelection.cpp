@@ -7,7 +7,7 @@
 #include "kit/PushButton.h"
 #include "kit/TextField.h"
 #include "mcu/FunctionDisplay.h"
-#include "mcu/McuCommands.h"
+#include "script/record/McuCommands.h"
 #include "mcu/SelectLines.h"
 #include "mcu/SlaveMask.h"
 #include "mcu/SlaveTable.h"

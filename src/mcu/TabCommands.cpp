@@ -1,6 +1,6 @@
 #include "mcu/TabCommands.h"
 
-#include "mcu/McuCommands.h"
+#include "script/record/McuCommands.h"
 
 namespace mcu {
 

@@ -1,7 +1,7 @@
 #include "kit/Listbox.h"
 #include "script/PlayRig.h"
 #include "script/play/PlayControls.h"
-#include "script/replay/BinaryScriptPlay.h"
+#include "script/play/BinaryScriptPlay.h"
 #include "support/Frame.h"
 #include "transport/TransportTexts.h"
 

@@ -3,7 +3,7 @@
 #include "kit/TabPanel.h"
 #include "kit/UpDownArrows.h"
 #include "script/PlayRig.h"
-#include "script/replay/NoPushTables.h"
+#include "panel_replay/NoPushTables.h"
 #include "support/RegisterTabNames.h"
 
 #include <gtest/gtest.h>

@@ -7,9 +7,9 @@
 #include "kit/PushButton.h"
 #include "kit/Timer.h"
 #include "script/play/DispatchTable.h"
-#include "script/play/ScriptEngine.h"
+#include "panel_replay/ScriptEngine.h"
 #include "script/record/Recorder.h"
-#include "script/replay/ReplayTables.h"
+#include "panel_replay/ReplayTables.h"
 #include "support/WindowRig.h"
 #include "ui/main_window/WindowDesign.h"
 

@@ -10,7 +10,7 @@
 #include "script/edit/CommandMenuTable.h"
 #include "script/edit/CommandMenuTexts.h"
 #include "script/edit/Relabel.h"
-#include "script/files/ScriptFileMenu.h"
+#include "script/ScriptMenuRows.h"
 #include "script/record/Recorder.h"
 
 namespace script::edit {
@@ -111,7 +111,7 @@ void CommandInserter::choose(shared::AppContext& c)
     if (item && run(c, *item))
         remembered = m.Selected_Line;
 
-    c.get<kit::PopupMenu>("PopupMenu75").setListIndex(files::ScriptFileMenu::Separator);
+    c.get<kit::PopupMenu>("PopupMenu75").setListIndex(ScriptMenuRows::Separator);
     relabelRows(list, labelTable(c));
     m.Checked_script = 1;
     m.NEED_RELABEL = 0;

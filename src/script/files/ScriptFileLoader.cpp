@@ -6,7 +6,7 @@
 #include "platform/Dialogs.h"
 #include "script/edit/Relabel.h"
 #include "script/files/ScriptFileFormat.h"
-#include "script/files/ScriptFileMenu.h"
+#include "script/ScriptMenuRows.h"
 #include "script/files/ScriptFileStore.h"
 #include "script/files/ScriptFileTexts.h"
 #include "script/record/Recorder.h"
@@ -126,7 +126,7 @@ void ScriptFileLoader::insertLines(shared::AppContext& c, const QStringList& lin
 
     m.Selected_Line = edit::relabelRows(list, table);
     ScriptFileStore::tell(c, ScriptFileTexts::loadedMessage());
-    c.get<kit::PopupMenu>("PopupMenu75").setListIndex(ScriptFileMenu::Separator);
+    c.get<kit::PopupMenu>("PopupMenu75").setListIndex(ScriptMenuRows::Separator);
 }
 
 } // namespace script::files

@@ -15,9 +15,6 @@ namespace script::files {
 class ScriptFileMenu
 {
 public:
-    // Row of the menu that other handlers set to bring it back to rest without doing anything.
-    static constexpr int Separator = 1;
-
     // PopupMenu75_Change
     static void choose(shared::AppContext& c);
 

@@ -6,7 +6,7 @@
 #include "kit/Label.h"
 #include "kit/Listbox.h"
 #include "kit/TextField.h"
-#include "mcu/McuCommands.h"
+#include "script/record/McuCommands.h"
 #include "script/TextNumber.h"
 #include "script/record/Recorder.h"
 

@@ -4,7 +4,7 @@
 #include "shared/HandlerBinding.h"
 #include "kit/CheckBox.h"
 #include "kit/Listbox.h"
-#include "mcu/McuCommands.h"
+#include "script/record/McuCommands.h"
 #include "script/edit/ScriptLabels.h"
 #include "script/play/PlaySettings.h"
 #include "script/record/Recorder.h"

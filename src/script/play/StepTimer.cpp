@@ -9,7 +9,7 @@
 #include "script/TextNumber.h"
 #include "script/play/Continuation.h"
 #include "script/record/Recorder.h"
-#include "script/replay/BinaryScriptPlay.h"
+#include "script/play/BinaryScriptPlay.h"
 
 #include <climits>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "registers/RegisterShortcuts.h"
+#include "peripherals/shortcuts/RegisterShortcuts.h"
 
 #include "shared/AppContext.h"
 #include "shared/FieldEntries.h"

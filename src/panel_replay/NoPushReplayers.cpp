@@ -1,4 +1,4 @@
-#include "script/replay/NoPushReplayers.h"
+#include "panel_replay/NoPushReplayers.h"
 
 #include "shared/AppContext.h"
 #include "shared/HandlerBinding.h"
@@ -10,8 +10,8 @@
 #include "script/play/Executor.h"
 #include "script/play/PlayTexts.h"
 #include "script/record/Recorder.h"
-#include "script/replay/NoPushTables.h"
-#include "script/replay/PanelNoPushTables.h"
+#include "panel_replay/NoPushTables.h"
+#include "panel_replay/PanelNoPushTables.h"
 #include "script/replay/ReplayEngine.h"
 
 namespace script::replay {

@@ -1,4 +1,4 @@
-#include "script/replay/PanelNoPushTables.h"
+#include "panel_replay/PanelNoPushTables.h"
 
 #include "shared/AppContext.h"
 #include "kit/Listbox.h"
@@ -17,7 +17,7 @@
 #include "platform/Dialogs.h"
 #include "script/TextNumber.h"
 #include "script/record/Recorder.h"
-#include "script/replay/NoPushTables.h"
+#include "panel_replay/NoPushTables.h"
 
 namespace script::replay {
 

@@ -1,4 +1,4 @@
-#include "script/replay/BinaryScriptPlay.h"
+#include "script/play/BinaryScriptPlay.h"
 
 #include "shared/AppContext.h"
 #include "shared/HandlerBinding.h"

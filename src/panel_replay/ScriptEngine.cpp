@@ -1,4 +1,4 @@
-#include "script/play/ScriptEngine.h"
+#include "panel_replay/ScriptEngine.h"
 
 #include "shared/AppContext.h"
 #include "shared/HandlerBinding.h"
@@ -8,9 +8,9 @@
 #include "script/play/PlaySettings.h"
 #include "script/play/PlaySwitches.h"
 #include "script/play/StepTimer.h"
-#include "script/replay/BinaryScriptPlay.h"
-#include "script/replay/NoPushReplayers.h"
-#include "script/replay/PushReplayers.h"
+#include "script/play/BinaryScriptPlay.h"
+#include "panel_replay/NoPushReplayers.h"
+#include "panel_replay/PushReplayers.h"
 
 namespace script::play {
 

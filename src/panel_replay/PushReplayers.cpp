@@ -1,4 +1,4 @@
-#include "script/replay/PushReplayers.h"
+#include "panel_replay/PushReplayers.h"
 
 #include "shared/AppContext.h"
 #include "shared/HandlerBinding.h"
@@ -10,7 +10,7 @@
 #include "script/play/Continuation.h"
 #include "script/record/Recorder.h"
 #include "script/replay/ReplayEngine.h"
-#include "script/replay/ReplayTables.h"
+#include "panel_replay/ReplayTables.h"
 
 namespace script::replay {
 

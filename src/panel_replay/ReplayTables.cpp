@@ -1,13 +1,13 @@
-#include "script/replay/ReplayTables.h"
+#include "panel_replay/ReplayTables.h"
 
-#include "mcu/McuCommands.h"
+#include "script/record/McuCommands.h"
 #include "mcu/SlaveFunctions.h"
 #include "mcu/SlaveTable.h"
 #include "peripherals/adc/AdcCommandTable.h"
 #include "peripherals/lcd/LcdCommands.h"
 #include "peripherals/pio/PioVocabulary.h"
 #include "peripherals/spi_i2c/SpiCommandTable.h"
-#include "script/replay/PushReplayers.h"
+#include "panel_replay/PushReplayers.h"
 
 #include <iterator>
 

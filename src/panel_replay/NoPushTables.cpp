@@ -1,9 +1,9 @@
-#include "script/replay/NoPushTables.h"
+#include "panel_replay/NoPushTables.h"
 
 #include "shared/AppContext.h"
 #include "mcu/TabCommands.h"
 #include "kit/TextField.h"
-#include "mcu/McuCommands.h"
+#include "script/record/McuCommands.h"
 #include "mcu/McuRoles.h"
 #include "registers/AddressMap.h"
 #include "registers/HexByteEntry.h"

@@ -1,4 +1,4 @@
-#include "script/interpreter/InterpreterControls.h"
+#include "panel_replay/InterpreterControls.h"
 
 #include "shared/AppContext.h"
 #include "kit/CheckBox.h"

@@ -1,10 +1,10 @@
-#include "script/interpreter/Interpreter.h"
+#include "panel_replay/Interpreter.h"
 
 #include "shared/AppContext.h"
 #include "shared/HandlerBinding.h"
 #include "kit/HandlerTable.h"
 #include "kit/Listbox.h"
-#include "script/interpreter/InterpreterControls.h"
+#include "panel_replay/InterpreterControls.h"
 #include "script/interpreter/InterpreterCore.h"
 #include "script/interpreter/InterpreterListboxTable.h"
 
