@@ -7,7 +7,6 @@
 #include "kit/PopupMenu.h"
 #include "kit/PushButton.h"
 #include "mcu/SelectLines.h"
-#include "platform/Dialogs.h"
 #include "platform/ElapsedTickClock.h"
 #include "platform/FixedProgramFolder.h"
 #include "platform/ProcessShellRunner.h"
@@ -15,6 +14,7 @@
 #include "platform/QtSerialLink.h"
 #include "platform/ShellRunner.h"
 #include "ui/main_window/MainWindow.h"
+#include "shared/UserMessage.h"
 
 #include <QApplication>
 
@@ -105,8 +105,7 @@ void Application::close()
         shell->run(mcu::SelectLines::closeLevelLine());
         shell->run(mcu::SelectLines::pinsToInput());
     }
-    if (context_.services.dialogs)
-        context_.services.dialogs->message(releasedMessage());
+    shared::showMessage(context_, releasedMessage());
 }
 
 QString Application::releasedMessage()

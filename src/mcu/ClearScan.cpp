@@ -12,6 +12,7 @@
 #include "mcu/SlaveMask.h"
 #include "mcu/SlaveTable.h"
 #include "script/record/Recorder.h"
+#include "transport/PacketLog.h"
 
 namespace mcu {
 
@@ -28,8 +29,7 @@ void ClearScan::clear(shared::AppContext& c)
             c, {QLatin1String(McuCommands::ClearScan), QString(), QLatin1String(McuCommands::NoPushGroup)});
     for (const Slave& s : SlaveTable::slaves())
         c.get<kit::Control>(s.functionPopup).setEnabled(true);
-    if (c.get<kit::CheckBox>("CheckBox105").value())
-        c.get<kit::TextField>("TextField41").setText(QString());
+    transport::PacketLog::clearBeforeRequest(c);
     SelectLines::run(c, SelectLines::releaseAllString());
 
     for (const Slave& s : SlaveTable::slaves())

@@ -9,8 +9,8 @@
 #include "mcu/SlaveTable.h"
 #include "peripherals/adc/AdcCommandTable.h"
 #include "peripherals/adc/AdcSettings.h"
-#include "platform/Dialogs.h"
 #include "script/record/Recorder.h"
+#include "shared/UserMessage.h"
 
 #include <QLatin1String>
 
@@ -181,8 +181,7 @@ void McuRoles::checkAnalogChannel(shared::AppContext& c)
         return;
     const peripherals::adc::AdcChannel& ch = channels[row];
     if (ch.slaveRefused && c.get<kit::RadioButton>("RadioButton15").value()) {
-        if (c.services.dialogs)
-            c.services.dialogs->message(peripherals::adc::AdcSettings::slaveChannelMessage(ch.mux));
+        shared::showMessage(c, peripherals::adc::AdcSettings::slaveChannelMessage(ch.mux));
         // Its change handler runs for the heading, in the slave role.
         popup.setListIndex(0);
     } else if (ch.mux >= 0) {

@@ -2,7 +2,6 @@
 
 #include "shared/AppContext.h"
 #include "shared/HandlerBinding.h"
-#include "kit/CheckBox.h"
 #include "kit/Label.h"
 #include "kit/PopupMenu.h"
 #include "kit/ProgressBar.h"
@@ -13,10 +12,11 @@
 #include "mcu/ScanStep.h"
 #include "mcu/SelectLines.h"
 #include "mcu/SlaveTable.h"
-#include "platform/Dialogs.h"
 #include "script/play/Continuation.h"
 #include "script/play/Executor.h"
 #include "script/record/Recorder.h"
+#include "shared/UserMessage.h"
+#include "transport/PacketLog.h"
 
 namespace mcu {
 
@@ -53,8 +53,7 @@ void SlaveScan::push(shared::AppContext& c)
     button.setEnabled(false);
 
     if (ScanStep::starts(state)) {
-        if (c.get<kit::CheckBox>("CheckBox105").value())
-            c.get<kit::TextField>("TextField41").setText(QString());
+        transport::PacketLog::clearBeforeRequest(c);
         c.get<kit::PushButton>("PushButton13").setEnabled(false);
         // A finished scan that was not cleared only ends again, with the marks and the count it
         // left standing, so that the count reported agrees with the marks.
@@ -114,8 +113,7 @@ void SlaveScan::endStep(shared::AppContext& c)
     m.SLAVE_SCAN_MODE = 0;
     m.SLAVE_VER_READ_MODE = 0;
     c.get<kit::PushButton>("PushButton13").setEnabled(true);
-    if (c.services.dialogs)
-        c.services.dialogs->message(McuTexts::scanDoneMessage(m.SLAVE_COUNT));
+    shared::showMessage(c, McuTexts::scanDoneMessage(m.SLAVE_COUNT));
     m.SLAVE_SCAN_is_done = 1;
 
     // The one place a played scan hands the play back, however its last step ended.

@@ -11,8 +11,9 @@
 #include "mcu/SelectLines.h"
 #include "mcu/SlaveMask.h"
 #include "mcu/SlaveTable.h"
-#include "platform/Dialogs.h"
 #include "script/record/Recorder.h"
+#include "shared/UserMessage.h"
+#include "transport/PacketLog.h"
 
 namespace mcu {
 
@@ -81,8 +82,7 @@ void SlaveSelection::boxChanged(shared::AppContext& c, int slave)
     if (ticked) {
         const auto conflict = SlaveFunctions::verdict(tally(c, slave));
         if (conflict != SlaveFunctions::Conflict::None) {
-            if (c.services.dialogs)
-                c.services.dialogs->message(SlaveFunctions::message(conflict));
+            shared::showMessage(c, SlaveFunctions::message(conflict));
             box.setValue(false, kit::Fire::Never);
             return;
         }
@@ -90,8 +90,7 @@ void SlaveSelection::boxChanged(shared::AppContext& c, int slave)
 
     SelectLines::run(c, SelectLines::setOneLine(slave, ticked));
     FunctionDisplay::of(tally(c)).show(c);
-    if (c.get<kit::CheckBox>("CheckBox105").value())
-        c.get<kit::TextField>("TextField41").setText(QString());
+    transport::PacketLog::clearBeforeRequest(c);
 
     if (box.enabled() && script::record::Recorder::isOn(c))
         recordRow(c, QLatin1String(ticked ? s.selectOn : s.selectOff));

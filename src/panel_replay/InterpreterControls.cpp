@@ -6,11 +6,11 @@
 #include "kit/PopupMenu.h"
 #include "kit/PushButton.h"
 #include "kit/TextField.h"
-#include "platform/Dialogs.h"
 #include "registers/AddressMap.h"
 #include "registers/RegisterRowTable.h"
 #include "registers/TempRegisterMath.h"
 #include "registers/TempRegisterTable.h"
+#include "shared/UserMessage.h"
 
 namespace script::interpreter {
 
@@ -81,8 +81,7 @@ QString InterpreterControls::byteField(int reg, int byte)
 
 void InterpreterControls::message(const QString& text)
 {
-    if (c_.services.dialogs)
-        c_.services.dialogs->message(text);
+    shared::showMessage(c_, text);
 }
 
 AddressMap InterpreterControls::addressMap()

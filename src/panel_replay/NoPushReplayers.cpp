@@ -4,7 +4,6 @@
 #include "shared/HandlerBinding.h"
 #include "kit/HandlerTable.h"
 #include "kit/Listbox.h"
-#include "platform/Dialogs.h"
 #include "registers/HexByteEntry.h"
 #include "script/play/Continuation.h"
 #include "script/play/Executor.h"
@@ -13,6 +12,7 @@
 #include "panel_replay/NoPushTables.h"
 #include "panel_replay/PanelNoPushTables.h"
 #include "script/replay/ReplayEngine.h"
+#include "shared/UserMessage.h"
 
 namespace script::replay {
 
@@ -67,8 +67,8 @@ void NoPushReplayers::replay(shared::AppContext& c, const NoPushTable& table)
         outcome = ReplayEngine::perform(c, *action, row);
     else if (inList && table.miss == NoPushTable::Miss::Unrecognised)
         outcome = ReplayOutcome::Unrecognised;
-    else if (inList && table.miss == NoPushTable::Miss::Notice && c.services.dialogs)
-        c.services.dialogs->message(QString::fromUtf8(table.notice));
+    else if (inList && table.miss == NoPushTable::Miss::Notice)
+        shared::showMessage(c, QString::fromUtf8(table.notice));
 
     switch (outcome) {
     case ReplayOutcome::Refused: {

@@ -14,10 +14,10 @@
 #include "peripherals/pio/PioVocabulary.h"
 #include "peripherals/spi_i2c/SlaveAddressEntry.h"
 #include "peripherals/spi_i2c/SpiCommandTable.h"
-#include "platform/Dialogs.h"
 #include "script/TextNumber.h"
 #include "script/record/Recorder.h"
 #include "panel_replay/NoPushTables.h"
+#include "shared/UserMessage.h"
 
 namespace script::replay {
 
@@ -147,8 +147,7 @@ ReplayOutcome characterRow(shared::AppContext& c, const ReplayAction&, const QSt
             c.get<kit::TextField>("TextField1").setText(m.Temp_LCD_4C_stream);
     } else {
         m.Selected_LCD_Line = row;
-        if (c.services.dialogs)
-            c.services.dialogs->message(CharacterList::badRowMessage());
+        shared::showMessage(c, CharacterList::badRowMessage());
     }
     // Stepping, or running to a break, stops after a row that follows a break mark.
     const int current = m.EXECUTING_LIST_LINE;

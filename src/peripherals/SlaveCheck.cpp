@@ -2,7 +2,7 @@
 
 #include "shared/AppContext.h"
 #include "kit/RadioButton.h"
-#include "platform/Dialogs.h"
+#include "shared/UserMessage.h"
 
 namespace peripherals {
 
@@ -27,8 +27,7 @@ bool SlaveCheck::passes(shared::AppContext& c)
 {
     if (!refuses(slaveRole(c), c.m.SELECT_SLAVE_COUNT))
         return true;
-    if (c.services.dialogs)
-        c.services.dialogs->message(message());
+    shared::showMessage(c, message());
     return false;
 }
 

@@ -2,9 +2,9 @@
 
 #include "shared/AppContext.h"
 #include "kit/TextField.h"
-#include "platform/Dialogs.h"
 #include "registers/HexByteEntry.h"
 #include "script/record/Recorder.h"
+#include "shared/UserMessage.h"
 
 namespace registers {
 
@@ -20,8 +20,7 @@ bool HexByteField::keyDown(shared::AppContext& c, const QString& fieldName, scri
         field.setText(entry.text);
     if (!entry.accepted) {
         field.refuseEntry();
-        if (c.services.dialogs)
-            c.services.dialogs->message(HexByteEntry::rejectedMessage());
+        shared::showMessage(c, HexByteEntry::rejectedMessage());
         return false;
     }
     if (accepted)

@@ -10,10 +10,11 @@
 #include "kit/PushButton.h"
 #include "kit/RadioButton.h"
 #include "kit/TextField.h"
-#include "platform/Dialogs.h"
 #include "registers/RegisterRequest.h"
 #include "registers/RegisterRowTable.h"
 #include "script/record/Recorder.h"
+#include "shared/UserMessage.h"
+#include "transport/PacketLog.h"
 
 #include <iterator>
 #include <vector>
@@ -77,8 +78,7 @@ void RegisterAccess::execute(shared::AppContext& c)
     const std::vector<SelectedRow> selected = selectedRows(c);
     if (!shared::FieldEntries::confirm(c, enteredFields(c, selected)))
         return;
-    if (c.get<kit::CheckBox>("CheckBox105").value())
-        c.get<kit::TextField>("TextField41").setText(QString());
+    transport::PacketLog::clearBeforeRequest(c);
 
     RegisterRequest::Input in;
     in.operation = c.get<kit::PopupMenu>("PopupMenu12").listIndex();
@@ -92,8 +92,7 @@ void RegisterAccess::execute(shared::AppContext& c)
 
     const RegisterRequest::Result r = RegisterRequest::build(in);
     if (r.refusal != RegisterRequest::Refusal::None) {
-        if (c.services.dialogs)
-            c.services.dialogs->message(RegisterRequest::message(r.refusal, in.selectedSlaves));
+        shared::showMessage(c, RegisterRequest::message(r.refusal, in.selectedSlaves));
         if (r.refusal != RegisterRequest::Refusal::NoOperation)
             c.get<kit::PushButton>("PushButton9").setEnabled(true);
         return;

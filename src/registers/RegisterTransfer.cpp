@@ -5,11 +5,11 @@
 #include "kit/CheckBox.h"
 #include "kit/PopupMenu.h"
 #include "kit/TextField.h"
-#include "platform/Dialogs.h"
 #include "registers/RegisterRowTable.h"
 #include "registers/TempRegisterTable.h"
 #include "registers/TempRegisters.h"
 #include "script/record/Recorder.h"
+#include "shared/UserMessage.h"
 
 namespace registers {
 
@@ -28,8 +28,7 @@ kit::TextField& field(shared::AppContext& c, const char* name)
 
 void refuse(shared::AppContext& c)
 {
-    if (c.services.dialogs)
-        c.services.dialogs->message(TransferRules::widthMismatchMessage());
+    shared::showMessage(c, TransferRules::widthMismatchMessage());
 }
 
 void copy(shared::AppContext& c, const TempRegister& to, const TempRegister* from)

@@ -8,13 +8,13 @@
 #include "kit/PushButton.h"
 #include "kit/TextField.h"
 #include "kit/UpDownArrows.h"
-#include "platform/Dialogs.h"
 #include "registers/HexByteEntry.h"
 #include "registers/HexByteField.h"
 #include "registers/RegisterRowTable.h"
 #include "registers/TempRegisterTable.h"
 #include "script/TextNumber.h"
 #include "script/record/Recorder.h"
+#include "shared/UserMessage.h"
 
 namespace registers {
 
@@ -116,8 +116,7 @@ bool TempRegisters::decimalKeyDown(shared::AppContext& c, const TempRegister& re
     const int w = width(c, reg);
     const TempRegisterMath::DecimalEntry entry = TempRegisterMath::decimalEntry(text, w);
     if (!entry.accepted) {
-        if (c.services.dialogs)
-            c.services.dialogs->message(HexByteEntry::rejectedMessage());
+        shared::showMessage(c, HexByteEntry::rejectedMessage());
         // The register's own value comes back, never a text remembered from some other action
         // or an empty field: the bytes are what the register holds.
         field.setText(QString::number(TempRegisterMath::cut(byteValue(c, reg), w)));

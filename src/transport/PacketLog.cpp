@@ -1,6 +1,7 @@
 #include "transport/PacketLog.h"
 
 #include "shared/AppContext.h"
+#include "kit/CheckBox.h"
 #include "kit/TextField.h"
 
 namespace transport {
@@ -28,6 +29,12 @@ void PacketLog::append(shared::AppContext& c, const QString& entry)
         log.appendText(entry);
     else
         log.setText(appended(log.text(), entry));
+}
+
+void PacketLog::clearBeforeRequest(shared::AppContext& c)
+{
+    if (c.get<kit::CheckBox>("CheckBox105").value())
+        c.get<kit::TextField>("TextField41").setText(QString());
 }
 
 } // namespace transport

@@ -24,6 +24,9 @@ public:
     // The log with `entry` appended, cut to its latest part if it would pass Limit.
     static QString appended(const QString& log, const QString& entry);
     static void append(shared::AppContext& context, const QString& entry);
+    // "Auto CLR log" (CheckBox105): while it is ticked the log is emptied before each request, so
+    // it shows the latest request and what came back for it.
+    static void clearBeforeRequest(shared::AppContext& context);
 };
 
 } // namespace transport

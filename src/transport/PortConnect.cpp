@@ -9,9 +9,9 @@
 #include "kit/RadioButton.h"
 #include "kit/SerialPort.h"
 #include "kit/Timer.h"
-#include "platform/Dialogs.h"
 #include "shared/ReplyConsumers.h"
 #include "transport/TransportTexts.h"
+#include "shared/UserMessage.h"
 
 namespace transport {
 
@@ -83,9 +83,8 @@ void PortConnect::connect(shared::AppContext& c)
         // No port is open now, and Connect runs only on a change: left showing the port, the popup
         // would ignore the user's choosing it again once the cause is mended.
         popup.setListIndex(-1, kit::Fire::Never);
-        if (c.services.dialogs)
-            c.services.dialogs->message(
-                TransportTexts::openFailedMessage(serial.lastError(), serial.openFault(), port));
+        shared::showMessage(c,
+                            TransportTexts::openFailedMessage(serial.lastError(), serial.openFault(), port));
         return;
     }
     m.CONNECT_PON = 1;

@@ -7,11 +7,11 @@
 #include "kit/PushButton.h"
 #include "kit/SerialPort.h"
 #include "kit/Timer.h"
-#include "platform/Dialogs.h"
 #include "shared/ReplyConsumers.h"
 #include "transport/ReplyJudge.h"
 #include "transport/ReplyTexts.h"
 #include "transport/TransportTexts.h"
+#include "shared/UserMessage.h"
 
 namespace transport {
 
@@ -39,8 +39,7 @@ void PortLoss::lost(shared::AppContext& c)
     status.setTextColor(ReplyTexts::FailureColor);
     status.setText(TransportTexts::portLost());
     // Last, once nothing is left running: the box waits for the user.
-    if (c.services.dialogs)
-        c.services.dialogs->message(TransportTexts::portLostMessage(port));
+    shared::showMessage(c, TransportTexts::portLostMessage(port));
 }
 
 void PortLoss::abandonTransaction(shared::AppContext& c)

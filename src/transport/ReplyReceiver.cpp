@@ -3,13 +3,13 @@
 #include "shared/AppContext.h"
 #include "kit/HandlerTable.h"
 #include "kit/SerialPort.h"
-#include "platform/Dialogs.h"
 #include "transport/PacketLog.h"
 #include "transport/ReceiveEvent.h"
 #include "shared/ReplyConsumers.h"
 #include "transport/ReplyJudge.h"
 #include "transport/SendOperation.h"
 #include "transport/TransactionStep.h"
+#include "shared/UserMessage.h"
 
 namespace transport {
 
@@ -84,8 +84,8 @@ void ReplyReceiver::receive(shared::AppContext& c, const std::shared_ptr<Guard>&
 
     // Last, when every state change of the event is made: the box waits for the user, and
     // nothing the event does may hang on what the user does meanwhile.
-    if (!event.message.isEmpty() && c.services.dialogs)
-        c.services.dialogs->message(event.message);
+    if (!event.message.isEmpty())
+        shared::showMessage(c, event.message);
 }
 
 } // namespace transport

@@ -2,19 +2,18 @@
 
 #include "shared/AppContext.h"
 #include "shared/HandlerBinding.h"
-#include "kit/CheckBox.h"
 #include "kit/Label.h"
 #include "kit/PushButton.h"
 #include "kit/SerialPort.h"
 #include "kit/TextField.h"
 #include "kit/Timer.h"
-#include "platform/Dialogs.h"
 #include "transport/Framing.h"
 #include "transport/PacketLog.h"
 #include "shared/ReplyConsumers.h"
 #include "transport/ReplyJudge.h"
 #include "transport/Request.h"
 #include "transport/TransportTexts.h"
+#include "shared/UserMessage.h"
 
 #include <utility>
 
@@ -42,8 +41,7 @@ bool SendOperation::refusedWhileAwaiting(shared::AppContext& c)
 {
     if (!awaitingReply(c))
         return false;
-    if (c.services.dialogs)
-        c.services.dialogs->message(TransportTexts::awaitingReplyMessage());
+    shared::showMessage(c, TransportTexts::awaitingReplyMessage());
     return true;
 }
 
@@ -75,9 +73,8 @@ bool SendOperation::refusedNew(shared::AppContext& c)
         m.IREG_READ_flag = 0;
     }
     shared::ReplyConsumers::hand(c.replies.sendRefused, c);
-    if (c.services.dialogs)
-        c.services.dialogs->message(awaiting ? TransportTexts::awaitingReplyMessage()
-                                             : TransportTexts::notConnectedMessage());
+    shared::showMessage(c, awaiting ? TransportTexts::awaitingReplyMessage()
+                                    : TransportTexts::notConnectedMessage());
     return true;
 }
 
@@ -143,15 +140,12 @@ void SendOperation::send(shared::AppContext& c)
         timer.stop();
         m.Executing_Command = 0;
         shared::ReplyConsumers::hand(c.replies.sendRefused, c);
-        if (c.services.dialogs)
-            c.services.dialogs->message(TransportTexts::cannotSendMessage());
+        shared::showMessage(c, TransportTexts::cannotSendMessage());
         sendButton.setEnabled(true);
         return;
     }
 
-    auto& log = c.get<kit::TextField>("TextField41");
-    if (c.get<kit::CheckBox>("CheckBox105").value())
-        log.setText(QString());
+    PacketLog::clearBeforeRequest(c);
     PacketLog::append(c, t + trailerText(t) + QLatin1Char(' '));
     timer.start();
     c.line.text = t;

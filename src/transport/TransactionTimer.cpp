@@ -6,12 +6,12 @@
 #include "kit/PushButton.h"
 #include "kit/RadioButton.h"
 #include "kit/TextField.h"
-#include "platform/Dialogs.h"
 #include "transport/PacketNumber.h"
 #include "shared/ReplyConsumers.h"
 #include "transport/Request.h"
 #include "transport/SendOperation.h"
 #include "transport/TransportTexts.h"
+#include "shared/UserMessage.h"
 
 namespace transport {
 
@@ -81,17 +81,15 @@ void TransactionTimer::fired(shared::AppContext& c)
             status.setTextColor(0xFF0000);
             status.setText(TransportTexts::readFailed());
             shared::ReplyConsumers::hand(c.replies.playFailed, c, TransportTexts::readGivenUpCode());
-            if (c.services.dialogs)
-                c.services.dialogs->message(heardBytes ? TransportTexts::readGivenUpMessage()
-                                                       : TransportTexts::readUnansweredMessage());
+            shared::showMessage(c, heardBytes ? TransportTexts::readGivenUpMessage()
+                                              : TransportTexts::readUnansweredMessage());
         }
         return;
     }
 
     // A write is not resent: it stays outstanding so that a late acknowledge still counts.
     shared::ReplyConsumers::hand(c.replies.playFailed, c, TransportTexts::writeTimedOutCode());
-    if (c.services.dialogs)
-        c.services.dialogs->message(TransportTexts::writeTimedOutMessage());
+    shared::showMessage(c, TransportTexts::writeTimedOutMessage());
 }
 
 } // namespace transport

@@ -3,7 +3,6 @@
 #include "shared/AppContext.h"
 #include "shared/FieldEntries.h"
 #include "shared/HandlerBinding.h"
-#include "kit/CheckBox.h"
 #include "kit/Label.h"
 #include "kit/PopupMenu.h"
 #include "kit/PushButton.h"
@@ -11,24 +10,13 @@
 #include "kit/TextField.h"
 #include "peripherals/adc/AdcCommandTable.h"
 #include "peripherals/adc/AdcSettings.h"
-#include "platform/Dialogs.h"
 #include "script/record/Recorder.h"
+#include "shared/UserMessage.h"
+#include "transport/PacketLog.h"
 
 namespace peripherals::adc {
 
 namespace {
-
-void message(shared::AppContext& c, const QString& text)
-{
-    if (c.services.dialogs)
-        c.services.dialogs->message(text);
-}
-
-void clearLog(shared::AppContext& c)
-{
-    if (c.get<kit::CheckBox>("CheckBox105").value())
-        c.get<kit::TextField>("TextField41").setText(QString());
-}
 
 } // namespace
 
@@ -63,11 +51,11 @@ void AdcExecute::start(shared::AppContext& c)
 {
     if (!shared::FieldEntries::confirm(c, AdcSettings::enteredFields()))
         return;
-    clearLog(c);
+    transport::PacketLog::clearBeforeRequest(c);
     const AdcRequest::Result r = AdcRequest::start(input(c));
     // Shown in every mode, and before any refusal: the count is cut whether or not it is sent.
     if (r.burstCorrected)
-        message(c, AdcRequest::burstMessage());
+        shared::showMessage(c, AdcRequest::burstMessage());
     // The label follows the press even when a check then refuses it.
     c.get<kit::Label>("Label33").setText(r.label);
     send(c, r, "PushButton6", AdcCommandTable::start());
@@ -77,7 +65,7 @@ void AdcExecute::stop(shared::AppContext& c)
 {
     if (!shared::FieldEntries::confirm(c, AdcSettings::enteredFields()))
         return;
-    clearLog(c);
+    transport::PacketLog::clearBeforeRequest(c);
     send(c, AdcRequest::stop(input(c)), "PushButton4", AdcCommandTable::stop());
 }
 
@@ -85,7 +73,7 @@ void AdcExecute::send(shared::AppContext& c, const AdcRequest::Result& r, const 
                       const QString& command)
 {
     if (r.refusal != AdcRequest::Refusal::None) {
-        message(c, AdcRequest::message(r.refusal, r.rate.value_or(0)));
+        shared::showMessage(c, AdcRequest::message(r.refusal, r.rate.value_or(0)));
         return;
     }
     // Pressed while disabled (a replay), it sends without recording.

@@ -11,9 +11,9 @@
 #include "kit/TextField.h"
 #include "peripherals/adc/AdcEntry.h"
 #include "peripherals/adc/AdcRequest.h"
-#include "platform/Dialogs.h"
 #include "registers/HexByteEntry.h"
 #include "script/record/Recorder.h"
+#include "shared/UserMessage.h"
 
 namespace peripherals::adc {
 
@@ -93,8 +93,7 @@ void AdcSettings::channelChanged(shared::AppContext& c)
     if (index >= 0 && index < channels.size()) {
         const AdcChannel& ch = channels[index];
         if (slave && ch.slaveRefused) {
-            if (c.services.dialogs)
-                c.services.dialogs->message(slaveChannelMessage(ch.mux));
+            shared::showMessage(c, slaveChannelMessage(ch.mux));
             // Runs this handler again for the heading, which records in place of the refused pick.
             popup.setListIndex(0);
         } else {

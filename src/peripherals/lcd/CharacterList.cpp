@@ -7,10 +7,10 @@
 #include "peripherals/lcd/CharacterListFile.h"
 #include "peripherals/lcd/CharacterStream.h"
 #include "peripherals/lcd/LcdCommands.h"
-#include "platform/Dialogs.h"
 #include "platform/ProgramFolder.h"
 #include "script/TextNumber.h"
 #include "script/record/Recorder.h"
+#include "shared/UserMessage.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -24,8 +24,7 @@ constexpr int EntryColumn = 1;
 
 void message(shared::AppContext& c, const QString& text)
 {
-    if (c.services.dialogs)
-        c.services.dialogs->message(text);
+    shared::showMessage(c, text);
 }
 
 // The character-list row a click stands for: the clicked one, or while a single step plays, the

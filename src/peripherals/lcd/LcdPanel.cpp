@@ -11,9 +11,9 @@
 #include "peripherals/lcd/CharacterStream.h"
 #include "peripherals/lcd/LcdCursor.h"
 #include "peripherals/lcd/LcdGrid.h"
-#include "platform/Dialogs.h"
 #include "script/record/Recorder.h"
 #include "transport/TransportTexts.h"
+#include "shared/UserMessage.h"
 
 namespace peripherals::lcd {
 
@@ -155,8 +155,7 @@ void LcdPanel::press(shared::AppContext& c, const Sender& s)
     // below the display) is refused as Send refuses a request it cannot frame.
     if (!LcdCursor::addressFits(p)) {
         c.play.noteRefusal();
-        if (c.services.dialogs)
-            c.services.dialogs->message(transport::TransportTexts::cannotSendMessage());
+        shared::showMessage(c, transport::TransportTexts::cannotSendMessage());
         return;
     }
     peripherals::PairWrite::send(

@@ -5,10 +5,10 @@
 #include "kit/Label.h"
 #include "kit/TextField.h"
 #include "peripherals/motor/MechanicalEntry.h"
-#include "platform/Dialogs.h"
 #include "registers/HexByteEntry.h"
 #include "script/TextNumber.h"
 #include "script/record/Recorder.h"
+#include "shared/UserMessage.h"
 
 namespace peripherals::motor {
 
@@ -47,8 +47,7 @@ bool MechanicalFields::keyDown(shared::AppContext& c, kit::Form& window, const M
     if (const MechanicalEntry::Verdict verdict = MechanicalEntry::check(text);
         verdict != MechanicalEntry::Accepted) {
         // The bad text stays in view until the message is closed.
-        if (c.services.dialogs)
-            c.services.dialogs->message(MechanicalEntry::message(verdict));
+        shared::showMessage(c, MechanicalEntry::message(verdict));
         field.setText(QString());
         field.refuseEntry();
         return false;

@@ -16,9 +16,10 @@
 #include "peripherals/motor/MotorCommands.h"
 #include "peripherals/motor/TimerReadouts.h"
 #include "peripherals/motor/Window2.h"
-#include "platform/Dialogs.h"
 #include "registers/HexByteEntry.h"
 #include "script/record/Recorder.h"
+#include "shared/UserMessage.h"
+#include "transport/PacketLog.h"
 
 namespace peripherals::motor {
 
@@ -42,8 +43,7 @@ void recordChoice(shared::AppContext& c, const PopupCommands& popup, int row)
 
 void message(shared::AppContext& c, MotorChecks::Refusal refusal)
 {
-    if (c.services.dialogs)
-        c.services.dialogs->message(MotorChecks::message(refusal));
+    shared::showMessage(c, MotorChecks::message(refusal));
 }
 
 void send(shared::AppContext& c, const QString& request)
@@ -159,8 +159,7 @@ bool MotorPanel::motorMode(shared::AppContext& c)
 MotorPacket::Input MotorPanel::takePanel(shared::AppContext& c)
 {
     auto& m = c.m;
-    if (c.get<kit::CheckBox>("CheckBox105").value())
-        c.get<kit::TextField>("TextField41").setText(QString());
+    transport::PacketLog::clearBeforeRequest(c);
     const PanelReading panel = readPanel(c);
     MotorSettings::readPanel(m, panel);
 

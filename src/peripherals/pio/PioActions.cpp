@@ -12,9 +12,10 @@
 #include "peripherals/pio/PinRowTable.h"
 #include "peripherals/pio/PioVocabulary.h"
 #include "peripherals/pio/PortTable.h"
-#include "platform/Dialogs.h"
 #include "script/play/Continuation.h"
 #include "script/record/Recorder.h"
+#include "shared/UserMessage.h"
+#include "transport/PacketLog.h"
 
 namespace peripherals::pio {
 
@@ -38,8 +39,7 @@ void send(shared::AppContext& c, const QString& request)
 
 void showMessage(shared::AppContext& c, const QString& text)
 {
-    if (c.services.dialogs)
-        c.services.dialogs->message(text);
+    shared::showMessage(c, text);
 }
 
 // How a clear action goes through one port: its pins from `topBit` down to bit 0, either each
@@ -167,8 +167,7 @@ PioRequest::Input PioActions::input(const shared::AppContext& c)
 
 void PioActions::execute(shared::AppContext& c)
 {
-    if (c.get<kit::CheckBox>("CheckBox105").value())
-        c.get<kit::TextField>("TextField41").setText(QString());
+    transport::PacketLog::clearBeforeRequest(c);
     recordPress(c, "PushButton14", PioVocabulary::executeCommand());
     script::record::Recorder::tickMark(c);
     // Until the board has answered or the request has timed out: the transport enables it again.

@@ -21,8 +21,9 @@
 #include "peripherals/spi_i2c/SpiCommandTable.h"
 #include "peripherals/spi_i2c/SpiExecute.h"
 #include "peripherals/spi_i2c/SpiRequest.h"
-#include "platform/Dialogs.h"
 #include "script/record/Recorder.h"
+#include "shared/UserMessage.h"
+#include "transport/PacketLog.h"
 
 namespace registers {
 
@@ -33,18 +34,6 @@ constexpr int ShortcutSpiControlBase = 0xD0;
 // "PWM only" and "PWM + LCD": the pin maps under which the PWM shortcut moves the tick mark.
 constexpr int PwmOnly = 3;
 constexpr int PwmAndLcd = 6;
-
-void message(shared::AppContext& c, const QString& text)
-{
-    if (c.services.dialogs)
-        c.services.dialogs->message(text);
-}
-
-void clearLog(shared::AppContext& c)
-{
-    if (c.get<kit::CheckBox>("CheckBox105").value())
-        c.get<kit::TextField>("TextField41").setText(QString());
-}
 
 // Recorded only for a press of the enabled shortcut, under its tab's Execute command and group.
 void recordPress(shared::AppContext& c, const char* button, const QString& command, const QString& group)
@@ -88,16 +77,16 @@ void RegisterShortcuts::adc(shared::AppContext& c)
     using peripherals::adc::AdcRequest;
     if (!shared::FieldEntries::confirm(c, peripherals::adc::AdcSettings::enteredFields()))
         return;
-    clearLog(c);
+    transport::PacketLog::clearBeforeRequest(c);
     const AdcRequest::Input in = peripherals::adc::AdcExecute::input(c);
     const AdcRequest::Result r = AdcRequest::shortcutStart(in);
     // Written before the checks, so a refused press still shows the rate of the settings.
     c.get<kit::Label>("Label33").setText(r.label);
     // Only the long request carries the burst count.
     if (r.burstCorrected && !in.oneTime)
-        message(c, AdcRequest::burstMessage());
+        shared::showMessage(c, AdcRequest::burstMessage());
     if (r.refusal != AdcRequest::Refusal::None) {
-        message(c, AdcRequest::message(r.refusal, r.rate.value_or(0)));
+        shared::showMessage(c, AdcRequest::message(r.refusal, r.rate.value_or(0)));
         return;
     }
     recordPress(c, "PushButton82", peripherals::adc::AdcCommandTable::start(),
@@ -111,7 +100,7 @@ void RegisterShortcuts::spi(shared::AppContext& c)
     using peripherals::spi_i2c::SpiRequest;
     if (!shared::FieldEntries::confirm(c, peripherals::spi_i2c::SpiExecute::dataFields(c)))
         return;
-    clearLog(c);
+    transport::PacketLog::clearBeforeRequest(c);
     SpiRequest::Input in = peripherals::spi_i2c::SpiExecute::input(c);
     // SPI whatever function the tab shows: the shortcut has no I2C path.
     in.function = SpiRequest::spiFunction();
@@ -119,11 +108,11 @@ void RegisterShortcuts::spi(shared::AppContext& c)
     const SpiRequest::Result r = SpiRequest::build(in);
     if (r.refusal == SpiRequest::Refusal::NoClock) {
         // The shortcut names the clock as its own caption does.
-        message(c, peripherals::SlaveCheck::notChosenMessage(QStringLiteral("SPI CLK rate")));
+        shared::showMessage(c, peripherals::SlaveCheck::notChosenMessage(QStringLiteral("SPI CLK rate")));
         return;
     }
     if (r.refusal != SpiRequest::Refusal::None) {
-        message(c, SpiRequest::message(r.refusal));
+        shared::showMessage(c, SpiRequest::message(r.refusal));
         return;
     }
     recordPress(c, "PushButton83", peripherals::spi_i2c::SpiCommandTable::execute(),
@@ -143,7 +132,7 @@ void RegisterShortcuts::pwm(shared::AppContext& c)
     const MotorChecks::Situation s = MotorPanel::situation(c, in);
     // The slave check too: the recorded row replays through Execute, which refuses without one.
     if (const MotorChecks::Refusal refusal = MotorChecks::execute(s); refusal != MotorChecks::None) {
-        message(c, MotorChecks::message(refusal));
+        shared::showMessage(c, MotorChecks::message(refusal));
         return;
     }
     recordPress(c, "PushButton26", peripherals::motor::MotorCommands::executeCommand(),

@@ -3,7 +3,6 @@
 #include "shared/AppContext.h"
 #include "shared/FieldEntries.h"
 #include "shared/HandlerBinding.h"
-#include "kit/CheckBox.h"
 #include "kit/Label.h"
 #include "kit/PopupMenu.h"
 #include "kit/PushButton.h"
@@ -11,8 +10,9 @@
 #include "kit/TextField.h"
 #include "peripherals/spi_i2c/SpiCommandTable.h"
 #include "peripherals/spi_i2c/SpiDataFields.h"
-#include "platform/Dialogs.h"
 #include "script/record/Recorder.h"
+#include "shared/UserMessage.h"
+#include "transport/PacketLog.h"
 
 namespace peripherals::spi_i2c {
 
@@ -70,15 +70,13 @@ void SpiExecute::execute(shared::AppContext& c)
     if (!shared::FieldEntries::confirm(c, enteredFields(c)))
         return;
     const SpiRequest::Input in = input(c);
-    if (c.get<kit::CheckBox>("CheckBox105").value())
-        c.get<kit::TextField>("TextField41").setText(QString());
+    transport::PacketLog::clearBeforeRequest(c);
     // The trace stays in view only when a check refuses: Send empties the field first.
     c.get<kit::TextField>("TextField2").setText(SpiRequest::addressTrace(in.address));
 
     const SpiRequest::Result r = SpiRequest::build(in);
     if (r.refusal != SpiRequest::Refusal::None) {
-        if (c.services.dialogs)
-            c.services.dialogs->message(SpiRequest::message(r.refusal));
+        shared::showMessage(c, SpiRequest::message(r.refusal));
         return;
     }
     // Pressed while disabled (a replay), it sends without recording.

@@ -10,10 +10,10 @@
 #include "peripherals/adc/AdcSettings.h"
 #include "peripherals/spi_i2c/SlaveAddressEntry.h"
 #include "peripherals/spi_i2c/SpiDataFields.h"
-#include "platform/Dialogs.h"
 #include "registers/HexByteEntry.h"
 #include "registers/HexByteField.h"
 #include "script/record/Recorder.h"
+#include "shared/UserMessage.h"
 
 namespace peripherals::spi_i2c {
 
@@ -100,8 +100,7 @@ bool SpiSettings::addressKeyDown(shared::AppContext& c, const QString& key)
     if (entry.text != field.text())
         field.setText(entry.text);
     for (const QString& message : entry.messages)
-        if (c.services.dialogs)
-            c.services.dialogs->message(message);
+        shared::showMessage(c, message);
     if (!entry.accepted) {
         field.refuseEntry();
         return false;

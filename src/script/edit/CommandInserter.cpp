@@ -5,13 +5,13 @@
 #include "kit/HandlerTable.h"
 #include "kit/Listbox.h"
 #include "kit/PopupMenu.h"
-#include "platform/Dialogs.h"
 #include "script/edit/CommandInserterRows.h"
 #include "script/edit/CommandMenuTable.h"
 #include "script/edit/CommandMenuTexts.h"
 #include "script/edit/Relabel.h"
 #include "script/ScriptMenuRows.h"
 #include "script/record/Recorder.h"
+#include "shared/UserMessage.h"
 
 namespace script::edit {
 
@@ -192,8 +192,7 @@ QString CommandInserter::ticksText(const shared::AppContext& c)
 
 void CommandInserter::tell(shared::AppContext& c, const QString& text)
 {
-    if (c.services.dialogs)
-        c.services.dialogs->message(text);
+    shared::showMessage(c, text);
 }
 
 } // namespace script::edit

@@ -5,11 +5,11 @@
 #include "kit/Listbox.h"
 #include "kit/PopupMenu.h"
 #include "kit/TextField.h"
-#include "platform/Dialogs.h"
 #include "script/edit/LineEditorRows.h"
 #include "script/edit/LineEditorRules.h"
 #include "script/edit/Relabel.h"
 #include "script/record/Recorder.h"
+#include "shared/UserMessage.h"
 
 namespace script::edit {
 
@@ -54,7 +54,7 @@ bool LineEditorMarks::labelNameKeyDown(shared::AppContext& c, const QString& key
     const QString name = field.text();
     // A comma would split the cell in two when the script is saved.
     if (!LineEditorRules::acceptsLabelName(name)) {
-        c.services.dialogs->message(QString::fromUtf8(ValueFault));
+        shared::showMessage(c, QString::fromUtf8(ValueFault));
         field.setText(list.cell(*row, record::LabelName));
         return false;
     }

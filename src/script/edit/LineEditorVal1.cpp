@@ -5,10 +5,10 @@
 #include "kit/Listbox.h"
 #include "kit/PopupMenu.h"
 #include "kit/TextField.h"
-#include "platform/Dialogs.h"
 #include "script/edit/LineEditorRows.h"
 #include "script/edit/LineEditorRules.h"
 #include "script/record/Recorder.h"
+#include "shared/UserMessage.h"
 
 #include <iterator>
 
@@ -67,7 +67,7 @@ kit::Listbox& scriptList(const shared::AppContext& c)
 
 void message(shared::AppContext& c)
 {
-    c.services.dialogs->message(QString::fromUtf8(LineEditorVal1::NumberFault));
+    shared::showMessage(c, QString::fromUtf8(LineEditorVal1::NumberFault));
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "kit/CheckBox.h"
 #include "kit/Listbox.h"
 #include "kit/TextField.h"
-#include "platform/Dialogs.h"
 #include "script/files/BarCode.h"
 #include "script/files/ScriptFileLoader.h"
 #include "script/files/ScriptFileMenu.h"

@@ -2,9 +2,9 @@
 
 #include "shared/AppContext.h"
 #include "kit/Listbox.h"
-#include "platform/Dialogs.h"
 #include "script/files/ScriptFileFormat.h"
 #include "script/files/ScriptFileTexts.h"
+#include "shared/UserMessage.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,8 +30,7 @@ QString openFailureReason(const QString& path, const QString& systemReason)
 
 void ScriptFileStore::tell(shared::AppContext& c, const QString& text)
 {
-    if (c.services.dialogs)
-        c.services.dialogs->message(text);
+    shared::showMessage(c, text);
 }
 
 QStringList ScriptFileStore::records(const kit::Listbox& list, QString (*recordOf)(const QStringList&))

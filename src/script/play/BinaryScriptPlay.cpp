@@ -6,7 +6,6 @@
 #include "kit/Listbox.h"
 #include "kit/PushButton.h"
 #include "kit/TextField.h"
-#include "platform/Dialogs.h"
 #include "script/files/BinaryScriptList.h"
 #include "script/play/Executor.h"
 #include "script/play/PlayTexts.h"
@@ -16,6 +15,7 @@
 #include "script/files/ScriptFileStore.h"
 #include "script/files/ScriptFileTexts.h"
 #include "script/TextNumber.h"
+#include "shared/UserMessage.h"
 
 namespace script::replay {
 
@@ -72,8 +72,7 @@ void BinaryScriptPlay::binaryPush(shared::AppContext& c)
     m.Selected_Line_script = TextNumber::truncated(list.cell(row, record::LabelNo));
     const auto& binaryList = c.get<kit::Listbox>("Listbox2");
     if (m.Selected_Line_script < 0 || m.Selected_Line_script > binaryList.listCount() - 1) {
-        if (c.services.dialogs)
-            c.services.dialogs->message(play::PlayTexts::invalidBinaryListNoMessage(row));
+        shared::showMessage(c, play::PlayTexts::invalidBinaryListNoMessage(row));
         return;
     }
     const QString name = binaryList.cell(m.Selected_Line_script, BinaryListNameColumn);

@@ -8,7 +8,6 @@
 #include "kit/PushButton.h"
 #include "kit/SegmentedControl.h"
 #include "kit/TabPanel.h"
-#include "platform/Dialogs.h"
 #include "platform/TickClock.h"
 #include "script/TextNumber.h"
 #include "script/edit/CommandInserter.h"
@@ -17,6 +16,7 @@
 #include "script/play/PlayControls.h"
 #include "script/play/PlayTexts.h"
 #include "script/record/Recorder.h"
+#include "shared/UserMessage.h"
 
 namespace script::play {
 
@@ -233,9 +233,8 @@ void Executor::endWithMessages(shared::AppContext& c, const QString& why, const 
     c.m.SET_PON = 0;
     c.m.EXECUTION_ENABLE = 0;
     c.m.Auto_Play_Mode = IdleMode;
-    if (c.services.dialogs)
-        for (const QString& message : messages)
-            c.services.dialogs->message(message);
+    for (const QString& message : messages)
+        shared::showMessage(c, message);
 }
 
 } // namespace script::play

@@ -10,7 +10,6 @@
 #include "kit/SegmentedControl.h"
 #include "kit/TextField.h"
 #include "kit/Timer.h"
-#include "platform/Dialogs.h"
 #include "script/TextNumber.h"
 #include "script/record/Recorder.h"
 #include "script/play/PlayTexts.h"
@@ -20,6 +19,7 @@
 #include "script/edit/Relabel.h"
 #include "script/edit/CommandInserter.h"
 #include "transport/SendOperation.h"
+#include "shared/UserMessage.h"
 
 #include <limits>
 
@@ -133,8 +133,7 @@ void PlayControls::play(shared::AppContext& c, int index)
     const auto& list = c.get<kit::Listbox>("Listbox1");
     const int rows = list.listCount();
     if (rows == 0 || list.cell(rows - 1, record::Command) != QLatin1String(edit::ScriptLabels::EndCommand)) {
-        if (c.services.dialogs)
-            c.services.dialogs->message(PlayTexts::notFramedMessage());
+        shared::showMessage(c, PlayTexts::notFramedMessage());
         return;
     }
     switch (index) {
@@ -275,9 +274,9 @@ void PlayControls::recordingClicked(shared::AppContext& c, int index)
         record::Recorder::tickMark(c);
     } else if (index == 1) {
         c.get<kit::PushButton>("PushButton17").setEnabled(true);
-        if (m.RECORD_AUTO_PLAY == 1 && c.services.dialogs)
-            c.services.dialogs->message(
-                PlayTexts::recordingEndedMessage(double(record::Recorder::now(c) - m.t_start) / 60.0));
+        if (m.RECORD_AUTO_PLAY == 1)
+            shared::showMessage(
+                c, PlayTexts::recordingEndedMessage(double(record::Recorder::now(c) - m.t_start) / 60.0));
         m.RECORD_AUTO_PLAY = 0;
         m.NEED_RELABEL = 1;
         c.get<kit::SegmentedControl>("SegmentedControl1").setEnabled(true);
