@@ -154,11 +154,11 @@ ReplyJudge::Placement ReplyJudge::place(const QString& tx, const QString& rx, in
         (ok ? haveGood : haveBad) = true;
     }
 
-    const auto mayStillCome = [&](int from) {
+    const auto mayStillCome = [&](int first) {
         // A way short of bytes counts while an owed reply it puts ahead could still come ahead.
         if (waitingFrom < 0 || settled)
             return false;
-        for (int i = qMax(from, 0); i < k; ++i)
+        for (int i = first; i < k; ++i)
             if (owed[i].ahead)
                 return true;
         return false;
