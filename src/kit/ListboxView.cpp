@@ -5,13 +5,9 @@
 #include "kit/ScrollBarStyle.h"
 
 #include <QHeaderView>
-#include <QPaintEvent>
-#include <QPainter>
 #include <QScrollBar>
 
-#include <cmath>
 #include <cstdlib>
-#include <utility>
 
 namespace kit {
 
@@ -21,100 +17,6 @@ ListboxView::ListboxView(QWidget* parent) : QTableView(parent)
     QScrollBar* bar = verticalScrollBar();
     bar->setStyle(new ScrollBarStyle(bar));
     setItemDelegate(new ListboxCellDelegate(this));
-    // The framework still leaves the grid's pixel between the cells; paintGrid() fills it.
-    setGridStyle(Qt::NoPen);
-}
-
-void ListboxView::paintEvent(QPaintEvent* event)
-{
-    QTableView::paintEvent(event);
-    if (showGrid())
-        paintGrid(event->region());
-}
-
-void ListboxView::paintGrid(const QRegion& region)
-{
-    // The framework's own grid, line for line: a solid line a pixel wide between the rows and
-    // after each column, over the part of every dirty rectangle that holds cells.
-    const QHeaderView* rows = verticalHeader();
-    const QHeaderView* columns = horizontalHeader();
-    if (columns->count() == 0 || rows->count() == 0 || !itemDelegate())
-        return;
-    QStyleOptionViewItem option;
-    initViewItemOption(&option);
-    const QColor color =
-        QColor::fromRgba(QRgb(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
-    const bool leftTopToo = style()->styleHint(QStyle::SH_Table_AlwaysDrawLeftTopGridLines, &option, this);
-    const bool rightToLeft = isRightToLeft();
-    QPainter painter(viewport());
-    // An opaque line a pixel wide, aliased and moved by whole pixels only, covers the pixels of its
-    // run and no others: filled as a rectangle it is the same. Anything else is drawn as the
-    // framework draws it.
-    const QTransform moved = painter.deviceTransform();
-    const bool wholePixels = moved.type() <= QTransform::TxTranslate &&
-                             moved.dx() == std::floor(moved.dx()) && moved.dy() == std::floor(moved.dy());
-    const bool leftTopLines = leftTopToo && (columns->isHidden() || rows->isHidden());
-    const bool asRuns =
-        color.alpha() == 255 && wholePixels && viewport()->devicePixelRatio() == 1.0 && !leftTopLines;
-    painter.setPen(QPen(color, 1, Qt::SolidLine));
-    const auto line = [&](int x1, int y1, int x2, int y2) {
-        if (asRuns)
-            painter.fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)), color);
-        else
-            painter.drawLine(QLineF(x1, y1, x2, y2).translated(0.5, 0.5));
-    };
-    const int lastX = columns->length() - columns->offset() - (rightToLeft ? 0 : 1);
-    const int lastY = rows->length() - rows->offset() - 1;
-    for (QRect dirty : region) {
-        dirty.setBottom(qMin(dirty.bottom(), lastY));
-        if (rightToLeft)
-            dirty.setLeft(qMax(dirty.left(), viewport()->width() - lastX));
-        else
-            dirty.setRight(qMin(dirty.right(), lastX));
-        if (!dirty.isValid())
-            continue;
-        int left = columns->visualIndexAt(dirty.left());
-        int right = columns->visualIndexAt(dirty.right());
-        if (rightToLeft)
-            std::swap(left, right);
-        if (left == -1)
-            left = 0;
-        if (right == -1)
-            right = columns->count() - 1;
-        int bottom = rows->visualIndexAt(dirty.bottom());
-        if (bottom == -1)
-            bottom = rows->count() - 1;
-        const int top = rows->visualIndexAt(dirty.top());
-        if (top == -1 || top > bottom)
-            continue;
-        while (bottom > 0 && rows->isSectionHidden(rows->logicalIndex(bottom)))
-            --bottom;
-        for (int v = top; v <= bottom; ++v) {
-            const int row = rows->logicalIndex(v);
-            if (rows->isSectionHidden(row))
-                continue;
-            const int y = rowViewportPosition(row) + rowHeight(row) - 1;
-            line(dirty.left(), y, dirty.right(), y);
-        }
-        for (int h = left; h <= right; ++h) {
-            const int column = columns->logicalIndex(h);
-            if (columns->isSectionHidden(column))
-                continue;
-            const int x = columnViewportPosition(column) + (rightToLeft ? 0 : columnWidth(column) - 1);
-            line(x, dirty.top(), x, dirty.bottom());
-        }
-        // The lines along the top and the left, where a style asks for them, on the pixels' edges.
-        if (leftTopToo && columns->isHidden()) {
-            const int y = rowViewportPosition(rows->logicalIndex(top));
-            if (y == dirty.top())
-                painter.drawLine(dirty.left(), y, dirty.right(), y);
-        }
-        if (leftTopToo && rows->isHidden()) {
-            const int x = columnViewportPosition(columns->logicalIndex(left));
-            if (x == dirty.left())
-                painter.drawLine(x, dirty.top(), x, dirty.bottom());
-        }
-    }
 }
 
 void ListboxView::verticalScrollbarValueChanged(int value)

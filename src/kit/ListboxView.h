@@ -25,13 +25,7 @@ protected:
     // as the screen has it, and only the others are drawn.
     void scrollContentsBy(int dx, int dy) override;
 
-    // The framework draws the grid a line at a time through the painter's line drawing, which for
-    // the lines of a page of rows costs about as much as all the page's cells. The view draws the
-    // same grid itself, each line as the run of pixels it covers.
-    void paintEvent(QPaintEvent* event) override;
-
 private:
-    void paintGrid(const QRegion& region);
     // The cells whose look changes when rows move up by `rowsUp` (down when negative) under the
     // same pixels; none changes outside the viewport's rows.
     QRegion changedCells(int rowsUp, int rowHeight) const;

@@ -351,9 +351,9 @@ TEST_F(Lists, TheScrollBarLooksAsTheStyleDrawsIt)
     }
 }
 
-// The list draws its grid itself; it must be the framework's grid to the pixel, drawn whole and
-// where a scroll repaints only the cells that changed, whatever the rows' state. The framework's
-// grid drawn over the list's own changes nothing where the two are the same.
+// The grid must be the framework's grid to the pixel, drawn whole and where a scroll repaints only
+// the cells that changed, whatever the rows' state. The framework's grid drawn over the list's
+// changes nothing where the two are the same.
 TEST_F(Lists, TheGridIsTheFrameworksToThePixel)
 {
     auto& list = makeScriptList(300);
@@ -362,10 +362,11 @@ TEST_F(Lists, TheGridIsTheFrameworksToThePixel)
     QTableView* view = list.view();
     const auto screen = [&] { return onScreen(view->viewport()); };
     const auto withFrameworksGrid = [&] {
+        const Qt::PenStyle own = view->gridStyle();
         view->setGridStyle(Qt::SolidLine);
         view->viewport()->repaint();
         const QImage both = screen();
-        view->setGridStyle(Qt::NoPen);
+        view->setGridStyle(own);
         view->viewport()->repaint();
         return both;
     };
