@@ -37,23 +37,6 @@ bool isUserInput(QEvent::Type type)
     }
 }
 
-bool rearranges(QEvent::Type type)
-{
-    switch (type) {
-    case QEvent::Move:
-    case QEvent::Resize:
-    case QEvent::Show:
-    case QEvent::Hide:
-    case QEvent::ShowToParent:
-    case QEvent::HideToParent:
-    case QEvent::ZOrderChange:
-    case QEvent::ParentChange:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 class Form::Router : public QObject
@@ -62,8 +45,6 @@ public:
     explicit Router(Form& form) : form(form) {}
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (rearranges(event->type()))
-            ++form.arrangement_;
         auto it = routes.constFind(watched);
         if (it == routes.constEnd())
             return false;
@@ -254,19 +235,12 @@ std::vector<RadioButton*> Form::radioGroup(const RadioButton& member) const
 
 void Form::watch(QObject* object, Control* control)
 {
-    ++arrangement_;
     router_->routes.insert(object, control);
     object->installEventFilter(router_.get());
 }
 
-bool Form::watches(const QObject* object) const
-{
-    return router_->routes.contains(const_cast<QObject*>(object));
-}
-
 void Form::unwatch(QObject* object)
 {
-    ++arrangement_;
     if (router_)
         router_->routes.remove(object);
 }

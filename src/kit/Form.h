@@ -84,11 +84,6 @@ public:
     // Routes a widget's events to its control before the widget gets them.
     void watch(QObject* object, Control* control);
     void unwatch(QObject* object);
-    bool watches(const QObject* object) const;
-    // Goes up whenever a watched widget may have moved, changed its size, been shown or hidden,
-    // raised or lowered, and whenever one is watched or let go: what lies where among the watched
-    // widgets stays as it is for as long as this does.
-    quint64 arrangement() const { return arrangement_; }
 
     // Called once the whole design is built: containers go behind what they contain.
     void finishBuild();
@@ -209,7 +204,6 @@ private:
     std::unique_ptr<QTimer> pieceTimer_;
     int eventDepth_ = 0;
     quint64 serial_;
-    quint64 arrangement_ = 0;
 };
 
 } // namespace kit

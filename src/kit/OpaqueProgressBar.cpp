@@ -1,6 +1,5 @@
 #include "kit/OpaqueProgressBar.h"
 
-#include "kit/Form.h"
 #include "kit/HashFields.h"
 
 #include <QEvent>
@@ -33,6 +32,24 @@ bool onPlainBackground(const QWidget* bar)
     return under.style() == Qt::SolidPattern && under.isOpaque();
 }
 
+// What may move a widget beside the bar under it, or away.
+bool rearranges(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+    case QEvent::ZOrderChange:
+    case QEvent::ParentChange:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // The siblings under the bar, lowest first.
 std::vector<QWidget*> widgetsUnder(const QWidget* bar)
 {
@@ -50,32 +67,54 @@ std::vector<QWidget*> widgetsUnder(const QWidget* bar)
 
 } // namespace
 
-OpaqueProgressBar::OpaqueProgressBar(QWidget* parent, const Form* form) : QProgressBar(parent), form_(form) {}
+OpaqueProgressBar::OpaqueProgressBar(QWidget* parent) : QProgressBar(parent) {}
 
-const std::vector<QWidget*>& OpaqueProgressBar::siblingsUnder() const
+const std::vector<QWidget*>& OpaqueProgressBar::siblingsUnder()
 {
-    const qsizetype siblings = parentWidget() ? parentWidget()->children().size() : 0;
-    if (underKept_ && underArrangement_ == form_->arrangement() && underSiblings_ == siblings &&
-        underGeometry_ == geometry())
+    if (underKept_ && watched_ == parentWidget())
         return under_;
+    watchSiblings();
     under_ = widgetsUnder(this);
-    underKept_ = form_ && parentWidget();
-    if (underKept_)
-        for (const QObject* o : parentWidget()->children()) {
-            if (o == this)
-                break;
-            if (o->isWidgetType() && !form_->watches(o)) {
-                underKept_ = false;
-                break;
-            }
-        }
-    underArrangement_ = form_ ? form_->arrangement() : 0;
-    underSiblings_ = siblings;
-    underGeometry_ = geometry();
+    underKept_ = true;
     return under_;
 }
 
-std::optional<std::vector<qint64>> OpaqueProgressBar::backdropKey() const
+void OpaqueProgressBar::watchSiblings()
+{
+    if (watched_ == parentWidget())
+        return;
+    if (watched_) {
+        watched_->removeEventFilter(this);
+        for (QObject* o : watched_->children())
+            o->removeEventFilter(this);
+    }
+    watched_ = parentWidget();
+    if (!watched_)
+        return;
+    watched_->installEventFilter(this);
+    for (QObject* o : watched_->children())
+        if (o != this && o->isWidgetType())
+            o->installEventFilter(this);
+}
+
+bool OpaqueProgressBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == watched_) {
+        // A widget that comes may lie under the bar, or be moved there; one that goes may have.
+        if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildRemoved) {
+            underKept_ = false;
+            QObject* child = static_cast<QChildEvent*>(event)->child();
+            if (event->type() == QEvent::ChildAdded && child->isWidgetType())
+                child->installEventFilter(this);
+        }
+        return false;
+    }
+    if (rearranges(event->type()))
+        underKept_ = false;
+    return false;
+}
+
+std::optional<std::vector<qint64>> OpaqueProgressBar::backdropKey()
 {
     if (!parentWidget() || devicePixelRatio() != 1 || !onPlainBackground(this))
         return std::nullopt;
@@ -106,7 +145,7 @@ std::optional<std::vector<qint64>> OpaqueProgressBar::backdropKey() const
     return key;
 }
 
-QPixmap OpaqueProgressBar::backdrop() const
+QPixmap OpaqueProgressBar::backdrop()
 {
     // Drawn as the window draws it: its background, then each widget under the bar in turn.
     QPixmap pixels(size());
@@ -139,11 +178,14 @@ void OpaqueProgressBar::recheck()
 bool OpaqueProgressBar::event(QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::Show:
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::ParentChange:
     case QEvent::ZOrderChange:
+        underKept_ = false;
+        recheck();
+        break;
+    case QEvent::Show:
     case QEvent::StyleChange:
         recheck();
         break;
@@ -194,7 +236,6 @@ void OpaqueProgressBar::paintEvent(QPaintEvent* event)
         backdrop_ = backdrop();
         backdropKey_ = key.value_or(std::vector<qint64>());
         drawn_.clear();
-        grooveLook_ = Look();
     }
     if (!key) {
         // From now on what lies under the bar is drawn for it again.
@@ -217,63 +258,16 @@ void OpaqueProgressBar::paintEvent(QPaintEvent* event)
     const Look look = lookOf(option);
     QPixmap* kept = drawn_.object(look);
     if (!kept) {
-        kept = new QPixmap(drawnOverBackdrop(option, look));
+        kept = new QPixmap(drawnOverBackdrop(option));
         drawn_.insert(look, kept);
     }
     QPainter(this).drawPixmap(0, 0, *kept);
 }
 
-QPixmap OpaqueProgressBar::drawnOverBackdrop(const QStyleOptionProgressBar& option, const Look& look)
+QPixmap OpaqueProgressBar::drawnOverBackdrop(const QStyleOptionProgressBar& option)
 {
-    // A play shows a value the bar has not shown at nearly every refresh. The style puts its bar
-    // together as a groove with the contents over it, and the groove, the same at every value,
-    // takes longer to draw than the rest: it is drawn once over the picture and kept, and a value
-    // draws its contents alone over that. This is done only for a look where the bar put together
-    // that way came out exactly as the style draws it whole, at the value shown and two others.
-    // The bar's text (its percentage) is part of its look even where it is not shown.
-    Look groove = look;
-    groove.progress = 0;
-    groove.text.clear();
-    if (option.textVisible || !(groove == grooveLook_)) {
-        grooveLook_ = groove;
-        grooved_ = QPixmap();
-        if (!option.textVisible) {
-            grooved_ =
-                drawnOver(backdrop_, QStyle::CE_ProgressBarGroove, QStyle::SE_ProgressBarGroove, option);
-            for (int value :
-                 {option.progress, option.minimum + (option.maximum - option.minimum) / 2, option.maximum}) {
-                QStyleOptionProgressBar sample = option;
-                sample.progress = value;
-                if (drawnOnGroove(sample).toImage() != drawnWhole(sample).toImage()) {
-                    grooved_ = QPixmap();
-                    break;
-                }
-            }
-        }
-    }
-    return grooved_.isNull() ? drawnWhole(option) : drawnOnGroove(option);
-}
-
-QPixmap OpaqueProgressBar::drawnWhole(const QStyleOptionProgressBar& option)
-{
-    return drawnOver(backdrop_, QStyle::CE_ProgressBar, std::nullopt, option);
-}
-
-QPixmap OpaqueProgressBar::drawnOnGroove(const QStyleOptionProgressBar& option)
-{
-    return drawnOver(grooved_, QStyle::CE_ProgressBarContents, QStyle::SE_ProgressBarContents, option);
-}
-
-QPixmap OpaqueProgressBar::drawnOver(const QPixmap& under, QStyle::ControlElement element,
-                                     std::optional<QStyle::SubElement> area,
-                                     const QStyleOptionProgressBar& option)
-{
-    QPixmap pixels = under.copy();
-    QStylePainter painter(&pixels, this);
-    QStyleOptionProgressBar part = option;
-    if (area)
-        part.rect = style()->subElementRect(*area, &option, this);
-    painter.drawControl(element, part);
+    QPixmap pixels = backdrop_.copy();
+    QStylePainter(&pixels, this).drawControl(QStyle::CE_ProgressBar, option);
     return pixels;
 }
 

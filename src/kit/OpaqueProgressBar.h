@@ -3,8 +3,8 @@
 #include <QCache>
 #include <QFont>
 #include <QPixmap>
+#include <QPointer>
 #include <QProgressBar>
-#include <QStyle>
 
 class QStyleOptionProgressBar;
 
@@ -30,14 +30,10 @@ namespace kit {
 // The framework's bar notes the value it last painted, to repaint at once a value that moves far
 // enough; a bar copied from what was kept leaves that note behind. The kit never relies on it: a
 // new value is shown by an update of its own (ProgressBar::showValue).
-class Form;
-
 class OpaqueProgressBar : public QProgressBar
 {
 public:
-    // `form` watches the widgets beside the bar: while none of them has moved, the bar does not
-    // look among them again for what lies under it.
-    explicit OpaqueProgressBar(QWidget* parent, const Form* form = nullptr);
+    explicit OpaqueProgressBar(QWidget* parent);
 
     // Everything of the bar's own that decides its pixels over the picture.
     struct Look
@@ -65,48 +61,36 @@ public:
 
     // Whether the bar paints what lies under it (and what lies under it is not drawn for it).
     bool paintsBackdrop() const { return testAttribute(Qt::WA_OpaquePaintEvent); }
-    // Whether a new value draws the bar's contents alone, over the groove kept from the last.
-    bool drawsOnGroove() const { return !grooved_.isNull(); }
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     // What the picture under the bar depends on; none where the bar cannot paint it itself.
-    std::optional<std::vector<qint64>> backdropKey() const;
+    std::optional<std::vector<qint64>> backdropKey();
     // The widgets beside the bar that lie under it, lowest first. Finding them reads every widget
-    // before the bar, several hundred on the main window, so the answer is kept while the form
-    // says nothing has moved and the bar's parent has as many children as it had; it is sought
-    // again every time where a widget beside the bar is one the form does not watch.
-    const std::vector<QWidget*>& siblingsUnder() const;
-    QPixmap backdrop() const;
+    // before the bar, several hundred on the main window, so the answer is kept until one of the
+    // widgets beside the bar, which it watches, moves, changes its size, is shown or hidden, or is
+    // raised or lowered, or until one comes or goes.
+    const std::vector<QWidget*>& siblingsUnder();
+    void watchSiblings();
+    QPixmap backdrop();
     void recheck();
     Look lookOf(const QStyleOptionProgressBar& option) const;
-    // The bar at a look over the picture, as the style draws it; whole, or its contents over the
-    // groove kept for every value.
-    QPixmap drawnOverBackdrop(const QStyleOptionProgressBar& option, const Look& look);
-    QPixmap drawnWhole(const QStyleOptionProgressBar& option);
-    QPixmap drawnOnGroove(const QStyleOptionProgressBar& option);
-    // `element` drawn by the style over a copy of `under`, in the bar's `area` or over all of it.
-    QPixmap drawnOver(const QPixmap& under, QStyle::ControlElement element,
-                      std::optional<QStyle::SubElement> area, const QStyleOptionProgressBar& option);
+    // The bar over the picture, as the style draws it.
+    QPixmap drawnOverBackdrop(const QStyleOptionProgressBar& option);
 
-    const Form* form_;
-    mutable std::vector<QWidget*> under_;
-    mutable bool underKept_ = false;
-    mutable quint64 underArrangement_ = 0;
-    mutable qsizetype underSiblings_ = 0;
-    mutable QRect underGeometry_;
+    std::vector<QWidget*> under_;
+    bool underKept_ = false;
+    // The parent whose children the bar watches; null while it watches none.
+    QPointer<QWidget> watched_;
     QPixmap backdrop_;
     std::vector<qint64> backdropKey_;
     // The bar drawn over the picture, for each look it has shown since the picture was taken.
     static constexpr int KeptLooks = 256;
     QCache<Look, QPixmap> drawn_{KeptLooks};
-    // The groove over the picture, for every look alike but its value; null where the bar is
-    // drawn whole.
-    Look grooveLook_;
-    QPixmap grooved_;
 };
 
 size_t qHash(const OpaqueProgressBar::Look& look, size_t seed = 0);

@@ -7,7 +7,7 @@ namespace kit {
 
 ProgressBar::ProgressBar(Form& form, const QString& name) : Control(form, name, Kind::ProgressBar)
 {
-    bar_ = new OpaqueProgressBar(form.canvas(), &form);
+    bar_ = new OpaqueProgressBar(form.canvas());
     bar_->setTextVisible(false);
     bar_->setRange(0, maximum_);
     setWidget(bar_);

@@ -1,7 +1,6 @@
 #include "KitFixture.h"
 
 #include "kit/Label.h"
-#include "kit/OpaqueProgressBar.h"
 #include "kit/ProgressBar.h"
 
 #include <QCoreApplication>
@@ -9,6 +8,8 @@
 #include <QImage>
 #include <QProgressBar>
 #include <QScreen>
+
+#include <string>
 
 using kit::Kind;
 
@@ -73,6 +74,13 @@ protected:
         return expected;
     }
 
+    // What the window shows now, read before the framework's bars are put in its place.
+    void looksAsTheFrameworksBars(const std::string& what)
+    {
+        const QImage drawn = onScreen();
+        EXPECT_EQ(drawn, withTheFrameworksBars()) << what;
+    }
+
     void setValues(int v)
     {
         for (int i = 1; i <= 3; ++i)
@@ -87,13 +95,9 @@ TEST_F(ProgressBarLooks, LooksAsTheFrameworksBarAtEveryValueAndAfterItsGroupBoxC
     // Drawn first, then copied from what was kept.
     for (int v : {0, 1, 37, 99, 100, 50, 0, 37, 100}) {
         setValues(v);
-        const QImage drawn = onScreen();
-        EXPECT_EQ(drawn, withTheFrameworksBars()) << "value " << v;
+        looksAsTheFrameworksBars("value " + std::to_string(v));
     }
-    const auto changed = [this](const char* what) {
-        const QImage drawn = onScreen();
-        EXPECT_EQ(drawn, withTheFrameworksBars()) << what;
-    };
+    const auto changed = [this](const char* what) { looksAsTheFrameworksBars(what); };
     form->control(QStringLiteral("GroupBox1")).setEnabled(false);
     changed("the group box disabled");
     // The group box draws itself anew around the bar, which takes its picture again.
@@ -122,7 +126,6 @@ TEST_F(ProgressBarLooks, ANewValueRedrawsTheBarAloneOverAGroupBox)
     }
     EXPECT_EQ(under.paints, 0);
     EXPECT_FALSE(bar(1).drawnApart());
-    EXPECT_TRUE(static_cast<const kit::OpaqueProgressBar*>(bar(1).widget())->drawsOnGroove());
     // Over anything else the framework's bar is kept, with what lies under it drawn for it: in a
     // piece of a refresh of its own.
     EXPECT_EQ(underLabel.paints, 3);
@@ -134,18 +137,18 @@ TEST_F(ProgressBarLooks, ANewValueRedrawsTheBarAloneOverAGroupBox)
 TEST_F(ProgressBarLooks, LooksAsTheFrameworksBarWhenWhatLiesUnderItMoves)
 {
     setValues(40);
-    EXPECT_EQ(onScreen(), withTheFrameworksBars());
+    looksAsTheFrameworksBars("at the start");
     const QPoint home = box->pos();
     box->move(home + QPoint(0, 200));
     setValues(41);
-    EXPECT_EQ(onScreen(), withTheFrameworksBars()) << "the group box moved away";
+    looksAsTheFrameworksBars("the group box moved away");
     box->move(home);
     setValues(42);
-    EXPECT_EQ(onScreen(), withTheFrameworksBars()) << "the group box moved back";
+    looksAsTheFrameworksBars("the group box moved back");
     box->hide();
     setValues(43);
-    EXPECT_EQ(onScreen(), withTheFrameworksBars()) << "the group box hidden";
+    looksAsTheFrameworksBars("the group box hidden");
     box->show();
     setValues(44);
-    EXPECT_EQ(onScreen(), withTheFrameworksBars()) << "the group box shown again";
+    looksAsTheFrameworksBars("the group box shown again");
 }
