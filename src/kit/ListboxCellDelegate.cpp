@@ -15,6 +15,12 @@ namespace kit {
 
 ListboxCellDelegate::ListboxCellDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
 
+void ListboxCellDelegate::forget()
+{
+    drawn_.clear();
+    stamps_.clear();
+}
+
 size_t qHash(const ListboxCellDelegate::Look& look, size_t seed)
 {
     return hashFields(look, seed);

@@ -34,6 +34,8 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+    // Drops every look kept: the style that drew them is no longer the view's.
+    void forget();
 
     // Looks kept, in pixels: several hundred cells of a list box's size, 4 MB.
     static constexpr int KeptPixels = 1 << 20;

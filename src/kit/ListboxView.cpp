@@ -3,6 +3,7 @@
 #include "kit/ListboxCellDelegate.h"
 #include "kit/ListboxHeader.h"
 #include "kit/ScrollBarStyle.h"
+#include "kit/SharedStyle.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
@@ -14,9 +15,16 @@ namespace kit {
 ListboxView::ListboxView(QWidget* parent) : QTableView(parent)
 {
     setHorizontalHeader(new ListboxHeader(this));
-    QScrollBar* bar = verticalScrollBar();
-    bar->setStyle(new ScrollBarStyle(bar));
-    setItemDelegate(new ListboxCellDelegate(this));
+    SharedStyle::of<ScrollBarStyle>().use(verticalScrollBar());
+    cells_ = new ListboxCellDelegate(this);
+    setItemDelegate(cells_);
+}
+
+void ListboxView::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::StyleChange)
+        cells_->forget();
+    QTableView::changeEvent(event);
 }
 
 void ListboxView::verticalScrollbarValueChanged(int value)

@@ -4,6 +4,8 @@
 
 namespace kit {
 
+class ListboxCellDelegate;
+
 // The table a list box shows its rows in.
 class ListboxView : public QTableView
 {
@@ -24,8 +26,11 @@ protected:
     // that shows the same text in the same state at the same place as the one it replaces is left
     // as the screen has it, and only the others are drawn.
     void scrollContentsBy(int dx, int dy) override;
+    // The cells kept were drawn by the style the view had.
+    void changeEvent(QEvent* event) override;
 
 private:
+    ListboxCellDelegate* cells_;
     // The cells whose look changes when rows move up by `rowsUp` (down when negative) under the
     // same pixels; none changes outside the viewport's rows.
     QRegion changedCells(int rowsUp, int rowHeight) const;

@@ -1,16 +1,11 @@
 #include "kit/ScrollBarStyle.h"
 
-#include <QApplication>
 #include <QPainter>
 #include <QStyleOption>
 
 namespace kit {
 
-// A style of the application's kind of its own: a proxy would own the style it were given.
-ScrollBarStyle::ScrollBarStyle(QObject* owner) : QProxyStyle(QApplication::style()->name())
-{
-    setParent(owner);
-}
+ScrollBarStyle::ScrollBarStyle(QStyle* base) : QProxyStyle(base) {}
 
 void ScrollBarStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                         QPainter* painter, const QWidget* widget) const

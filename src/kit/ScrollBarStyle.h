@@ -15,7 +15,8 @@ namespace kit {
 class ScrollBarStyle : public QProxyStyle
 {
 public:
-    explicit ScrollBarStyle(QObject* owner);
+    // Draws through `base`, which it takes. The lists' scroll bars share one (SharedStyle).
+    explicit ScrollBarStyle(QStyle* base);
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override;

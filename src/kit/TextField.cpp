@@ -2,6 +2,7 @@
 
 #include "kit/Form.h"
 #include "kit/KeyText.h"
+#include "kit/SharedStyle.h"
 #include "kit/TextFieldStyle.h"
 
 #include <QFontMetrics>
@@ -32,7 +33,7 @@ void showText(QLineEdit& edit, const QString& text)
 TextField::TextField(Form& form, const QString& name) : Control(form, name, Kind::TextField)
 {
     edit_ = new QLineEdit(form.canvas());
-    edit_->setStyle(TextFieldStyle::shared());
+    SharedStyle::of<TextFieldStyle>().use(edit_);
     setWidget(edit_);
     // Only the user's edits: a text the program writes is one its state already stands for.
     QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this] { unconfirmed_ = true; });

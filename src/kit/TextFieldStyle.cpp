@@ -2,10 +2,8 @@
 
 #include "kit/HashFields.h"
 
-#include <QApplication>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QPointer>
 #include <QStyleOption>
 
 #include <cstring>
@@ -29,19 +27,7 @@ bool sameUnder(const QImage& image, const QRect& area, const QImage& under)
 
 } // namespace
 
-// A style of the application's kind of its own: a proxy would own the style it were given.
-TextFieldStyle::TextFieldStyle(QObject* owner) : QProxyStyle(QApplication::style()->name())
-{
-    setParent(owner);
-}
-
-TextFieldStyle* TextFieldStyle::shared()
-{
-    static QPointer<TextFieldStyle> style;
-    if (!style)
-        style = new TextFieldStyle(QCoreApplication::instance());
-    return style;
-}
+TextFieldStyle::TextFieldStyle(QStyle* base) : QProxyStyle(base) {}
 
 size_t qHash(const TextFieldStyle::Look& look, size_t seed)
 {

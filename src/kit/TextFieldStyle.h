@@ -22,8 +22,8 @@ namespace kit {
 class TextFieldStyle : public QProxyStyle
 {
 public:
-    // The one all text fields share; the application owns it.
-    static TextFieldStyle* shared();
+    // Draws through `base`, which it takes. The text fields share one (SharedStyle).
+    explicit TextFieldStyle(QStyle* base);
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override;
@@ -54,8 +54,6 @@ public:
     };
 
 private:
-    explicit TextFieldStyle(QObject* owner);
-
     struct Drawn
     {
         QImage under; // the pixels the panel was drawn over
