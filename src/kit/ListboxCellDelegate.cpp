@@ -4,12 +4,8 @@
 
 #include <QAbstractItemView>
 #include <QPainter>
-#include <QFontMetricsF>
-#include <QGlyphRun>
 #include <QStyle>
-
-#include <cmath>
-#include <cstring>
+#include <QTableView>
 
 namespace kit {
 
@@ -28,16 +24,18 @@ size_t qHash(const ListboxCellDelegate::Look& look, size_t seed)
 
 namespace {
 
-constexpr int MostDigits = 9;
-
-bool isNumber(const QString& text)
+// A look holds a cell's text and state. A cell with a background of its own, a check box or an icon,
+// and a list whose rows alternate in colour or whose cells span others, hold more than their look
+// would, and are drawn as the framework draws them.
+bool heldByLook(const QStyleOptionViewItem& cell, const QAbstractItemView& view, const QModelIndex& index)
 {
-    if (text.isEmpty() || text.size() > MostDigits)
+    constexpr auto more = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration;
+    if (cell.backgroundBrush.style() != Qt::NoBrush || (cell.features & more) || !cell.icon.isNull() ||
+        view.alternatingRowColors())
         return false;
-    for (QChar c : text)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
+    const auto* table = qobject_cast<const QTableView*>(&view);
+    return !table || (table->rowSpan(index.row(), index.column()) == 1 &&
+                      table->columnSpan(index.row(), index.column()) == 1);
 }
 
 } // namespace
@@ -59,6 +57,10 @@ void ListboxCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     }
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
+    if (!heldByLook(opt, *view, index)) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
     Look look;
     look.text = opt.text;
     look.size = opt.rect.size();
@@ -77,8 +79,8 @@ void ListboxCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         return;
     }
     QPixmap pixels;
-    if (ratio == 1 && isNumber(opt.text))
-        pixels = stamped(digitStamp(option, opt, look, view, under.color()), opt.text);
+    if (ratio == 1 && DigitStamp::isNumber(opt.text))
+        pixels = digitStamp(option, opt, look, view, under.color()).stamped(opt.text);
     if (pixels.isNull())
         pixels = drawnByStyle(option, opt, view, under.color(), ratio);
     painter->drawPixmap(option.rect.topLeft(), pixels);
@@ -101,40 +103,8 @@ QPixmap ListboxCellDelegate::drawnByStyle(const QStyleOptionViewItem& row, QStyl
     return pixels;
 }
 
-QPixmap ListboxCellDelegate::stamped(DigitStamp& stamp, const QString& digits) const
-{
-    if (!stamp.exact)
-        return {};
-    QList<quint32> glyphs;
-    QList<QPointF> positions;
-    qreal x = 0;
-    for (QChar c : digits) {
-        const int d = c.unicode() - '0';
-        glyphs << stamp.glyphs[d];
-        positions << QPointF(x, 0);
-        x += stamp.advances[d];
-    }
-    if (x > stamp.room)
-        return {};
-    QGlyphRun run;
-    run.setRawFont(stamp.font);
-    run.setGlyphIndexes(glyphs);
-    run.setPositions(positions);
-    if (stamp.canvas.isNull())
-        stamp.canvas = stamp.blank.copy();
-    else
-        std::memcpy(stamp.canvas.bits(), stamp.blank.constBits(), size_t(stamp.blank.sizeInBytes()));
-    QPainter p(&stamp.canvas);
-    p.setPen(stamp.pen);
-    p.drawGlyphRun(stamp.baseline, run);
-    p.end();
-    return QPixmap::fromImage(stamp.canvas.copy());
-}
-
-ListboxCellDelegate::DigitStamp& ListboxCellDelegate::digitStamp(const QStyleOptionViewItem& row,
-                                                                 const QStyleOptionViewItem& item,
-                                                                 const Look& look, const QWidget* view,
-                                                                 const QColor& under) const
+DigitStamp& ListboxCellDelegate::digitStamp(const QStyleOptionViewItem& row, const QStyleOptionViewItem& item,
+                                            const Look& look, const QWidget* view, const QColor& under) const
 {
     Look blank = look;
     blank.text.clear();
@@ -143,72 +113,10 @@ ListboxCellDelegate::DigitStamp& ListboxCellDelegate::digitStamp(const QStyleOpt
         return *found;
     if (stamps_.size() >= KeptStamps)
         stamps_.clear();
-    DigitStamp& stamp = *stamps_.insert(blank, DigitStamp());
-    // Left to right, one line, not elided, as a plain cell of a list box sets its text.
-    const Qt::Alignment horizontal = QStyle::visualAlignment(item.direction, item.displayAlignment) &
-                                     Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute;
-    if (item.direction != Qt::LeftToRight || horizontal != Qt::AlignLeft ||
-        (item.features & ~QStyleOptionViewItem::HasDisplay) != QStyleOptionViewItem::None)
-        return stamp;
-    stamp.font = QRawFont::fromFont(item.font);
-    if (!stamp.font.isValid())
-        return stamp;
-    // The digits' advances as the text engine lays them out, and no pair of them kerned.
-    const QFontMetricsF metrics(item.font);
-    for (int d = 0; d < 10; ++d) {
-        const QString digit(QChar(u'0' + d));
-        const QList<quint32> glyph = stamp.font.glyphIndexesForString(digit);
-        if (glyph.size() != 1 || glyph.front() == 0)
-            return stamp;
-        stamp.glyphs[d] = glyph.front();
-        stamp.advances[d] = metrics.horizontalAdvance(digit);
-    }
-    for (int a = 0; a < 10; ++a)
-        for (int b = 0; b < 10; ++b)
-            if (metrics.horizontalAdvance(QString(QChar(u'0' + a)) + QChar(u'0' + b)) !=
-                stamp.advances[a] + stamp.advances[b])
-                return stamp;
-    QStyleOptionViewItem empty = item;
-    empty.text.clear();
-    stamp.blank = drawnByStyle(row, empty, view, under, 1.0).toImage();
-    const QPalette::ColorGroup group = !(item.state & QStyle::State_Enabled)  ? QPalette::Disabled
-                                       : !(item.state & QStyle::State_Active) ? QPalette::Inactive
-                                                                              : QPalette::Normal;
-    stamp.pen = item.palette.color(group, (item.state & QStyle::State_Selected) ? QPalette::HighlightedText
-                                                                                : QPalette::Text);
-    // Where the style sets a line of text: in its text rectangle less a margin each side, centred
-    // as the alignment asks. The sample decides which of the ways of rounding the centre it takes;
-    // none that draws the sample exactly, no stamp.
-    QStyle* style = view->style();
-    QStyleOptionViewItem sample = item;
-    sample.rect.moveTopLeft(QPoint(0, 0));
-    sample.text.clear();
-    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
-    const QRect text =
-        style->subElementRect(QStyle::SE_ItemViewItemText, &sample, view).adjusted(margin, 0, -margin, 0);
-    stamp.room = text.width() - 2;
-    // As many different digits as the cell holds.
-    qreal width = 0;
-    for (QChar c : QStringLiteral("9081726354")) {
-        width += stamp.advances[c.unicode() - '0'];
-        if (width > stamp.room)
-            break;
-        sample.text += c;
-    }
-    if (sample.text.isEmpty())
-        return stamp;
-    const qreal lineHeight = metrics.ascent() + metrics.descent();
-    const QImage expected = drawnByStyle(row, sample, view, under, 1.0).toImage();
-    const qreal free = text.height() - lineHeight;
-    for (qreal top :
-         {text.top() + free / 2, text.top() + std::floor(free / 2), text.top() + std::ceil(free / 2)}) {
-        stamp.exact = true;
-        stamp.baseline = QPointF(text.left(), top + metrics.ascent());
-        if (stamped(stamp, sample.text).toImage() == expected)
-            return stamp;
-    }
-    stamp.exact = false;
-    return stamp;
+    const auto drawn = [&](const QStyleOptionViewItem& cell) {
+        return drawnByStyle(row, cell, view, under, 1.0).toImage();
+    };
+    return *stamps_.insert(blank, DigitStamp::fitted(item, view, drawn));
 }
 
 } // namespace kit

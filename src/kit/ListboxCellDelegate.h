@@ -1,18 +1,16 @@
 #pragma once
 
+#include "kit/DigitStamp.h"
+
 #include <QCache>
 #include <QColor>
 #include <QFont>
 #include <QHash>
-#include <QImage>
 #include <QPixmap>
-#include <QPointF>
-#include <QRawFont>
 #include <QSize>
 #include <QString>
 #include <QStyledItemDelegate>
 
-#include <array>
 #include <tuple>
 
 namespace kit {
@@ -26,7 +24,10 @@ namespace kit {
 // number only), so most cells look like one drawn before, and copying its pixels costs a fraction
 // of laying its text out. A look is everything that decides the pixels: the text, the cell's size,
 // its state (selected, current, under the pointer), palette, font, alignment and the background
-// the view laid under it.
+// the view laid under it; the looks kept go when the view's style changes. A cell a look cannot
+// hold (one with the focus, a background, a check box or an icon of its own, in a list whose rows
+// alternate in colour or whose cells span others) is drawn as the framework draws it. A number
+// drawn for the first time may come from a stamp (DigitStamp).
 class ListboxCellDelegate : public QStyledItemDelegate
 {
 public:
@@ -64,29 +65,11 @@ public:
     };
 
 private:
-    // A cell whose text is a number of a few digits (a script's row numbers) is drawn for the
-    // first time from the same cell without its text, with the digits' glyphs laid on it where
-    // the style lays its text: the style lays the text out twice for every cell, and a list
-    // following a play shows new numbers at every step. This is done only for a look where a
-    // sample number drawn that way came out exactly as the style draws it, in a font that sets
-    // digits side by side without kerning.
-    struct DigitStamp
-    {
-        bool exact = false;
-        QImage blank;
-        // What the digits are drawn on, the blank copied in first: a new picture for every number
-        // would set up a paint engine of its own, which costs more than the digits.
-        QImage canvas;
-        QRawFont font;
-        std::array<quint32, 10> glyphs{};
-        std::array<qreal, 10> advances{};
-        QPointF baseline; // where the first digit stands in the cell
-        QColor pen;
-        qreal room = 0; // the widest number that is not elided
-    };
+    // The cell drawn whole by the style over what the view laid under it: the row's panel, then
+    // the item.
     QPixmap drawnByStyle(const QStyleOptionViewItem& row, QStyleOptionViewItem item, const QWidget* view,
                          const QColor& under, qreal ratio) const;
-    QPixmap stamped(DigitStamp& stamp, const QString& digits) const;
+    // The stamp for the cells of `look` but for their text, fitted the first time it is asked for.
     DigitStamp& digitStamp(const QStyleOptionViewItem& row, const QStyleOptionViewItem& item,
                            const Look& look, const QWidget* view, const QColor& under) const;
 

@@ -45,10 +45,11 @@ void ListboxView::scrollContentsBy(int dx, int dy)
     const int rowHeight = rows->defaultSectionSize();
     // Only a plain vertical scroll over rows of one height, which keeps every row's cells where the
     // cells of another row stood, and only where nothing else decides a cell's look: no drag, no
-    // editor or other widget riding on the rows. The row lit under the pointer is no exception: the
-    // view moves the light after the scroll, and repaints the rows it leaves and reaches.
+    // editor or other widget riding on the rows, no colours alternating with the rows. The row lit
+    // under the pointer is no exception: the view moves the light after the scroll, and repaints
+    // the rows it leaves and reaches.
     const bool plain = dx == 0 && dy != 0 && model() && state() == NoState && rowHeight > 0 &&
-                       !rows->sectionsMoved() &&
+                       !alternatingRowColors() && !rows->sectionsMoved() &&
                        rows->length() == rowHeight * model()->rowCount(rootIndex()) &&
                        viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty();
     if (!plain) {
@@ -126,11 +127,21 @@ QRegion ListboxView::changedCells(int rowsUp, int rowHeight) const
 bool ListboxView::sameLook(const QModelIndex& a, const QModelIndex& b) const
 {
     // A list box's cells hold a text and nothing else; the view adds the selection and the
-    // current cell.
+    // current cell. A cell that holds more, or spans others or lies under another's span, is
+    // never taken for another.
     const QItemSelectionModel* selection = selectionModel();
-    return a.data(Qt::DisplayRole) == b.data(Qt::DisplayRole) &&
+    return holdsTextAlone(a) && holdsTextAlone(b) && a.data(Qt::DisplayRole) == b.data(Qt::DisplayRole) &&
            selection->isSelected(a) == selection->isSelected(b) &&
            (a == currentIndex()) == (b == currentIndex());
+}
+
+bool ListboxView::holdsTextAlone(const QModelIndex& cell) const
+{
+    for (int role : {Qt::DecorationRole, Qt::CheckStateRole, Qt::BackgroundRole, Qt::ForegroundRole,
+                     Qt::FontRole, Qt::TextAlignmentRole})
+        if (cell.data(role).isValid())
+            return false;
+    return rowSpan(cell.row(), cell.column()) == 1 && columnSpan(cell.row(), cell.column()) == 1;
 }
 
 } // namespace kit

@@ -35,6 +35,7 @@ private:
     // same pixels; none changes outside the viewport's rows.
     QRegion changedCells(int rowsUp, int rowHeight) const;
     bool sameLook(const QModelIndex& a, const QModelIndex& b) const;
+    bool holdsTextAlone(const QModelIndex& cell) const;
 };
 
 } // namespace kit

@@ -2,6 +2,7 @@
 
 #include "kit/Listbox.h"
 #include "kit/ListboxModel.h"
+#include "kit/ListboxView.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -11,12 +12,15 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using kit::Kind;
@@ -467,4 +471,127 @@ TEST_F(Lists, CellsLookAsTheStyleDrawsThem)
     list.setEnabled(false);
     QCoreApplication::processEvents();
     looks("disabled");
+}
+
+// A cell's kept look holds its text and state. A cell that shows more (a background of its own, a
+// check box, an icon) is drawn as the framework draws it, and a scroll never takes it for another
+// cell: it must look as the style draws it when that changes and its text does not, and the
+// screen must show what drawing the list whole shows when the rows move under it.
+TEST_F(Lists, CellsShowingMoreThanTheirTextLookAsTheStyleDrawsThem)
+{
+    kit::ListboxView view(canvas.get());
+    view.setGeometry(700, 10, 400, 300);
+    QStandardItemModel model(200, 2);
+    for (int r = 0; r < model.rowCount(); ++r) {
+        model.setItem(r, 0, new QStandardItem(QStringLiteral("7")));
+        model.setItem(r, 1, new QStandardItem(QStringLiteral("Execute_IREG_ACCSESS")));
+    }
+    view.setModel(&model);
+    canvas->show();
+    // A change of the model, or of the view's delegate, reaches the screen through posted events
+    // that post more.
+    const auto settle = [] {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    };
+    settle();
+    QStyledItemDelegate plain;
+    QAbstractItemDelegate* own = view.itemDelegate();
+    const auto looks = [&](const char* what) {
+        settle();
+        const QImage shown = onScreen(view.viewport());
+        view.setItemDelegate(&plain);
+        view.viewport()->repaint();
+        const QImage expected = onScreen(view.viewport());
+        view.setItemDelegate(own);
+        settle();
+        EXPECT_EQ(shown, expected) << what;
+    };
+    QPixmap red(12, 12);
+    red.fill(Qt::red);
+    QPixmap blue(12, 12);
+    blue.fill(Qt::blue);
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"a background", [&] { model.item(2, 1)->setBackground(Qt::yellow); }},
+        {"another background", [&] { model.item(2, 1)->setBackground(Qt::cyan); }},
+        {"a check box",
+         [&] {
+             model.item(3, 1)->setCheckable(true);
+             model.item(3, 1)->setCheckState(Qt::Checked);
+         }},
+        {"the check box cleared", [&] { model.item(3, 1)->setCheckState(Qt::Unchecked); }},
+        {"an icon", [&] { model.item(4, 1)->setIcon(QIcon(red)); }},
+        {"another icon", [&] { model.item(4, 1)->setIcon(QIcon(blue)); }},
+    };
+    looks("at the start");
+    for (const auto& [change, apply] : steps) {
+        apply();
+        looks(change);
+    }
+    // Rows scrolled by one and a few: the cells that show more land where plain ones stood.
+    for (int top : {1, 3, 0, 2, 0}) {
+        view.verticalScrollBar()->setValue(top);
+        settle();
+        const QImage shown = onScreen(view.viewport()).convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shown, view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32))
+            << "scrolled to row " << top;
+    }
+}
+
+// A list whose rows alternate in colour, or whose cells span others, is drawn as the framework draws
+// it, and a list following its row never takes a row for another where that differs: the screen
+// shows what drawing it whole shows.
+TEST_F(Lists, AListWithAlternatingRowsOrSpansShowsWhatDrawingItWholeShows)
+{
+    auto& list = makeScriptList(300);
+    QTableView* view = list.view();
+    for (int r = 0; r < list.listCount(); ++r)
+        list.setCell(r, 0, QStringLiteral("7"));
+    view->setColumnHidden(2, false);
+    view->setColumnWidth(2, 100);
+    list.setCell(40, 1, QStringLiteral("Start_of_a_script_row_too_long_for_its_cell"));
+    canvas->show();
+    QCoreApplication::processEvents();
+    const auto screenTrue = [&](const std::string& what) {
+        QCoreApplication::processEvents();
+        const QImage shown = onScreen(view).convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shown, view->grab().toImage().convertToFormat(QImage::Format_RGB32)) << what;
+    };
+    QStyledItemDelegate plain;
+    QAbstractItemDelegate* own = view->itemDelegate();
+    const auto cellsAsTheStyleDrawsThem = [&](const std::string& what) {
+        const QImage drawn = view->viewport()->grab().toImage();
+        view->setItemDelegate(&plain);
+        const QImage expected = view->viewport()->grab().toImage();
+        view->setItemDelegate(own);
+        EXPECT_EQ(drawn, expected) << what;
+    };
+    const struct
+    {
+        const char* lists;
+        void (*set)(QTableView&);
+    } lists[] = {
+        {"rows alternating in colour", [](QTableView& v) { v.setAlternatingRowColors(true); }},
+        {"a cell spanning two",
+         [](QTableView& v) {
+             v.setAlternatingRowColors(false);
+             v.setSpan(40, 1, 1, 2);
+         }},
+    };
+    for (const auto& l : lists) {
+        l.set(*view);
+        list.setListIndex(0);
+        QCoreApplication::processEvents();
+        cellsAsTheStyleDrawsThem(std::string(l.lists) + ", at the top");
+        screenTrue(std::string(l.lists) + ", at the top");
+        for (int row : {31, 33, 80, 81, 40, 17, 0}) {
+            list.setListIndex(row);
+            screenTrue(std::string(l.lists) + ", following row " + std::to_string(row));
+        }
+        // Scrolled by a row or two, which moves nothing else.
+        for (int top : {30, 31, 33, 32}) {
+            view->scrollTo(view->model()->index(top, 0), QAbstractItemView::PositionAtTop);
+            screenTrue(std::string(l.lists) + ", scrolled to row " + std::to_string(top));
+        }
+    }
 }
