@@ -84,7 +84,8 @@ void ListboxCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     if (pixels.isNull())
         pixels = drawnByStyle(option, opt, view, under.color(), ratio);
     painter->drawPixmap(option.rect.topLeft(), pixels);
-    drawn_.insert(look, new QPixmap(pixels), look.size.width() * look.size.height());
+    // At a ratio of 2 a cell holds four times the pixels of its size.
+    drawn_.insert(look, new QPixmap(pixels), pixels.width() * pixels.height());
 }
 
 QPixmap ListboxCellDelegate::drawnByStyle(const QStyleOptionViewItem& row, QStyleOptionViewItem item,
@@ -117,6 +118,16 @@ DigitStamp& ListboxCellDelegate::digitStamp(const QStyleOptionViewItem& row, con
         return drawnByStyle(row, cell, view, under, 1.0).toImage();
     };
     return *stamps_.insert(blank, DigitStamp::fitted(item, view, drawn));
+}
+
+qint64 ListboxCellDelegate::keptDevicePixels() const
+{
+    qint64 pixels = 0;
+    for (const Look& look : drawn_.keys()) {
+        const QPixmap* kept = drawn_.object(look);
+        pixels += qint64(kept->width()) * kept->height();
+    }
+    return pixels;
 }
 
 } // namespace kit

@@ -38,8 +38,10 @@ public:
     // Drops every look kept: the style that drew them is no longer the view's.
     void forget();
 
-    // Looks kept, in pixels: several hundred cells of a list box's size, 4 MB.
+    // Looks kept, in device pixels: several hundred cells of a list box's size, 4 MB.
     static constexpr int KeptPixels = 1 << 20;
+    // The device pixels the looks kept hold.
+    qint64 keptDevicePixels() const;
 
     struct Look
     {

@@ -1,4 +1,4 @@
-#include "KitFixture.h"
+#include "KitLookFixture.h"
 
 #include "kit/Label.h"
 #include "kit/ProgressBar.h"
@@ -7,7 +7,6 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QProgressBar>
-#include <QScreen>
 
 #include <string>
 
@@ -17,12 +16,14 @@ using kit::Kind;
 // the bar alone. The window must look exactly as it does with the framework's bar, whose value
 // draws the group box under it again: at every value, and after the group box changed while the
 // bar's value did not.
-class ProgressBarLooks : public KitFixture
+class ProgressBarLooks : public KitLookFixture
 {
 protected:
     void SetUp() override
     {
-        KitFixture::SetUp();
+        KitLookFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         build({
             {"GroupBox1", Kind::GroupBox, "", 0, 100, 10, 229, 42, "Progress", "", ""},
             // Inside the box, as the script area's bar; and one across the box's frame and title.
@@ -46,7 +47,7 @@ protected:
     QImage onScreen()
     {
         QCoreApplication::processEvents();
-        return canvas->screen()->grabWindow(canvas->winId()).toImage();
+        return windowOnScreen();
     }
 
     // The window with each bar replaced by the framework's own, at the same place and value.
@@ -90,7 +91,7 @@ protected:
     QGroupBox* box = nullptr;
 };
 
-TEST_F(ProgressBarLooks, LooksAsTheFrameworksBarAtEveryValueAndAfterItsGroupBoxChanged)
+TEST_P(ProgressBarLooks, LooksAsTheFrameworksBarAtEveryValueAndAfterItsGroupBoxChanged)
 {
     // Drawn first, then copied from what was kept.
     for (int v : {0, 1, 37, 99, 100, 50, 0, 37, 100}) {
@@ -112,7 +113,7 @@ TEST_F(ProgressBarLooks, LooksAsTheFrameworksBarAtEveryValueAndAfterItsGroupBoxC
     changed("enabled again, at a new value");
 }
 
-TEST_F(ProgressBarLooks, ANewValueRedrawsTheBarAloneOverAGroupBox)
+TEST_P(ProgressBarLooks, ANewValueRedrawsTheBarAloneOverAGroupBox)
 {
     PaintCount under;
     box->installEventFilter(&under);
@@ -124,8 +125,15 @@ TEST_F(ProgressBarLooks, ANewValueRedrawsTheBarAloneOverAGroupBox)
         bar(3).setValue(v);
         onScreen();
     }
-    EXPECT_EQ(under.paints, 0);
-    EXPECT_FALSE(bar(1).drawnApart());
+    if (GetParam().ratio == 1) {
+        EXPECT_EQ(under.paints, 0);
+        EXPECT_FALSE(bar(1).drawnApart());
+    } else {
+        // At another ratio the picture would not be exact: the bar is the framework's, and what
+        // lies under it is drawn for it.
+        EXPECT_GT(under.paints, 0);
+        EXPECT_TRUE(bar(1).drawnApart());
+    }
     // Over anything else the framework's bar is kept, with what lies under it drawn for it: in a
     // piece of a refresh of its own.
     EXPECT_EQ(underLabel.paints, 3);
@@ -134,7 +142,7 @@ TEST_F(ProgressBarLooks, ANewValueRedrawsTheBarAloneOverAGroupBox)
 
 // The bar keeps what it found under it while nothing beside it moves; whatever moves under it or
 // away is drawn under it from then on.
-TEST_F(ProgressBarLooks, LooksAsTheFrameworksBarWhenWhatLiesUnderItMoves)
+TEST_P(ProgressBarLooks, LooksAsTheFrameworksBarWhenWhatLiesUnderItMoves)
 {
     setValues(40);
     looksAsTheFrameworksBars("at the start");
@@ -152,3 +160,6 @@ TEST_F(ProgressBarLooks, LooksAsTheFrameworksBarWhenWhatLiesUnderItMoves)
     setValues(44);
     looksAsTheFrameworksBars("the group box shown again");
 }
+
+INSTANTIATE_TEST_SUITE_P(Environments, ProgressBarLooks, ::testing::ValuesIn(lookEnvironments()),
+                         lookEnvironmentName);

@@ -1,4 +1,4 @@
-#include "KitFixture.h"
+#include "KitLookFixture.h"
 
 #include "kit/TextField.h"
 
@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPixmap>
-#include <QScreen>
 #include <QStyle>
 
 #include <vector>
@@ -18,12 +17,14 @@ using kit::Kind;
 // exactly as the application's style draws it: on the screen and in a grab, the first time and from
 // what was kept, in every state a field can be in, on the page and on a group box, and when a field
 // repaints alone over what its parent drew under it.
-class TextFieldLooks : public KitFixture
+class TextFieldLooks : public KitLookFixture
 {
 protected:
     void SetUp() override
     {
-        KitFixture::SetUp();
+        KitLookFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         build({
             {"GroupBox1", Kind::GroupBox, "", 0, 300, 10, 400, 200, "  Packet", "", ""},
             {"TextField1", Kind::TextField, "GroupBox1", 0, 10, 30, 160, 21, "31F0FF1D", "", ""},
@@ -49,7 +50,7 @@ protected:
     QImage onScreen()
     {
         canvas->repaint();
-        return canvas->screen()->grabWindow(canvas->winId()).toImage();
+        return windowOnScreen();
     }
 
     // The window with every field drawn by the application's style itself.
@@ -80,7 +81,7 @@ protected:
     QStyle* own = nullptr;
 };
 
-TEST_F(TextFieldLooks, PanelsLookAsTheStyleDrawsThem)
+TEST_P(TextFieldLooks, PanelsLookAsTheStyleDrawsThem)
 {
     ASSERT_FALSE(onScreen().isNull());
     looks("at the start");
@@ -93,14 +94,14 @@ TEST_F(TextFieldLooks, PanelsLookAsTheStyleDrawsThem)
     looks("enabled and disabled the other way round");
 }
 
-TEST_F(TextFieldLooks, AFieldRepaintedAloneLooksAsTheStyleDrawsIt)
+TEST_P(TextFieldLooks, AFieldRepaintedAloneLooksAsTheStyleDrawsIt)
 {
     auto& field = form->get<kit::TextField>("TextField1");
     const auto screenAfterText = [&](const QString& text) {
         field.setText(text);
         // Only the field is repainted: its group box draws under it and nothing else.
         QCoreApplication::processEvents();
-        return canvas->screen()->grabWindow(canvas->winId()).toImage();
+        return windowOnScreen();
     };
     for (const char* text : {"31F0FF1D", "300005A5", "30100", "31F0FF1D"}) {
         const QImage drawn = screenAfterText(QString::fromLatin1(text));
@@ -114,3 +115,6 @@ TEST_F(TextFieldLooks, AFieldRepaintedAloneLooksAsTheStyleDrawsIt)
         EXPECT_EQ(drawn, expectedBack) << text;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Environments, TextFieldLooks, ::testing::ValuesIn(lookEnvironments()),
+                         lookEnvironmentName);
