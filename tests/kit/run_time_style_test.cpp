@@ -17,8 +17,8 @@ using kit::Kind;
 
 // A desktop theme sets another application style while the program runs. The text fields and the
 // lists' scroll bars draw through styles of the kit's own, and the lists' cells from pictures they
-// keep; they must then draw as the new style draws them, the first time and after the style
-// changed back.
+// keep; they must then draw as the new style draws them, the first time, after the style changed
+// back, and in a style the program made itself.
 class StyleSetWhileRunning : public KitFixture
 {
 };
@@ -65,6 +65,11 @@ TEST_F(StyleSetWhileRunning, TextFieldsListsAndScrollBarsDrawInTheNewStyle)
         asTheApplicationsStyleDrawsIt(bar, "the scroll bar in " + name);
         cellsAsTheStyleDrawsThem("the cells in " + name);
     }
+    // A style of the program's own has no name a style can be made from.
+    QApplication::setStyle(new QProxyStyle(QStyleFactory::create(other)));
+    QCoreApplication::processEvents();
+    asTheApplicationsStyleDrawsIt(edit, "the text field in a style of the program's own");
+    asTheApplicationsStyleDrawsIt(bar, "the scroll bar in a style of the program's own");
 }
 
 // The cells kept were drawn by the list's style; a list given another keeps none of them, even one
