@@ -15,6 +15,7 @@
 #include "platform/ShellRunner.h"
 #include "ui/main_window/MainWindow.h"
 #include "shared/UserMessage.h"
+#include "transport/PacketArea.h"
 
 #include <QApplication>
 
@@ -36,6 +37,7 @@ Application::~Application()
     if (context_.form && context_.services.shell)
         context_.services.shell->finishLeftRunning();
     context_.form = nullptr;
+    context_.packetArea.reset();
     context_.window = nullptr;
 }
 
@@ -59,6 +61,7 @@ void Application::open()
     window_ = std::make_unique<ui::MainWindow>(context_.services, handlers_);
     context_.window = window_.get();
     context_.form = &window_->form();
+    transport::PacketArea::resolve(context_);
     context_.form->setManualTimers(manualTimers_);
     window_->setMenuBar(MainMenuBar::build(window_.get(), context_));
     auto* leaveGuard = new LeaveGuard(

@@ -8,6 +8,7 @@
 #include "mcu/SlaveTable.h"
 #include "transport/ReplyJudge.h"
 #include "transport/ReplyTexts.h"
+#include "transport/PacketArea.h"
 
 namespace mcu {
 
@@ -31,7 +32,7 @@ void ScanReplies::versionRead(shared::AppContext& c)
     if (n >= 0 && n < SlaveTable::Count) {
         const Slave& slave = SlaveTable::slave(n);
         auto& label = c.get<kit::Label>(slave.versionLabel);
-        label.setText(transport::ReplyJudge::versionText(c.get<kit::TextField>("TextField2").text()));
+        label.setText(transport::ReplyJudge::versionText(transport::PacketArea::of(c).rxHex.text()));
         label.setTextColor(transport::ReplyTexts::VersionColor);
         c.get<kit::CheckBox>(slave.box).setEnabled(true);
         m.*slave.detected = 1;

@@ -7,6 +7,7 @@
 #include "kit/RadioButton.h"
 #include "kit/TextField.h"
 #include "mcu/SlaveTable.h"
+#include "transport/PacketArea.h"
 
 namespace mcu {
 
@@ -58,8 +59,9 @@ void SlaveMask::release(shared::AppContext& c)
 
 void SlaveMask::send(shared::AppContext& c, int mask)
 {
-    c.get<kit::TextField>("TextField1").setText(writeRequest(c.get<kit::Label>("Label44").text(), mask));
-    c.get<kit::PushButton>("PushButton1").push();
+    transport::PacketArea::of(c).tx.setText(
+        writeRequest(transport::PacketArea::of(c).nextPacket.text(), mask));
+    transport::PacketArea::of(c).send.push();
 }
 
 } // namespace mcu

@@ -17,6 +17,7 @@
 #include "script/record/Recorder.h"
 #include "shared/UserMessage.h"
 #include "transport/PacketLog.h"
+#include "transport/PacketArea.h"
 
 namespace mcu {
 
@@ -65,7 +66,8 @@ void SlaveScan::push(shared::AppContext& c)
     const int function = n >= 0 && n < SlaveTable::Count
                              ? c.get<kit::PopupMenu>(SlaveTable::slave(n).functionPopup).listIndex()
                              : 0;
-    const ScanStep::Step step = ScanStep::next(state, function, c.get<kit::Label>("Label44").text());
+    const ScanStep::Step step =
+        ScanStep::next(state, function, transport::PacketArea::of(c).nextPacket.text());
     m.SLAVE_VER_READ_MODE = step.verReadMode;
     m.DETECT_ACK = 0;
     m.SLAVE_SCAN_MODE = 1;
@@ -84,8 +86,8 @@ void SlaveScan::push(shared::AppContext& c)
         endStep(c);
         return;
     }
-    c.get<kit::TextField>("TextField1").setText(step.request);
-    c.get<kit::PushButton>("PushButton1").push();
+    transport::PacketArea::of(c).tx.setText(step.request);
+    transport::PacketArea::of(c).send.push();
 }
 
 void SlaveScan::startOver(shared::AppContext& c)

@@ -18,6 +18,7 @@
 #include "script/record/Recorder.h"
 #include "panel_replay/NoPushTables.h"
 #include "shared/UserMessage.h"
+#include "transport/PacketArea.h"
 
 namespace script::replay {
 
@@ -144,7 +145,7 @@ ReplayOutcome characterRow(shared::AppContext& c, const ReplayAction&, const QSt
     if (CharacterList::takeEntry(c, row)) {
         c.get<kit::Listbox>("Listbox4").setListIndex(row, kit::Fire::Never);
         if (m.Char_Len < peripherals::lcd::CharacterStream::FilledPairs)
-            c.get<kit::TextField>("TextField1").setText(m.Temp_LCD_4C_stream);
+            transport::PacketArea::of(c).tx.setText(m.Temp_LCD_4C_stream);
     } else {
         m.Selected_LCD_Line = row;
         shared::showMessage(c, CharacterList::badRowMessage());

@@ -4,6 +4,7 @@
 #include "kit/Label.h"
 #include "kit/PushButton.h"
 #include "kit/TextField.h"
+#include "transport/PacketArea.h"
 
 namespace peripherals {
 
@@ -21,13 +22,13 @@ QString PairWrite::request(bool slaveRole, const QString& packetDigit, const QSt
 
 QString PairWrite::packetDigit(const shared::AppContext& c)
 {
-    return c.get<kit::Label>("Label44").text();
+    return transport::PacketArea::of(c).nextPacket.text();
 }
 
 void PairWrite::send(shared::AppContext& c, const QString& request)
 {
-    c.get<kit::TextField>("TextField1").setText(request);
-    c.get<kit::PushButton>("PushButton1").push();
+    transport::PacketArea::of(c).tx.setText(request);
+    transport::PacketArea::of(c).send.push();
 }
 
 } // namespace peripherals

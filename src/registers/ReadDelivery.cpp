@@ -12,6 +12,7 @@
 #include "script/record/Recorder.h"
 #include "transport/ReplyJudge.h"
 #include "transport/ReplyTexts.h"
+#include "transport/PacketArea.h"
 
 namespace registers {
 
@@ -30,7 +31,7 @@ void ReadDelivery::deliver(shared::AppContext& c)
 
 bool ReadDelivery::compareRegisters(shared::AppContext& c)
 {
-    const QString rx = c.get<kit::TextField>("TextField2").text();
+    const QString rx = transport::PacketArea::of(c).rxHex.text();
     auto& modes = c.get<kit::PopupMenu>("PopupMenu45");
     qsizetype position = 0;
     bool failed = false;
@@ -69,7 +70,7 @@ void ReadDelivery::verdict(shared::AppContext& c, bool compareFailed)
             auto& list = c.get<kit::Listbox>("Listbox1");
             list.setCell(row, script::record::Result,
                          compareFailed ? QStringLiteral("FAIL") : QStringLiteral("PASS"));
-            list.setCell(row, script::record::Rdat, c.get<kit::TextField>("TextField2").text());
+            list.setCell(row, script::record::Rdat, transport::PacketArea::of(c).rxHex.text());
         }
     }
     if (compareFailed) {

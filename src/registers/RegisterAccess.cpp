@@ -15,6 +15,7 @@
 #include "script/record/Recorder.h"
 #include "shared/UserMessage.h"
 #include "transport/PacketLog.h"
+#include "transport/PacketArea.h"
 
 #include <iterator>
 #include <vector>
@@ -84,7 +85,7 @@ void RegisterAccess::execute(shared::AppContext& c)
     in.operation = c.get<kit::PopupMenu>("PopupMenu12").listIndex();
     in.slaveRole = c.get<kit::RadioButton>("RadioButton15").value();
     in.selectedSlaves = m.SELECT_SLAVE_COUNT;
-    in.packetDigit = c.get<kit::Label>("Label44").text();
+    in.packetDigit = transport::PacketArea::of(c).nextPacket.text();
     // Only a selected row's caption and value are ever looked at; the caption is read after the
     // entries, which may have just written it.
     for (const SelectedRow& s : selected)
@@ -106,8 +107,8 @@ void RegisterAccess::execute(shared::AppContext& c)
     // Only a request that goes out marks its reply as the register tab's: left set by a refusal,
     // the next read of any other kind (a scan probe) would be judged as a register read.
     m.IREG_READ_flag = 1;
-    c.get<kit::TextField>("TextField1").setText(r.request);
-    c.get<kit::PushButton>("PushButton1").push();
+    transport::PacketArea::of(c).tx.setText(r.request);
+    transport::PacketArea::of(c).send.push();
 }
 
 void RegisterAccess::operationChanged(shared::AppContext& c)

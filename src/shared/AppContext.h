@@ -13,12 +13,16 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 namespace ui {
 class MainWindow;
 }
 namespace peripherals::motor {
 class Window2;
+}
+namespace transport {
+struct PacketArea;
 }
 
 namespace shared {
@@ -54,6 +58,8 @@ struct AppContext
     } line;
     // What the board may still send for requests given up, which no later reply may take in.
     OwedReplies owed;
+    // The transport's controls, resolved once the window is built (transport::PacketArea::of).
+    std::shared_ptr<const transport::PacketArea> packetArea;
     // Where the transport hands each judged reply on: the register tab, the play, the slave scan.
     ReplyConsumers replies;
     // Asked before anything reaches the board or connects to it: a programmer may be writing it.

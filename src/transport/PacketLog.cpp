@@ -3,6 +3,7 @@
 #include "shared/AppContext.h"
 #include "kit/CheckBox.h"
 #include "kit/TextField.h"
+#include "transport/PacketArea.h"
 
 namespace transport {
 
@@ -24,7 +25,7 @@ QString PacketLog::appended(const QString& log, const QString& entry)
 
 void PacketLog::append(shared::AppContext& c, const QString& entry)
 {
-    auto& log = c.get<kit::TextField>("TextField41");
+    auto& log = PacketArea::of(c).log;
     if (log.text().size() + entry.size() <= Limit)
         log.appendText(entry);
     else
@@ -33,8 +34,8 @@ void PacketLog::append(shared::AppContext& c, const QString& entry)
 
 void PacketLog::clearBeforeRequest(shared::AppContext& c)
 {
-    if (c.get<kit::CheckBox>("CheckBox105").value())
-        c.get<kit::TextField>("TextField41").setText(QString());
+    if (PacketArea::of(c).autoClearLog.value())
+        PacketArea::of(c).log.setText(QString());
 }
 
 } // namespace transport

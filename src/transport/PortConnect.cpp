@@ -12,6 +12,7 @@
 #include "shared/ReplyConsumers.h"
 #include "transport/TransportTexts.h"
 #include "shared/UserMessage.h"
+#include "transport/PacketArea.h"
 
 namespace transport {
 
@@ -27,7 +28,7 @@ namespace {
 // The system's ports as it enumerates them now; Connect opens by an index into this enumeration.
 QStringList enumeratedPorts(shared::AppContext& c)
 {
-    auto& serial = c.get<kit::SerialPort>("Serial1");
+    auto& serial = PacketArea::of(c).serial;
     const int n = serial.portCount();
     QStringList names;
     for (int i = 0; i < n; ++i)
@@ -77,7 +78,7 @@ void PortConnect::connect(shared::AppContext& c)
     if (index == -1)
         return;
 
-    auto& serial = c.get<kit::SerialPort>("Serial1");
+    auto& serial = PacketArea::of(c).serial;
     if (!serial.open(index)) {
         const QString port = popup.text();
         // No port is open now, and Connect runs only on a change: left showing the port, the popup
@@ -100,13 +101,13 @@ void PortConnect::connect(shared::AppContext& c)
     // Only the first Connect of a run probes the version. Arming the timer again later would make
     // its firing a false time-out (and a resend) of a request that has long been answered.
     if (m.timer_action_state == 0) {
-        auto& timer = c.get<kit::Timer>("Timer1");
+        auto& timer = PacketArea::of(c).transactionTimer;
         timer.setPeriod(ProbeDelayMs);
         timer.setMode(1);
         timer.start();
     }
-    c.get<kit::Label>("Label6").setText(TransportTexts::waitForTransaction());
-    c.get<kit::PushButton>("PushButton1").setEnabled(true);
+    PacketArea::of(c).status.setText(TransportTexts::waitForTransaction());
+    PacketArea::of(c).send.setEnabled(true);
     c.get<kit::PushButton>("PushButton14").setEnabled(true);
 
     // Lock the role choice; only enabled states change, so no role handler runs.

@@ -12,6 +12,7 @@
 #include "transport/ReplyTexts.h"
 #include "transport/TransportTexts.h"
 #include "shared/UserMessage.h"
+#include "transport/PacketArea.h"
 
 namespace transport {
 
@@ -27,15 +28,15 @@ void PortLoss::lost(shared::AppContext& c)
 
     abandonTransaction(c);
     shared::ReplyConsumers::hand(c.replies.playFailed, c, TransportTexts::portLost());
-    c.get<kit::SerialPort>("Serial1").close();
+    PacketArea::of(c).serial.close();
 
     // As before the first Connect: nothing can be sent until a port is chosen again, and choosing
     // the same row again is a change that connects.
-    c.get<kit::PushButton>("PushButton1").setEnabled(false);
+    PacketArea::of(c).send.setEnabled(false);
     c.get<kit::PushButton>("PushButton14").setEnabled(false);
     ports.setListIndex(-1, kit::Fire::Never);
 
-    auto& status = c.get<kit::Label>("Label6");
+    auto& status = PacketArea::of(c).status;
     status.setTextColor(ReplyTexts::FailureColor);
     status.setText(TransportTexts::portLost());
     // Last, once nothing is left running: the box waits for the user.
@@ -46,7 +47,7 @@ void PortLoss::abandonTransaction(shared::AppContext& c)
 {
     auto& m = c.m;
     // Its time-out would only resend to a closed port, and its reply can no longer come.
-    c.get<kit::Timer>("Timer1").stop();
+    PacketArea::of(c).transactionTimer.stop();
     m.Executing_Command = 0;
     m.retry_count = 0;
     ReplyJudge::clearAccumulator(m);

@@ -10,6 +10,7 @@
 #include "transport/SendOperation.h"
 #include "transport/TransactionStep.h"
 #include "shared/UserMessage.h"
+#include "transport/PacketArea.h"
 
 namespace transport {
 
@@ -37,7 +38,7 @@ void ReplyReceiver::run(shared::AppContext& context, const std::shared_ptr<Guard
         guard->deferred = true;
         return;
     }
-    auto& serial = context.get<kit::SerialPort>("Serial1");
+    auto& serial = PacketArea::of(context).serial;
     do {
         guard->deferred = false;
         struct Depth
@@ -58,7 +59,7 @@ void ReplyReceiver::receive(shared::AppContext& c, const std::shared_ptr<Guard>&
     auto& m = c.m;
     ReceiveEvent event;
     m.separate_last_hex_string.clear();
-    const QByteArray chunk = c.get<kit::SerialPort>("Serial1").readAll();
+    const QByteArray chunk = PacketArea::of(c).serial.readAll();
     const QString hex = ReplyJudge::accumulate(m, chunk);
     const bool outstanding = m.Executing_Command == 1;
     if (outstanding)

@@ -14,6 +14,7 @@
 #include "transport/Request.h"
 #include "transport/TransportTexts.h"
 #include "shared/UserMessage.h"
+#include "transport/PacketArea.h"
 
 #include <utility>
 
@@ -28,13 +29,13 @@ void SendOperation::bind(kit::HandlerTable& table, shared::AppContext& context)
 void SendOperation::resend(shared::AppContext& c)
 {
     c.line.resending = true;
-    c.get<kit::PushButton>("PushButton1").push();
+    PacketArea::of(c).send.push();
     c.line.resending = false;
 }
 
 bool SendOperation::awaitingReply(const shared::AppContext& c)
 {
-    return c.m.Executing_Command == 1 && c.get<kit::Timer>("Timer1").isRunning();
+    return c.m.Executing_Command == 1 && PacketArea::of(c).transactionTimer.isRunning();
 }
 
 bool SendOperation::refusedWhileAwaiting(shared::AppContext& c)
@@ -61,13 +62,13 @@ bool SendOperation::refusedNew(shared::AppContext& c)
     const bool awaiting = awaitingReply(c);
     // A slave scan keeps its own way with a closed port: each step times out and the scan runs
     // to its end, where a refused step would leave it waiting for good.
-    const bool closed = !c.get<kit::SerialPort>("Serial1").isOpen() && m.SLAVE_SCAN_MODE != 1;
+    const bool closed = !PacketArea::of(c).serial.isOpen() && m.SLAVE_SCAN_MODE != 1;
     if (!awaiting && !closed)
         return false;
     // The builder that pushed has already put its request into the TX field and marked it as its
     // own; the request on the line is judged by both when its reply comes, so they are put back.
     if (awaiting) {
-        c.get<kit::TextField>("TextField1").setText(c.line.text);
+        PacketArea::of(c).tx.setText(c.line.text);
         m.IREG_READ_flag = c.line.registerFlag;
     } else if (m.Executing_Command == 0) {
         m.IREG_READ_flag = 0;
@@ -88,15 +89,15 @@ void SendOperation::send(shared::AppContext& c)
         // and neither is anything received before it goes out. A write left waiting after its
         // time-out is given up here.
         m.retry_count = 0;
-        c.get<kit::Label>("Label31").setText(QStringLiteral("0"));
+        PacketArea::of(c).retryCount.setText(QStringLiteral("0"));
         giveUp(c);
         ReplyJudge::clearAccumulator(m);
     }
     c.owed.cancelSettle();
-    auto& tx = c.get<kit::TextField>("TextField1");
-    auto& timer = c.get<kit::Timer>("Timer1");
-    auto& sendButton = c.get<kit::PushButton>("PushButton1");
-    auto& serial = c.get<kit::SerialPort>("Serial1");
+    auto& tx = PacketArea::of(c).tx;
+    auto& timer = PacketArea::of(c).transactionTimer;
+    auto& sendButton = PacketArea::of(c).send;
+    auto& serial = PacketArea::of(c).serial;
 
     // A board whose flash is being written cannot answer. A resend gives its request up, so that
     // nothing is left waiting for a reply that cannot come; a play is over before the user is told.
@@ -109,7 +110,7 @@ void SendOperation::send(shared::AppContext& c)
         return;
     }
 
-    c.get<kit::TextField>("TextField2").setText(QString());
+    PacketArea::of(c).rxHex.setText(QString());
     sendButton.setEnabled(false);
     m.Executing_Command = 1;
     const QString t = tx.text();
@@ -118,10 +119,10 @@ void SendOperation::send(shared::AppContext& c)
     else
         timer.setPeriod(isReadRequest(t) ? ReadTimeoutMs : WriteTimeoutMs);
     timer.setMode(1);
-    c.get<kit::Label>("Label6").setText(TransportTexts::waitForTransaction());
+    PacketArea::of(c).status.setText(TransportTexts::waitForTransaction());
     m.request_data_count = 0;
     m.data_count = 0;
-    c.get<kit::TextField>("TextField3").setText(QString());
+    PacketArea::of(c).rxDecimal.setText(QString());
     if (serial.isOpen()) {
         serial.flush();
         serial.waitUntilSent();
@@ -166,12 +167,12 @@ void SendOperation::clearLog(shared::AppContext& c)
     m.separate_last_hex_string.clear();
     for (const char* field : {"TextField1", "TextField2", "TextField3", "TextField41"})
         c.get<kit::TextField>(field).setText(QString());
-    auto& status = c.get<kit::Label>("Label6");
+    auto& status = PacketArea::of(c).status;
     status.setTextColor(0x000000);
     m.retry_count = 0;
     status.setText(TransportTexts::waitForTransaction());
-    c.get<kit::Label>("Label31").setText(QStringLiteral("0"));
-    c.get<kit::Timer>("Timer1").stop();
+    PacketArea::of(c).retryCount.setText(QStringLiteral("0"));
+    PacketArea::of(c).transactionTimer.stop();
     c.get<kit::Timer>("Timer2").stop();
     m.Executing_Command = 0;
     // An abandoned register read must not deliver into the register fields later.

@@ -13,15 +13,16 @@
 #include "transport/ReplyJudge.h"
 #include "transport/ReplyTexts.h"
 #include "transport/SendOperation.h"
+#include "transport/PacketArea.h"
 
 namespace transport {
 
 void TransactionStep::run(shared::AppContext& c, ReceiveEvent& event, bool settled)
 {
     auto& m = c.m;
-    c.get<kit::TextField>("TextField2").setText(m.conv_rcv_hex_stream);
+    PacketArea::of(c).rxHex.setText(m.conv_rcv_hex_stream);
     event.scanTransaction = m.SLAVE_SCAN_MODE == 1;
-    const QString tx = c.get<kit::TextField>("TextField1").text();
+    const QString tx = PacketArea::of(c).tx.text();
     const auto verdict = c.owed.isEmpty() ? ReplyJudge::judge(tx, m.one_block_string_count,
                                                               m.separate_last_hex_string, m.expect_data_count)
                                           : placeAmongOwed(c, event, tx, settled);
@@ -39,7 +40,7 @@ void TransactionStep::run(shared::AppContext& c, ReceiveEvent& event, bool settl
         readComplete(c, event);
         break;
     case ReplyJudge::Verdict::Incomplete:
-        c.get<kit::PushButton>("PushButton1").setEnabled(true);
+        PacketArea::of(c).send.setEnabled(true);
         break;
     }
 }
@@ -64,14 +65,14 @@ ReplyJudge::Verdict TransactionStep::placeAmongOwed(shared::AppContext& c, Recei
     m.conv_rcv_hex_stream = m.conv_rcv_hex_stream.mid(p.from, p.length);
     m.one_block_string_count = p.length;
     m.separate_last_hex_string = m.conv_rcv_hex_stream.right(2);
-    c.get<kit::TextField>("TextField2").setText(m.conv_rcv_hex_stream);
+    PacketArea::of(c).rxHex.setText(m.conv_rcv_hex_stream);
     return p.verdict;
 }
 
 void TransactionStep::writeAcknowledged(shared::AppContext& c, ReceiveEvent& event)
 {
     succeed(c, event, ReplyTexts::WriteSuccessColor, ReplyTexts::writeSuccess());
-    c.get<kit::PushButton>("PushButton1").setEnabled(true);
+    PacketArea::of(c).send.setEnabled(true);
     c.get<kit::PushButton>("PushButton14").setEnabled(true);
     endRegisterAccess(c);
     if (event.scanTransaction)
@@ -85,7 +86,7 @@ void TransactionStep::readComplete(shared::AppContext& c, ReceiveEvent& event)
     auto& m = c.m;
     const ReplyJudge::ReadReply reply = ReplyJudge::walkRead(m.conv_rcv_hex_stream);
     // The data are stored and listed before the trailer is judged, so a bad reply shows them too.
-    c.get<kit::TextField>("TextField3").appendText(ReplyJudge::storeRead(m, reply));
+    PacketArea::of(c).rxDecimal.appendText(ReplyJudge::storeRead(m, reply));
     if (!reply.trailerOk) {
         badReply(c, event, ReplyFault::CC);
         return;
@@ -94,7 +95,7 @@ void TransactionStep::readComplete(shared::AppContext& c, ReceiveEvent& event)
     if (m.IREG_READ_flag == 1)
         shared::ReplyConsumers::hand(c.replies.registerRead, c);
     showVersion(c);
-    c.get<kit::PushButton>("PushButton1").setEnabled(true);
+    PacketArea::of(c).send.setEnabled(true);
     c.get<kit::PushButton>("PushButton14").setEnabled(true);
     if (m.SLAVE_SCAN_MODE == 1 && m.SLAVE_VER_READ_MODE == 1)
         shared::ReplyConsumers::hand(c.replies.scanVersionRead, c);
@@ -106,13 +107,13 @@ void TransactionStep::succeed(shared::AppContext& c, ReceiveEvent& event, unsign
                               const QString& status)
 {
     auto& m = c.m;
-    c.get<kit::Timer>("Timer1").stop();
+    PacketArea::of(c).transactionTimer.stop();
     addConvertedCode(c);
     m.Executing_Command = 0;
     ReplyJudge::clearAccumulator(m);
     m.data_count = 0;
     m.retry_count = 0;
-    auto& label = c.get<kit::Label>("Label6");
+    auto& label = PacketArea::of(c).status;
     label.setTextColor(color);
     label.setText(status);
     event.success = !event.scanTransaction;
@@ -130,12 +131,12 @@ void TransactionStep::badReply(shared::AppContext& c, ReceiveEvent& event, Reply
         return;
     }
     const ReplyTexts::FaultInfo& fault = ReplyTexts::fault(code);
-    auto& send = c.get<kit::PushButton>("PushButton1");
+    auto& send = PacketArea::of(c).send;
     send.setEnabled(true);
     if (fault.enablesPortExecute)
         c.get<kit::PushButton>("PushButton14").setEnabled(true);
     m.retry_count += 1;
-    c.get<kit::Label>("Label31").setText(QString::number(m.retry_count));
+    PacketArea::of(c).retryCount.setText(QString::number(m.retry_count));
     SendOperation::resend(c);
 }
 
@@ -144,17 +145,17 @@ void TransactionStep::finalFailure(shared::AppContext& c, ReceiveEvent& event, R
     auto& m = c.m;
     const ReplyTexts::FaultInfo& fault = ReplyTexts::fault(code);
     // Off for good: no later time-out may resend this request or report it a second time.
-    c.get<kit::Timer>("Timer1").stop();
+    PacketArea::of(c).transactionTimer.stop();
     addConvertedCode(c);
     m.Executing_Command = 0;
     m.retry_count = 0;
     if (code == ReplyFault::CC)
         m.data_count = 0;
-    auto& label = c.get<kit::Label>("Label6");
+    auto& label = PacketArea::of(c).status;
     if (fault.statusTurnsRed)
         label.setTextColor(ReplyTexts::FailureColor);
     label.setText(fault.status);
-    c.get<kit::PushButton>("PushButton1").setEnabled(true);
+    PacketArea::of(c).send.setEnabled(true);
     if (fault.enablesPortExecute)
         c.get<kit::PushButton>("PushButton14").setEnabled(true);
     endRegisterAccess(c);
@@ -175,15 +176,15 @@ void TransactionStep::addConvertedCode(shared::AppContext& c)
     if (!c.get<kit::CheckBox>("CheckBox107").value())
         return;
     auto& list = c.get<kit::Listbox>("Listbox7");
-    list.addRow({QString::number(list.listCount() + 1), c.get<kit::TextField>("TextField1").text()});
+    list.addRow({QString::number(list.listCount() + 1), PacketArea::of(c).tx.text()});
 }
 
 void TransactionStep::showVersion(shared::AppContext& c)
 {
-    if (!ReplyJudge::isVersionProbe(c.get<kit::TextField>("TextField1").text()))
+    if (!ReplyJudge::isVersionProbe(PacketArea::of(c).tx.text()))
         return;
     auto& version = c.get<kit::Label>("Label10");
-    version.setText(ReplyJudge::versionText(c.get<kit::TextField>("TextField2").text()));
+    version.setText(ReplyJudge::versionText(PacketArea::of(c).rxHex.text()));
     version.setTextColor(ReplyTexts::VersionColor);
 }
 

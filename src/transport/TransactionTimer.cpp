@@ -12,6 +12,7 @@
 #include "transport/SendOperation.h"
 #include "transport/TransportTexts.h"
 #include "shared/UserMessage.h"
+#include "transport/PacketArea.h"
 
 namespace transport {
 
@@ -23,13 +24,13 @@ void TransactionTimer::bind(kit::HandlerTable& table, shared::AppContext& contex
 void TransactionTimer::fired(shared::AppContext& c)
 {
     auto& m = c.m;
-    auto& tx = c.get<kit::TextField>("TextField1");
-    auto& send = c.get<kit::PushButton>("PushButton1");
+    auto& tx = PacketArea::of(c).tx;
+    auto& send = PacketArea::of(c).send;
 
     if (m.timer_action_state == 0) {
         // The probe through the master carries the current packet number; the direct one always F.
         if (c.get<kit::RadioButton>("RadioButton10").value())
-            tx.setText(QStringLiteral("B1") + c.get<kit::Label>("Label44").text() + QStringLiteral("1FF00"));
+            tx.setText(QStringLiteral("B1") + PacketArea::of(c).nextPacket.text() + QStringLiteral("1FF00"));
         else
             tx.setText(QStringLiteral("31F0FF"));
         m.timer_action_state = 1;
@@ -50,7 +51,7 @@ void TransactionTimer::fired(shared::AppContext& c)
     m.expect_data_count = 0;
     m.request_data_count = 0;
     m.data_count = 0;
-    auto& status = c.get<kit::Label>("Label6");
+    auto& status = PacketArea::of(c).status;
     status.setText(TransportTexts::timedOut());
     send.setEnabled(true);
     c.get<kit::PushButton>("PushButton14").setEnabled(true);
@@ -70,7 +71,7 @@ void TransactionTimer::fired(shared::AppContext& c)
     if (isReadRequest(t)) {
         if (m.retry_count <= MaxReadResends - 1) {
             m.retry_count += 1;
-            c.get<kit::Label>("Label31").setText(QString::number(m.retry_count));
+            PacketArea::of(c).retryCount.setText(QString::number(m.retry_count));
             SendOperation::resend(c);
         } else {
             m.Executing_Command = 0;

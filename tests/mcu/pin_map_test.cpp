@@ -14,6 +14,7 @@
 #include "support/RecordedRows.h"
 #include "support/WindowRig.h"
 #include "ui/main_window/WindowDesign.h"
+#include "transport/PacketArea.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,7 @@ protected:
         rig.build();
         context.services = rig.services;
         context.form = &rig.form();
+        transport::PacketArea::resolve(context);
         radio("RadioButton11").setValue(true, kit::Fire::Never);
     }
 

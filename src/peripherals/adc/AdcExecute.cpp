@@ -13,6 +13,7 @@
 #include "script/record/Recorder.h"
 #include "shared/UserMessage.h"
 #include "transport/PacketLog.h"
+#include "transport/PacketArea.h"
 
 namespace peripherals::adc {
 
@@ -32,7 +33,7 @@ AdcRequest::Input AdcExecute::input(const shared::AppContext& c)
     AdcRequest::Input in;
     in.slaveRole = c.get<kit::RadioButton>("RadioButton15").value();
     in.selectedSlaves = c.m.SELECT_SLAVE_COUNT;
-    in.packetDigit = c.get<kit::Label>("Label44").text();
+    in.packetDigit = transport::PacketArea::of(c).nextPacket.text();
     in.mux = c.m.AD_MUX;
     in.reference = c.m.Vref_mode;
     in.mode = c.m.Sampling_mode;
@@ -80,8 +81,8 @@ void AdcExecute::send(shared::AppContext& c, const AdcRequest::Result& r, const 
     if (c.get<kit::PushButton>(button).enabled() && script::record::Recorder::isOn(c))
         script::record::Recorder::record(c, {command, QString(), AdcCommandTable::pushGroup()});
     script::record::Recorder::tickMark(c);
-    c.get<kit::TextField>("TextField1").setText(r.request);
-    c.get<kit::PushButton>("PushButton1").push();
+    transport::PacketArea::of(c).tx.setText(r.request);
+    transport::PacketArea::of(c).send.push();
 }
 
 } // namespace peripherals::adc

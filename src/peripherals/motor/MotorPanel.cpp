@@ -20,6 +20,7 @@
 #include "script/record/Recorder.h"
 #include "shared/UserMessage.h"
 #include "transport/PacketLog.h"
+#include "transport/PacketArea.h"
 
 namespace peripherals::motor {
 
@@ -48,8 +49,8 @@ void message(shared::AppContext& c, MotorChecks::Refusal refusal)
 
 void send(shared::AppContext& c, const QString& request)
 {
-    c.get<kit::TextField>("TextField1").setText(request);
-    c.get<kit::PushButton>("PushButton1").push();
+    transport::PacketArea::of(c).tx.setText(request);
+    transport::PacketArea::of(c).send.push();
 }
 
 DriverLines driverLines(const shared::Module1& m, int motorRow)
@@ -175,7 +176,7 @@ MotorPacket::Input MotorPanel::takePanel(shared::AppContext& c)
 
     MotorSettings::store(m, c.get<kit::PopupMenu>("PopupMenu2").listIndex());
     in.slaveRole = c.get<kit::RadioButton>("RadioButton15").value();
-    in.packetDigit = c.get<kit::Label>("Label44").text();
+    in.packetDigit = transport::PacketArea::of(c).nextPacket.text();
     in.speed = m.Speed;
     in.speed2 = m.Speed2;
     in.x = driverLines(m, 1);
@@ -236,7 +237,7 @@ void MotorPanel::forcedStop(shared::AppContext& c)
         return;
     }
     script::record::Recorder::tickMark(c);
-    send(c, MotorPacket::stop(slaveRole, c.get<kit::Label>("Label44").text()));
+    send(c, MotorPacket::stop(slaveRole, transport::PacketArea::of(c).nextPacket.text()));
 }
 
 void MotorPanel::motorChosen(shared::AppContext& c)

@@ -16,6 +16,7 @@
 #include "script/record/Recorder.h"
 #include "shared/UserMessage.h"
 #include "transport/PacketLog.h"
+#include "transport/PacketArea.h"
 
 namespace peripherals::pio {
 
@@ -33,8 +34,8 @@ void recordPress(shared::AppContext& c, const char* button, const QString& comma
 
 void send(shared::AppContext& c, const QString& request)
 {
-    c.get<kit::TextField>("TextField1").setText(request);
-    c.get<kit::PushButton>("PushButton1").push();
+    transport::PacketArea::of(c).tx.setText(request);
+    transport::PacketArea::of(c).send.push();
 }
 
 void showMessage(shared::AppContext& c, const QString& text)
@@ -161,7 +162,7 @@ PioRequest::Input PioActions::input(const shared::AppContext& c)
         in.settling[std::size_t(p)] = c.get<kit::PopupMenu>(PortTable::port(p).settlingPopup).listIndex();
     in.slaveRole = c.get<kit::RadioButton>("RadioButton15").value();
     in.selectedSlaves = c.m.SELECT_SLAVE_COUNT;
-    in.packetDigit = c.get<kit::Label>("Label44").text();
+    in.packetDigit = transport::PacketArea::of(c).nextPacket.text();
     return in;
 }
 

@@ -24,6 +24,7 @@
 #include "script/record/Recorder.h"
 #include "shared/UserMessage.h"
 #include "transport/PacketLog.h"
+#include "transport/PacketArea.h"
 
 namespace registers {
 
@@ -44,8 +45,8 @@ void recordPress(shared::AppContext& c, const char* button, const QString& comma
 
 void send(shared::AppContext& c, const QString& request)
 {
-    c.get<kit::TextField>("TextField1").setText(request);
-    c.get<kit::PushButton>("PushButton1").push();
+    transport::PacketArea::of(c).tx.setText(request);
+    transport::PacketArea::of(c).send.push();
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "script/record/Recorder.h"
 #include "shared/UserMessage.h"
 #include "transport/PacketLog.h"
+#include "transport/PacketArea.h"
 
 namespace peripherals::spi_i2c {
 
@@ -29,7 +30,7 @@ SpiRequest::Input SpiExecute::input(const shared::AppContext& c)
     in.function = c.get<kit::Label>("Label119").text();
     in.slaveRole = radio("RadioButton15");
     in.selectedSlaves = c.m.SELECT_SLAVE_COUNT;
-    in.packetDigit = c.get<kit::Label>("Label44").text();
+    in.packetDigit = transport::PacketArea::of(c).nextPacket.text();
     in.clock = index("PopupMenu6");
     in.operation = index("PopupMenu9");
     in.startRegister = index("PopupMenu10");
@@ -72,7 +73,7 @@ void SpiExecute::execute(shared::AppContext& c)
     const SpiRequest::Input in = input(c);
     transport::PacketLog::clearBeforeRequest(c);
     // The trace stays in view only when a check refuses: Send empties the field first.
-    c.get<kit::TextField>("TextField2").setText(SpiRequest::addressTrace(in.address));
+    transport::PacketArea::of(c).rxHex.setText(SpiRequest::addressTrace(in.address));
 
     const SpiRequest::Result r = SpiRequest::build(in);
     if (r.refusal != SpiRequest::Refusal::None) {
@@ -83,8 +84,8 @@ void SpiExecute::execute(shared::AppContext& c)
     if (c.get<kit::PushButton>("PushButton8").enabled() && script::record::Recorder::isOn(c))
         script::record::Recorder::record(c, {SpiCommandTable::execute(), QString(), SpiCommandTable::executeGroup()});
     script::record::Recorder::tickMark(c);
-    c.get<kit::TextField>("TextField1").setText(r.request);
-    c.get<kit::PushButton>("PushButton1").push();
+    transport::PacketArea::of(c).tx.setText(r.request);
+    transport::PacketArea::of(c).send.push();
 }
 
 } // namespace peripherals::spi_i2c

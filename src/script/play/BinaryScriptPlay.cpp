@@ -16,6 +16,7 @@
 #include "script/files/ScriptFileTexts.h"
 #include "script/TextNumber.h"
 #include "shared/UserMessage.h"
+#include "transport/PacketArea.h"
 
 namespace script::replay {
 
@@ -92,9 +93,10 @@ void BinaryScriptPlay::sendLine(shared::AppContext& c)
     const int n = c.m.EXECUTING_SCRIPT_LINE;
     if (n < 0 || n > loaded.listCount() - 1)
         return;
-    const QString request = withPacketNumber(loaded.cell(n, LoadedLineColumn), c.get<kit::Label>("Label44").text());
-    c.get<kit::TextField>("TextField1").setText(request);
-    c.get<kit::PushButton>("PushButton1").push();
+    const QString request =
+        withPacketNumber(loaded.cell(n, LoadedLineColumn), transport::PacketArea::of(c).nextPacket.text());
+    transport::PacketArea::of(c).tx.setText(request);
+    transport::PacketArea::of(c).send.push();
 }
 
 } // namespace script::replay

@@ -20,6 +20,7 @@
 #include "script/edit/CommandInserter.h"
 #include "transport/SendOperation.h"
 #include "shared/UserMessage.h"
+#include "transport/PacketArea.h"
 
 #include <limits>
 
@@ -252,8 +253,8 @@ void PlayControls::end(shared::AppContext& c, const QString& status)
     c.play.cancelResume();
     c.play.on(shared::PlayMachine::Event::Ended);
     // The open transaction's time-out must not run: no resend, no message after a stop.
-    c.get<kit::Timer>("Timer1").stop();
-    c.get<kit::PushButton>("PushButton1").setEnabled(true);
+    transport::PacketArea::of(c).transactionTimer.stop();
+    transport::PacketArea::of(c).send.setEnabled(true);
     c.get<kit::PushButton>("PushButton9").setEnabled(true);
     m.Execute_loop_counter = std::numeric_limits<int>::max();
     showStatus(c, PlayTexts::StoppedColor, status);
