@@ -15,7 +15,7 @@
 #include "platform/ShellRunner.h"
 #include "ui/main_window/MainWindow.h"
 #include "shared/UserMessage.h"
-#include "transport/PacketArea.h"
+#include "app/ResolvedControls.h"
 
 #include <QApplication>
 
@@ -37,7 +37,7 @@ Application::~Application()
     if (context_.form && context_.services.shell)
         context_.services.shell->finishLeftRunning();
     context_.form = nullptr;
-    context_.packetArea.reset();
+    releaseControls(context_);
     context_.window = nullptr;
 }
 
@@ -61,7 +61,7 @@ void Application::open()
     window_ = std::make_unique<ui::MainWindow>(context_.services, handlers_);
     context_.window = window_.get();
     context_.form = &window_->form();
-    transport::PacketArea::resolve(context_);
+    resolveControls(context_);
     context_.form->setManualTimers(manualTimers_);
     window_->setMenuBar(MainMenuBar::build(window_.get(), context_));
     auto* leaveGuard = new LeaveGuard(

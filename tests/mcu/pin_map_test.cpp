@@ -14,7 +14,7 @@
 #include "support/RecordedRows.h"
 #include "support/WindowRig.h"
 #include "ui/main_window/WindowDesign.h"
-#include "transport/PacketArea.h"
+#include "app/ResolvedControls.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +54,7 @@ protected:
         rig.build();
         context.services = rig.services;
         context.form = &rig.form();
-        transport::PacketArea::resolve(context);
+        app::resolveControls(context);
         radio("RadioButton11").setValue(true, kit::Fire::Never);
     }
 

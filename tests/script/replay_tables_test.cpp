@@ -12,7 +12,7 @@
 #include "panel_replay/ReplayTables.h"
 #include "support/WindowRig.h"
 #include "ui/main_window/WindowDesign.h"
-#include "transport/PacketArea.h"
+#include "app/ResolvedControls.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +56,7 @@ protected:
         rig.build();
         context.services = rig.services;
         context.form = &rig.form();
-        transport::PacketArea::resolve(context);
+        app::resolveControls(context);
         QStringList cells(12);
         rig.get<kit::Listbox>("Listbox1").addRow(cells);
     }

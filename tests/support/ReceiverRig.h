@@ -17,7 +17,7 @@
 #include "transport/ReplyReceiver.h"
 #include "transport/SendOperation.h"
 #include "transport/TransactionTimer.h"
-#include "transport/PacketArea.h"
+#include "app/ResolvedControls.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +56,7 @@ struct ReceiverRig
         context.services = window.services;
         context.window = window.window.get();
         context.form = &window.form();
-        transport::PacketArea::resolve(context);
+        app::resolveControls(context);
         context.m.assignStartValues();
         window.fakes.board.injectAlways(SimBoard::Fault::noAnswer());
         get<kit::SerialPort>("Serial1").open(0);
