@@ -1,6 +1,9 @@
 #include "app/ResolvedControls.h"
 
 #include "shared/AppContext.h"
+#include "registers/AddressMapPage.h"
+#include "registers/RegisterPage.h"
+#include "registers/TempRegisterArea.h"
 #include "transport/PacketArea.h"
 
 namespace app {
@@ -8,11 +11,17 @@ namespace app {
 void resolveControls(shared::AppContext& c)
 {
     transport::PacketArea::resolve(c);
+    registers::RegisterPage::resolve(c);
+    registers::AddressMapPage::resolve(c);
+    registers::TempRegisterArea::resolve(c);
 }
 
 void releaseControls(shared::AppContext& c)
 {
     c.packetArea.reset();
+    c.registerPage.reset();
+    c.addressMapPage.reset();
+    c.tempRegisterArea.reset();
 }
 
 } // namespace app

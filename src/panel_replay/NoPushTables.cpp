@@ -10,6 +10,7 @@
 #include "registers/RegisterAccess.h"
 #include "registers/RegisterRowTable.h"
 #include "registers/RegisterRows.h"
+#include "registers/TempRegisterArea.h"
 #include "registers/TempRegisterTable.h"
 #include "registers/TempRegisters.h"
 #include "script/TextNumber.h"
@@ -23,6 +24,7 @@ namespace {
 using registers::RegisterAccess;
 using registers::RegisterRows;
 using registers::TempRegister;
+using registers::TempRegisterArea;
 using registers::TempRegisterMath;
 using registers::TempRegisters;
 using registers::TempRegisterTable;
@@ -51,7 +53,7 @@ ReplayOutcome byteSet(shared::AppContext& c, const ReplayAction& a, const QStrin
     const std::optional<QString> text = NoPushTables::hexByte(val1);
     if (!text)
         return ReplayOutcome::Refused;
-    c.get<kit::TextField>(reg.byteFields[std::size_t(a.index % 4)]).setText(*text);
+    TempRegisterArea::of(c).reg(reg).byte(a.index % 4).setText(*text);
     TempRegisters::showByteValue(c, reg);
     return ReplayOutcome::Done;
 }
@@ -80,7 +82,7 @@ ReplayOutcome decimalSet(shared::AppContext& c, const ReplayAction& a, const QSt
     const TempRegister& reg = TempRegisterTable::reg(a.index);
     const quint32 value = decimalValue(c, reg, val1);
     const QString text = QString::number(value);
-    c.get<kit::TextField>(reg.decimalField).setText(text);
+    TempRegisterArea::of(c).reg(reg).decimal.setText(text);
     TempRegisters::writeBytes(c, reg, TempRegisterMath::byteTexts(value, TempRegisters::width(c, reg)));
     if (reg.previous)
         c.m.*reg.previous = text;
@@ -91,7 +93,7 @@ ReplayOutcome decimalSet(shared::AppContext& c, const ReplayAction& a, const QSt
 ReplayOutcome rawDecimal(shared::AppContext& c, const ReplayAction& a, const QString& val1)
 {
     const TempRegister& reg = TempRegisterTable::reg(a.index);
-    c.get<kit::TextField>(reg.decimalField).setText(QString::number(decimalValue(c, reg, val1)));
+    TempRegisterArea::of(c).reg(reg).decimal.setText(QString::number(decimalValue(c, reg, val1)));
     return ReplayOutcome::Done;
 }
 

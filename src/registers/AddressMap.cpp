@@ -6,7 +6,9 @@
 #include "kit/HandlerTable.h"
 #include "kit/PushButton.h"
 #include "kit/TextField.h"
+#include "registers/AddressMapPage.h"
 #include "registers/HexByteField.h"
+#include "registers/RegisterPage.h"
 #include "registers/RegisterRowTable.h"
 #include "script/record/Recorder.h"
 
@@ -20,8 +22,8 @@ void setAllBoxes(shared::AppContext& c, bool ticked)
 {
     // Each box that changes runs its own handler before the next is set, so rows are recorded
     // in row order; a box already in that state runs nothing and records nothing.
-    for (const RegisterRow& row : RegisterRowTable::rows())
-        c.get<kit::CheckBox>(row.mapBox).setValue(ticked);
+    for (const AddressMapPage::Row& row : AddressMapPage::of(c).rows)
+        row.box.setValue(ticked);
 }
 
 } // namespace
@@ -49,9 +51,10 @@ QString AddressMap::clearGroup()
 
 void AddressMap::relabelRow(shared::AppContext& c, const RegisterRow& row)
 {
-    const auto& box = c.get<kit::CheckBox>(row.mapBox);
-    auto& field = c.get<kit::TextField>(row.mapField);
-    auto& select = c.get<kit::CheckBox>(row.selectBox);
+    const AddressMapPage::Row& map = AddressMapPage::of(c).row(row);
+    const auto& box = map.box;
+    auto& field = map.address;
+    auto& select = RegisterPage::of(c).row(row).select;
     const bool mapped = box.value();
     field.setEnabled(mapped);
     select.setCaption(mapped ? AddressPrefix + field.text() : box.caption());
@@ -59,8 +62,8 @@ void AddressMap::relabelRow(shared::AppContext& c, const RegisterRow& row)
 
 void AddressMap::showAddress(shared::AppContext& c, const RegisterRow& row, const QString& address)
 {
-    c.get<kit::TextField>(row.mapField).setText(address);
-    c.get<kit::CheckBox>(row.selectBox).setCaption(AddressPrefix + address);
+    AddressMapPage::of(c).row(row).address.setText(address);
+    RegisterPage::of(c).row(row).select.setCaption(AddressPrefix + address);
 }
 
 void AddressMap::relabelAll(shared::AppContext& c)
@@ -75,15 +78,15 @@ bool AddressMap::addressKeyDown(shared::AppContext& c, const RegisterRow& row, c
     recorded.command = command(row, Command::Set);
     recorded.group = group();
     // The box is not looked at: a key reaches the field only while the box enables it.
-    auto& select = c.get<kit::CheckBox>(row.selectBox);
+    auto& select = RegisterPage::of(c).row(row).select;
     return HexByteField::keyDown(
-        c, QLatin1String(row.mapField), recorded, key,
+        c, AddressMapPage::of(c).row(row).address, recorded, key,
         [&select](const QString& address) { select.setCaption(AddressPrefix + address); });
 }
 
 void AddressMap::mapBoxAction(shared::AppContext& c, const RegisterRow& row)
 {
-    const auto& box = c.get<kit::CheckBox>(row.mapBox);
+    const auto& box = AddressMapPage::of(c).row(row).box;
     if (box.enabled() && script::record::Recorder::isOn(c))
         script::record::Recorder::record(
             c, {command(row, box.value() ? Command::On : Command::Off), QString(), group()});
@@ -104,12 +107,13 @@ void AddressMap::clearChecks(shared::AppContext& c)
 
 void AddressMap::clearValues(shared::AppContext& c)
 {
-    if (c.get<kit::PushButton>("PushButton22").enabled() && script::record::Recorder::isOn(c))
+    const AddressMapPage& page = AddressMapPage::of(c);
+    if (page.clearValues.enabled() && script::record::Recorder::isOn(c))
         script::record::Recorder::record(c, {clearCommand(), QString(), clearGroup()});
     script::record::Recorder::tickMark(c);
     // Every field first, then every caption, so that no row is relabelled from an old address.
     for (const RegisterRow& row : RegisterRowTable::rows())
-        c.get<kit::TextField>(row.mapField).setText(row.hex());
+        page.row(row).address.setText(row.hex());
     relabelAll(c);
 }
 

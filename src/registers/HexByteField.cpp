@@ -11,10 +11,15 @@ namespace registers {
 bool HexByteField::keyDown(shared::AppContext& c, const QString& fieldName, script::record::RecordedRow row,
                            const QString& key, const std::function<void(const QString&)>& accepted)
 {
+    return keyDown(c, c.get<kit::TextField>(fieldName), std::move(row), key, accepted);
+}
+
+bool HexByteField::keyDown(shared::AppContext& c, kit::TextField& field, script::record::RecordedRow row,
+                           const QString& key, const std::function<void(const QString&)>& accepted)
+{
     // The key is never consumed: Tab still moves the focus on, after a refusal too.
     if (!HexByteEntry::endsEntry(key))
         return false;
-    auto& field = c.get<kit::TextField>(fieldName);
     const HexByteEntry::Result entry = HexByteEntry::check(field.text());
     if (entry.text != field.text())
         field.setText(entry.text);

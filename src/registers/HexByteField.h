@@ -6,6 +6,9 @@
 
 #include <functional>
 
+namespace kit {
+class TextField;
+}
 namespace shared {
 struct AppContext;
 }
@@ -20,6 +23,9 @@ class HexByteField
 public:
     // `row` names the command and group; the key is never consumed, so the result is false.
     // `accepted`, when given, gets the accepted text before the row is recorded.
+    static bool keyDown(shared::AppContext& context, kit::TextField& field, script::record::RecordedRow row,
+                        const QString& key, const std::function<void(const QString&)>& accepted = {});
+    // The same for a field named at run time.
     static bool keyDown(shared::AppContext& context, const QString& field, script::record::RecordedRow row,
                         const QString& key, const std::function<void(const QString&)>& accepted = {});
 };

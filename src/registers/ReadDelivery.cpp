@@ -8,6 +8,7 @@
 #include "kit/PushButton.h"
 #include "kit/TextField.h"
 #include "registers/RegisterCompare.h"
+#include "registers/RegisterPage.h"
 #include "registers/RegisterRowTable.h"
 #include "script/record/Recorder.h"
 #include "transport/ReplyJudge.h"
@@ -32,16 +33,16 @@ void ReadDelivery::deliver(shared::AppContext& c)
 bool ReadDelivery::compareRegisters(shared::AppContext& c)
 {
     const QString rx = transport::PacketArea::of(c).rxHex.text();
-    auto& modes = c.get<kit::PopupMenu>("PopupMenu45");
+    const RegisterPage& page = RegisterPage::of(c);
+    const int mode = page.compareMode.listIndex();
     qsizetype position = 0;
     bool failed = false;
     for (const RegisterRow& row : RegisterRowTable::rows()) {
-        if (!c.get<kit::CheckBox>(row.selectBox).value())
+        if (!page.row(row).select.value())
             continue;
         const QString received = rx.mid(position, 2);
-        auto& field = c.get<kit::TextField>(row.valueField);
-        switch (RegisterCompare::judge(modes.listIndex(), RegisterCompare::formOfRow(row.index), field.text(),
-                                       received)) {
+        auto& field = page.row(row).value;
+        switch (RegisterCompare::judge(mode, RegisterCompare::formOfRow(row.index), field.text(), received)) {
         case RegisterCompare::Action::Copy:
             field.setText(received);
             field.setTextColor(copiedColor);
@@ -80,7 +81,7 @@ void ReadDelivery::verdict(shared::AppContext& c, bool compareFailed)
         c.get<kit::Label>("Label65").setTextColor(transport::ReplyTexts::FailureColor);
     }
     m.IREG_READ_flag = 0;
-    c.get<kit::PushButton>("PushButton9").setEnabled(true);
+    RegisterPage::of(c).execute.setEnabled(true);
 }
 
 int ReadDelivery::verdictRow(shared::AppContext& c)

@@ -10,6 +10,8 @@
 #include "kit/PushButton.h"
 #include "kit/RadioButton.h"
 #include "kit/TextField.h"
+#include "registers/AddressMapPage.h"
+#include "registers/RegisterPage.h"
 #include "registers/RegisterRequest.h"
 #include "registers/RegisterRowTable.h"
 #include "script/record/Recorder.h"
@@ -40,33 +42,27 @@ void RegisterAccess::bind(kit::HandlerTable& table, shared::AppContext& context)
 
 std::vector<RegisterAccess::SelectedRow> RegisterAccess::selectedRows(const shared::AppContext& c)
 {
-    // The boxes are looked up once per window: a play executes the register tab for every row,
-    // and looking up 32 controls by name was the largest part of a row's own work.
-    static quint64 boxesOf = 0;
-    static std::array<kit::CheckBox*, RegisterRowTable::Count> boxes{};
-    if (boxesOf != c.form->serial()) {
-        for (std::size_t i = 0; i < boxes.size(); ++i)
-            boxes[i] = &c.get<kit::CheckBox>(RegisterRowTable::rows()[i].selectBox);
-        boxesOf = c.form->serial();
-    }
+    const RegisterPage& page = RegisterPage::of(c);
     std::vector<SelectedRow> selected;
-    for (std::size_t i = 0; i < boxes.size(); ++i)
-        if (boxes[i]->value())
-            selected.push_back({&RegisterRowTable::rows()[i], boxes[i]});
+    for (const RegisterRow& row : RegisterRowTable::rows())
+        if (page.row(row).select.value())
+            selected.push_back({&row, &page.row(row).select});
     return selected;
 }
 
-std::vector<const char*> RegisterAccess::enteredFields(const shared::AppContext& c,
-                                                       const std::vector<SelectedRow>& selected)
+std::vector<kit::TextField*> RegisterAccess::enteredFields(const shared::AppContext& c,
+                                                           const std::vector<SelectedRow>& selected)
 {
-    const bool write = c.get<kit::PopupMenu>("PopupMenu12").listIndex() == RegisterRequest::Write;
-    std::vector<const char*> fields;
+    const RegisterPage& page = RegisterPage::of(c);
+    const AddressMapPage& map = AddressMapPage::of(c);
+    const bool write = page.operation.listIndex() == RegisterRequest::Write;
+    std::vector<kit::TextField*> fields;
     for (const SelectedRow& s : selected) {
         // The address goes out as the row's caption, which the map's own entry writes.
-        if (c.get<kit::CheckBox>(s.row->mapBox).value())
-            fields.push_back(s.row->mapField);
+        if (map.row(*s.row).box.value())
+            fields.push_back(&map.row(*s.row).address);
         if (write)
-            fields.push_back(s.row->valueField);
+            fields.push_back(&page.row(*s.row).value);
     }
     return fields;
 }
@@ -74,6 +70,7 @@ std::vector<const char*> RegisterAccess::enteredFields(const shared::AppContext&
 void RegisterAccess::execute(shared::AppContext& c)
 {
     auto& m = c.m;
+    const RegisterPage& page = RegisterPage::of(c);
     // The rows are walked once: a play executes for every row of a script, and the selection is
     // not something the fields' entries change.
     const std::vector<SelectedRow> selected = selectedRows(c);
@@ -82,20 +79,20 @@ void RegisterAccess::execute(shared::AppContext& c)
     transport::PacketLog::clearBeforeRequest(c);
 
     RegisterRequest::Input in;
-    in.operation = c.get<kit::PopupMenu>("PopupMenu12").listIndex();
+    in.operation = page.operation.listIndex();
     in.slaveRole = c.get<kit::RadioButton>("RadioButton15").value();
     in.selectedSlaves = m.SELECT_SLAVE_COUNT;
     in.packetDigit = transport::PacketArea::of(c).nextPacket.text();
     // Only a selected row's caption and value are ever looked at; the caption is read after the
     // entries, which may have just written it.
     for (const SelectedRow& s : selected)
-        in.rows.append({true, s.box->caption(), c.get<kit::TextField>(s.row->valueField).text()});
+        in.rows.append({true, s.box->caption(), page.row(*s.row).value.text()});
 
     const RegisterRequest::Result r = RegisterRequest::build(in);
     if (r.refusal != RegisterRequest::Refusal::None) {
         shared::showMessage(c, RegisterRequest::message(r.refusal, in.selectedSlaves));
         if (r.refusal != RegisterRequest::Refusal::NoOperation)
-            c.get<kit::PushButton>("PushButton9").setEnabled(true);
+            page.execute.setEnabled(true);
         return;
     }
 
@@ -107,19 +104,21 @@ void RegisterAccess::execute(shared::AppContext& c)
     // Only a request that goes out marks its reply as the register tab's: left set by a refusal,
     // the next read of any other kind (a scan probe) would be judged as a register read.
     m.IREG_READ_flag = 1;
-    transport::PacketArea::of(c).tx.setText(r.request);
-    transport::PacketArea::of(c).send.push();
+    const auto& area = transport::PacketArea::of(c);
+    area.tx.setText(r.request);
+    area.send.push();
 }
 
 void RegisterAccess::operationChanged(shared::AppContext& c)
 {
-    const int index = c.get<kit::PopupMenu>("PopupMenu12").listIndex();
+    const RegisterPage& page = RegisterPage::of(c);
+    const int index = page.operation.listIndex();
     if (index < 0 || index >= int(OperationCommands.size())) {
         script::record::Recorder::tickMark(c);
         return;
     }
     // Only a read compares what comes back.
-    auto& compare = c.get<kit::PopupMenu>("PopupMenu45");
+    auto& compare = page.compareMode;
     compare.setEnabled(index == RegisterRequest::Read);
     compare.setListIndex(0);
     if (script::record::Recorder::isOn(c))
@@ -130,23 +129,25 @@ void RegisterAccess::operationChanged(shared::AppContext& c)
 
 void RegisterAccess::clearChecks(shared::AppContext& c)
 {
-    if (c.get<kit::PushButton>("PushButton10").enabled() && script::record::Recorder::isOn(c))
+    const RegisterPage& page = RegisterPage::of(c);
+    if (page.clearChecks.enabled() && script::record::Recorder::isOn(c))
         script::record::Recorder::record(c, {QLatin1String(ClearChecksCommand), QString(), RegGroup2});
     script::record::Recorder::tickMark(c);
     // Each box that was on runs its own handler, which records its row and keeps the count.
-    for (const RegisterRow& row : RegisterRowTable::rows())
-        c.get<kit::CheckBox>(row.selectBox).setValue(false);
+    for (const RegisterPage::Row& row : page.rows)
+        row.select.setValue(false);
     c.m.IREG_CHECK_COUNT = 0;
 }
 
 void RegisterAccess::clearValues(shared::AppContext& c)
 {
-    if (c.get<kit::PushButton>("PushButton12").enabled() && script::record::Recorder::isOn(c))
+    const RegisterPage& page = RegisterPage::of(c);
+    if (page.clearValues.enabled() && script::record::Recorder::isOn(c))
         script::record::Recorder::record(c, {QLatin1String(ClearValuesCommand), QString(), RegGroup0});
-    c.get<kit::PushButton>("PushButton9").setEnabled(true);
+    page.execute.setEnabled(true);
     script::record::Recorder::tickMark(c);
-    for (const RegisterRow& row : RegisterRowTable::rows())
-        c.get<kit::TextField>(row.valueField).setText(QStringLiteral("00"));
+    for (const RegisterPage::Row& row : page.rows)
+        row.value.setText(QStringLiteral("00"));
 }
 
 } // namespace registers

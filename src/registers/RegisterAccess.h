@@ -8,6 +8,7 @@
 namespace kit {
 class CheckBox;
 class HandlerTable;
+class TextField;
 } // namespace kit
 namespace shared {
 struct AppContext;
@@ -35,9 +36,9 @@ public:
     };
     static std::vector<SelectedRow> selectedRows(const shared::AppContext& context);
     // What Execute reads of the fields: each selected row's mapped address, and its value for a
-    // write. The names are the row table's own.
-    static std::vector<const char*> enteredFields(const shared::AppContext& context,
-                                                  const std::vector<SelectedRow>& selected);
+    // write.
+    static std::vector<kit::TextField*> enteredFields(const shared::AppContext& context,
+                                                      const std::vector<SelectedRow>& selected);
 
     // The script names of the write/read choice's items, in index order, and of the two clear
     // buttons: read by their recorders and by the register replayers alike.

@@ -5,6 +5,7 @@
 #include "kit/Listbox.h"
 #include "kit/PopupMenu.h"
 #include "kit/TextField.h"
+#include "registers/TempRegisterArea.h"
 #include "registers/TempRegisterTable.h"
 #include "registers/TempRegisters.h"
 #include "script/TextNumber.h"
@@ -14,9 +15,14 @@ namespace registers {
 
 namespace {
 
-quint32 fieldValue(const shared::AppContext& c, const char* name)
+kit::TextField& decimalField(const shared::AppContext& c, const TempRegister& reg)
 {
-    return TempRegisterMath::toU32(script::TextNumber::value(c.get<kit::TextField>(name).text()));
+    return TempRegisterArea::of(c).reg(reg).decimal;
+}
+
+quint32 decimalValue(const shared::AppContext& c, const TempRegister& reg)
+{
+    return TempRegisterMath::toU32(script::TextNumber::value(decimalField(c, reg).text()));
 }
 
 bool readsMask(Operation::Kind kind)
@@ -41,13 +47,13 @@ void perform(shared::AppContext& c, const Operation& op)
     const std::array<quint32, 4> values = RegisterOperations::operands(c);
     const TempRegister& mreg = TempRegisterTable::reg(TempRegisterTable::Mreg);
     // The mask is read as the operation runs, typed-but-unconfirmed text included.
-    const quint32 mask = readsMask(op.kind) ? fieldValue(c, mreg.decimalField) : 0u;
+    const quint32 mask = readsMask(op.kind) ? decimalValue(c, mreg) : 0u;
     const std::optional<quint32> result = OperationTable::compute(op, values, mask);
     if (!result)
         return;
     const TempRegister& to = TempRegisterTable::reg(op.destination);
     // The whole 32-bit result, never cut to the width: the bytes show what the width holds.
-    c.get<kit::TextField>(to.decimalField).setText(QString::number(*result));
+    decimalField(c, to).setText(QString::number(*result));
     if (op.destination == TempRegisterTable::Mreg)
         TempRegisters::writeBytes(c, mreg, TempRegisterMath::byteTexts(0, 3));
 
@@ -63,7 +69,7 @@ void perform(shared::AppContext& c, const Operation& op)
     const int target = resultRow(c, recorded);
     if (target >= 0)
         c.get<kit::Listbox>("Listbox1")
-            .setCell(target, script::record::Rdat, QString::number(fieldValue(c, to.decimalField), 16).toUpper());
+            .setCell(target, script::record::Rdat, QString::number(decimalValue(c, to), 16).toUpper());
 }
 
 } // namespace
@@ -72,7 +78,7 @@ std::array<quint32, 4> RegisterOperations::operands(const shared::AppContext& c)
 {
     std::array<quint32, 4> out{};
     for (int r = 0; r < TempRegisterTable::Tregs; ++r)
-        out[std::size_t(r)] = fieldValue(c, TempRegisterTable::reg(r).decimalField);
+        out[std::size_t(r)] = decimalValue(c, TempRegisterTable::reg(r));
     return out;
 }
 
@@ -81,13 +87,13 @@ void RegisterOperations::refreshAll(shared::AppContext& c)
     for (int r = 0; r < TempRegisterTable::Tregs; ++r) {
         const TempRegister& reg = TempRegisterTable::reg(r);
         TempRegisters::refreshBytes(c, reg);
-        c.m.*reg.previous = c.get<kit::TextField>(reg.decimalField).text();
+        c.m.*reg.previous = decimalField(c, reg).text();
     }
 }
 
 void RegisterOperations::operationChange(shared::AppContext& c)
 {
-    auto& menu = c.get<kit::PopupMenu>("PopupMenu76");
+    auto& menu = TempRegisterArea::of(c).operation;
     if (const Operation* op = OperationTable::find(menu.listIndex()))
         perform(c, *op);
     refreshAll(c);

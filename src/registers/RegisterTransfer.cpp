@@ -5,7 +5,9 @@
 #include "kit/CheckBox.h"
 #include "kit/PopupMenu.h"
 #include "kit/TextField.h"
+#include "registers/RegisterPage.h"
 #include "registers/RegisterRowTable.h"
+#include "registers/TempRegisterArea.h"
 #include "registers/TempRegisterTable.h"
 #include "registers/TempRegisters.h"
 #include "script/record/Recorder.h"
@@ -21,9 +23,9 @@ const TempRegister* treg(int index)
     return index >= 1 && index <= 4 ? &TempRegisterTable::reg(index - 1) : nullptr;
 }
 
-kit::TextField& field(shared::AppContext& c, const char* name)
+const TempRegisterArea::Register& controls(const shared::AppContext& c, const TempRegister& reg)
 {
-    return c.get<kit::TextField>(name);
+    return TempRegisterArea::of(c).reg(reg);
 }
 
 void refuse(shared::AppContext& c)
@@ -35,7 +37,7 @@ void copy(shared::AppContext& c, const TempRegister& to, const TempRegister* fro
 {
     // The text moves as it stands, typed-but-unconfirmed too; the refit below makes it a value.
     if (from)
-        field(c, to.decimalField).setText(field(c, from->decimalField).text());
+        controls(c, to).decimal.setText(controls(c, *from).decimal.text());
     TempRegisters::refreshBytes(c, to);
     TempRegisters::showByteValue(c, to);
 }
@@ -52,12 +54,13 @@ void toRows(shared::AppContext& c, const TempRegister* from)
     }
     QStringList texts;
     for (int b : TransferRules::bytesWithin(width))
-        texts << field(c, from->byteFields[std::size_t(b)]).text();
+        texts << controls(c, *from).byte(b).text();
     const auto placed = TransferRules::place(rows, texts);
+    const RegisterPage& page = RegisterPage::of(c);
     for (const RegisterRow& row : RegisterRowTable::rows()) {
         const QString& text = placed[std::size_t(row.index)];
         if (text != rows[std::size_t(row.index)].text)
-            field(c, row.valueField).setText(text);
+            page.row(row).value.setText(text);
     }
 }
 
@@ -73,7 +76,7 @@ void fromRows(shared::AppContext& c, const TempRegister& to)
     const QStringList texts = TransferRules::gather(rows, count);
     const QList<int> bytes = TransferRules::bytesWithin(width);
     for (int p = 0; p < bytes.size() && p < texts.size(); ++p)
-        field(c, to.byteFields[std::size_t(bytes[p])]).setText(texts[p]);
+        controls(c, to).byte(bytes[p]).setText(texts[p]);
     TempRegisters::showByteValue(c, to);
 }
 
@@ -82,10 +85,11 @@ void fromRows(shared::AppContext& c, const TempRegister& to)
 std::array<TransferRow, TransferRules::Rows> RegisterTransfer::rows(const shared::AppContext& c)
 {
     std::array<TransferRow, TransferRules::Rows> out;
+    const RegisterPage& page = RegisterPage::of(c);
     for (const RegisterRow& row : RegisterRowTable::rows()) {
         TransferRow& r = out[std::size_t(row.index)];
-        r.ticked = c.get<kit::CheckBox>(row.selectBox).value();
-        r.text = c.get<kit::TextField>(row.valueField).text();
+        r.ticked = page.row(row).select.value();
+        r.text = page.row(row).value.text();
     }
     return out;
 }
@@ -112,8 +116,9 @@ void RegisterTransfer::run(shared::AppContext& c, TransferRules::Transfer transf
 
 void RegisterTransfer::sourceChange(shared::AppContext& c)
 {
-    auto& source = c.get<kit::PopupMenu>("PopupMenu74");
-    const int d = c.get<kit::PopupMenu>("PopupMenu73").listIndex();
+    const TempRegisterArea& area = TempRegisterArea::of(c);
+    auto& source = area.source;
+    const int d = area.destination.listIndex();
     const int s = source.listIndex();
     run(c, TransferRules::dispatch(d, s), d, s);
     // A refused transfer is recorded too: played back with the same widths it refuses again.

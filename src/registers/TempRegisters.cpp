@@ -10,7 +10,8 @@
 #include "kit/UpDownArrows.h"
 #include "registers/HexByteEntry.h"
 #include "registers/HexByteField.h"
-#include "registers/RegisterRowTable.h"
+#include "registers/RegisterPage.h"
+#include "registers/TempRegisterArea.h"
 #include "registers/TempRegisterTable.h"
 #include "script/TextNumber.h"
 #include "script/record/Recorder.h"
@@ -22,14 +23,14 @@ namespace {
 
 const QString ZeroByte = QStringLiteral("00");
 
-kit::TextField& byteField(shared::AppContext& c, const TempRegister& reg, int byte)
+kit::TextField& byteField(const shared::AppContext& c, const TempRegister& reg, int byte)
 {
-    return c.get<kit::TextField>(reg.byteFields[std::size_t(byte)]);
+    return TempRegisterArea::of(c).reg(reg).byte(byte);
 }
 
-kit::TextField& decimalField(shared::AppContext& c, const TempRegister& reg)
+kit::TextField& decimalField(const shared::AppContext& c, const TempRegister& reg)
 {
-    return c.get<kit::TextField>(reg.decimalField);
+    return TempRegisterArea::of(c).reg(reg).decimal;
 }
 
 void record(shared::AppContext& c, const QString& command, const QString& val1, const QString& group)
@@ -43,22 +44,23 @@ void record(shared::AppContext& c, const QString& command, const QString& val1, 
 
 void enableArrows(shared::AppContext& c, const TempRegister& reg, bool enabled)
 {
-    c.get<kit::UpDownArrows>(reg.shiftArrows).setEnabled(enabled);
-    c.get<kit::UpDownArrows>(reg.stepArrows).setEnabled(enabled);
+    const TempRegisterArea::Register& controls = TempRegisterArea::of(c).reg(reg);
+    controls.shiftArrows->setEnabled(enabled);
+    controls.stepArrows->setEnabled(enabled);
 }
 
 } // namespace
 
 int TempRegisters::width(const shared::AppContext& c, const TempRegister& reg)
 {
-    return reg.hasWidth() ? c.get<kit::PopupMenu>(reg.widthChoice).listIndex() : 3;
+    return reg.hasWidth() ? TempRegisterArea::of(c).reg(reg).width->listIndex() : 3;
 }
 
 quint32 TempRegisters::byteValue(const shared::AppContext& c, const TempRegister& reg)
 {
     std::array<QString, 4> texts;
     for (int b = 0; b < 4; ++b)
-        texts[std::size_t(b)] = c.get<kit::TextField>(reg.byteFields[std::size_t(b)]).text();
+        texts[std::size_t(b)] = byteField(c, reg, b).text();
     return TempRegisterMath::byteSum(texts);
 }
 
@@ -101,7 +103,7 @@ bool TempRegisters::byteKeyDown(shared::AppContext& c, const TempRegister& reg, 
     script::record::RecordedRow row;
     row.command = reg.byteCommand(byte);
     row.group = TempRegisterTable::panelGroup();
-    HexByteField::keyDown(c, QLatin1String(reg.byteFields[std::size_t(byte)]), row, key);
+    HexByteField::keyDown(c, byteField(c, reg, byte), row, key);
     // A refused text stays for correction, yet the decimal field follows the bytes as they stand.
     showByteValue(c, reg);
     return false;
@@ -135,7 +137,7 @@ bool TempRegisters::decimalKeyDown(shared::AppContext& c, const TempRegister& re
 
 void TempRegisters::widthChange(shared::AppContext& c, const TempRegister& reg)
 {
-    const int index = c.get<kit::PopupMenu>(reg.widthChoice).listIndex();
+    const int index = TempRegisterArea::of(c).reg(reg).width->listIndex();
     enableArrows(c, reg, true);
     if (index >= 0 && index <= 3) {
         // Bytes above the width are cleared and locked; those inside keep their text, so a byte
@@ -175,8 +177,9 @@ void TempRegisters::arrow(shared::AppContext& c, const TempRegister& reg, TempRe
 
 void TempRegisters::destinationChange(shared::AppContext& c)
 {
-    const int index = c.get<kit::PopupMenu>("PopupMenu73").listIndex();
-    c.get<kit::PopupMenu>("PopupMenu74").setEnabled(index != 0);
+    const TempRegisterArea& area = TempRegisterArea::of(c);
+    const int index = area.destination.listIndex();
+    area.source.setEnabled(index != 0);
     // The dash item and indexes no item has name no register: nothing to record.
     const DestinationChoice* choice = TempRegisterTable::destination(index);
     if (choice && script::record::Recorder::isOn(c)) {
@@ -189,8 +192,7 @@ void TempRegisters::destinationChange(shared::AppContext& c)
 void TempRegisters::compareModeChange(shared::AppContext& c)
 {
     // The title row (and no selection) keeps the last mode chosen and records nothing.
-    const CompareMode* mode =
-        TempRegisterTable::compareMode(c.get<kit::PopupMenu>("PopupMenu45").listIndex());
+    const CompareMode* mode = TempRegisterTable::compareMode(RegisterPage::of(c).compareMode.listIndex());
     if (mode) {
         c.m.COMP_MODE = QLatin1String(mode->code);
         if (script::record::Recorder::isOn(c))
@@ -201,12 +203,13 @@ void TempRegisters::compareModeChange(shared::AppContext& c)
 
 void TempRegisters::checkAll(shared::AppContext& c)
 {
-    if (c.get<kit::PushButton>("PushButton45").enabled() && script::record::Recorder::isOn(c))
+    const RegisterPage& page = RegisterPage::of(c);
+    if (page.checkAll.enabled() && script::record::Recorder::isOn(c))
         record(c, QLatin1String(CheckAllCommand), QString(), TempRegisterTable::panelGroup());
     script::record::Recorder::tickMark(c);
     // Each box that changes runs its own handler, which records its row and keeps the count.
-    for (const RegisterRow& row : RegisterRowTable::rows())
-        c.get<kit::CheckBox>(row.selectBox).setValue(true);
+    for (const RegisterPage::Row& row : page.rows)
+        row.select.setValue(true);
 }
 
 void TempRegisters::bind(kit::HandlerTable& table, shared::AppContext& context)
@@ -247,7 +250,7 @@ void TempRegisters::clearAll(shared::AppContext& c)
 {
     // Only a popup that changes runs its width handler, and records its own row.
     for (int r = 0; r < TempRegisterTable::Tregs; ++r)
-        c.get<kit::PopupMenu>(TempRegisterTable::reg(r).widthChoice).setListIndex(0);
+        TempRegisterArea::of(c).reg(r).width->setListIndex(0);
     for (const TempRegister& reg : TempRegisterTable::registers()) {
         for (int b = 0; b < 4; ++b)
             byteField(c, reg, b).setText(ZeroByte);

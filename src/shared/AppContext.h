@@ -24,6 +24,11 @@ class Window2;
 namespace transport {
 struct PacketArea;
 }
+namespace registers {
+struct AddressMapPage;
+struct RegisterPage;
+struct TempRegisterArea;
+} // namespace registers
 
 namespace shared {
 
@@ -60,6 +65,10 @@ struct AppContext
     OwedReplies owed;
     // The transport's controls, resolved once the window is built (transport::PacketArea::of).
     std::shared_ptr<const transport::PacketArea> packetArea;
+    // The register pages' controls, resolved likewise (registers::RegisterPage::of and the others).
+    std::shared_ptr<const registers::RegisterPage> registerPage;
+    std::shared_ptr<const registers::AddressMapPage> addressMapPage;
+    std::shared_ptr<const registers::TempRegisterArea> tempRegisterArea;
     // Where the transport hands each judged reply on: the register tab, the play, the slave scan.
     ReplyConsumers replies;
     // Asked before anything reaches the board or connects to it: a programmer may be writing it.

@@ -7,6 +7,21 @@ namespace shared {
 
 namespace {
 
+kit::TextField& field(const AppContext& c, const QString& name)
+{
+    return c.get<kit::TextField>(name);
+}
+
+kit::TextField& field(const AppContext& c, const char* name)
+{
+    return c.get<kit::TextField>(name);
+}
+
+kit::TextField& field(const AppContext&, kit::TextField* resolved)
+{
+    return *resolved;
+}
+
 template <class Names> bool confirmEach(AppContext& c, const Names& fields)
 {
     auto& m = c.m;
@@ -15,7 +30,7 @@ template <class Names> bool confirmEach(AppContext& c, const Names& fields)
     m.RECORD_AUTO_PLAY = 0;
     bool accepted = true;
     for (const auto& name : fields)
-        if (!c.get<kit::TextField>(name).confirm()) {
+        if (!field(c, name).confirm()) {
             accepted = false;
             break;
         }
@@ -32,6 +47,11 @@ bool FieldEntries::confirm(AppContext& c, const QStringList& fields)
 }
 
 bool FieldEntries::confirm(AppContext& c, const std::vector<const char*>& fields)
+{
+    return confirmEach(c, fields);
+}
+
+bool FieldEntries::confirm(AppContext& c, const std::vector<kit::TextField*>& fields)
 {
     return confirmEach(c, fields);
 }

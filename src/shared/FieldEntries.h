@@ -4,6 +4,10 @@
 
 #include <vector>
 
+namespace kit {
+class TextField;
+}
+
 namespace shared {
 
 struct AppContext;
@@ -20,6 +24,8 @@ public:
     // The same for names that stand for the program's life (a table's), which are looked up as
     // literals are.
     static bool confirm(AppContext& context, const std::vector<const char*>& fields);
+    // The same for fields already resolved.
+    static bool confirm(AppContext& context, const std::vector<kit::TextField*>& fields);
 };
 
 } // namespace shared

@@ -21,6 +21,9 @@
 #include "transport/SendOperation.h"
 #include "shared/UserMessage.h"
 #include "transport/PacketArea.h"
+#include "registers/AddressMapPage.h"
+#include "registers/RegisterPage.h"
+#include "registers/TempRegisterArea.h"
 
 #include <limits>
 
@@ -28,10 +31,20 @@ namespace script::play {
 
 namespace {
 
-void pushAll(shared::AppContext& c, std::initializer_list<const char*> buttons)
+// The clear buttons of the register pages, pushed before a play starts afresh: "CLR check" and
+// "CLR value" of the rows, "CLR TREGs", and with the address map also its "CLR check" and
+// "CLR value".
+void clearRegisters(const shared::AppContext& c, bool addressMapToo)
 {
-    for (const char* b : buttons)
-        c.get<kit::PushButton>(b).push();
+    const auto& page = registers::RegisterPage::of(c);
+    page.clearChecks.push();
+    page.clearValues.push();
+    registers::TempRegisterArea::of(c).clearAll.push();
+    if (!addressMapToo)
+        return;
+    const auto& map = registers::AddressMapPage::of(c);
+    map.clearChecks.push();
+    map.clearValues.push();
 }
 
 void enableRecordingAndLoad(shared::AppContext& c, bool on)
@@ -159,7 +172,7 @@ void PlayControls::play(shared::AppContext& c, int index)
         start(c, 2);
         break;
     case ClearAndRunOnce:
-        pushAll(c, {"PushButton10", "PushButton12", "PushButton71", "PushButton21", "PushButton22"});
+        clearRegisters(c, true);
         m.Execute_loop_counter = 1;
         if (c.get<kit::Listbox>("Listbox1").listCount() > 0) {
             loopCount(c);
@@ -194,7 +207,7 @@ void PlayControls::rewind(shared::AppContext& c)
     m.SET_PON = 0;
     c.play.cancelResume();
     c.play.on(shared::PlayMachine::Event::Ended);
-    pushAll(c, {"PushButton10", "PushButton12", "PushButton71"});
+    clearRegisters(c, false);
     const int start = startRow(c);
     m.Auto_Play_Mode = 4;
     m.EXECUTING_LIST_LINE_STACK_enable = 0;
@@ -255,7 +268,7 @@ void PlayControls::end(shared::AppContext& c, const QString& status)
     // The open transaction's time-out must not run: no resend, no message after a stop.
     transport::PacketArea::of(c).transactionTimer.stop();
     transport::PacketArea::of(c).send.setEnabled(true);
-    c.get<kit::PushButton>("PushButton9").setEnabled(true);
+    registers::RegisterPage::of(c).execute.setEnabled(true);
     m.Execute_loop_counter = std::numeric_limits<int>::max();
     showStatus(c, PlayTexts::StoppedColor, status);
     enableRecordingAndLoad(c, true);
