@@ -23,24 +23,30 @@ constexpr unsigned copiedColor = 0x000000;
 constexpr unsigned holdsColor = 0x0000FF;
 constexpr unsigned failsColor = 0xFF0000;
 
-} // namespace
-
-void ReadDelivery::deliver(shared::AppContext& c)
+// A byte as the RX field shows it: two upper-case hex digits.
+QString byteText(int byte)
 {
-    verdict(c, compareRegisters(c));
+    return QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper();
 }
 
-bool ReadDelivery::compareRegisters(shared::AppContext& c)
+} // namespace
+
+void ReadDelivery::deliver(shared::AppContext& c, const QList<int>& bytes)
 {
-    const QString rx = transport::PacketArea::of(c).rxHex.text();
+    verdict(c, compareRegisters(c, bytes));
+}
+
+bool ReadDelivery::compareRegisters(shared::AppContext& c, const QList<int>& bytes)
+{
     const RegisterPage& page = RegisterPage::of(c);
     const int mode = page.compareMode.listIndex();
-    qsizetype position = 0;
+    qsizetype next = 0;
     bool failed = false;
     for (const RegisterRow& row : RegisterRowTable::rows()) {
         if (!page.row(row).select.value())
             continue;
-        const QString received = rx.mid(position, 2);
+        // A row selected since the request went out takes the trailer, and the rows after it nothing.
+        const QString received = next < bytes.size() ? byteText(bytes[next]) : QString();
         auto& field = page.row(row).value;
         switch (RegisterCompare::judge(mode, RegisterCompare::formOfRow(row.index), field.text(), received)) {
         case RegisterCompare::Action::Copy:
@@ -57,7 +63,7 @@ bool ReadDelivery::compareRegisters(shared::AppContext& c)
         case RegisterCompare::Action::Nothing:
             break;
         }
-        position += 2;
+        ++next;
     }
     return failed;
 }

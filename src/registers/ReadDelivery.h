@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+
 namespace shared {
 struct AppContext;
 }
@@ -11,11 +13,12 @@ namespace registers {
 class ReadDelivery
 {
 public:
-    // The reply handed over by the transport: compared, then closed with its verdict.
-    static void deliver(shared::AppContext& context);
-    // Hands the data bytes out to the selected register rows in the chosen compare mode; true
-    // when a comparison failed.
-    static bool compareRegisters(shared::AppContext& context);
+    // The reply handed over by the transport, its bytes as judged (the trailer last): compared,
+    // then closed with its verdict.
+    static void deliver(shared::AppContext& context, const QList<int>& bytes);
+    // Hands the bytes out to the selected register rows, one each in row order, in the chosen
+    // compare mode; true when a comparison failed.
+    static bool compareRegisters(shared::AppContext& context, const QList<int>& bytes);
     // Closes the register read: PASS/FAIL and the received data into its script row, the fail
     // count, and the register tab's Execute free again.
     static void verdict(shared::AppContext& context, bool compareFailed);

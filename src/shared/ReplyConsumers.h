@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -20,8 +21,9 @@ struct ReplyConsumers
 {
     using Step = std::function<void(AppContext&)>;
 
-    // An accepted read while the register tab's flag marks it as the tab's own.
-    Step registerRead;
+    // An accepted read while the register tab's flag marks it as the tab's own, with the reply's
+    // bytes as the judge walked them: the data first, the trailer last.
+    std::function<void(AppContext&, const QList<int>&)> registerRead;
     // A request answered that was not a slave scan's: the play may move on.
     Step playAnswered;
     // The last step of every data-available event while a play runs.

@@ -93,7 +93,7 @@ void TransactionStep::readComplete(shared::AppContext& c, ReceiveEvent& event)
     }
     succeed(c, event, ReplyTexts::ReadSuccessColor, ReplyTexts::readSuccess());
     if (m.IREG_READ_flag == 1)
-        shared::ReplyConsumers::hand(c.replies.registerRead, c);
+        shared::ReplyConsumers::hand(c.replies.registerRead, c, reply.bytes);
     showVersion(c);
     PacketArea::of(c).send.setEnabled(true);
     c.get<kit::PushButton>("PushButton14").setEnabled(true);

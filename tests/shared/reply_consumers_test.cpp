@@ -19,7 +19,9 @@ shared::ReplyConsumers noting(QStringList& handed)
         return [&handed, name](shared::AppContext&) { handed.append(QLatin1String(name)); };
     };
     shared::ReplyConsumers consumers;
-    consumers.registerRead = step("register read");
+    consumers.registerRead = [&handed](shared::AppContext&, const QList<int>&) {
+        handed.append(QStringLiteral("register read"));
+    };
     consumers.playAnswered = step("play answered");
     consumers.playEventEnd = [&handed](shared::AppContext&, transport::ReceiveEvent& event) {
         handed.append(event.success ? QStringLiteral("play event end, success")
@@ -140,6 +142,20 @@ void PrintTo(const HandOverCase& k, std::ostream* os)
 }
 
 INSTANTIATE_TEST_SUITE_P(Transport, HandOver, ::testing::ValuesIn(handOverCases));
+
+// The register tab takes the reply as the judge walked it, data and trailer, rather than reading
+// the RX field back.
+TEST(HandOverRead, TheRegisterReadGetsTheJudgedReplysBytes)
+{
+    QList<int> handed{-1};
+    shared::ReplyConsumers consumers;
+    consumers.registerRead = [&handed](shared::AppContext&, const QList<int>& bytes) { handed = bytes; };
+    ReceiverRig rig(std::move(consumers));
+    rig.m().IREG_READ_flag = 1;
+    rig.send(QStringLiteral("31F1FF00"));
+    rig.receiveHex("1234AE");
+    EXPECT_EQ(handed, (QList<int>{0x12, 0x34, 0xAE}));
+}
 
 TEST(HandOverPort, AnOpenedPortIsHandedOnWithItsRow)
 {
