@@ -4,6 +4,8 @@
 #include "registers/AddressMapPage.h"
 #include "registers/RegisterPage.h"
 #include "registers/TempRegisterArea.h"
+#include "script/ScriptArea.h"
+#include "script/play/RouteButtons.h"
 #include "transport/PacketArea.h"
 
 namespace app {
@@ -14,6 +16,8 @@ void resolveControls(shared::AppContext& c)
     registers::RegisterPage::resolve(c);
     registers::AddressMapPage::resolve(c);
     registers::TempRegisterArea::resolve(c);
+    script::ScriptArea::resolve(c);
+    script::play::RouteButtons::resolve(c);
 }
 
 void releaseControls(shared::AppContext& c)
@@ -22,6 +26,8 @@ void releaseControls(shared::AppContext& c)
     c.registerPage.reset();
     c.addressMapPage.reset();
     c.tempRegisterArea.reset();
+    c.scriptArea.reset();
+    c.routeButtons.reset();
 }
 
 } // namespace app

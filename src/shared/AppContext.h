@@ -29,6 +29,12 @@ struct AddressMapPage;
 struct RegisterPage;
 struct TempRegisterArea;
 } // namespace registers
+namespace script {
+struct ScriptArea;
+}
+namespace script::play {
+struct RouteButtons;
+}
 
 namespace shared {
 
@@ -69,6 +75,10 @@ struct AppContext
     std::shared_ptr<const registers::RegisterPage> registerPage;
     std::shared_ptr<const registers::AddressMapPage> addressMapPage;
     std::shared_ptr<const registers::TempRegisterArea> tempRegisterArea;
+    // The script area's and the Binary page's controls (script::ScriptArea::of), and the replay
+    // buttons the executor pushes (script::play::RouteButtons::of).
+    std::shared_ptr<const script::ScriptArea> scriptArea;
+    std::shared_ptr<const script::play::RouteButtons> routeButtons;
     // Where the transport hands each judged reply on: the register tab, the play, the slave scan.
     ReplyConsumers replies;
     // Asked before anything reaches the board or connects to it: a programmer may be writing it.

@@ -3,6 +3,7 @@
 #include "kit/FormError.h"
 #include "kit/Label.h"
 #include "kit/PopupMenu.h"
+#include "kit/Listbox.h"
 #include "kit/PushButton.h"
 #include "kit/SerialPort.h"
 #include "kit/TextField.h"
@@ -11,10 +12,15 @@
 #include "registers/AddressMapPage.h"
 #include "registers/RegisterPage.h"
 #include "registers/TempRegisterArea.h"
+#include "script/ScriptArea.h"
+#include "script/play/DispatchTable.h"
+#include "script/play/RouteButtons.h"
 #include "support/AppRig.h"
 #include "transport/PacketArea.h"
 
 #include <QWidget>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -53,40 +59,47 @@ TEST(ResolvedControls, TheWholeWindowResolvesEveryPart)
     EXPECT_EQ(tregs.reg(4).width, nullptr) << "MREG has no width choice";
     EXPECT_EQ(&tregs.reg(4).decimal, &rig.get<kit::TextField>("TextField214"));
     EXPECT_EQ(&tregs.clearAll, &rig.get<kit::PushButton>("PushButton71"));
+    const auto& script = script::ScriptArea::of(rig.context());
+    EXPECT_EQ(&script.scriptList, &rig.get<kit::Listbox>("Listbox1"));
+    EXPECT_EQ(&script.failCount, &rig.get<kit::Label>("Label64"));
+    EXPECT_EQ(&script.executor, &rig.get<kit::PushButton>("PushButton18"));
+    EXPECT_EQ(script.val1Bytes[0], &rig.get<kit::TextField>("TextField205"));
+    EXPECT_EQ(script.val1Bytes[3], &rig.get<kit::TextField>("TextField208"));
+    EXPECT_EQ(&script.convertedCodes, &rig.get<kit::Listbox>("Listbox7"));
+    const auto& routes = script::play::DispatchTable::routes();
+    const auto& buttons = script::play::RouteButtons::of(rig.context());
+    EXPECT_EQ(&buttons.button(routes.front()), &rig.get<kit::PushButton>("PushButton51"));
+    EXPECT_EQ(&buttons.button(routes.back()), &rig.get<kit::PushButton>("PushButton70"));
 }
 
 // A design name that is not in the window fails when the window is built, naming it, rather than
 // at the first row of a play that would use it.
 TEST(ResolvedControls, AMissingDesignNameFailsAtOnceWithItsName)
 {
-    testsupport::FakeServices fakes;
-    QWidget canvas;
-    kit::Form form(&canvas, fakes.services());
-    try {
-        transport::PacketArea area(form);
-        FAIL() << "resolved on an empty form";
-    } catch (const kit::FormError& e) {
-        EXPECT_NE(std::string(e.what()).find("TextField1"), std::string::npos) << e.what();
-    }
-}
-
-// The register pages' parts fail alike, naming the first control of theirs that is not there.
-TEST(ResolvedControls, EachRegisterPartNamesItsFirstMissingControl)
-{
-    testsupport::FakeServices fakes;
-    QWidget canvas;
-    kit::Form form(&canvas, fakes.services());
-    const auto failure = [](const auto& resolve) {
-        try {
-            resolve();
-        } catch (const kit::FormError& e) {
-            return std::string(e.what());
-        }
-        return std::string("resolved on an empty form");
+    struct Part
+    {
+        const char* firstName;
+        std::function<void(const kit::Form&)> resolve;
     };
-    EXPECT_NE(failure([&] { registers::RegisterPage{form}; }).find("TextField9"), std::string::npos);
-    EXPECT_NE(failure([&] { registers::AddressMapPage{form}; }).find("CheckBox73"), std::string::npos);
-    EXPECT_NE(failure([&] { registers::TempRegisterArea{form}; }).find("TextField162"), std::string::npos);
+    const Part parts[] = {
+        {"TextField1", [](const kit::Form& f) { transport::PacketArea area(f); }},
+        {"Listbox1", [](const kit::Form& f) { script::ScriptArea area(f); }},
+        {"PushButton51", [](const kit::Form& f) { script::play::RouteButtons buttons(f); }},
+        {"TextField9", [](const kit::Form& f) { registers::RegisterPage page(f); }},
+        {"CheckBox73", [](const kit::Form& f) { registers::AddressMapPage page(f); }},
+        {"TextField162", [](const kit::Form& f) { registers::TempRegisterArea area(f); }},
+    };
+    testsupport::FakeServices fakes;
+    QWidget canvas;
+    kit::Form form(&canvas, fakes.services());
+    for (const Part& part : parts) {
+        try {
+            part.resolve(form);
+            ADD_FAILURE() << part.firstName << ": resolved on an empty form";
+        } catch (const kit::FormError& e) {
+            EXPECT_NE(std::string(e.what()).find(part.firstName), std::string::npos) << e.what();
+        }
+    }
 }
 
 } // namespace

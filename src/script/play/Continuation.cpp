@@ -1,5 +1,6 @@
 #include "script/play/Continuation.h"
 
+#include "script/ScriptArea.h"
 #include "shared/AppContext.h"
 #include "kit/Listbox.h"
 #include "kit/PushButton.h"
@@ -13,10 +14,10 @@ void Continuation::step(shared::AppContext& c)
         return;
     // The last row moves the current row to the row count, past the end, where the executor's end
     // checks end the pass.
-    if (c.m.EXECUTING_LIST_LINE < c.get<kit::Listbox>("Listbox1").listCount())
+    if (c.m.EXECUTING_LIST_LINE < ScriptArea::of(c).scriptList.listCount())
         c.m.EXECUTING_LIST_LINE += 1;
     c.m.EXECUTION_ENABLE = 1;
-    c.get<kit::PushButton>("PushButton18").setEnabled(true);
+    ScriptArea::of(c).executor.setEnabled(true);
 }
 
 bool Continuation::awaitingReply(const shared::AppContext& c)
@@ -33,7 +34,7 @@ void Continuation::unlessAwaiting(shared::AppContext& c)
 
 void Continuation::pushExecutor(shared::AppContext& c)
 {
-    auto& executor = c.get<kit::PushButton>("PushButton18");
+    auto& executor = ScriptArea::of(c).executor;
     executor.setEnabled(true);
     executor.push();
 }

@@ -9,12 +9,14 @@
 #include "kit/SegmentedControl.h"
 #include "kit/TabPanel.h"
 #include "platform/TickClock.h"
+#include "script/ScriptArea.h"
 #include "script/TextNumber.h"
 #include "script/edit/CommandInserter.h"
 #include "script/play/Continuation.h"
 #include "script/play/DispatchTable.h"
 #include "script/play/PlayControls.h"
 #include "script/play/PlayTexts.h"
+#include "script/play/RouteButtons.h"
 #include "script/record/Recorder.h"
 #include "shared/UserMessage.h"
 
@@ -43,7 +45,7 @@ void endAtRow(shared::AppContext& c, const QString& text)
 // The row before the current one was marked Break "ON". Row 0 has no row before it.
 bool breakBefore(const shared::AppContext& c, int row)
 {
-    const auto& list = c.get<kit::Listbox>("Listbox1");
+    const auto& list = ScriptArea::of(c).scriptList;
     const int before = row - 1;
     if (before < 0 || before >= list.listCount())
         return false;
@@ -67,9 +69,10 @@ void Executor::run(shared::AppContext& c)
     c.play.cancelResume();
     c.play.on(shared::PlayMachine::Event::Run);
 
-    c.get<kit::PushButton>("PushButton18").setEnabled(false);
-    const int rows = c.get<kit::Listbox>("Listbox1").listCount();
-    auto& bar = c.get<kit::ProgressBar>("ProgressBar2");
+    const auto& area = ScriptArea::of(c);
+    area.executor.setEnabled(false);
+    const int rows = area.scriptList.listCount();
+    auto& bar = area.progress;
     if (rows == 0) {
         bar.setValue(0);
         PlayControls::showStatus(c, 0x000000, PlayTexts::waiting());
@@ -124,12 +127,12 @@ void Executor::resume(shared::AppContext& c)
 void Executor::iterate(shared::AppContext& c, bool& dispatchedPush)
 {
     auto& m = c.m;
-    auto& list = c.get<kit::Listbox>("Listbox1");
+    const auto& area = ScriptArea::of(c);
+    auto& list = area.scriptList;
 
     endChecks(c);
 
-    if (c.get<kit::CheckBox>("CheckBox106").value() &&
-        TextNumber::value(c.get<kit::Label>("Label64").text()) > 0) {
+    if (area.failStop.value() && TextNumber::value(area.failCount.text()) > 0) {
         // Fail Stop: the play ends here, before the next row; the Binary tab comes up.
         m.EXECUTION_ENABLE = 0;
         c.get<kit::TabPanel>("TabPanel1").setValue(1);
@@ -143,8 +146,7 @@ void Executor::iterate(shared::AppContext& c, bool& dispatchedPush)
         list.setListIndex(qMax(shown, -1));
     PlayControls::markStopSegment(c);
     m.Kicked_form_SegmentedControl = 0;
-    c.get<kit::ProgressBar>("ProgressBar2")
-        .setValue(progress(m.Execute_loop_counter, m.Terminal_count, rows, row));
+    area.progress.setValue(progress(m.Execute_loop_counter, m.Terminal_count, rows, row));
 
     if (m.EXECUTION_ENABLE == 1 && row < rows)
         dispatch(c, dispatchedPush);
@@ -155,7 +157,7 @@ namespace {
 // The script may be loaded and edited again once the play is over.
 void enableLoadAndCommands(shared::AppContext& c)
 {
-    c.get<kit::PushButton>("PushButton17").setEnabled(true);
+    ScriptArea::of(c).loadScript.setEnabled(true);
     edit::CommandInserter::enableMenu(c, true);
 }
 
@@ -164,7 +166,7 @@ void enableLoadAndCommands(shared::AppContext& c)
 void Executor::endChecks(shared::AppContext& c)
 {
     auto& m = c.m;
-    const int rows = c.get<kit::Listbox>("Listbox1").listCount();
+    const int rows = ScriptArea::of(c).scriptList.listCount();
     const int row = m.EXECUTING_LIST_LINE;
     const int mode = m.Auto_Play_Mode;
     const bool kicked = m.Kicked_form_SegmentedControl == 1;
@@ -191,7 +193,7 @@ void Executor::endChecks(shared::AppContext& c)
     } else if (mode == AllMode && row >= rows && m.Execute_loop_counter < m.Terminal_count) {
         m.Execute_loop_counter += 1;
         m.EXECUTING_LIST_LINE = PlayControls::startRow(c);
-        c.get<kit::PushButton>("PushButton18").setEnabled(true);
+        ScriptArea::of(c).executor.setEnabled(true);
     } else if (mode == AllMode && row >= rows) {
         m.SET_PON = 0;
         m.EXECUTION_ENABLE = 0;
@@ -204,7 +206,7 @@ void Executor::endChecks(shared::AppContext& c)
 void Executor::dispatch(shared::AppContext& c, bool& dispatchedPush)
 {
     auto& m = c.m;
-    const auto& list = c.get<kit::Listbox>("Listbox1");
+    const auto& list = ScriptArea::of(c).scriptList;
     const int row = m.EXECUTING_LIST_LINE;
     // A negative current row (a start row typed below 0 and never confirmed) names no row.
     const bool inList = row >= 0;
@@ -213,7 +215,7 @@ void Executor::dispatch(shared::AppContext& c, bool& dispatchedPush)
     m.EXECUTION_ENABLE = 0;
     if (const GroupRoute* route = DispatchTable::find(group)) {
         m.EXECUTION_ENABLE = route->push ? 0 : 1;
-        c.get<kit::PushButton>(route->replayButton).push();
+        RouteButtons::of(c).button(*route).push();
         // A No Push row whose action sent a request waits for its reply like a Push row.
         dispatchedPush = route->push || m.Executing_Command == 1;
         return;

@@ -6,6 +6,7 @@
 #include "kit/Label.h"
 #include "kit/Listbox.h"
 #include "kit/TextField.h"
+#include "script/ScriptArea.h"
 #include "script/record/McuCommands.h"
 #include "script/TextNumber.h"
 #include "script/record/Recorder.h"
@@ -51,8 +52,8 @@ QString PlaySettings::correctedLoopCount(const QString& text)
 
 void PlaySettings::applyStartRow(shared::AppContext& c)
 {
-    auto& field = c.get<kit::TextField>("TextField197");
-    auto& list = c.get<kit::Listbox>("Listbox1");
+    auto& field = ScriptArea::of(c).startRow;
+    auto& list = ScriptArea::of(c).scriptList;
     const StartRowEntry entry = checkStartRow(field.text(), list.listCount());
     if (entry.text != field.text())
         field.setText(entry.text);
@@ -68,7 +69,7 @@ bool PlaySettings::startRowKey(shared::AppContext& c, const QString& key)
     if (!endsEntry(key))
         return false;
     applyStartRow(c);
-    auto& field = c.get<kit::TextField>("TextField197");
+    auto& field = ScriptArea::of(c).startRow;
     // No tick mark follows this row: the next row's Ticks still count from the action before.
     if (field.enabled() && record::Recorder::isOn(c))
         record::Recorder::record(
@@ -80,7 +81,7 @@ bool PlaySettings::loopCountKey(shared::AppContext& c, const QString& key)
 {
     if (!endsEntry(key))
         return false;
-    auto& field = c.get<kit::TextField>("TextField76");
+    auto& field = ScriptArea::of(c).loopCount;
     const QString corrected = correctedLoopCount(field.text());
     if (corrected != field.text())
         field.setText(corrected);
@@ -89,9 +90,9 @@ bool PlaySettings::loopCountKey(shared::AppContext& c, const QString& key)
 
 void PlaySettings::clearFailCount(shared::AppContext& c)
 {
-    auto& count = c.get<kit::Label>("Label64");
+    auto& count = ScriptArea::of(c).failCount;
     count.setTextColor(0x000000);
-    c.get<kit::Label>("Label65").setTextColor(0x000000);
+    ScriptArea::of(c).failCountCaption.setTextColor(0x000000);
     count.setText(QStringLiteral("0"));
 }
 

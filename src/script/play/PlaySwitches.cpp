@@ -4,6 +4,7 @@
 #include "shared/HandlerBinding.h"
 #include "kit/CheckBox.h"
 #include "kit/Listbox.h"
+#include "script/ScriptArea.h"
 #include "script/record/McuCommands.h"
 #include "script/edit/ScriptLabels.h"
 #include "script/play/PlaySettings.h"
@@ -19,7 +20,7 @@ void PlaySwitches::bind(kit::HandlerTable& table, shared::AppContext& context)
 
 void PlaySwitches::failStopChanged(shared::AppContext& c)
 {
-    auto& box = c.get<kit::CheckBox>("CheckBox106");
+    auto& box = ScriptArea::of(c).failStop;
     const bool on = box.value();
     // A Fail Stop row replays by restoring the box and goes straight on: a No Push row of the
     // MCU panel.
@@ -34,7 +35,7 @@ void PlaySwitches::failStopChanged(shared::AppContext& c)
 
 void PlaySwitches::inheritValuesChanged(shared::AppContext& c)
 {
-    auto& list = c.get<kit::Listbox>("Listbox1");
+    auto& list = ScriptArea::of(c).scriptList;
     const int row = c.m.Selected_Line;
     if (row < 0 || row >= list.listCount())
         return;
@@ -43,7 +44,7 @@ void PlaySwitches::inheritValuesChanged(shared::AppContext& c)
         command.compare(QLatin1String(edit::ScriptLabels::EndCommand), Qt::CaseInsensitive) != 0)
         return;
     list.setCell(row, record::Result,
-                 c.get<kit::CheckBox>("CheckBox139").value() ? QLatin1String(InheritMark) : QString());
+                 ScriptArea::of(c).inheritValues.value() ? QLatin1String(InheritMark) : QString());
 }
 
 } // namespace script::play
