@@ -5,6 +5,7 @@
 #include "kit/HandlerTable.h"
 #include "kit/Listbox.h"
 #include "panel_replay/InterpreterControls.h"
+#include "script/ScriptArea.h"
 #include "script/interpreter/InterpreterCore.h"
 #include "script/interpreter/InterpreterListboxTable.h"
 
@@ -12,8 +13,8 @@ namespace script::interpreter {
 
 void Interpreter::run(shared::AppContext& c)
 {
-    InterpreterListboxTable rows(c.get<kit::Listbox>("Listbox1"));
-    InterpreterListboxTable labels(c.get<kit::Listbox>("Listbox5"));
+    InterpreterListboxTable rows(ScriptArea::of(c).scriptList);
+    InterpreterListboxTable labels(ScriptArea::of(c).labelTable);
     InterpreterControls panels(c);
     InterpreterCore(c.m, rows, labels, panels).run();
 }

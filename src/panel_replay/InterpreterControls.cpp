@@ -1,5 +1,6 @@
 #include "panel_replay/InterpreterControls.h"
 
+#include "script/ScriptArea.h"
 #include "shared/AppContext.h"
 #include "kit/CheckBox.h"
 #include "kit/Label.h"
@@ -33,7 +34,7 @@ const QString ZeroByte = QStringLiteral("00");
 RegisterSnapshot InterpreterControls::snapshot()
 {
     RegisterSnapshot s;
-    s.failCount = RegisterSnapshot::unsignedValue(c_.get<kit::Label>("Label64").text());
+    s.failCount = RegisterSnapshot::unsignedValue(ScriptArea::of(c_).failCount.text());
     const TempRegisterArea& area = TempRegisterArea::of(c_);
     for (int r = 0; r < 4; ++r)
         s.width[std::size_t(r)] = area.reg(r).width->listIndex();
@@ -53,14 +54,21 @@ RegisterSnapshot InterpreterControls::snapshot()
     return s;
 }
 
-void InterpreterControls::enableInherit(bool enabled) { c_.get<kit::CheckBox>("CheckBox139").setEnabled(enabled); }
+void InterpreterControls::enableInherit(bool enabled)
+{
+    ScriptArea::of(c_).inheritValues.setEnabled(enabled);
+}
 
-void InterpreterControls::enableExecutor() { c_.get<kit::PushButton>("PushButton18").setEnabled(true); }
+void InterpreterControls::enableExecutor()
+{
+    ScriptArea::of(c_).executor.setEnabled(true);
+}
 
 void InterpreterControls::showFailColour(unsigned rgb)
 {
-    c_.get<kit::Label>("Label64").setTextColor(rgb);
-    c_.get<kit::Label>("Label65").setTextColor(rgb);
+    const auto& area = ScriptArea::of(c_);
+    area.failCount.setTextColor(rgb);
+    area.failCountCaption.setTextColor(rgb);
 }
 
 void InterpreterControls::showFailRaised(quint32 count)
@@ -77,7 +85,7 @@ void InterpreterControls::showFailCleared()
 
 void InterpreterControls::showFailCount(quint32 count)
 {
-    c_.get<kit::Label>("Label64").setText(QString::number(count));
+    ScriptArea::of(c_).failCount.setText(QString::number(count));
 }
 
 QString InterpreterControls::byteField(int reg, int byte)

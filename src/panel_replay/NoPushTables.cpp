@@ -3,6 +3,7 @@
 #include "shared/AppContext.h"
 #include "mcu/TabCommands.h"
 #include "kit/TextField.h"
+#include "script/ScriptArea.h"
 #include "script/record/McuCommands.h"
 #include "mcu/McuRoles.h"
 #include "registers/AddressMap.h"
@@ -117,7 +118,7 @@ ReplayOutcome addressSet(shared::AppContext& c, const ReplayAction& a, const QSt
 
 ReplayOutcome startRow(shared::AppContext& c, const ReplayAction&, const QString& val1)
 {
-    c.get<kit::TextField>("TextField197").setText(val1);
+    ScriptArea::of(c).startRow.setText(val1);
     play::PlaySettings::applyStartRow(c);
     return ReplayOutcome::Done;
 }

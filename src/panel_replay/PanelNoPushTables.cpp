@@ -14,6 +14,7 @@
 #include "peripherals/pio/PioVocabulary.h"
 #include "peripherals/spi_i2c/SlaveAddressEntry.h"
 #include "peripherals/spi_i2c/SpiCommandTable.h"
+#include "script/ScriptArea.h"
 #include "script/TextNumber.h"
 #include "script/record/Recorder.h"
 #include "panel_replay/NoPushTables.h"
@@ -152,9 +153,9 @@ ReplayOutcome characterRow(shared::AppContext& c, const ReplayAction&, const QSt
     }
     // Stepping, or running to a break, stops after a row that follows a break mark.
     const int current = m.EXECUTING_LIST_LINE;
-    const auto& script = c.get<kit::Listbox>("Listbox1");
-    if ((m.Auto_Play_Mode == 1 || m.Auto_Play_Mode == 2) && current >= 1 &&
-        current - 1 < script.listCount() && script.cell(current - 1, record::Break) == QLatin1String("ON"))
+    const auto& list = ScriptArea::of(c).scriptList;
+    if ((m.Auto_Play_Mode == 1 || m.Auto_Play_Mode == 2) && current >= 1 && current - 1 < list.listCount() &&
+        list.cell(current - 1, record::Break) == QLatin1String("ON"))
         m.EXECUTION_ENABLE = 0;
     return ReplayOutcome::Done;
 }

@@ -7,6 +7,7 @@
 #include "kit/Listbox.h"
 #include "kit/PopupMenu.h"
 #include "kit/PushButton.h"
+#include "script/ScriptArea.h"
 #include "script/play/Continuation.h"
 #include "script/record/Recorder.h"
 #include "script/replay/ReplayEngine.h"
@@ -60,7 +61,7 @@ void PushReplayers::bind(kit::HandlerTable& table, shared::AppContext& context)
 
 bool PushReplayers::replay(shared::AppContext& c, const QList<ReplayAction>& table)
 {
-    const auto& list = c.get<kit::Listbox>("Listbox1");
+    const auto& list = ScriptArea::of(c).scriptList;
     const int row = c.m.EXECUTING_LIST_LINE;
     if (row < 0 || row >= list.listCount())
         return false;

@@ -5,6 +5,7 @@
 #include "kit/HandlerTable.h"
 #include "kit/Listbox.h"
 #include "kit/PopupMenu.h"
+#include "script/ScriptArea.h"
 #include "script/edit/CommandInserterRows.h"
 #include "script/edit/CommandMenuTable.h"
 #include "script/edit/CommandMenuTexts.h"
@@ -31,19 +32,19 @@ QString binaryGroup()
 
 kit::PopupMenu& commandMenu(const shared::AppContext& c)
 {
-    return c.get<kit::PopupMenu>("PopupMenu65");
+    return ScriptArea::of(c).commandMenu;
 }
 kit::Listbox& scriptList(const shared::AppContext& c)
 {
-    return c.get<kit::Listbox>("Listbox1");
+    return ScriptArea::of(c).scriptList;
 }
 kit::Listbox& labelTable(const shared::AppContext& c)
 {
-    return c.get<kit::Listbox>("Listbox5");
+    return ScriptArea::of(c).labelTable;
 }
 kit::Listbox& binaryList(const shared::AppContext& c)
 {
-    return c.get<kit::Listbox>("Listbox2");
+    return ScriptArea::of(c).binaryList;
 }
 
 bool isRow(const kit::Listbox& list, int row)
@@ -111,7 +112,7 @@ void CommandInserter::choose(shared::AppContext& c)
     if (item && run(c, *item))
         remembered = m.Selected_Line;
 
-    c.get<kit::PopupMenu>("PopupMenu75").setListIndex(ScriptMenuRows::Separator);
+    ScriptArea::of(c).scriptMenu.setListIndex(ScriptMenuRows::Separator);
     relabelRows(list, labelTable(c));
     m.Checked_script = 1;
     m.NEED_RELABEL = 0;

@@ -8,11 +8,14 @@
 #include "kit/PopupMenu.h"
 #include "kit/TabPanel.h"
 #include "kit/TextField.h"
+#include "script/ScriptArea.h"
 #include "script/edit/LineEditorRules.h"
 #include "script/edit/LineEditorVal1.h"
 #include "script/record/Recorder.h"
 
 #include <QTableView>
+
+#include <utility>
 
 namespace script::edit {
 
@@ -28,22 +31,13 @@ struct RowArrow
 };
 constexpr RowArrow RowArrows[] = {{"UpDownArrows1_Up", -1}, {"UpDownArrows1_Down", +1}};
 
-// The fields that show a cell of the selected row as it is.
-struct ShownCell
-{
-    const char* field;
-    record::Column cell;
-};
-constexpr ShownCell ShownCells[] = {
-    {"TextField43", record::Ticks}, {"TextField42", record::Rdat}, {"TextField215", record::LabelName}, {"TextField216", record::LabelNo}};
-
 kit::Listbox& scriptList(const shared::AppContext& c)
 {
-    return c.get<kit::Listbox>("Listbox1");
+    return ScriptArea::of(c).scriptList;
 }
 kit::Listbox& labelTable(const shared::AppContext& c)
 {
-    return c.get<kit::Listbox>("Listbox5");
+    return ScriptArea::of(c).labelTable;
 }
 
 bool has(const kit::Listbox& list, int row)
@@ -100,11 +94,12 @@ void LineEditorRows::showLabel(shared::AppContext& c, int label)
 
 void LineEditorRows::load(shared::AppContext& c, int row)
 {
-    auto& list = scriptList(c);
+    const auto& area = ScriptArea::of(c);
+    auto& list = area.scriptList;
     // First of all, so that the handlers the loading sets off write into this row.
     c.m.Selected_Line = row;
 
-    auto& inherit = c.get<kit::CheckBox>("CheckBox139");
+    auto& inherit = area.inheritValues;
     if (LineEditorRules::framesScript(list.cell(row, record::Command))) {
         inherit.setEnabled(true);
         inherit.setValue(!list.cell(row, record::Result).isEmpty());
@@ -114,19 +109,24 @@ void LineEditorRows::load(shared::AppContext& c, int row)
     }
 
     if (LineEditorRules::runsBinaryScript(list.cell(row, record::Command))) {
-        auto& binaries = c.get<kit::Listbox>("Listbox2");
+        auto& binaries = area.binaryList;
         const int n = LineEditorRules::whole(list.cell(row, record::LabelNo));
         if (has(binaries, n))
             binaries.setListIndex(n, kit::Fire::Never);
     }
 
     if (const std::optional<int> choice = LineEditorRules::breakChoice(list.cell(row, record::Break)))
-        c.get<kit::PopupMenu>("PopupMenu44").setListIndex(*choice);
+        area.breakChoice.setListIndex(*choice);
 
     LineEditorVal1::load(c, list.cell(row, record::BitWidth), list.cell(row, record::Val1));
 
-    for (const ShownCell& s : ShownCells)
-        c.get<kit::TextField>(s.field).setText(list.cell(row, s.cell));
+    // The fields that show a cell of the selected row as it is.
+    const std::pair<kit::TextField*, record::Column> shownCells[] = {{&area.ticks, record::Ticks},
+                                                                     {&area.rdat, record::Rdat},
+                                                                     {&area.labelName, record::LabelName},
+                                                                     {&area.labelNo, record::LabelNo}};
+    for (const auto& [field, cell] : shownCells)
+        field->setText(list.cell(row, cell));
 
     showLabel(c, LineEditorRules::whole(list.cell(row, record::LabelNo)));
 }

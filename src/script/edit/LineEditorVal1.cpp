@@ -5,6 +5,7 @@
 #include "kit/Listbox.h"
 #include "kit/PopupMenu.h"
 #include "kit/TextField.h"
+#include "script/ScriptArea.h"
 #include "script/edit/LineEditorRows.h"
 #include "script/edit/LineEditorRules.h"
 #include "script/record/Recorder.h"
@@ -50,19 +51,19 @@ constexpr PointerMember Pointer[] = {{"PopupMenu77_MouseEnter", true}, {"PopupMe
 
 kit::TextField& byteField(const shared::AppContext& c, int k)
 {
-    return c.get<kit::TextField>(ByteFields[k]);
+    return *ScriptArea::of(c).val1Bytes[std::size_t(k)];
 }
 kit::TextField& decimalField(const shared::AppContext& c)
 {
-    return c.get<kit::TextField>("TextField209");
+    return ScriptArea::of(c).val1Decimal;
 }
 kit::PopupMenu& widthChoice(const shared::AppContext& c)
 {
-    return c.get<kit::PopupMenu>("PopupMenu77");
+    return ScriptArea::of(c).widthChoice;
 }
 kit::Listbox& scriptList(const shared::AppContext& c)
 {
-    return c.get<kit::Listbox>("Listbox1");
+    return ScriptArea::of(c).scriptList;
 }
 
 void message(shared::AppContext& c)

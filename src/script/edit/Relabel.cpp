@@ -2,6 +2,7 @@
 
 #include "shared/AppContext.h"
 #include "kit/Listbox.h"
+#include "script/ScriptArea.h"
 #include "script/TextNumber.h"
 #include "script/record/Recorder.h"
 
@@ -44,7 +45,8 @@ int relabelRows(const kit::Listbox& scriptList, kit::Listbox& labelTable)
 void relabel(shared::AppContext& c)
 {
     c.m.NEED_RELABEL = 0;
-    c.m.Selected_Line = relabelRows(c.get<kit::Listbox>("Listbox1"), c.get<kit::Listbox>("Listbox5"));
+    const auto& area = ScriptArea::of(c);
+    c.m.Selected_Line = relabelRows(area.scriptList, area.labelTable);
 }
 
 } // namespace script::edit

@@ -4,6 +4,7 @@
 #include "kit/CheckBox.h"
 #include "kit/Listbox.h"
 #include "kit/TextField.h"
+#include "script/ScriptArea.h"
 #include "script/files/BarCode.h"
 #include "script/files/ScriptFileLoader.h"
 #include "script/files/ScriptFileMenu.h"
@@ -49,7 +50,7 @@ void BarCodeLoader::keyDown(shared::AppContext& c, const QString& key)
     if (!lines)
         return;
 
-    c.get<kit::Listbox>("Listbox1").deleteAllRows();
+    ScriptArea::of(c).scriptList.deleteAllRows();
     ScriptFileMenu::restartLabelNumbering(c);
     ScriptFileLoader::insertLines(c, *lines);
 }

@@ -3,6 +3,7 @@
 #include "shared/AppContext.h"
 #include "kit/Listbox.h"
 #include "platform/Dialogs.h"
+#include "script/ScriptArea.h"
 #include "script/files/ScriptFileFormat.h"
 #include "script/files/ScriptFileStore.h"
 
@@ -10,7 +11,7 @@ namespace script::files {
 
 void BinaryScriptCodeList::clear(shared::AppContext& c)
 {
-    c.get<kit::Listbox>("Listbox7").deleteAllRows();
+    ScriptArea::of(c).convertedCodes.deleteAllRows();
 }
 
 void BinaryScriptCodeList::save(shared::AppContext& c)
@@ -18,8 +19,8 @@ void BinaryScriptCodeList::save(shared::AppContext& c)
     const QString path = c.services.dialogs ? c.services.dialogs->saveFile(QString(), QString()) : QString();
     if (path.isEmpty())
         return;
-    ScriptFileStore::writeLines(c, path,
-                                ScriptFileStore::records(c.get<kit::Listbox>("Listbox7"), &ScriptFileFormat::recordOf));
+    ScriptFileStore::writeLines(
+        c, path, ScriptFileStore::records(ScriptArea::of(c).convertedCodes, &ScriptFileFormat::recordOf));
 }
 
 } // namespace script::files

@@ -3,6 +3,7 @@
 #include "shared/AppContext.h"
 #include "kit/Listbox.h"
 #include "platform/Dialogs.h"
+#include "script/ScriptArea.h"
 #include "script/files/ScriptFileFormat.h"
 #include "script/files/ScriptFilePaths.h"
 #include "script/files/ScriptFileStore.h"
@@ -16,7 +17,7 @@ namespace {
 
 kit::Listbox& binaryList(shared::AppContext& c)
 {
-    return c.get<kit::Listbox>("Listbox2");
+    return ScriptArea::of(c).binaryList;
 }
 
 void selectFirstRow(shared::AppContext& c)
@@ -118,7 +119,7 @@ bool BinaryScriptList::showBinaryScript(shared::AppContext& c, const QString& na
         ScriptFileStore::tell(c, ScriptFileTexts::binaryScriptMissingMessage(name));
         return false;
     }
-    return fillList(c, c.get<kit::Listbox>("Listbox3"), path);
+    return fillList(c, ScriptArea::of(c).binaryCode, path);
 }
 
 } // namespace script::files

@@ -4,6 +4,7 @@
 #include "kit/Listbox.h"
 #include "kit/PopupMenu.h"
 #include "platform/Dialogs.h"
+#include "script/ScriptArea.h"
 #include "script/edit/Relabel.h"
 #include "script/files/ScriptFileFormat.h"
 #include "script/ScriptMenuRows.h"
@@ -70,7 +71,7 @@ std::optional<QStringList> ScriptFileLoader::readScript(shared::AppContext& c, c
 
 void ScriptFileLoader::loadChosenFile(shared::AppContext& c)
 {
-    auto& list = c.get<kit::Listbox>("Listbox1");
+    auto& list = ScriptArea::of(c).scriptList;
     // The insertion point is the row clicked last, whatever else is selected; the one selected
     // row is the user's sign that it is the row meant.
     if (list.listCount() > 0 && list.selCount() != 1) {
@@ -92,8 +93,8 @@ void ScriptFileLoader::loadChosenFile(shared::AppContext& c)
 
 void ScriptFileLoader::insertLines(shared::AppContext& c, const QStringList& lines)
 {
-    auto& list = c.get<kit::Listbox>("Listbox1");
-    auto& table = c.get<kit::Listbox>("Listbox5");
+    auto& list = ScriptArea::of(c).scriptList;
+    auto& table = ScriptArea::of(c).labelTable;
     auto& m = c.m;
     // Columns a wide file added before are nobody's once their rows are gone.
     if (list.listCount() == 0)
@@ -126,7 +127,7 @@ void ScriptFileLoader::insertLines(shared::AppContext& c, const QStringList& lin
 
     m.Selected_Line = edit::relabelRows(list, table);
     ScriptFileStore::tell(c, ScriptFileTexts::loadedMessage());
-    c.get<kit::PopupMenu>("PopupMenu75").setListIndex(ScriptMenuRows::Separator);
+    ScriptArea::of(c).scriptMenu.setListIndex(ScriptMenuRows::Separator);
 }
 
 } // namespace script::files

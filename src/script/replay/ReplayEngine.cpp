@@ -8,6 +8,7 @@
 #include "kit/RadioButton.h"
 #include "kit/TabPanel.h"
 #include "kit/TextField.h"
+#include "script/ScriptArea.h"
 #include "script/TextNumber.h"
 #include "script/record/Recorder.h"
 
@@ -23,7 +24,7 @@ const ReplayAction* ReplayEngine::find(const QList<ReplayAction>& table, const Q
 
 ReplayOutcome ReplayEngine::perform(shared::AppContext& c, const ReplayAction& a, int row)
 {
-    const auto val1 = [&c, row] { return c.get<kit::Listbox>("Listbox1").cell(row, record::Val1); };
+    const auto val1 = [&c, row] { return ScriptArea::of(c).scriptList.cell(row, record::Val1); };
     switch (a.kind) {
     case ReplayAction::Press:
         c.get<kit::PushButton>(a.control).push();
