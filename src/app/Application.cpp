@@ -7,6 +7,7 @@
 #include "kit/PopupMenu.h"
 #include "kit/PushButton.h"
 #include "mcu/SelectLines.h"
+#include "script/ScriptArea.h"
 #include "platform/ElapsedTickClock.h"
 #include "platform/FixedProgramFolder.h"
 #include "platform/ProcessShellRunner.h"
@@ -77,16 +78,16 @@ void Application::open()
 
 void Application::windowOpened(shared::AppContext& c)
 {
-    auto& loadList = c.get<kit::PushButton>("PushButton27");
-    loadList.setEnabled(true);
-    loadList.push();
-    auto& binaryList = c.get<kit::Listbox>("Listbox2");
+    const auto& area = script::ScriptArea::of(c);
+    area.loadBinaryList.setEnabled(true);
+    area.loadBinaryList.push();
+    auto& binaryList = area.binaryList;
     if (binaryList.listCount() > 0)
         binaryList.setListIndex(0);
 
     mcu::SelectLines::run(c, mcu::SelectLines::pinsToOutput());
 
-    c.get<kit::Listbox>("Listbox5").addEmptyRows(LabelTableRows);
+    area.labelTable.addEmptyRows(LabelTableRows);
     // The script list never sorts: its row order is the script.
     c.get<kit::PushButton>("PushButton41").push();
 }

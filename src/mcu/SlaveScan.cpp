@@ -7,6 +7,7 @@
 #include "kit/ProgressBar.h"
 #include "kit/PushButton.h"
 #include "kit/TextField.h"
+#include "script/ScriptArea.h"
 #include "script/record/McuCommands.h"
 #include "mcu/McuTexts.h"
 #include "mcu/ScanStep.h"
@@ -79,10 +80,10 @@ void SlaveScan::push(shared::AppContext& c)
     case ScanStep::Kind::Read:
         // The line is low before the probe goes out.
         SelectLines::run(c, SelectLines::selectString(n));
-        c.get<kit::ProgressBar>("ProgressBar2").setValue(step.progress);
+        script::ScriptArea::of(c).progress.setValue(step.progress);
         break;
     case ScanStep::Kind::End:
-        c.get<kit::ProgressBar>("ProgressBar2").setValue(step.progress);
+        script::ScriptArea::of(c).progress.setValue(step.progress);
         endStep(c);
         return;
     }
@@ -107,10 +108,10 @@ void SlaveScan::endStep(shared::AppContext& c)
 {
     auto& m = c.m;
     SelectLines::run(c, SelectLines::releaseAllString());
-    auto& status = c.get<kit::Label>("Label1");
-    status.setText(McuTexts::done());
-    c.get<kit::ProgressBar>("ProgressBar2").setValue(0);
-    status.setTextColor(Blue);
+    const auto& area = script::ScriptArea::of(c);
+    area.status.setText(McuTexts::done());
+    area.progress.setValue(0);
+    area.status.setTextColor(Blue);
     m.DETECT_ACK = 0;
     m.SLAVE_SCAN_MODE = 0;
     m.SLAVE_VER_READ_MODE = 0;

@@ -10,6 +10,7 @@
 #include "registers/RegisterCompare.h"
 #include "registers/RegisterPage.h"
 #include "registers/RegisterRowTable.h"
+#include "script/ScriptArea.h"
 #include "script/record/Recorder.h"
 #include "transport/ReplyJudge.h"
 #include "transport/ReplyTexts.h"
@@ -71,20 +72,21 @@ bool ReadDelivery::compareRegisters(shared::AppContext& c, const QList<int>& byt
 void ReadDelivery::verdict(shared::AppContext& c, bool compareFailed)
 {
     auto& m = c.m;
+    const auto& area = script::ScriptArea::of(c);
     if (RegisterCompare::inScript(m.RECORD_AUTO_PLAY, m.Auto_Play_Mode)) {
         const int row = verdictRow(c);
         if (row >= 0) {
-            auto& list = c.get<kit::Listbox>("Listbox1");
+            auto& list = area.scriptList;
             list.setCell(row, script::record::Result,
                          compareFailed ? QStringLiteral("FAIL") : QStringLiteral("PASS"));
             list.setCell(row, script::record::Rdat, transport::PacketArea::of(c).rxHex.text());
         }
     }
     if (compareFailed) {
-        auto& count = c.get<kit::Label>("Label64");
+        auto& count = area.failCount;
         count.setText(RegisterCompare::raisedFailCount(count.text()));
         count.setTextColor(transport::ReplyTexts::FailureColor);
-        c.get<kit::Label>("Label65").setTextColor(transport::ReplyTexts::FailureColor);
+        area.failCountCaption.setTextColor(transport::ReplyTexts::FailureColor);
     }
     m.IREG_READ_flag = 0;
     RegisterPage::of(c).execute.setEnabled(true);
@@ -93,7 +95,7 @@ void ReadDelivery::verdict(shared::AppContext& c, bool compareFailed)
 int ReadDelivery::verdictRow(shared::AppContext& c)
 {
     auto& m = c.m;
-    const auto& list = c.get<kit::Listbox>("Listbox1");
+    const auto& list = script::ScriptArea::of(c).scriptList;
     if (m.RECORD_AUTO_PLAY == 1) {
         // The recorder leaves the row it inserted for this Execute selected. Any other row there
         // now (recording switched on after the press, another action recorded since) is not this

@@ -1,5 +1,6 @@
 #include "transport/PortConnect.h"
 
+#include "script/ScriptArea.h"
 #include "shared/AppContext.h"
 #include "shared/HandlerBinding.h"
 #include "kit/Label.h"
@@ -71,8 +72,9 @@ void PortConnect::connect(shared::AppContext& c)
     if (c.lineBusy.refused(c))
         return;
 
-    c.get<kit::PushButton>("PushButton27").push();
-    c.get<kit::Listbox>("Listbox2").setListIndex(0);
+    const auto& scriptArea = script::ScriptArea::of(c);
+    scriptArea.loadBinaryList.push();
+    scriptArea.binaryList.setListIndex(0);
 
     const int index = popup.listIndex();
     if (index == -1)
@@ -97,7 +99,7 @@ void PortConnect::connect(shared::AppContext& c)
     const bool mbed = c.get<kit::RadioButton>("RadioButton12").value();
     shared::ReplyConsumers::hand(c.replies.portOpened, c, index);
 
-    c.get<kit::Timer>("Timer2").stop();
+    scriptArea.stepTimer.stop();
     // Only the first Connect of a run probes the version. Arming the timer again later would make
     // its firing a false time-out (and a resend) of a request that has long been answered.
     if (m.timer_action_state == 0) {

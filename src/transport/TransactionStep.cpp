@@ -1,5 +1,6 @@
 #include "transport/TransactionStep.h"
 
+#include "script/ScriptArea.h"
 #include "shared/AppContext.h"
 #include "kit/CheckBox.h"
 #include "kit/Label.h"
@@ -173,9 +174,10 @@ void TransactionStep::addConvertedCode(shared::AppContext& c)
 {
     // One row per request: added when the receiver closes the transaction, so neither the chunks
     // of its reply nor its resends repeat it in a saved binary script.
-    if (!c.get<kit::CheckBox>("CheckBox107").value())
+    const auto& scriptArea = script::ScriptArea::of(c);
+    if (!scriptArea.convertBinary.value())
         return;
-    auto& list = c.get<kit::Listbox>("Listbox7");
+    auto& list = scriptArea.convertedCodes;
     list.addRow({QString::number(list.listCount() + 1), PacketArea::of(c).tx.text()});
 }
 
