@@ -1,5 +1,6 @@
 #include "app/ResolvedControls.h"
 
+#include "mcu/McuPage.h"
 #include "shared/AppContext.h"
 #include "registers/AddressMapPage.h"
 #include "registers/RegisterPage.h"
@@ -18,6 +19,7 @@ void resolveControls(shared::AppContext& c)
     registers::TempRegisterArea::resolve(c);
     script::ScriptArea::resolve(c);
     script::play::RouteButtons::resolve(c);
+    mcu::McuPage::resolve(c);
 }
 
 void releaseControls(shared::AppContext& c)
@@ -28,6 +30,7 @@ void releaseControls(shared::AppContext& c)
     c.tempRegisterArea.reset();
     c.scriptArea.reset();
     c.routeButtons.reset();
+    c.mcuPage.reset();
 }
 
 } // namespace app

@@ -1,6 +1,7 @@
 #include "app/TabChange.h"
 
 #include "shared/AppContext.h"
+#include "mcu/McuPage.h"
 #include "shared/HandlerBinding.h"
 #include "kit/CheckBox.h"
 #include "kit/PushButton.h"
@@ -23,16 +24,17 @@ constexpr int MotorTab = 7;
 void TabChange::change(shared::AppContext& c)
 {
     const int tab = c.get<kit::TabPanel>("TabPanel1").value();
+    const auto& mcuPage = mcu::McuPage::of(c);
 
     // The kit shows the page before this runs, so the bar-code field can take the focus.
-    if (tab == McuTab && c.get<kit::CheckBox>("CheckBox137").value())
-        c.get<kit::TextField>("TextField239").setFocus();
+    if (tab == McuTab && mcuPage.barCodeReader.value())
+        mcuPage.barCode.setFocus();
 
     // A mapped address typed without Return or Tab is taken as it stands, so that leaving the
     // address map always shows the map as the fields hold it.
     registers::AddressMap::relabelAll(c);
 
-    if (c.get<kit::CheckBox>("CheckBox133").value() && script::record::Recorder::isOn(c)) {
+    if (mcuPage.writeTabScript.value() && script::record::Recorder::isOn(c)) {
         const QString recorded = mcu::TabCommands::command(tab);
         if (!recorded.isEmpty())
             script::record::Recorder::record(c, {recorded, QString(), mcu::TabCommands::group()});
@@ -40,7 +42,7 @@ void TabChange::change(shared::AppContext& c)
 
     // The buttons' own handlers refuse in this state; showing them disabled says so at once.
     // Enabling them again is left to the role choice and the pin map.
-    if (tab == MotorTab && c.get<kit::RadioButton>("RadioButton15").value() && c.m.SELECT_SLAVE_COUNT == 0) {
+    if (tab == MotorTab && mcuPage.slaveRole.value() && c.m.SELECT_SLAVE_COUNT == 0) {
         c.get<kit::PushButton>("PushButton3").setEnabled(false);
         c.get<kit::PushButton>("PushButton5").setEnabled(false);
     }

@@ -1,9 +1,11 @@
 #include "mcu/ClearScan.h"
 
 #include "shared/AppContext.h"
+#include "mcu/McuPage.h"
 #include "shared/HandlerBinding.h"
 #include "kit/CheckBox.h"
 #include "kit/Label.h"
+#include "kit/PopupMenu.h"
 #include "kit/PushButton.h"
 #include "kit/TextField.h"
 #include "script/record/McuCommands.h"
@@ -24,11 +26,12 @@ void ClearScan::bind(kit::HandlerTable& table, shared::AppContext& context)
 void ClearScan::clear(shared::AppContext& c)
 {
     auto& m = c.m;
-    if (c.get<kit::PushButton>("PushButton13").enabled() && script::record::Recorder::isOn(c))
+    const auto& page = McuPage::of(c);
+    if (page.clearScan.enabled() && script::record::Recorder::isOn(c))
         script::record::Recorder::record(
             c, {QLatin1String(McuCommands::ClearScan), QString(), QLatin1String(McuCommands::NoPushGroup)});
-    for (const Slave& s : SlaveTable::slaves())
-        c.get<kit::Control>(s.functionPopup).setEnabled(true);
+    for (const McuPage::SlaveRow& row : page.slaves)
+        row.function.setEnabled(true);
     transport::PacketLog::clearBeforeRequest(c);
     SelectLines::run(c, SelectLines::releaseAllString());
 
@@ -43,19 +46,17 @@ void ClearScan::clear(shared::AppContext& c)
     // Each box that was ticked runs its own handler as it is released; with the mbed master the
     // mask goes out once, after the last one.
     SlaveMask::hold(c);
-    for (const Slave& s : SlaveTable::slaves()) {
-        auto& box = c.get<kit::CheckBox>(s.box);
-        box.setValue(false);
-        box.setEnabled(false);
-        auto& label = c.get<kit::Label>(s.versionLabel);
-        label.setEnabled(true);
-        label.setText(McuTexts::unknownVersion());
-        label.setTextColor(0x000000);
-        c.get<kit::Control>(s.functionPopup).setEnabled(true);
+    for (const McuPage::SlaveRow& row : page.slaves) {
+        row.select.setValue(false);
+        row.select.setEnabled(false);
+        row.version.setEnabled(true);
+        row.version.setText(McuTexts::unknownVersion());
+        row.version.setTextColor(0x000000);
+        row.function.setEnabled(true);
     }
     SlaveMask::release(c);
 
-    c.get<kit::PushButton>("PushButton7").setEnabled(true);
+    page.scan.setEnabled(true);
     m.SLAVE_SCAN_is_done = 0;
 }
 

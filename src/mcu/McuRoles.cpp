@@ -4,8 +4,10 @@
 #include "kit/CheckBox.h"
 #include "kit/HandlerTable.h"
 #include "kit/PopupMenu.h"
+#include "kit/PushButton.h"
 #include "kit/RadioButton.h"
 #include "script/record/McuCommands.h"
+#include "mcu/McuPage.h"
 #include "mcu/SlaveTable.h"
 #include "peripherals/adc/AdcCommandTable.h"
 #include "peripherals/adc/AdcSettings.h"
@@ -70,6 +72,7 @@ const std::vector<Role>& McuRoles::roles()
 {
     static const std::vector<Role> table = {
         {"RadioButton11",
+         [](const McuPage& p) -> kit::RadioButton& { return p.standAlone; },
          "StandAlone_MCU_AVR",
          {"CheckBox118", "CheckBox119"},
          false,
@@ -82,6 +85,7 @@ const std::vector<Role>& McuRoles::roles()
                  functionPopups(false)}),
          nullptr},
         {"RadioButton12",
+         [](const McuPage& p) -> kit::RadioButton& { return p.mbedMaster; },
          "Master_MCU_ARM",
          {"CheckBox120", "CheckBox121"},
          false,
@@ -91,6 +95,7 @@ const std::vector<Role>& McuRoles::roles()
          false},
         // The RasPi master's row has always been named so; it replays as this radio.
         {"RadioButton10",
+         [](const McuPage& p) -> kit::RadioButton& { return p.raspiMaster; },
          "StandAlone_MCU_ARM",
          {"CheckBox120", "CheckBox121"},
          false,
@@ -99,6 +104,7 @@ const std::vector<Role>& McuRoles::roles()
          false,
          true},
         {"RadioButton15",
+         [](const McuPage& p) -> kit::RadioButton& { return p.slaveRole; },
          "Slave_MCU_AVR",
          {"CheckBox120"},
          true,
@@ -137,7 +143,7 @@ void McuRoles::bind(kit::HandlerTable& table, shared::AppContext& context)
 
 void McuRoles::choose(shared::AppContext& c, const Role& role)
 {
-    const auto& radio = c.get<kit::RadioButton>(role.radio);
+    const auto& radio = role.control(McuPage::of(c));
     const bool chosen = radio.enabled() && radio.value();
     if (chosen && script::record::Recorder::isOn(c))
         script::record::Recorder::record(
@@ -155,21 +161,27 @@ void McuRoles::choose(shared::AppContext& c, const Role& role)
 void McuRoles::masterSteps(shared::AppContext& c, const Role& role)
 {
     const auto& m = c.m;
+    const auto& page = McuPage::of(c);
     const bool scanned = m.SLAVE_SCAN_is_done == 1;
     if (!scanned)
-        setEnabled(c, functionPopups(true));
+        for (const McuPage::SlaveRow& row : page.slaves)
+            row.function.setEnabled(true);
     // A finished scan with a port open can be cleared; anything else can be scanned.
     const bool usable = scanned && m.CONNECT_PON == 1;
-    setEnabled(c, {{"PushButton7", !usable}, {"PushButton13", usable}});
-    setEnabled(c, slaveBoxes(usable ? role.boxesScanned : role.boxesUnscanned));
+    page.scan.setEnabled(!usable);
+    page.clearScan.setEnabled(usable);
+    for (const McuPage::SlaveRow& row : page.slaves)
+        row.select.setEnabled(usable ? role.boxesScanned : role.boxesUnscanned);
 }
 
 void McuRoles::slaveSteps(shared::AppContext& c, const Role&)
 {
+    const auto& page = McuPage::of(c);
     for (const Slave& s : SlaveTable::slaves())
-        c.get<kit::Control>(s.box).setEnabled(SlaveTable::detected(c.m, s.number));
+        page.slave(s.number).select.setEnabled(SlaveTable::detected(c.m, s.number));
     checkAnalogChannel(c);
-    setEnabled(c, {{"PopupMenu61", false}, {"PopupMenu60", false}});
+    page.armFunction.setEnabled(false);
+    page.standAloneFunction.setEnabled(false);
 }
 
 void McuRoles::checkAnalogChannel(shared::AppContext& c)
@@ -180,7 +192,7 @@ void McuRoles::checkAnalogChannel(shared::AppContext& c)
     if (row < FirstCheckedChannelRow || row >= channels.size())
         return;
     const peripherals::adc::AdcChannel& ch = channels[row];
-    if (ch.slaveRefused && c.get<kit::RadioButton>("RadioButton15").value()) {
+    if (ch.slaveRefused && McuPage::of(c).slaveRole.value()) {
         shared::showMessage(c, peripherals::adc::AdcSettings::slaveChannelMessage(ch.mux));
         // Its change handler runs for the heading, in the slave role.
         popup.setListIndex(0);

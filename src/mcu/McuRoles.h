@@ -6,12 +6,15 @@
 
 namespace kit {
 class HandlerTable;
+class RadioButton;
 }
 namespace shared {
 struct AppContext;
 }
 
 namespace mcu {
+
+struct McuPage;
 
 // One control's Enabled state as a role sets it.
 struct RoleEnable
@@ -25,6 +28,7 @@ struct RoleEnable
 struct Role
 {
     const char* radio;
+    kit::RadioButton& (*control)(const McuPage& page);
     const char* command; // the role row; the replay turns this same radio on
     std::vector<const char*> interruptBoxes;
     bool interruptValue;

@@ -10,6 +10,7 @@
 #include "kit/PushButton.h"
 #include "kit/RadioButton.h"
 #include "mcu/FunctionDisplay.h"
+#include "mcu/McuPage.h"
 #include "script/record/McuCommands.h"
 #include "mcu/SlaveFunctions.h"
 #include "mcu/SlaveTable.h"
@@ -21,9 +22,11 @@ namespace mcu {
 const std::vector<PinMap::FunctionPopup>& PinMap::popups()
 {
     static const std::vector<FunctionPopup> table = {
-        {"PopupMenu60", true, true, FunctionDisplay::ControlCount},
+        {"PopupMenu60", [](const McuPage& p) -> kit::PopupMenu& { return p.standAloneFunction; }, true, true,
+         FunctionDisplay::ControlCount},
         // The ARM popup has no I2C rows; a function of neither bus leaves the SPI modes usable.
-        {"PopupMenu61", false, false, FunctionDisplay::SpiModeControls},
+        {"PopupMenu61", [](const McuPage& p) -> kit::PopupMenu& { return p.armFunction; }, false, false,
+         FunctionDisplay::SpiModeControls},
     };
     return table;
 }
@@ -42,23 +45,24 @@ void PinMap::bind(kit::HandlerTable& table, shared::AppContext& context)
 PinMapPlan::Role PinMap::role(const shared::AppContext& c)
 {
     using R = PinMapPlan::Role;
-    const auto on = [&c](const char* radio) { return c.get<kit::RadioButton>(radio).value(); };
-    if (on("RadioButton10") || on("RadioButton12"))
+    const auto& page = McuPage::of(c);
+    if (page.raspiMaster.value() || page.mbedMaster.value())
         return R::Master;
-    if (on("RadioButton11"))
+    if (page.standAlone.value())
         return R::StandAlone;
-    if (on("RadioButton15"))
+    if (page.slaveRole.value())
         return R::Slave;
     return R::None;
 }
 
 void PinMap::action(shared::AppContext& c)
 {
+    const auto& page = McuPage::of(c);
     PinMapPlan::Popups popups;
-    popups.standAlone = c.get<kit::PopupMenu>("PopupMenu60").listIndex();
-    popups.arm = c.get<kit::PopupMenu>("PopupMenu61").listIndex();
+    popups.standAlone = page.standAloneFunction.listIndex();
+    popups.arm = page.armFunction.listIndex();
     for (const Slave& s : SlaveTable::slaves())
-        popups.slaves[size_t(s.number)] = c.get<kit::PopupMenu>(s.functionPopup).listIndex();
+        popups.slaves[size_t(s.number)] = page.slave(s.number).function.listIndex();
     popups.lastMode = c.m.AVR_Pin_Map_mode;
     const PinMapPlan::Role r = role(c);
     apply(c, PinMapPlan::plan(r, PinMapPlan::passes(r, popups),
@@ -94,7 +98,7 @@ void PinMap::apply(shared::AppContext& c, const std::vector<PinMapSet>& sets)
 
 void PinMap::functionChanged(shared::AppContext& c, const FunctionPopup& p)
 {
-    auto& popup = c.get<kit::PopupMenu>(p.popup);
+    auto& popup = p.control(McuPage::of(c));
     const int index = popup.listIndex();
     const SlaveFunctions::Function* function = SlaveFunctions::function(index);
     const bool noBus = !function || function->busClass == SlaveFunctions::BusClass::None;
@@ -110,7 +114,7 @@ void PinMap::functionChanged(shared::AppContext& c, const FunctionPopup& p)
     if (p.takesBusPins && function && function->busSide == SlaveFunctions::BusSide::I2c)
         apply(c, PinMapPlan::busPinsTaken());
 
-    c.get<kit::PushButton>("PushButton42").push();
+    McuPage::of(c).pinMap.push();
     peripherals::PairWrite::send(c, PinMapPlan::request(peripherals::PairWrite::packetDigit(c), index));
 }
 

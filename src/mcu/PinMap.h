@@ -6,12 +6,15 @@
 
 namespace kit {
 class HandlerTable;
+class PopupMenu;
 }
 namespace shared {
 struct AppContext;
 }
 
 namespace mcu {
+
+struct McuPage;
 
 // The pin functions of the board on the line (the stand-alone AVR popup the user chooses in, and
 // the ARM master's popup that only a replayed row sets) and the hidden "PinMap" action that fits
@@ -23,6 +26,7 @@ public:
     struct FunctionPopup
     {
         const char* popup;
+        kit::PopupMenu& (*control)(const McuPage& page);
         bool records;        // the AVR popup records its row; the ARM popup is never enabled
         bool takesBusPins;   // an I2C choice takes PC5 and PC4 off the port I/O tab
         int noneSetControls; // SPI / I2C controls disabled for a function of neither bus

@@ -1,6 +1,7 @@
 #include "mcu/PortOpened.h"
 
 #include "shared/AppContext.h"
+#include "mcu/McuPage.h"
 #include "kit/PopupMenu.h"
 #include "kit/PushButton.h"
 #include "kit/RadioButton.h"
@@ -12,11 +13,10 @@ namespace mcu {
 void PortOpened::run(shared::AppContext& c, int portIndex)
 {
     auto& m = c.m;
-    const bool raspi = c.get<kit::RadioButton>("RadioButton10").value();
-    const bool mbed = c.get<kit::RadioButton>("RadioButton12").value();
-    if (m.SLAVE_SCAN_is_done == 0 && (raspi || mbed)) {
-        c.get<kit::PushButton>("PushButton7").setEnabled(true);
-        c.get<kit::PushButton>("PushButton13").setEnabled(false);
+    const auto& page = McuPage::of(c);
+    if (m.SLAVE_SCAN_is_done == 0 && (page.raspiMaster.value() || page.mbedMaster.value())) {
+        page.scan.setEnabled(true);
+        page.clearScan.setEnabled(false);
     }
 
     if (c.get<kit::PopupMenu>("PopupMenu1").enabled() && m.RECORD_AUTO_PLAY == 1)

@@ -1,6 +1,7 @@
 #include "mcu/SlaveSelection.h"
 
 #include "shared/AppContext.h"
+#include "mcu/McuPage.h"
 #include "kit/CheckBox.h"
 #include "kit/HandlerTable.h"
 #include "kit/PopupMenu.h"
@@ -21,7 +22,7 @@ namespace {
 
 kit::CheckBox& boxOf(shared::AppContext& c, int slave)
 {
-    return c.get<kit::CheckBox>(SlaveTable::slave(slave).box);
+    return McuPage::of(c).slave(slave).select;
 }
 
 void recordRow(shared::AppContext& c, const QString& command)
@@ -60,7 +61,7 @@ SlaveFunctions::Tally SlaveSelection::tally(shared::AppContext& c, int leftOut)
     SlaveFunctions::Tally t{};
     for (const Slave& s : SlaveTable::slaves())
         if (s.number != leftOut && boxOf(c, s.number).value())
-            SlaveFunctions::count(t, c.get<kit::PopupMenu>(s.functionPopup).listIndex());
+            SlaveFunctions::count(t, McuPage::of(c).slave(s.number).function.listIndex());
     return t;
 }
 
@@ -97,7 +98,7 @@ void SlaveSelection::boxChanged(shared::AppContext& c, int slave)
     // The mask is taken before the pin map runs, whatever that may change.
     const int mask = SlaveMask::selected(c);
     c.m.SELECT_SLAVE_COUNT = tickedCount(c);
-    c.get<kit::PushButton>("PushButton42").push();
+    McuPage::of(c).pinMap.push();
     SlaveMask::writeToMaster(c, mask);
 }
 
@@ -109,7 +110,7 @@ void SlaveSelection::pointerEntered(shared::AppContext& c)
 
 void SlaveSelection::functionChanged(shared::AppContext& c, int slave)
 {
-    auto& popup = c.get<kit::PopupMenu>(SlaveTable::slave(slave).functionPopup);
+    auto& popup = McuPage::of(c).slave(slave).function;
     const int index = popup.listIndex();
     if (!popup.enabled() || index < 1 || index >= SlaveFunctions::Count || !script::record::Recorder::isOn(c))
         return;

@@ -21,6 +21,9 @@ class MainWindow;
 namespace peripherals::motor {
 class Window2;
 }
+namespace mcu {
+struct McuPage;
+}
 namespace transport {
 struct PacketArea;
 }
@@ -79,6 +82,8 @@ struct AppContext
     // buttons the executor pushes (script::play::RouteButtons::of).
     std::shared_ptr<const script::ScriptArea> scriptArea;
     std::shared_ptr<const script::play::RouteButtons> routeButtons;
+    // The controls of the "MCU" tab (mcu::McuPage::of).
+    std::shared_ptr<const mcu::McuPage> mcuPage;
     // Where the transport hands each judged reply on: the register tab, the play, the slave scan.
     ReplyConsumers replies;
     // Asked before anything reaches the board or connects to it: a programmer may be writing it.

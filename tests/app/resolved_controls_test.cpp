@@ -5,6 +5,7 @@
 #include "kit/PopupMenu.h"
 #include "kit/Listbox.h"
 #include "kit/PushButton.h"
+#include "kit/RadioButton.h"
 #include "kit/SerialPort.h"
 #include "kit/TextField.h"
 #include "kit/Timer.h"
@@ -15,6 +16,7 @@
 #include "script/ScriptArea.h"
 #include "script/play/DispatchTable.h"
 #include "script/play/RouteButtons.h"
+#include "mcu/McuPage.h"
 #include "support/AppRig.h"
 #include "transport/PacketArea.h"
 
@@ -70,6 +72,15 @@ TEST(ResolvedControls, TheWholeWindowResolvesEveryPart)
     const auto& buttons = script::play::RouteButtons::of(rig.context());
     EXPECT_EQ(&buttons.button(routes.front()), &rig.get<kit::PushButton>("PushButton51"));
     EXPECT_EQ(&buttons.button(routes.back()), &rig.get<kit::PushButton>("PushButton70"));
+    const auto& mcuPage = mcu::McuPage::of(rig.context());
+    EXPECT_EQ(&mcuPage.raspiMaster, &rig.get<kit::RadioButton>("RadioButton10"));
+    EXPECT_EQ(&mcuPage.slaveRole, &rig.get<kit::RadioButton>("RadioButton15"));
+    EXPECT_EQ(&mcuPage.scan, &rig.get<kit::PushButton>("PushButton7"));
+    EXPECT_EQ(&mcuPage.armFunction, &rig.get<kit::PopupMenu>("PopupMenu61"));
+    // The slave rows are in slave order, whatever order their popups were made in.
+    EXPECT_EQ(&mcuPage.slave(0).select, &rig.get<kit::CheckBox>("CheckBox7"));
+    EXPECT_EQ(&mcuPage.slave(6).function, &rig.get<kit::PopupMenu>("PopupMenu57"));
+    EXPECT_EQ(&mcuPage.slave(7).version, &rig.get<kit::Label>("Label58"));
 }
 
 // A design name that is not in the window fails when the window is built, naming it, rather than

@@ -1,6 +1,7 @@
 #include "peripherals/motor/MotorPanel.h"
 
 #include "shared/AppContext.h"
+#include "mcu/McuPage.h"
 #include "shared/FieldEntries.h"
 #include "shared/HandlerBinding.h"
 #include "kit/CheckBox.h"
@@ -154,7 +155,8 @@ PanelReading MotorPanel::readPanel(shared::AppContext& c)
 
 bool MotorPanel::motorMode(shared::AppContext& c)
 {
-    return c.m.AVR_Pin_Map_mode == MotorOnly || c.get<kit::PopupMenu>("PopupMenu60").listIndex() == MotorOnly;
+    return c.m.AVR_Pin_Map_mode == MotorOnly ||
+           mcu::McuPage::of(c).standAloneFunction.listIndex() == MotorOnly;
 }
 
 MotorPacket::Input MotorPanel::takePanel(shared::AppContext& c)
@@ -175,7 +177,7 @@ MotorPacket::Input MotorPanel::takePanel(shared::AppContext& c)
     in.stepValue = CompareEntry::stepValue(c.get<kit::TextField>("TextField5").text());
 
     MotorSettings::store(m, c.get<kit::PopupMenu>("PopupMenu2").listIndex());
-    in.slaveRole = c.get<kit::RadioButton>("RadioButton15").value();
+    in.slaveRole = mcu::McuPage::of(c).slaveRole.value();
     in.packetDigit = transport::PacketArea::of(c).nextPacket.text();
     in.speed = m.Speed;
     in.speed2 = m.Speed2;
@@ -231,7 +233,7 @@ void MotorPanel::forcedStop(shared::AppContext& c)
     // Recorded before the slave check, without moving the mark: a refused stop stays in the script.
     if (c.get<kit::PushButton>("PushButton3").enabled() && script::record::Recorder::isOn(c))
         script::record::Recorder::record(c, {MotorCommands::stopCommand(), QString(), MotorCommands::sendGroup()});
-    const bool slaveRole = c.get<kit::RadioButton>("RadioButton15").value();
+    const bool slaveRole = mcu::McuPage::of(c).slaveRole.value();
     if (MotorChecks::slavesMissing(slaveRole, c.m.SELECT_SLAVE_COUNT)) {
         message(c, MotorChecks::NoSlave);
         return;

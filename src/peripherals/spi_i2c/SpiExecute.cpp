@@ -1,6 +1,7 @@
 #include "peripherals/spi_i2c/SpiExecute.h"
 
 #include "shared/AppContext.h"
+#include "mcu/McuPage.h"
 #include "shared/FieldEntries.h"
 #include "shared/HandlerBinding.h"
 #include "kit/Label.h"
@@ -28,7 +29,7 @@ SpiRequest::Input SpiExecute::input(const shared::AppContext& c)
     const auto index = [&c](const char* name) { return c.get<kit::PopupMenu>(name).listIndex(); };
     SpiRequest::Input in;
     in.function = c.get<kit::Label>("Label119").text();
-    in.slaveRole = radio("RadioButton15");
+    in.slaveRole = mcu::McuPage::of(c).slaveRole.value();
     in.selectedSlaves = c.m.SELECT_SLAVE_COUNT;
     in.packetDigit = transport::PacketArea::of(c).nextPacket.text();
     in.clock = index("PopupMenu6");
