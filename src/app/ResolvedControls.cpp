@@ -1,6 +1,7 @@
 #include "app/ResolvedControls.h"
 
 #include "mcu/McuPage.h"
+#include "peripherals/pio/PioPage.h"
 #include "shared/AppContext.h"
 #include "registers/AddressMapPage.h"
 #include "registers/RegisterPage.h"
@@ -20,6 +21,7 @@ void resolveControls(shared::AppContext& c)
     script::ScriptArea::resolve(c);
     script::play::RouteButtons::resolve(c);
     mcu::McuPage::resolve(c);
+    peripherals::pio::PioPage::resolve(c);
 }
 
 void releaseControls(shared::AppContext& c)
@@ -31,6 +33,7 @@ void releaseControls(shared::AppContext& c)
     c.scriptArea.reset();
     c.routeButtons.reset();
     c.mcuPage.reset();
+    c.pioPage.reset();
 }
 
 } // namespace app

@@ -24,6 +24,9 @@ class Window2;
 namespace mcu {
 struct McuPage;
 }
+namespace peripherals::pio {
+struct PioPage;
+}
 namespace transport {
 struct PacketArea;
 }
@@ -84,6 +87,8 @@ struct AppContext
     std::shared_ptr<const script::play::RouteButtons> routeButtons;
     // The controls of the "MCU" tab (mcu::McuPage::of).
     std::shared_ptr<const mcu::McuPage> mcuPage;
+    // The controls of the "PIO" tab (peripherals::pio::PioPage::of).
+    std::shared_ptr<const peripherals::pio::PioPage> pioPage;
     // Where the transport hands each judged reply on: the register tab, the play, the slave scan.
     ReplyConsumers replies;
     // Asked before anything reaches the board or connects to it: a programmer may be writing it.

@@ -17,6 +17,7 @@
 #include "script/play/DispatchTable.h"
 #include "script/play/RouteButtons.h"
 #include "mcu/McuPage.h"
+#include "peripherals/pio/PioPage.h"
 #include "support/AppRig.h"
 #include "transport/PacketArea.h"
 
@@ -81,6 +82,15 @@ TEST(ResolvedControls, TheWholeWindowResolvesEveryPart)
     EXPECT_EQ(&mcuPage.slave(0).select, &rig.get<kit::CheckBox>("CheckBox7"));
     EXPECT_EQ(&mcuPage.slave(6).function, &rig.get<kit::PopupMenu>("PopupMenu57"));
     EXPECT_EQ(&mcuPage.slave(7).version, &rig.get<kit::Label>("Label58"));
+
+    const auto& pio = peripherals::pio::PioPage::of(rig.context());
+    // Port B's bit 7 first, port D's bit 0 last.
+    EXPECT_EQ(&pio.pins.front().edit, &rig.get<kit::CheckBox>("CheckBox47"));
+    EXPECT_EQ(&pio.pins.back().direction, &rig.get<kit::PopupMenu>("PopupMenu37"));
+    EXPECT_EQ(&pio.pin(*peripherals::pio::PinRowTable::find(QLatin1String("PORTC5"))).interrupt,
+              &rig.get<kit::CheckBox>("CheckBox118"));
+    EXPECT_EQ(&pio.settling(peripherals::pio::PortTable::port(2)), &rig.get<kit::PopupMenu>("PopupMenu68"));
+    EXPECT_EQ(&pio.execute, &rig.get<kit::PushButton>("PushButton14"));
 }
 
 // A design name that is not in the window fails when the window is built, naming it, rather than

@@ -6,6 +6,7 @@
 #include "kit/PopupMenu.h"
 #include "peripherals/pio/InterruptRule.h"
 #include "peripherals/pio/PinRowTable.h"
+#include "peripherals/pio/PioPage.h"
 #include "peripherals/pio/PioVocabulary.h"
 #include "peripherals/pio/PortTable.h"
 #include "script/record/Recorder.h"
@@ -40,7 +41,8 @@ void bindOne(kit::HandlerTable& table, const char* control, const char* event, s
 
 void PinControls::editBoxAction(shared::AppContext& c, const PinRow& pin)
 {
-    const auto& box = c.get<kit::CheckBox>(pin.editBox);
+    const auto& controls = PioPage::of(c).pin(pin);
+    const auto& box = controls.edit;
     const bool edited = box.value();
     // A box that is disabled (never enabled, or locked by the pin map) changes without a row.
     if (box.enabled())
@@ -48,23 +50,22 @@ void PinControls::editBoxAction(shared::AppContext& c, const PinRow& pin)
     const PioPort& port = pin.portRow();
     if (port.editBoxesTakeTickMark)
         script::record::Recorder::tickMark(c);
-    auto& direction = c.get<kit::PopupMenu>(pin.directionPopup);
+    auto& direction = controls.direction;
     direction.setEnabled(edited);
-    const int settling = c.get<kit::PopupMenu>(port.settlingPopup).listIndex();
-    c.get<kit::CheckBox>(pin.interruptBox)
-        .setEnabled(InterruptRule::allows(edited, settling, direction.listIndex()));
+    const int settling = PioPage::of(c).settling(port).listIndex();
+    controls.interrupt.setEnabled(InterruptRule::allows(edited, settling, direction.listIndex()));
 }
 
 void PinControls::directionChange(shared::AppContext& c, const PinRow& pin)
 {
     // Recorded whether or not the popup is enabled: the pin map and "CLR value" set disabled ones.
-    record(c, PioVocabulary::directionCommand(pin, c.get<kit::PopupMenu>(pin.directionPopup).listIndex()));
+    record(c, PioVocabulary::directionCommand(pin, PioPage::of(c).pin(pin).direction.listIndex()));
     script::record::Recorder::tickMark(c);
 }
 
 void PinControls::interruptBoxAction(shared::AppContext& c, const PinRow& pin)
 {
-    const auto& box = c.get<kit::CheckBox>(pin.interruptBox);
+    const auto& box = PioPage::of(c).pin(pin).interrupt;
     if (box.enabled())
         record(c, PioVocabulary::interruptCommand(pin, box.value()));
     script::record::Recorder::tickMark(c);
@@ -72,7 +73,7 @@ void PinControls::interruptBoxAction(shared::AppContext& c, const PinRow& pin)
 
 void PinControls::settlingChange(shared::AppContext& c, const PioPort& port)
 {
-    record(c, PioVocabulary::settlingCommand(port, c.get<kit::PopupMenu>(port.settlingPopup).listIndex()));
+    record(c, PioVocabulary::settlingCommand(port, PioPage::of(c).settling(port).listIndex()));
     script::record::Recorder::tickMark(c);
 }
 

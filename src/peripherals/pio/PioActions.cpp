@@ -10,6 +10,7 @@
 #include "kit/RadioButton.h"
 #include "kit/TextField.h"
 #include "peripherals/pio/PinRowTable.h"
+#include "peripherals/pio/PioPage.h"
 #include "peripherals/pio/PioVocabulary.h"
 #include "peripherals/pio/PortTable.h"
 #include "script/play/Continuation.h"
@@ -22,13 +23,11 @@ namespace peripherals::pio {
 
 namespace {
 
-const char* const SelectorPopup = "PopupMenu13";
-
 // Every button records before it checks anything, so a refused press still leaves its row; a
 // press by program while the button is disabled records nothing.
-void recordPress(shared::AppContext& c, const char* button, const QString& command)
+void recordPress(shared::AppContext& c, const kit::PushButton& button, const QString& command)
 {
-    if (c.get<kit::PushButton>(button).enabled() && script::record::Recorder::isOn(c))
+    if (button.enabled() && script::record::Recorder::isOn(c))
         script::record::Recorder::record(c, {command, QString(), PioVocabulary::actionGroup()});
 }
 
@@ -54,7 +53,7 @@ struct Sweep
 // "CLR check" and "CLR value": one routine, told apart by this.
 struct ClearAction
 {
-    const char* button;
+    kit::PushButton& (*button)(const PioPage& page);
     QString (*command)();
     const char* message; // selector on "CLR port"
     bool continuesAfterRefusal;
@@ -67,26 +66,26 @@ struct ClearAction
 // popup and the "Int." box.
 void uncheckEditBox(shared::AppContext& c, const PinRow& pin)
 {
-    c.get<kit::CheckBox>(pin.editBox).setValue(false);
+    PioPage::of(c).pin(pin).edit.setValue(false);
 }
 
 // Also for a box that was clear already, whose popup the box's handler would not reach.
 void lockDirection(shared::AppContext& c, const PinRow& pin)
 {
-    c.get<kit::PopupMenu>(pin.directionPopup).setEnabled(false);
+    PioPage::of(c).pin(pin).direction.setEnabled(false);
 }
 
 // Only pins the user may edit and has marked: a box locked by the pin map keeps its pin's choice
 // even when checked.
 void resetDirection(shared::AppContext& c, const PinRow& pin)
 {
-    const auto& box = c.get<kit::CheckBox>(pin.editBox);
-    if (box.enabled() && box.value())
-        c.get<kit::PopupMenu>(pin.directionPopup).setListIndex(0);
+    const auto& controls = PioPage::of(c).pin(pin);
+    if (controls.edit.enabled() && controls.edit.value())
+        controls.direction.setListIndex(0);
 }
 
 const ClearAction ClearChecks = {
-    "PushButton11",
+    [](const PioPage& p) -> kit::PushButton& { return p.clearChecks; },
     &PioVocabulary::clearCheckCommand,
     "「CLR port」で編集可能状態を解除するPortを選択して下さい。",
     false, // a play holds on the row until the user chooses a port
@@ -97,8 +96,12 @@ const ClearAction ClearChecks = {
 };
 
 const ClearAction ClearValues = {
-    "PushButton15", &PioVocabulary::clearValueCommand,   "「CLR port」でクリアするPortを選択して下さい。",
-    true,           {{{7, true}, {7, true}, {7, true}}}, &resetDirection,
+    [](const PioPage& p) -> kit::PushButton& { return p.clearValues; },
+    &PioVocabulary::clearValueCommand,
+    "「CLR port」でクリアするPortを選択して下さい。",
+    true,
+    {{{7, true}, {7, true}, {7, true}}},
+    &resetDirection,
     nullptr,
 };
 
@@ -121,9 +124,10 @@ void clearPort(shared::AppContext& c, const ClearAction& action, int port)
 
 void clear(shared::AppContext& c, const ClearAction& action)
 {
-    recordPress(c, action.button, action.command());
+    const auto& page = PioPage::of(c);
+    recordPress(c, action.button(page), action.command());
     script::record::Recorder::tickMark(c);
-    const int choice = c.get<kit::PopupMenu>(SelectorPopup).listIndex();
+    const int choice = page.clearPort.listIndex();
     if (choice == 0) {
         showMessage(c, QString::fromUtf8(action.message));
         if (!action.continuesAfterRefusal)
@@ -150,16 +154,17 @@ void PioActions::bind(kit::HandlerTable& table, shared::AppContext& context)
 
 PioRequest::Input PioActions::input(const shared::AppContext& c)
 {
+    const auto& page = PioPage::of(c);
     PioRequest::Input in;
-    for (int i = 0; i < PinRowTable::Count; ++i) {
-        const PinRow& row = PinRowTable::row(i);
-        PioRequest::Pin& pin = in.pins[std::size_t(i)];
-        pin.edited = c.get<kit::CheckBox>(row.editBox).value();
-        pin.direction = c.get<kit::PopupMenu>(row.directionPopup).listIndex();
-        pin.interrupt = c.get<kit::CheckBox>(row.interruptBox).value();
+    for (std::size_t i = 0; i < page.pins.size(); ++i) {
+        const PioPage::PinControls& row = page.pins[i];
+        PioRequest::Pin& pin = in.pins[i];
+        pin.edited = row.edit.value();
+        pin.direction = row.direction.listIndex();
+        pin.interrupt = row.interrupt.value();
     }
-    for (int p = 0; p < PortTable::Count; ++p)
-        in.settling[std::size_t(p)] = c.get<kit::PopupMenu>(PortTable::port(p).settlingPopup).listIndex();
+    for (std::size_t p = 0; p < page.ports.size(); ++p)
+        in.settling[p] = page.ports[p].settling.listIndex();
     in.slaveRole = c.get<kit::RadioButton>("RadioButton15").value();
     in.selectedSlaves = c.m.SELECT_SLAVE_COUNT;
     in.packetDigit = transport::PacketArea::of(c).nextPacket.text();
@@ -169,10 +174,10 @@ PioRequest::Input PioActions::input(const shared::AppContext& c)
 void PioActions::execute(shared::AppContext& c)
 {
     transport::PacketLog::clearBeforeRequest(c);
-    recordPress(c, "PushButton14", PioVocabulary::executeCommand());
+    auto& button = PioPage::of(c).execute;
+    recordPress(c, button, PioVocabulary::executeCommand());
     script::record::Recorder::tickMark(c);
     // Until the board has answered or the request has timed out: the transport enables it again.
-    auto& button = c.get<kit::PushButton>("PushButton14");
     button.setEnabled(false);
     c.m.IREG_READ_flag = 2;
 
@@ -188,7 +193,7 @@ void PioActions::execute(shared::AppContext& c)
 void PioActions::setInterrupt(shared::AppContext& c)
 {
     const PioRequest::Input in = input(c);
-    recordPress(c, "PushButton16", PioVocabulary::setInterruptCommand());
+    recordPress(c, PioPage::of(c).setInterrupt, PioVocabulary::setInterruptCommand());
     script::record::Recorder::tickMark(c);
     send(c, PioRequest::setInterrupt(in));
 }
@@ -196,7 +201,7 @@ void PioActions::setInterrupt(shared::AppContext& c)
 void PioActions::selectorChanged(shared::AppContext& c)
 {
     // Recorded whoever set it; during a play recording is off, so a replay adds no row.
-    const QString command = PioVocabulary::selectorCommand(c.get<kit::PopupMenu>(SelectorPopup).listIndex());
+    const QString command = PioVocabulary::selectorCommand(PioPage::of(c).clearPort.listIndex());
     if (!command.isEmpty() && script::record::Recorder::isOn(c))
         script::record::Recorder::record(c, {command, QString(), PioVocabulary::group()});
     script::record::Recorder::tickMark(c);
