@@ -2,6 +2,7 @@
 
 #include "mcu/McuPage.h"
 #include "peripherals/pio/PioPage.h"
+#include "peripherals/spi_i2c/SpiPage.h"
 #include "shared/AppContext.h"
 #include "registers/AddressMapPage.h"
 #include "registers/RegisterPage.h"
@@ -22,6 +23,7 @@ void resolveControls(shared::AppContext& c)
     script::play::RouteButtons::resolve(c);
     mcu::McuPage::resolve(c);
     peripherals::pio::PioPage::resolve(c);
+    peripherals::spi_i2c::SpiPage::resolve(c);
 }
 
 void releaseControls(shared::AppContext& c)
@@ -34,6 +36,7 @@ void releaseControls(shared::AppContext& c)
     c.routeButtons.reset();
     c.mcuPage.reset();
     c.pioPage.reset();
+    c.spiPage.reset();
 }
 
 } // namespace app

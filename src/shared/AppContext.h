@@ -27,6 +27,9 @@ struct McuPage;
 namespace peripherals::pio {
 struct PioPage;
 }
+namespace peripherals::spi_i2c {
+struct SpiPage;
+}
 namespace transport {
 struct PacketArea;
 }
@@ -89,6 +92,8 @@ struct AppContext
     std::shared_ptr<const mcu::McuPage> mcuPage;
     // The controls of the "PIO" tab (peripherals::pio::PioPage::of).
     std::shared_ptr<const peripherals::pio::PioPage> pioPage;
+    // The controls of the "SPI / I2C" tab (peripherals::spi_i2c::SpiPage::of).
+    std::shared_ptr<const peripherals::spi_i2c::SpiPage> spiPage;
     // Where the transport hands each judged reply on: the register tab, the play, the slave scan.
     ReplyConsumers replies;
     // Asked before anything reaches the board or connects to it: a programmer may be writing it.

@@ -18,6 +18,7 @@
 #include "script/play/RouteButtons.h"
 #include "mcu/McuPage.h"
 #include "peripherals/pio/PioPage.h"
+#include "peripherals/spi_i2c/SpiPage.h"
 #include "support/AppRig.h"
 #include "transport/PacketArea.h"
 
@@ -91,6 +92,13 @@ TEST(ResolvedControls, TheWholeWindowResolvesEveryPart)
               &rig.get<kit::CheckBox>("CheckBox118"));
     EXPECT_EQ(&pio.settling(peripherals::pio::PortTable::port(2)), &rig.get<kit::PopupMenu>("PopupMenu68"));
     EXPECT_EQ(&pio.execute, &rig.get<kit::PushButton>("PushButton14"));
+
+    const auto& spi = peripherals::spi_i2c::SpiPage::of(rig.context());
+    EXPECT_EQ(&spi.count, &rig.get<kit::PopupMenu>("PopupMenu11"));
+    EXPECT_EQ(&spi.thisPanel, &rig.get<kit::RadioButton>("RadioButton22"));
+    EXPECT_EQ(&spi.data.front().value, &rig.get<kit::TextField>("TextField189"));
+    EXPECT_EQ(&spi.data.back().address, &rig.get<kit::Label>("Label42"));
+    EXPECT_EQ(&spi.slaveAddress, &rig.get<kit::TextField>("TextField240"));
 }
 
 // A design name that is not in the window fails when the window is built, naming it, rather than

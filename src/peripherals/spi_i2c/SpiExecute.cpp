@@ -11,6 +11,7 @@
 #include "kit/TextField.h"
 #include "peripherals/spi_i2c/SpiCommandTable.h"
 #include "peripherals/spi_i2c/SpiDataFields.h"
+#include "peripherals/spi_i2c/SpiPage.h"
 #include "script/record/Recorder.h"
 #include "shared/UserMessage.h"
 #include "transport/PacketLog.h"
@@ -25,44 +26,45 @@ void SpiExecute::bind(kit::HandlerTable& table, shared::AppContext& context)
 
 SpiRequest::Input SpiExecute::input(const shared::AppContext& c)
 {
-    const auto radio = [&c](const char* name) { return c.get<kit::RadioButton>(name).value(); };
-    const auto index = [&c](const char* name) { return c.get<kit::PopupMenu>(name).listIndex(); };
+    const auto& page = SpiPage::of(c);
     SpiRequest::Input in;
-    in.function = c.get<kit::Label>("Label119").text();
+    in.function = page.busFunction.text();
     in.slaveRole = mcu::McuPage::of(c).slaveRole.value();
     in.selectedSlaves = c.m.SELECT_SLAVE_COUNT;
     in.packetDigit = transport::PacketArea::of(c).nextPacket.text();
-    in.clock = index("PopupMenu6");
-    in.operation = index("PopupMenu9");
-    in.startRegister = index("PopupMenu10");
-    in.count = index("PopupMenu11");
-    in.msbFirst = radio("RadioButton16");
-    in.polarityRise = radio("RadioButton18");
-    in.polarityFall = radio("RadioButton19");
-    in.phaseLatch = radio("RadioButton20");
-    in.phaseSetup = radio("RadioButton21");
-    in.thisPanel = radio("RadioButton22");
+    in.clock = page.clock.listIndex();
+    in.operation = page.operation.listIndex();
+    in.startRegister = page.startRegister.listIndex();
+    in.count = page.count.listIndex();
+    in.msbFirst = page.msbFirst.value();
+    in.polarityRise = page.polarityRise.value();
+    in.polarityFall = page.polarityFall.value();
+    in.phaseLatch = page.phaseLatch.value();
+    in.phaseSetup = page.phaseSetup.value();
+    in.thisPanel = page.thisPanel.value();
     for (int i = 0; i < SpiDataFields::Count; ++i) {
-        in.labels << c.get<kit::Label>(SpiDataFields::labels()[i]).text();
-        in.fields << c.get<kit::TextField>(SpiDataFields::fields()[i]).text();
+        in.labels << page.data[std::size_t(i)].address.text();
+        in.fields << page.data[std::size_t(i)].value.text();
     }
-    in.address = c.get<kit::TextField>("TextField240").text();
+    in.address = page.slaveAddress.text();
     return in;
 }
 
 QStringList SpiExecute::dataFields(const shared::AppContext& c)
 {
+    // By name: the entries are confirmed by the fields' design names.
+    const auto& page = SpiPage::of(c);
     QStringList fields;
-    for (const QString& name : SpiDataFields::fields())
-        if (c.get<kit::TextField>(name).enabled())
-            fields << name;
+    for (int i = 0; i < SpiDataFields::Count; ++i)
+        if (page.data[std::size_t(i)].value.enabled())
+            fields << SpiDataFields::fields()[i];
     return fields;
 }
 
 QStringList SpiExecute::enteredFields(const shared::AppContext& c)
 {
     QStringList fields = dataFields(c);
-    if (c.get<kit::TextField>("TextField240").enabled())
+    if (SpiPage::of(c).slaveAddress.enabled())
         fields << QStringLiteral("TextField240");
     return fields;
 }
@@ -82,7 +84,7 @@ void SpiExecute::execute(shared::AppContext& c)
         return;
     }
     // Pressed while disabled (a replay), it sends without recording.
-    if (c.get<kit::PushButton>("PushButton8").enabled() && script::record::Recorder::isOn(c))
+    if (SpiPage::of(c).execute.enabled() && script::record::Recorder::isOn(c))
         script::record::Recorder::record(c, {SpiCommandTable::execute(), QString(), SpiCommandTable::executeGroup()});
     script::record::Recorder::tickMark(c);
     transport::PacketArea::of(c).tx.setText(r.request);

@@ -11,6 +11,7 @@
 #include "peripherals/adc/AdcSettings.h"
 #include "peripherals/spi_i2c/SlaveAddressEntry.h"
 #include "peripherals/spi_i2c/SpiDataFields.h"
+#include "peripherals/spi_i2c/SpiPage.h"
 #include "registers/HexByteEntry.h"
 #include "registers/HexByteField.h"
 #include "script/record/Recorder.h"
@@ -96,7 +97,7 @@ bool SpiSettings::addressKeyDown(shared::AppContext& c, const QString& key)
     // The key is never consumed: Tab still moves the focus on, after a refusal too.
     if (!registers::HexByteEntry::endsEntry(key))
         return false;
-    auto& field = c.get<kit::TextField>("TextField240");
+    auto& field = SpiPage::of(c).slaveAddress;
     const SlaveAddressEntry::Result entry = SlaveAddressEntry::check(field.text());
     if (entry.text != field.text())
         field.setText(entry.text);
@@ -118,28 +119,30 @@ bool SpiSettings::addressKeyDown(shared::AppContext& c, const QString& key)
 
 void SpiSettings::relabelAddresses(shared::AppContext& c)
 {
-    const QStringList texts = SpiDataFields::addressLabels(c.get<kit::PopupMenu>("PopupMenu10").listIndex());
+    const auto& page = SpiPage::of(c);
+    const QStringList texts = SpiDataFields::addressLabels(page.startRegister.listIndex());
     for (int i = 0; i < texts.size(); ++i)
-        c.get<kit::Label>(SpiDataFields::labels()[i]).setText(texts[i]);
+        page.data.at(std::size_t(i)).address.setText(texts[i]);
 }
 
 void SpiSettings::noteCount(shared::AppContext& c)
 {
-    c.m.SPI_count_ListIndex_pre = c.get<kit::PopupMenu>("PopupMenu11").listIndex();
+    c.m.SPI_count_ListIndex_pre = SpiPage::of(c).count.listIndex();
 }
 
 void SpiSettings::enableByCount(shared::AppContext& c)
 {
     // Every field is set each time, byte 0 first, so the result never depends on the state before.
-    const int n = SpiDataFields::enabledBy(c.get<kit::PopupMenu>("PopupMenu11").listIndex());
+    const auto& page = SpiPage::of(c);
+    const int n = SpiDataFields::enabledBy(page.count.listIndex());
     for (int i = 0; i < SpiDataFields::Count; ++i)
-        c.get<kit::TextField>(SpiDataFields::fields()[i]).setEnabled(i < n);
+        page.data[std::size_t(i)].value.setEnabled(i < n);
 }
 
 void SpiSettings::lockDataFields(shared::AppContext& c)
 {
-    for (const QString& field : SpiDataFields::fields())
-        c.get<kit::TextField>(field).setEnabled(false);
+    for (const SpiPage::DataByte& byte : SpiPage::of(c).data)
+        byte.value.setEnabled(false);
 }
 
 void SpiSettings::disableSlaveBoxes(shared::AppContext& c)

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "peripherals/spi_i2c/SpiDataFields.h"
+
+#include <array>
+#include <memory>
+
+namespace kit {
+class Form;
+class Label;
+class PopupMenu;
+class PushButton;
+class RadioButton;
+class TextField;
+} // namespace kit
+namespace shared {
+struct AppContext;
+}
+
+namespace peripherals::spi_i2c {
+
+// The controls of the "SPI / I2C" tab that its handlers read and set: the transfer choices, the
+// SPI mode radios, the eight data bytes, the slave address and Execute. Resolved once when the
+// window has been built.
+struct SpiPage
+{
+    // Data byte i: the register it fills, named over its field.
+    struct DataByte
+    {
+        kit::Label& address;
+        kit::TextField& value;
+    };
+
+    kit::PopupMenu& clock;                           // PopupMenu6
+    kit::PopupMenu& operation;                       // PopupMenu9
+    kit::PopupMenu& startRegister;                   // PopupMenu10
+    kit::PopupMenu& count;                           // PopupMenu11
+    kit::RadioButton& msbFirst;                      // RadioButton16 "MSB first"
+    kit::RadioButton& polarityRise;                  // RadioButton18
+    kit::RadioButton& polarityFall;                  // RadioButton19
+    kit::RadioButton& phaseLatch;                    // RadioButton20
+    kit::RadioButton& phaseSetup;                    // RadioButton21
+    kit::RadioButton& thisPanel;                     // RadioButton22
+    kit::Label& busFunction;                         // Label119, the bus the chosen slaves' functions use
+    std::array<DataByte, SpiDataFields::Count> data; // byte 0 first, as SpiDataFields names them
+    kit::TextField& slaveAddress;                    // TextField240
+    kit::PushButton& execute;                        // PushButton8 "Execute"
+
+    // A design name missing from the form fails here, with its name.
+    explicit SpiPage(const kit::Form& form);
+
+    // Resolves the page of the context's form and keeps it with the context.
+    static void resolve(shared::AppContext& context);
+    static const SpiPage& of(const shared::AppContext& context);
+};
+
+} // namespace peripherals::spi_i2c
