@@ -8,6 +8,7 @@
 #include "kit/RadioButton.h"
 #include "kit/TextField.h"
 #include "shared/AppContext.h"
+#include "shared/ResolvedControl.h"
 
 #include <utility>
 
@@ -15,15 +16,12 @@ namespace mcu {
 
 namespace {
 
-template <class T> T& control(const kit::Form& form, const char* name)
-{
-    return form.get<T>(QLatin1String(name));
-}
+using shared::resolvedControl;
 
 McuPage::SlaveRow slaveRow(const kit::Form& f, const Slave& s)
 {
-    return {control<kit::CheckBox>(f, s.box), control<kit::PopupMenu>(f, s.functionPopup),
-            control<kit::Label>(f, s.versionLabel)};
+    return {resolvedControl<kit::CheckBox>(f, s.box), resolvedControl<kit::PopupMenu>(f, s.functionPopup),
+            resolvedControl<kit::Label>(f, s.versionLabel)};
 }
 
 template <std::size_t... N>
@@ -35,19 +33,19 @@ std::array<McuPage::SlaveRow, SlaveTable::Count> slaveRows(const kit::Form& f, s
 } // namespace
 
 McuPage::McuPage(const kit::Form& f)
-    : raspiMaster(control<kit::RadioButton>(f, "RadioButton10")),
-      standAlone(control<kit::RadioButton>(f, "RadioButton11")),
-      mbedMaster(control<kit::RadioButton>(f, "RadioButton12")),
-      slaveRole(control<kit::RadioButton>(f, "RadioButton15")),
+    : raspiMaster(resolvedControl<kit::RadioButton>(f, "RadioButton10")),
+      standAlone(resolvedControl<kit::RadioButton>(f, "RadioButton11")),
+      mbedMaster(resolvedControl<kit::RadioButton>(f, "RadioButton12")),
+      slaveRole(resolvedControl<kit::RadioButton>(f, "RadioButton15")),
       slaves(slaveRows(f, std::make_index_sequence<SlaveTable::Count>())),
-      scan(control<kit::PushButton>(f, "PushButton7")),
-      clearScan(control<kit::PushButton>(f, "PushButton13")),
-      standAloneFunction(control<kit::PopupMenu>(f, "PopupMenu60")),
-      armFunction(control<kit::PopupMenu>(f, "PopupMenu61")),
-      pinMap(control<kit::PushButton>(f, "PushButton42")),
-      writeTabScript(control<kit::CheckBox>(f, "CheckBox133")),
-      barCodeReader(control<kit::CheckBox>(f, "CheckBox137")),
-      barCode(control<kit::TextField>(f, "TextField239"))
+      scan(resolvedControl<kit::PushButton>(f, "PushButton7")),
+      clearScan(resolvedControl<kit::PushButton>(f, "PushButton13")),
+      standAloneFunction(resolvedControl<kit::PopupMenu>(f, "PopupMenu60")),
+      armFunction(resolvedControl<kit::PopupMenu>(f, "PopupMenu61")),
+      pinMap(resolvedControl<kit::PushButton>(f, "PushButton42")),
+      writeTabScript(resolvedControl<kit::CheckBox>(f, "CheckBox133")),
+      barCodeReader(resolvedControl<kit::CheckBox>(f, "CheckBox137")),
+      barCode(resolvedControl<kit::TextField>(f, "TextField239"))
 {
 }
 

@@ -5,6 +5,7 @@
 #include "kit/PopupMenu.h"
 #include "kit/PushButton.h"
 #include "shared/AppContext.h"
+#include "shared/ResolvedControl.h"
 
 #include <utility>
 
@@ -12,23 +13,22 @@ namespace peripherals::pio {
 
 namespace {
 
-template <class T> T& control(const kit::Form& form, const char* name)
-{
-    return form.get<T>(QLatin1String(name));
-}
+using shared::resolvedControl;
 
 template <std::size_t... N>
 std::array<PioPage::PinControls, PinRowTable::Count> pinRows(const kit::Form& f, std::index_sequence<N...>)
 {
-    return {PioPage::PinControls{control<kit::CheckBox>(f, PinRowTable::row(int(N)).editBox),
-                                 control<kit::PopupMenu>(f, PinRowTable::row(int(N)).directionPopup),
-                                 control<kit::CheckBox>(f, PinRowTable::row(int(N)).interruptBox)}...};
+    return {
+        PioPage::PinControls{resolvedControl<kit::CheckBox>(f, PinRowTable::row(int(N)).editBox),
+                             resolvedControl<kit::PopupMenu>(f, PinRowTable::row(int(N)).directionPopup),
+                             resolvedControl<kit::CheckBox>(f, PinRowTable::row(int(N)).interruptBox)}...};
 }
 
 template <std::size_t... N>
 std::array<PioPage::PortControls, PortTable::Count> portColumns(const kit::Form& f, std::index_sequence<N...>)
 {
-    return {PioPage::PortControls{control<kit::PopupMenu>(f, PortTable::port(int(N)).settlingPopup)}...};
+    return {
+        PioPage::PortControls{resolvedControl<kit::PopupMenu>(f, PortTable::port(int(N)).settlingPopup)}...};
 }
 
 } // namespace
@@ -36,11 +36,11 @@ std::array<PioPage::PortControls, PortTable::Count> portColumns(const kit::Form&
 PioPage::PioPage(const kit::Form& f)
     : pins(pinRows(f, std::make_index_sequence<PinRowTable::Count>())),
       ports(portColumns(f, std::make_index_sequence<PortTable::Count>())),
-      clearPort(control<kit::PopupMenu>(f, "PopupMenu13")),
-      execute(control<kit::PushButton>(f, "PushButton14")),
-      setInterrupt(control<kit::PushButton>(f, "PushButton16")),
-      clearChecks(control<kit::PushButton>(f, "PushButton11")),
-      clearValues(control<kit::PushButton>(f, "PushButton15"))
+      clearPort(resolvedControl<kit::PopupMenu>(f, "PopupMenu13")),
+      execute(resolvedControl<kit::PushButton>(f, "PushButton14")),
+      setInterrupt(resolvedControl<kit::PushButton>(f, "PushButton16")),
+      clearChecks(resolvedControl<kit::PushButton>(f, "PushButton11")),
+      clearValues(resolvedControl<kit::PushButton>(f, "PushButton15"))
 {
 }
 

@@ -7,6 +7,7 @@
 #include "kit/RadioButton.h"
 #include "kit/TextField.h"
 #include "shared/AppContext.h"
+#include "shared/ResolvedControl.h"
 
 #include <utility>
 
@@ -14,10 +15,7 @@ namespace peripherals::spi_i2c {
 
 namespace {
 
-template <class T> T& control(const kit::Form& form, const char* name)
-{
-    return form.get<T>(QLatin1String(name));
-}
+using shared::resolvedControl;
 
 template <std::size_t... N>
 std::array<SpiPage::DataByte, SpiDataFields::Count> dataBytes(const kit::Form& f, std::index_sequence<N...>)
@@ -29,19 +27,20 @@ std::array<SpiPage::DataByte, SpiDataFields::Count> dataBytes(const kit::Form& f
 } // namespace
 
 SpiPage::SpiPage(const kit::Form& f)
-    : clock(control<kit::PopupMenu>(f, "PopupMenu6")), operation(control<kit::PopupMenu>(f, "PopupMenu9")),
-      startRegister(control<kit::PopupMenu>(f, "PopupMenu10")),
-      count(control<kit::PopupMenu>(f, "PopupMenu11")),
-      msbFirst(control<kit::RadioButton>(f, "RadioButton16")),
-      polarityRise(control<kit::RadioButton>(f, "RadioButton18")),
-      polarityFall(control<kit::RadioButton>(f, "RadioButton19")),
-      phaseLatch(control<kit::RadioButton>(f, "RadioButton20")),
-      phaseSetup(control<kit::RadioButton>(f, "RadioButton21")),
-      thisPanel(control<kit::RadioButton>(f, "RadioButton22")),
-      busFunction(control<kit::Label>(f, "Label119")),
+    : clock(resolvedControl<kit::PopupMenu>(f, "PopupMenu6")),
+      operation(resolvedControl<kit::PopupMenu>(f, "PopupMenu9")),
+      startRegister(resolvedControl<kit::PopupMenu>(f, "PopupMenu10")),
+      count(resolvedControl<kit::PopupMenu>(f, "PopupMenu11")),
+      msbFirst(resolvedControl<kit::RadioButton>(f, "RadioButton16")),
+      polarityRise(resolvedControl<kit::RadioButton>(f, "RadioButton18")),
+      polarityFall(resolvedControl<kit::RadioButton>(f, "RadioButton19")),
+      phaseLatch(resolvedControl<kit::RadioButton>(f, "RadioButton20")),
+      phaseSetup(resolvedControl<kit::RadioButton>(f, "RadioButton21")),
+      thisPanel(resolvedControl<kit::RadioButton>(f, "RadioButton22")),
+      busFunction(resolvedControl<kit::Label>(f, "Label119")),
       data(dataBytes(f, std::make_index_sequence<SpiDataFields::Count>())),
-      slaveAddress(control<kit::TextField>(f, "TextField240")),
-      execute(control<kit::PushButton>(f, "PushButton8"))
+      slaveAddress(resolvedControl<kit::TextField>(f, "TextField240")),
+      execute(resolvedControl<kit::PushButton>(f, "PushButton8"))
 {
 }
 
