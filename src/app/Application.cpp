@@ -7,6 +7,7 @@
 #include "kit/PopupMenu.h"
 #include "kit/PushButton.h"
 #include "mcu/SelectLines.h"
+#include "peripherals/lcd/LcdPage.h"
 #include "script/ScriptArea.h"
 #include "platform/ElapsedTickClock.h"
 #include "platform/FixedProgramFolder.h"
@@ -89,7 +90,7 @@ void Application::windowOpened(shared::AppContext& c)
 
     area.labelTable.addEmptyRows(LabelTableRows);
     // The script list never sorts: its row order is the script.
-    c.get<kit::PushButton>("PushButton41").push();
+    peripherals::lcd::LcdPage::of(c).loadCharacters.push();
 }
 
 void Application::toggleWidth(shared::AppContext& c)

@@ -1,6 +1,7 @@
 #include "app/ResolvedControls.h"
 
 #include "mcu/McuPage.h"
+#include "peripherals/lcd/LcdPage.h"
 #include "peripherals/pio/PioPage.h"
 #include "peripherals/spi_i2c/SpiPage.h"
 #include "shared/AppContext.h"
@@ -24,6 +25,7 @@ void resolveControls(shared::AppContext& c)
     mcu::McuPage::resolve(c);
     peripherals::pio::PioPage::resolve(c);
     peripherals::spi_i2c::SpiPage::resolve(c);
+    peripherals::lcd::LcdPage::resolve(c);
 }
 
 void releaseControls(shared::AppContext& c)
@@ -37,6 +39,7 @@ void releaseControls(shared::AppContext& c)
     c.mcuPage.reset();
     c.pioPage.reset();
     c.spiPage.reset();
+    c.lcdPage.reset();
 }
 
 } // namespace app

@@ -9,6 +9,7 @@
 #include "peripherals/lcd/CharacterList.h"
 #include "peripherals/lcd/CharacterStream.h"
 #include "peripherals/lcd/LcdCommands.h"
+#include "peripherals/lcd/LcdPage.h"
 #include "peripherals/motor/MotorCommands.h"
 #include "peripherals/motor/MotorPanel.h"
 #include "peripherals/pio/PioVocabulary.h"
@@ -144,7 +145,7 @@ ReplayOutcome characterRow(shared::AppContext& c, const ReplayAction&, const QSt
     auto& m = c.m;
     m.EXECUTION_ENABLE = 1;
     if (CharacterList::takeEntry(c, row)) {
-        c.get<kit::Listbox>("Listbox4").setListIndex(row, kit::Fire::Never);
+        peripherals::lcd::LcdPage::of(c).characters.setListIndex(row, kit::Fire::Never);
         if (m.Char_Len < peripherals::lcd::CharacterStream::FilledPairs)
             transport::PacketArea::of(c).tx.setText(m.Temp_LCD_4C_stream);
     } else {

@@ -24,6 +24,9 @@ class Window2;
 namespace mcu {
 struct McuPage;
 }
+namespace peripherals::lcd {
+struct LcdPage;
+}
 namespace peripherals::pio {
 struct PioPage;
 }
@@ -94,6 +97,8 @@ struct AppContext
     std::shared_ptr<const peripherals::pio::PioPage> pioPage;
     // The controls of the "SPI / I2C" tab (peripherals::spi_i2c::SpiPage::of).
     std::shared_ptr<const peripherals::spi_i2c::SpiPage> spiPage;
+    // The controls of the "LCD" tab (peripherals::lcd::LcdPage::of).
+    std::shared_ptr<const peripherals::lcd::LcdPage> lcdPage;
     // Where the transport hands each judged reply on: the register tab, the play, the slave scan.
     ReplyConsumers replies;
     // Asked before anything reaches the board or connects to it: a programmer may be writing it.

@@ -17,6 +17,7 @@
 #include "script/play/DispatchTable.h"
 #include "script/play/RouteButtons.h"
 #include "mcu/McuPage.h"
+#include "peripherals/lcd/LcdPage.h"
 #include "peripherals/pio/PioPage.h"
 #include "peripherals/spi_i2c/SpiPage.h"
 #include "support/AppRig.h"
@@ -99,6 +100,17 @@ TEST(ResolvedControls, TheWholeWindowResolvesEveryPart)
     EXPECT_EQ(&spi.data.front().value, &rig.get<kit::TextField>("TextField189"));
     EXPECT_EQ(&spi.data.back().address, &rig.get<kit::Label>("Label42"));
     EXPECT_EQ(&spi.slaveAddress, &rig.get<kit::TextField>("TextField240"));
+
+    const auto& lcd = peripherals::lcd::LcdPage::of(rig.context());
+    EXPECT_EQ(&lcd.editMode, &rig.get<kit::PopupMenu>("PopupMenu62"));
+    EXPECT_EQ(&lcd.button(peripherals::lcd::LcdCommands::senders().front()),
+              &rig.get<kit::PushButton>("PushButton34"));
+    EXPECT_EQ(&lcd.setCursor, &rig.get<kit::PushButton>("PushButton44"));
+    EXPECT_EQ(&lcd.characters, &rig.get<kit::Listbox>("Listbox4"));
+    EXPECT_EQ(&lcd.cursorY, &rig.get<kit::TextField>("TextField181"));
+    EXPECT_EQ(&lcd.cell(0), &rig.get<kit::TextField>("TextField82"));
+    EXPECT_EQ(&lcd.cell(79), &rig.get<kit::TextField>("TextField161"));
+    EXPECT_EQ(lcd.wideOnly.front(), &rig.form().control("Label90"));
 }
 
 // A design name that is not in the window fails when the window is built, naming it, rather than
@@ -117,6 +129,7 @@ TEST(ResolvedControls, AMissingDesignNameFailsAtOnceWithItsName)
         {"TextField9", [](const kit::Form& f) { registers::RegisterPage page(f); }},
         {"CheckBox73", [](const kit::Form& f) { registers::AddressMapPage page(f); }},
         {"TextField162", [](const kit::Form& f) { registers::TempRegisterArea area(f); }},
+        {"PopupMenu49", [](const kit::Form& f) { peripherals::lcd::LcdPage page(f); }},
     };
     testsupport::FakeServices fakes;
     QWidget canvas;

@@ -11,6 +11,7 @@
 #include "peripherals/lcd/CharacterStream.h"
 #include "peripherals/lcd/LcdCursor.h"
 #include "peripherals/lcd/LcdGrid.h"
+#include "peripherals/lcd/LcdPage.h"
 #include "script/record/Recorder.h"
 #include "transport/TransportTexts.h"
 #include "shared/UserMessage.h"
@@ -80,9 +81,9 @@ bool recordAndCheck(shared::AppContext& c, bool recordable, const QString& comma
 }
 
 // The popups that write one register pair: the item's command, and its pair when it has one.
-void choiceSender(shared::AppContext& c, const char* popupName, const QList<LcdCommands::Choice>& choices)
+void choiceSender(shared::AppContext& c, const kit::PopupMenu& popup,
+                  const QList<LcdCommands::Choice>& choices)
 {
-    auto& popup = c.get<kit::PopupMenu>(popupName);
     const int index = popup.listIndex();
     if (index < 0 || index >= choices.size())
         return;
@@ -103,7 +104,7 @@ void doNothing(shared::AppContext&) {}
 
 int LcdPanel::editMode(const shared::AppContext& c)
 {
-    return c.get<kit::PopupMenu>("PopupMenu62").listIndex();
+    return LcdPage::of(c).editMode.listIndex();
 }
 
 void LcdPanel::bind(kit::HandlerTable& table, shared::AppContext& context)
@@ -127,7 +128,7 @@ void LcdPanel::bind(kit::HandlerTable& table, shared::AppContext& context)
 void LcdPanel::press(shared::AppContext& c, const Sender& s)
 {
     auto& m = c.m;
-    const LcdCursor::Bounds bounds = LcdCursor::bounds(c.get<kit::PopupMenu>("PopupMenu49").listIndex());
+    const LcdCursor::Bounds bounds = LcdCursor::bounds(LcdPage::of(c).type.listIndex());
     const LcdCursor::Position p = moved(c, s.move, {m.LCD_cursor_X, m.LCD_cursor_Y}, bounds);
     m.LCD_cursor_X = p.x;
     m.LCD_cursor_Y = p.y;
@@ -140,7 +141,7 @@ void LcdPanel::press(shared::AppContext& c, const Sender& s)
         m.Temp_xy_location_str = address;
 
     const int mode = editMode(c);
-    const bool enabled = c.get<kit::PushButton>(s.button).enabled();
+    const bool enabled = LcdPage::of(c).button(s).enabled();
     if (!recordAndCheck(c, enabled, QLatin1String(s.command), groupOf(s.group, mode)))
         return;
     if (!sendsIn(s.sends, mode))
@@ -164,20 +165,22 @@ void LcdPanel::press(shared::AppContext& c, const Sender& s)
 
 void LcdPanel::typeChanged(shared::AppContext& c)
 {
-    LcdGrid::applyType(c, c.get<kit::PopupMenu>("PopupMenu49").listIndex());
-    choiceSender(c, "PopupMenu49", LcdCommands::typeChoices());
+    const auto& page = LcdPage::of(c);
+    LcdGrid::applyType(c, page.type.listIndex());
+    choiceSender(c, page.type, LcdCommands::typeChoices());
 }
 
 void LcdPanel::cursorChanged(shared::AppContext& c)
 {
-    choiceSender(c, "PopupMenu59", LcdCommands::cursorChoices());
+    choiceSender(c, LcdPage::of(c).cursorSetting, LcdCommands::cursorChoices());
 }
 
 void LcdPanel::editModeChanged(shared::AppContext& c)
 {
-    auto& popup = c.get<kit::PopupMenu>("PopupMenu62");
+    const auto& page = LcdPage::of(c);
+    const auto& popup = page.editMode;
     const int index = popup.listIndex();
-    c.get<kit::PushButton>("PushButton44").setEnabled(index != SetImmediately);
+    page.setCursor.setEnabled(index != SetImmediately);
     const QStringList commands = LcdCommands::editModeCommands();
     if (popup.enabled() && script::record::Recorder::isOn(c) && index >= 0 && index < commands.size())
         script::record::Recorder::record(c, {commands[index], QString::number(index), LcdCommands::noPushGroup()});

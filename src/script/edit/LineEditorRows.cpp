@@ -8,6 +8,7 @@
 #include "kit/PopupMenu.h"
 #include "kit/TabPanel.h"
 #include "kit/TextField.h"
+#include "peripherals/lcd/LcdPage.h"
 #include "script/ScriptArea.h"
 #include "script/edit/LineEditorRules.h"
 #include "script/edit/LineEditorVal1.h"
@@ -175,7 +176,7 @@ void LineEditorRows::doubleClick(shared::AppContext& c)
         return;
     const int entry = LineEditorRules::whole(list.cell(*row, record::Val1));
     c.get<kit::TabPanel>("TabPanel1").setValue(LcdTab);
-    auto& characters = c.get<kit::Listbox>("Listbox4");
+    auto& characters = peripherals::lcd::LcdPage::of(c).characters;
     // The character list may not be loaded: nothing then names the entry.
     if (has(characters, entry)) {
         c.m.Selected_LCD_Line = entry;
