@@ -2,6 +2,7 @@
 
 #include "mcu/McuPage.h"
 #include "peripherals/lcd/LcdPage.h"
+#include "peripherals/adc/AdcPage.h"
 #include "peripherals/pio/PioPage.h"
 #include "peripherals/spi_i2c/SpiPage.h"
 #include "shared/AppContext.h"
@@ -26,6 +27,7 @@ void resolveControls(shared::AppContext& c)
     peripherals::pio::PioPage::resolve(c);
     peripherals::spi_i2c::SpiPage::resolve(c);
     peripherals::lcd::LcdPage::resolve(c);
+    peripherals::adc::AdcPage::resolve(c);
 }
 
 void releaseControls(shared::AppContext& c)
@@ -40,6 +42,7 @@ void releaseControls(shared::AppContext& c)
     c.pioPage.reset();
     c.spiPage.reset();
     c.lcdPage.reset();
+    c.adcPage.reset();
 }
 
 } // namespace app

@@ -10,6 +10,7 @@
 #include "mcu/McuPage.h"
 #include "mcu/SlaveTable.h"
 #include "peripherals/adc/AdcCommandTable.h"
+#include "peripherals/adc/AdcPage.h"
 #include "peripherals/adc/AdcSettings.h"
 #include "script/record/Recorder.h"
 #include "shared/UserMessage.h"
@@ -186,7 +187,7 @@ void McuRoles::slaveSteps(shared::AppContext& c, const Role&)
 
 void McuRoles::checkAnalogChannel(shared::AppContext& c)
 {
-    auto& popup = c.get<kit::PopupMenu>("PopupMenu7");
+    auto& popup = peripherals::adc::AdcPage::of(c).channel;
     const int row = popup.listIndex();
     const QList<peripherals::adc::AdcChannel>& channels = peripherals::adc::AdcCommandTable::channels();
     if (row < FirstCheckedChannelRow || row >= channels.size())

@@ -15,6 +15,7 @@
 #include "mcu/SlaveFunctions.h"
 #include "mcu/SlaveTable.h"
 #include "peripherals/PairWrite.h"
+#include "peripherals/adc/AdcPage.h"
 #include "script/record/Recorder.h"
 
 namespace mcu {
@@ -66,7 +67,7 @@ void PinMap::action(shared::AppContext& c)
     popups.lastMode = c.m.AVR_Pin_Map_mode;
     const PinMapPlan::Role r = role(c);
     apply(c, PinMapPlan::plan(r, PinMapPlan::passes(r, popups),
-                              c.get<kit::PopupMenu>("PopupMenu7").listIndex()));
+                              peripherals::adc::AdcPage::of(c).channel.listIndex()));
 }
 
 void PinMap::apply(shared::AppContext& c, const std::vector<PinMapSet>& sets)

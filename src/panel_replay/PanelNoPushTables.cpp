@@ -6,6 +6,7 @@
 #include "kit/TextField.h"
 #include "peripherals/adc/AdcCommandTable.h"
 #include "peripherals/adc/AdcEntry.h"
+#include "peripherals/adc/AdcPage.h"
 #include "peripherals/lcd/CharacterList.h"
 #include "peripherals/lcd/CharacterStream.h"
 #include "peripherals/lcd/LcdCommands.h"
@@ -45,7 +46,8 @@ struct FieldRule
 ReplayOutcome samplingCycle(shared::AppContext& c, const ReplayAction& a, const QString& val1)
 {
     c.get<kit::TextField>(a.control).setText(val1);
-    c.get<kit::Slider>("Slider2").setValue(peripherals::adc::AdcEntry::sliderFor(val1), kit::Fire::Always);
+    peripherals::adc::AdcPage::of(c).cycleSlider.setValue(peripherals::adc::AdcEntry::sliderFor(val1),
+                                                          kit::Fire::Always);
     return ReplayOutcome::Done;
 }
 

@@ -24,6 +24,9 @@ class Window2;
 namespace mcu {
 struct McuPage;
 }
+namespace peripherals::adc {
+struct AdcPage;
+}
 namespace peripherals::lcd {
 struct LcdPage;
 }
@@ -99,6 +102,8 @@ struct AppContext
     std::shared_ptr<const peripherals::spi_i2c::SpiPage> spiPage;
     // The controls of the "LCD" tab (peripherals::lcd::LcdPage::of).
     std::shared_ptr<const peripherals::lcd::LcdPage> lcdPage;
+    // The controls of the "Analog" tab (peripherals::adc::AdcPage::of).
+    std::shared_ptr<const peripherals::adc::AdcPage> adcPage;
     // Where the transport hands each judged reply on: the register tab, the play, the slave scan.
     ReplyConsumers replies;
     // Asked before anything reaches the board or connects to it: a programmer may be writing it.

@@ -6,6 +6,7 @@
 #include "kit/Listbox.h"
 #include "kit/PushButton.h"
 #include "kit/RadioButton.h"
+#include "kit/Slider.h"
 #include "kit/SerialPort.h"
 #include "kit/TextField.h"
 #include "kit/Timer.h"
@@ -18,6 +19,8 @@
 #include "script/play/RouteButtons.h"
 #include "mcu/McuPage.h"
 #include "peripherals/lcd/LcdPage.h"
+#include "peripherals/adc/AdcCommandTable.h"
+#include "peripherals/adc/AdcPage.h"
 #include "peripherals/pio/PioPage.h"
 #include "peripherals/spi_i2c/SpiPage.h"
 #include "support/AppRig.h"
@@ -111,6 +114,19 @@ TEST(ResolvedControls, TheWholeWindowResolvesEveryPart)
     EXPECT_EQ(&lcd.cell(0), &rig.get<kit::TextField>("TextField82"));
     EXPECT_EQ(&lcd.cell(79), &rig.get<kit::TextField>("TextField161"));
     EXPECT_EQ(lcd.wideOnly.front(), &rig.form().control("Label90"));
+    using peripherals::adc::AdcCommandTable;
+    const auto& adc = peripherals::adc::AdcPage::of(rig.context());
+    EXPECT_EQ(&adc.channel, &rig.get<kit::PopupMenu>("PopupMenu7"));
+    EXPECT_EQ(&adc.cycleSlider, &rig.get<kit::Slider>("Slider2"));
+    EXPECT_EQ(&adc.rate, &rig.get<kit::Label>("Label33"));
+    EXPECT_EQ(&adc.stop, &rig.get<kit::PushButton>("PushButton4"));
+    // Each radio comes with the field it governs; each channel with the pin box it locks, if any.
+    EXPECT_EQ(&adc.radio(AdcCommandTable::radios().front()).radio,
+              &rig.get<kit::RadioButton>("RadioButton8"));
+    EXPECT_EQ(&adc.radio(AdcCommandTable::radios().back()).field, &rig.get<kit::TextField>("TextField6"));
+    EXPECT_EQ(adc.channelBox(AdcCommandTable::channels()[0]), nullptr) << "the heading locks no box";
+    EXPECT_EQ(adc.channelBox(AdcCommandTable::channels()[5]), &rig.get<kit::CheckBox>("CheckBox58"));
+    EXPECT_EQ(adc.entered.back(), &rig.get<kit::TextField>("TextField7"));
 }
 
 // A design name that is not in the window fails when the window is built, naming it, rather than
@@ -130,6 +146,7 @@ TEST(ResolvedControls, AMissingDesignNameFailsAtOnceWithItsName)
         {"CheckBox73", [](const kit::Form& f) { registers::AddressMapPage page(f); }},
         {"TextField162", [](const kit::Form& f) { registers::TempRegisterArea area(f); }},
         {"PopupMenu49", [](const kit::Form& f) { peripherals::lcd::LcdPage page(f); }},
+        {"PopupMenu7", [](const kit::Form& f) { peripherals::adc::AdcPage page(f); }},
     };
     testsupport::FakeServices fakes;
     QWidget canvas;

@@ -9,6 +9,7 @@
 #include "kit/RadioButton.h"
 #include "kit/TextField.h"
 #include "peripherals/adc/AdcCommandTable.h"
+#include "peripherals/adc/AdcPage.h"
 #include "peripherals/adc/AdcSettings.h"
 #include "script/record/Recorder.h"
 #include "shared/UserMessage.h"
@@ -29,7 +30,7 @@ void AdcExecute::bind(kit::HandlerTable& table, shared::AppContext& context)
 
 AdcRequest::Input AdcExecute::input(const shared::AppContext& c)
 {
-    const auto index = [&c](const char* name) { return c.get<kit::PopupMenu>(name).listIndex(); };
+    const auto& page = AdcPage::of(c);
     AdcRequest::Input in;
     in.slaveRole = c.get<kit::RadioButton>("RadioButton15").value();
     in.selectedSlaves = c.m.SELECT_SLAVE_COUNT;
@@ -40,11 +41,11 @@ AdcRequest::Input AdcExecute::input(const shared::AppContext& c)
     in.cycle = c.m.Sampling_cycle;
     in.divider = c.m.CTC0_DivideVal;
     in.destination = c.m.SEL_INTERNAL_REG;
-    in.burst = c.get<kit::TextField>("TextField6").text();
-    in.oneTime = c.get<kit::RadioButton>("RadioButton9").value();
-    in.channelIndex = index("PopupMenu7");
-    in.destinationIndex = index("PopupMenu8");
-    in.dividerIndex = index("PopupMenu5");
+    in.burst = page.burst.text();
+    in.oneTime = page.oneTime.value();
+    in.channelIndex = page.channel.listIndex();
+    in.destinationIndex = page.destination.listIndex();
+    in.dividerIndex = page.divider.listIndex();
     return in;
 }
 
@@ -58,8 +59,9 @@ void AdcExecute::start(shared::AppContext& c)
     if (r.burstCorrected)
         shared::showMessage(c, AdcRequest::burstMessage());
     // The label follows the press even when a check then refuses it.
-    c.get<kit::Label>("Label33").setText(r.label);
-    send(c, r, "PushButton6", AdcCommandTable::start());
+    const auto& page = AdcPage::of(c);
+    page.rate.setText(r.label);
+    send(c, r, page.start, AdcCommandTable::start());
 }
 
 void AdcExecute::stop(shared::AppContext& c)
@@ -67,10 +69,10 @@ void AdcExecute::stop(shared::AppContext& c)
     if (!shared::FieldEntries::confirm(c, AdcSettings::enteredFields()))
         return;
     transport::PacketLog::clearBeforeRequest(c);
-    send(c, AdcRequest::stop(input(c)), "PushButton4", AdcCommandTable::stop());
+    send(c, AdcRequest::stop(input(c)), AdcPage::of(c).stop, AdcCommandTable::stop());
 }
 
-void AdcExecute::send(shared::AppContext& c, const AdcRequest::Result& r, const char* button,
+void AdcExecute::send(shared::AppContext& c, const AdcRequest::Result& r, const kit::PushButton& button,
                       const QString& command)
 {
     if (r.refusal != AdcRequest::Refusal::None) {
@@ -78,7 +80,7 @@ void AdcExecute::send(shared::AppContext& c, const AdcRequest::Result& r, const 
         return;
     }
     // Pressed while disabled (a replay), it sends without recording.
-    if (c.get<kit::PushButton>(button).enabled() && script::record::Recorder::isOn(c))
+    if (button.enabled() && script::record::Recorder::isOn(c))
         script::record::Recorder::record(c, {command, QString(), AdcCommandTable::pushGroup()});
     script::record::Recorder::tickMark(c);
     transport::PacketArea::of(c).tx.setText(r.request);

@@ -4,7 +4,8 @@
 
 namespace kit {
 class HandlerTable;
-}
+class PushButton;
+} // namespace kit
 namespace shared {
 struct AppContext;
 }
@@ -25,8 +26,8 @@ public:
     static AdcRequest::Input input(const shared::AppContext& context);
 
 private:
-    static void send(shared::AppContext& context, const AdcRequest::Result& request, const char* button,
-                     const QString& command);
+    static void send(shared::AppContext& context, const AdcRequest::Result& request,
+                     const kit::PushButton& button, const QString& command);
 };
 
 } // namespace peripherals::adc

@@ -10,6 +10,7 @@
 #include "kit/Slider.h"
 #include "kit/TextField.h"
 #include "peripherals/adc/AdcEntry.h"
+#include "peripherals/adc/AdcPage.h"
 #include "peripherals/adc/AdcRequest.h"
 #include "registers/HexByteEntry.h"
 #include "script/record/Recorder.h"
@@ -26,10 +27,11 @@ void recordSetting(shared::AppContext& c, const QString& command, const QString&
 }
 
 // A popup's choice recorded by its index, then the mark, then what the choice does.
-void popupChosen(shared::AppContext& c, const char* popup, void (*after)(shared::AppContext&, int))
+void popupChosen(shared::AppContext& c, const kit::PopupMenu& popup, const char* name,
+                 void (*after)(shared::AppContext&, int))
 {
-    const int index = c.get<kit::PopupMenu>(popup).listIndex();
-    recordSetting(c, AdcCommandTable::commandFor(QLatin1String(popup), index));
+    const int index = popup.listIndex();
+    recordSetting(c, AdcCommandTable::commandFor(QLatin1String(name), index));
     script::record::Recorder::tickMark(c);
     after(c, index);
 }
@@ -81,13 +83,14 @@ QString AdcSettings::slaveChannelMessage(int channel)
 
 void AdcSettings::channelChanged(shared::AppContext& c)
 {
-    auto& popup = c.get<kit::PopupMenu>("PopupMenu7");
+    const auto& page = AdcPage::of(c);
+    auto& popup = page.channel;
     const bool slave = c.get<kit::RadioButton>("RadioButton15").value();
     const QList<AdcChannel>& channels = AdcCommandTable::channels();
     // Every box is given back first, so the one locked by the last choice is free again.
     for (const AdcChannel& ch : channels)
-        if (ch.box)
-            c.get<kit::CheckBox>(ch.box).setEnabled(!(slave && ch.slaveRefused));
+        if (kit::CheckBox* box = page.channelBox(ch))
+            box->setEnabled(!(slave && ch.slaveRefused));
 
     const int index = popup.listIndex();
     if (index >= 0 && index < channels.size()) {
@@ -100,8 +103,8 @@ void AdcSettings::channelChanged(shared::AppContext& c)
             recordSetting(c, QLatin1String(ch.command));
             if (ch.mux >= 0)
                 c.m.AD_MUX = ch.mux;
-            if (ch.box)
-                c.get<kit::CheckBox>(ch.box).setEnabled(false);
+            if (kit::CheckBox* box = page.channelBox(ch))
+                box->setEnabled(false);
         }
     }
     script::record::Recorder::tickMark(c);
@@ -109,7 +112,7 @@ void AdcSettings::channelChanged(shared::AppContext& c)
 
 void AdcSettings::destinationChanged(shared::AppContext& c)
 {
-    popupChosen(c, "PopupMenu8", [](shared::AppContext& ctx, int index) {
+    popupChosen(c, AdcPage::of(c).destination, "PopupMenu8", [](shared::AppContext& ctx, int index) {
         // The heading keeps the last register: Execute refuses on the index, not on this.
         if (index > 0 && index < AdcCommandTable::Destinations)
             ctx.m.SEL_INTERNAL_REG = index - 1;
@@ -118,34 +121,37 @@ void AdcSettings::destinationChanged(shared::AppContext& c)
 
 void AdcSettings::dividerChanged(shared::AppContext& c)
 {
-    popupChosen(c, "PopupMenu5", [](shared::AppContext& ctx, int) { applyDivider(ctx); });
+    popupChosen(c, AdcPage::of(c).divider, "PopupMenu5",
+                [](shared::AppContext& ctx, int) { applyDivider(ctx); });
 }
 
 void AdcSettings::applyDivider(shared::AppContext& c)
 {
     const QList<AdcDivider>& dividers = AdcCommandTable::dividers();
-    const int index = c.get<kit::PopupMenu>("PopupMenu5").listIndex();
+    const auto& page = AdcPage::of(c);
+    const int index = page.divider.listIndex();
     const AdcDivider& d = index > 0 && index < dividers.size() ? dividers[index] : dividers[0];
-    c.get<kit::Slider>("Slider2").setEnabled(d.cycleEnabled);
-    c.get<kit::TextField>("TextField7").setEnabled(d.cycleEnabled);
+    page.cycleSlider.setEnabled(d.cycleEnabled);
+    page.cycle.setEnabled(d.cycleEnabled);
     c.m.CTC0_DivideVal = d.divider;
     showRate(c);
 }
 
 void AdcSettings::showRate(shared::AppContext& c)
 {
-    c.get<kit::Label>("Label33").setText(AdcRequest::rateLabel(c.m.CTC0_DivideVal, c.m.Sampling_cycle));
+    AdcPage::of(c).rate.setText(AdcRequest::rateLabel(c.m.CTC0_DivideVal, c.m.Sampling_cycle));
 }
 
 void AdcSettings::radioChosen(shared::AppContext& c, const AdcRadio& r)
 {
-    const auto& radio = c.get<kit::RadioButton>(r.control);
+    const auto& controls = AdcPage::of(c).radio(r);
+    const auto& radio = controls.radio;
     // A radio chosen while disabled (a replayed row can do that) takes the choice unrecorded.
     if (radio.enabled() && radio.value())
         recordSetting(c, QLatin1String(r.command));
     if (r.stamps)
         script::record::Recorder::tickMark(c);
-    auto& field = c.get<kit::TextField>(r.field);
+    auto& field = controls.field;
     if (radio.value())
         field.setEnabled(r.fieldEnabled);
     if (r.fieldText)
@@ -157,7 +163,7 @@ bool AdcSettings::keyDown(shared::AppContext& c, const Entry& e, const QString& 
 {
     if (!registers::HexByteEntry::endsEntry(key))
         return false;
-    auto& field = c.get<kit::TextField>(e.field);
+    auto& field = *AdcPage::of(c).entered.at(std::size_t(&e - entries().data()));
     const QString corrected = e.correct(field.text());
     if (corrected != field.text())
         field.setText(corrected);
@@ -172,15 +178,17 @@ void AdcSettings::moveSlider(shared::AppContext& c)
 {
     // The slider's own handler follows only a real change; an entry that leaves it where it is
     // stays in the field as typed.
-    c.get<kit::Slider>("Slider2").setValue(AdcEntry::sliderFor(c.get<kit::TextField>("TextField7").text()));
+    const auto& page = AdcPage::of(c);
+    page.cycleSlider.setValue(AdcEntry::sliderFor(page.cycle.text()));
     showRate(c);
 }
 
 void AdcSettings::sliderChanged(shared::AppContext& c)
 {
-    const int cycle = AdcEntry::cycleFor(c.get<kit::Slider>("Slider2").value());
+    const auto& page = AdcPage::of(c);
+    const int cycle = AdcEntry::cycleFor(page.cycleSlider.value());
     c.m.Sampling_cycle = cycle;
-    c.get<kit::TextField>("TextField7").setText(QString::number(cycle));
+    page.cycle.setText(QString::number(cycle));
     showRate(c);
     script::record::Recorder::tickMark(c);
 }
