@@ -7,6 +7,7 @@
 #include "firmware/FirmwareTab.h"
 #include "firmware/PageCommand.h"
 #include "kit/HandlerTable.h"
+#include "mcu/BarCodeReader.h"
 #include "mcu/ClearScan.h"
 #include "mcu/McuRoles.h"
 #include "mcu/PinMap.h"
@@ -57,6 +58,7 @@ void addProgramHandlers(kit::HandlerTable& table, shared::AppContext& context)
     transport::PortLoss::bind(table, context);
     transport::ReplyReceiver::bind(table, context);
     mcu::McuRoles::bind(table, context);
+    mcu::BarCodeReader::bind(table, context);
     mcu::SlaveScan::bind(table, context);
     mcu::ClearScan::bind(table, context);
     mcu::SlaveSelection::bind(table, context);

@@ -1,5 +1,7 @@
 #include "app/ResolvedControls.h"
 
+#include "kit/PushButton.h"
+#include "kit/RadioButton.h"
 #include "mcu/McuPage.h"
 #include "peripherals/lcd/LcdPage.h"
 #include "peripherals/adc/AdcPage.h"
@@ -15,6 +17,29 @@
 
 namespace app {
 
+namespace {
+
+// The parts below a tab ask the tab's own controls through these.
+void askOwners(shared::AppContext& c)
+{
+    auto& asked = c.asked;
+    asked.raspiMaster = [](const shared::AppContext& ctx) {
+        return mcu::McuPage::of(ctx).raspiMaster.value();
+    };
+    asked.slave = [](const shared::AppContext& ctx) { return mcu::McuPage::of(ctx).slaveRole.value(); };
+    asked.portExecute = [](shared::AppContext& ctx, bool on) {
+        peripherals::pio::PioPage::of(ctx).execute.setEnabled(on);
+    };
+    asked.registerExecute = [](shared::AppContext& ctx, bool on) {
+        registers::RegisterPage::of(ctx).execute.setEnabled(on);
+    };
+    asked.clearScan = [](shared::AppContext& ctx, bool on) {
+        mcu::McuPage::of(ctx).clearScan.setEnabled(on);
+    };
+}
+
+} // namespace
+
 void resolveControls(shared::AppContext& c)
 {
     transport::PacketArea::resolve(c);
@@ -28,6 +53,7 @@ void resolveControls(shared::AppContext& c)
     peripherals::spi_i2c::SpiPage::resolve(c);
     peripherals::lcd::LcdPage::resolve(c);
     peripherals::adc::AdcPage::resolve(c);
+    askOwners(c);
 }
 
 void releaseControls(shared::AppContext& c)
@@ -43,6 +69,7 @@ void releaseControls(shared::AppContext& c)
     c.spiPage.reset();
     c.lcdPage.reset();
     c.adcPage.reset();
+    c.asked = {};
 }
 
 } // namespace app

@@ -45,7 +45,8 @@ McuPage::McuPage(const kit::Form& f)
       pinMap(resolvedControl<kit::PushButton>(f, "PushButton42")),
       writeTabScript(resolvedControl<kit::CheckBox>(f, "CheckBox133")),
       barCodeReader(resolvedControl<kit::CheckBox>(f, "CheckBox137")),
-      barCode(resolvedControl<kit::TextField>(f, "TextField239"))
+      barCode(resolvedControl<kit::TextField>(f, "TextField239")),
+      gpioLine(resolvedControl<kit::TextField>(f, "TextField220"))
 {
 }
 

@@ -46,6 +46,7 @@ struct McuPage
     kit::CheckBox& writeTabScript;                  // CheckBox133 "Write TabPanel script"
     kit::CheckBox& barCodeReader;                   // CheckBox137 "Enable BCR (Bar code reader)"
     kit::TextField& barCode;                        // TextField239, what the reader types
+    kit::TextField& gpioLine; // TextField220, the last slave-select line run (never shown)
 
     // A design name missing from the form fails here, with its name.
     explicit McuPage(const kit::Form& form);

@@ -7,6 +7,9 @@
 #include "kit/RadioButton.h"
 #include "mcu/SelectLines.h"
 #include "script/record/Recorder.h"
+#include "transport/PacketArea.h"
+
+#include <utility>
 
 namespace mcu {
 
@@ -14,18 +17,44 @@ void PortOpened::run(shared::AppContext& c, int portIndex)
 {
     auto& m = c.m;
     const auto& page = McuPage::of(c);
-    if (m.SLAVE_SCAN_is_done == 0 && (page.raspiMaster.value() || page.mbedMaster.value())) {
+    const bool raspi = page.raspiMaster.value();
+    const bool standAlone = page.standAlone.value();
+    const bool mbed = page.mbedMaster.value();
+    if (m.SLAVE_SCAN_is_done == 0 && (raspi || mbed)) {
         page.scan.setEnabled(true);
         page.clearScan.setEnabled(false);
     }
 
-    if (c.get<kit::PopupMenu>("PopupMenu1").enabled() && m.RECORD_AUTO_PLAY == 1)
+    if (transport::PacketArea::of(c).ports.enabled() && m.RECORD_AUTO_PLAY == 1)
         script::record::Recorder::record(c, {QStringLiteral("Slect_USB_device"), QString::number(portIndex),
                                      QStringLiteral("MCU_panel_and_Push_1")});
 
     // Slave 0 selected as soon as a port is open.
     SelectLines::run(c, SelectLines::connectPinsToOutput());
     SelectLines::run(c, SelectLines::connectLevelLine());
+
+    // The role cannot change under an open port; only enabled states change, so no role handler runs.
+    enum Lock
+    {
+        Off,
+        On,
+        Keep
+    };
+    struct RoleLocks
+    {
+        Lock arm, standAloneFunction, raspiMaster, standAlone, mbedMaster, slave;
+    };
+    const RoleLocks locks = raspi        ? RoleLocks{Off, Off, Keep, Off, Off, On}
+                            : standAlone ? RoleLocks{Off, On, Off, Keep, Off, Off}
+                            : mbed       ? RoleLocks{Off, Off, Off, Off, On, On}
+                                         : RoleLocks{Off, Off, Off, Off, Keep, Keep};
+    const std::pair<kit::Control*, Lock> apply[] = {
+        {&page.armFunction, locks.arm},         {&page.standAloneFunction, locks.standAloneFunction},
+        {&page.raspiMaster, locks.raspiMaster}, {&page.standAlone, locks.standAlone},
+        {&page.mbedMaster, locks.mbedMaster},   {&page.slaveRole, locks.slave}};
+    for (const auto& [control, lock] : apply)
+        if (lock != Keep)
+            control->setEnabled(lock == On);
 }
 
 } // namespace mcu

@@ -2,6 +2,7 @@
 
 #include "shared/AppContext.h"
 #include "kit/TextField.h"
+#include "mcu/McuPage.h"
 #include "mcu/SlaveTable.h"
 #include "platform/ShellRunner.h"
 
@@ -88,7 +89,7 @@ QString SelectLines::pinsToInput()
 
 void SelectLines::run(shared::AppContext& c, const QString& line)
 {
-    auto& field = c.get<kit::TextField>("TextField220");
+    auto& field = McuPage::of(c).gpioLine;
     field.setText(line);
     if (c.services.shell)
         c.services.shell->run(field.text());

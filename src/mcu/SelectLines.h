@@ -32,7 +32,7 @@ public:
     // The invisible character of the nine strings.
     static constexpr char16_t ZeroWidthSpace = 0x200B;
 
-    // Puts the line into TextField220, reads it back and runs that text through the shell; the
+    // Puts the line into the hidden line field, reads it back and runs that text through the shell; the
     // handler goes on when the line has finished. Its outcome is not read.
     static void run(shared::AppContext& context, const QString& line);
 

@@ -20,7 +20,7 @@ QString SlaveCheck::notChosenMessage(const QString& caption)
 
 bool SlaveCheck::slaveRole(const shared::AppContext& c)
 {
-    return c.get<kit::RadioButton>("RadioButton15").value();
+    return c.asked.isSlave(c);
 }
 
 bool SlaveCheck::passes(shared::AppContext& c)

@@ -80,7 +80,7 @@ void RegisterAccess::execute(shared::AppContext& c)
 
     RegisterRequest::Input in;
     in.operation = page.operation.listIndex();
-    in.slaveRole = c.get<kit::RadioButton>("RadioButton15").value();
+    in.slaveRole = c.asked.isSlave(c);
     in.selectedSlaves = m.SELECT_SLAVE_COUNT;
     in.packetDigit = transport::PacketArea::of(c).nextPacket.text();
     // Only a selected row's caption and value are ever looked at; the caption is read after the

@@ -3,6 +3,7 @@
 #include "shared/Module1.h"
 #include "kit/Form.h"
 #include "platform/Services.h"
+#include "shared/AskedControls.h"
 #include "shared/PlayMachine.h"
 #include "shared/LineBusy.h"
 #include "shared/OwedReplies.h"
@@ -108,6 +109,8 @@ struct AppContext
     ReplyConsumers replies;
     // Asked before anything reaches the board or connects to it: a programmer may be writing it.
     LineBusy lineBusy;
+    // What the parts below ask of the controls of tabs above them.
+    AskedControls asked;
 
     template <class T> T& get(const char* name) const { return form->get<T>(name); }
     template <class T> T& get(const QString& name) const { return form->get<T>(name); }

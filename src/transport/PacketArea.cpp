@@ -4,6 +4,7 @@
 #include "kit/CheckBox.h"
 #include "kit/Form.h"
 #include "kit/Label.h"
+#include "kit/PopupMenu.h"
 #include "kit/PushButton.h"
 #include "kit/SerialPort.h"
 #include "kit/TextField.h"
@@ -26,6 +27,7 @@ PacketArea::PacketArea(const kit::Form& f)
       autoClearLog(control<kit::CheckBox>(f, "CheckBox105")), status(control<kit::Label>(f, "Label6")),
       retryCount(control<kit::Label>(f, "Label31")), nextPacket(control<kit::Label>(f, "Label44")),
       lastPacket(control<kit::Label>(f, "Label45")), send(control<kit::PushButton>(f, "PushButton1")),
+      ports(control<kit::PopupMenu>(f, "PopupMenu1")), version(control<kit::Label>(f, "Label10")),
       transactionTimer(control<kit::Timer>(f, "Timer1")), serial(control<kit::SerialPort>(f, "Serial1"))
 {
 }

@@ -6,6 +6,7 @@ namespace kit {
 class CheckBox;
 class Form;
 class Label;
+class PopupMenu;
 class PushButton;
 class SerialPort;
 class TextField;
@@ -33,6 +34,8 @@ struct PacketArea
     kit::Label& nextPacket;       // Label44, the next packet number (never shown)
     kit::Label& lastPacket;       // Label45, after "Packet No. :"
     kit::PushButton& send;        // PushButton1 "Send"
+    kit::PopupMenu& ports;        // PopupMenu1, the serial ports; choosing one connects
+    kit::Label& version;          // Label10, the board's version the first Connect read
     kit::Timer& transactionTimer; // Timer1
     kit::SerialPort& serial;      // Serial1
 

@@ -7,7 +7,6 @@
 #include "kit/Listbox.h"
 #include "kit/PopupMenu.h"
 #include "kit/PushButton.h"
-#include "kit/RadioButton.h"
 #include "kit/SerialPort.h"
 #include "kit/Timer.h"
 #include "shared/ReplyConsumers.h"
@@ -41,7 +40,7 @@ QStringList enumeratedPorts(shared::AppContext& c)
 
 void PortConnect::fillPortList(shared::AppContext& c)
 {
-    auto& popup = c.get<kit::PopupMenu>("PopupMenu1");
+    auto& popup = PacketArea::of(c).ports;
     popup.setListIndex(-1);
     for (const QString& name : enumeratedPorts(c))
         popup.addRow(name);
@@ -50,7 +49,7 @@ void PortConnect::fillPortList(shared::AppContext& c)
 
 void PortConnect::refreshPortList(shared::AppContext& c)
 {
-    auto& popup = c.get<kit::PopupMenu>("PopupMenu1");
+    auto& popup = PacketArea::of(c).ports;
     const QStringList names = enumeratedPorts(c);
     if (names == popup.items())
         return;
@@ -66,7 +65,7 @@ void PortConnect::refreshPortList(shared::AppContext& c)
 void PortConnect::connect(shared::AppContext& c)
 {
     auto& m = c.m;
-    auto& popup = c.get<kit::PopupMenu>("PopupMenu1");
+    auto& popup = PacketArea::of(c).ports;
     // The port list is taken from the user while a programmer writes the board; nothing else may
     // connect to it either.
     if (c.lineBusy.refused(c))
@@ -94,9 +93,7 @@ void PortConnect::connect(shared::AppContext& c)
     // A line of its own: nothing the last port owed can come on this one.
     c.owed.clear();
 
-    const bool raspi = c.get<kit::RadioButton>("RadioButton10").value();
-    const bool standAlone = c.get<kit::RadioButton>("RadioButton11").value();
-    const bool mbed = c.get<kit::RadioButton>("RadioButton12").value();
+    // The MCU tab takes it from here: the slave lines, the scan buttons, its role choice locked.
     shared::ReplyConsumers::hand(c.replies.portOpened, c, index);
 
     scriptArea.stepTimer.stop();
@@ -110,29 +107,7 @@ void PortConnect::connect(shared::AppContext& c)
     }
     PacketArea::of(c).status.setText(TransportTexts::waitForTransaction());
     PacketArea::of(c).send.setEnabled(true);
-    c.get<kit::PushButton>("PushButton14").setEnabled(true);
-
-    // Lock the role choice; only enabled states change, so no role handler runs.
-    enum Lock
-    {
-        Off,
-        On,
-        Keep
-    };
-    struct RoleLocks
-    {
-        Lock popup61, popup60, radio10, radio11, radio12, radio15;
-    };
-    const RoleLocks locks = raspi        ? RoleLocks{Off, Off, Keep, Off, Off, On}
-                            : standAlone ? RoleLocks{Off, On, Off, Keep, Off, Off}
-                            : mbed       ? RoleLocks{Off, Off, Off, Off, On, On}
-                                         : RoleLocks{Off, Off, Off, Off, Keep, Keep};
-    const std::pair<const char*, Lock> apply[] = {
-        {"PopupMenu61", locks.popup61},   {"PopupMenu60", locks.popup60},   {"RadioButton10", locks.radio10},
-        {"RadioButton11", locks.radio11}, {"RadioButton12", locks.radio12}, {"RadioButton15", locks.radio15}};
-    for (const auto& [name, lock] : apply)
-        if (lock != Keep)
-            c.get<kit::Control>(name).setEnabled(lock == On);
+    shared::AskedControls::set(c.asked.portExecute, c, true);
 }
 
 } // namespace transport

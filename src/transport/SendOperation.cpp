@@ -166,8 +166,9 @@ void SendOperation::clearLog(shared::AppContext& c)
     // judged against stale counts.
     m.one_block_string_count = 0;
     m.separate_last_hex_string.clear();
-    for (const char* field : {"TextField1", "TextField2", "TextField3", "TextField41"})
-        c.get<kit::TextField>(field).setText(QString());
+    const auto& area = PacketArea::of(c);
+    for (kit::TextField* field : {&area.tx, &area.rxHex, &area.rxDecimal, &area.log})
+        field->setText(QString());
     auto& status = PacketArea::of(c).status;
     status.setTextColor(0x000000);
     m.retry_count = 0;
@@ -179,7 +180,7 @@ void SendOperation::clearLog(shared::AppContext& c)
     // An abandoned register read must not deliver into the register fields later.
     if (m.IREG_READ_flag == 1)
         m.IREG_READ_flag = 0;
-    c.get<kit::PushButton>("PushButton9").setEnabled(true);
+    shared::AskedControls::set(c.asked.registerExecute, c, true);
 }
 
 } // namespace transport

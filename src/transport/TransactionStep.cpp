@@ -74,7 +74,7 @@ void TransactionStep::writeAcknowledged(shared::AppContext& c, ReceiveEvent& eve
 {
     succeed(c, event, ReplyTexts::WriteSuccessColor, ReplyTexts::writeSuccess());
     PacketArea::of(c).send.setEnabled(true);
-    c.get<kit::PushButton>("PushButton14").setEnabled(true);
+    shared::AskedControls::set(c.asked.portExecute, c, true);
     endRegisterAccess(c);
     if (event.scanTransaction)
         shared::ReplyConsumers::hand(c.replies.scanWriteAnswered, c);
@@ -97,7 +97,7 @@ void TransactionStep::readComplete(shared::AppContext& c, ReceiveEvent& event)
         shared::ReplyConsumers::hand(c.replies.registerRead, c, reply.bytes);
     showVersion(c);
     PacketArea::of(c).send.setEnabled(true);
-    c.get<kit::PushButton>("PushButton14").setEnabled(true);
+    shared::AskedControls::set(c.asked.portExecute, c, true);
     if (m.SLAVE_SCAN_MODE == 1 && m.SLAVE_VER_READ_MODE == 1)
         shared::ReplyConsumers::hand(c.replies.scanVersionRead, c);
     if (!event.scanTransaction)
@@ -135,7 +135,7 @@ void TransactionStep::badReply(shared::AppContext& c, ReceiveEvent& event, Reply
     auto& send = PacketArea::of(c).send;
     send.setEnabled(true);
     if (fault.enablesPortExecute)
-        c.get<kit::PushButton>("PushButton14").setEnabled(true);
+        shared::AskedControls::set(c.asked.portExecute, c, true);
     m.retry_count += 1;
     PacketArea::of(c).retryCount.setText(QString::number(m.retry_count));
     SendOperation::resend(c);
@@ -158,7 +158,7 @@ void TransactionStep::finalFailure(shared::AppContext& c, ReceiveEvent& event, R
     label.setText(fault.status);
     PacketArea::of(c).send.setEnabled(true);
     if (fault.enablesPortExecute)
-        c.get<kit::PushButton>("PushButton14").setEnabled(true);
+        shared::AskedControls::set(c.asked.portExecute, c, true);
     endRegisterAccess(c);
     if (m.SLAVE_SCAN_MODE == 1) {
         shared::ReplyConsumers::hand(c.replies.scanGaveUp, c);
@@ -185,7 +185,7 @@ void TransactionStep::showVersion(shared::AppContext& c)
 {
     if (!ReplyJudge::isVersionProbe(PacketArea::of(c).tx.text()))
         return;
-    auto& version = c.get<kit::Label>("Label10");
+    auto& version = PacketArea::of(c).version;
     version.setText(ReplyJudge::versionText(PacketArea::of(c).rxHex.text()));
     version.setTextColor(ReplyTexts::VersionColor);
 }
@@ -196,7 +196,7 @@ void TransactionStep::endRegisterAccess(shared::AppContext& c)
     // read of any other kind would be poured into the register rows.
     if (c.m.IREG_READ_flag != 1)
         return;
-    c.get<kit::PushButton>("PushButton9").setEnabled(true);
+    shared::AskedControls::set(c.asked.registerExecute, c, true);
     c.m.IREG_READ_flag = 0;
 }
 

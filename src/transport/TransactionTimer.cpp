@@ -29,7 +29,7 @@ void TransactionTimer::fired(shared::AppContext& c)
 
     if (m.timer_action_state == 0) {
         // The probe through the master carries the current packet number; the direct one always F.
-        if (c.get<kit::RadioButton>("RadioButton10").value())
+        if (c.asked.isRaspiMaster(c))
             tx.setText(QStringLiteral("B1") + PacketArea::of(c).nextPacket.text() + QStringLiteral("1FF00"));
         else
             tx.setText(QStringLiteral("31F0FF"));
@@ -54,9 +54,9 @@ void TransactionTimer::fired(shared::AppContext& c)
     auto& status = PacketArea::of(c).status;
     status.setText(TransportTexts::timedOut());
     send.setEnabled(true);
-    c.get<kit::PushButton>("PushButton14").setEnabled(true);
+    shared::AskedControls::set(c.asked.portExecute, c, true);
     if (m.IREG_READ_flag == 1)
-        c.get<kit::PushButton>("PushButton9").setEnabled(true);
+        shared::AskedControls::set(c.asked.registerExecute, c, true);
 
     const QString t = tx.text();
     if (startsWith(t, "B1"))

@@ -1,3 +1,4 @@
+#include "app/ResolvedControls.h"
 #include "kit/CheckBox.h"
 #include "kit/Form.h"
 #include "kit/FormError.h"
@@ -159,6 +160,36 @@ TEST(ResolvedControls, AMissingDesignNameFailsAtOnceWithItsName)
             EXPECT_NE(std::string(e.what()).find(part.firstName), std::string::npos) << e.what();
         }
     }
+}
+
+// The parts below a tab ask its controls through the context: each question reaches the control
+// its tab holds, and none is left once the window's controls are let go.
+TEST(ResolvedControls, WhatThePartsBelowAskReachesTheOwnersControls)
+{
+    testsupport::AppRig rig;
+    rig.open();
+    auto& c = rig.context();
+    rig.get<kit::RadioButton>("RadioButton15").setValue(true);
+    EXPECT_TRUE(c.asked.isSlave(c));
+    EXPECT_FALSE(c.asked.isRaspiMaster(c));
+    rig.get<kit::RadioButton>("RadioButton10").setValue(true);
+    EXPECT_TRUE(c.asked.isRaspiMaster(c));
+
+    const std::pair<const shared::AskedControls::Enable*, const char*> buttons[] = {
+        {&c.asked.portExecute, "PushButton14"},
+        {&c.asked.registerExecute, "PushButton9"},
+        {&c.asked.clearScan, "PushButton13"},
+    };
+    for (const auto& [enable, name] : buttons)
+        for (bool on : {true, false, true}) {
+            shared::AskedControls::set(*enable, c, on);
+            EXPECT_EQ(rig.get<kit::PushButton>(name).enabled(), on) << name;
+        }
+
+    app::releaseControls(c);
+    EXPECT_FALSE(c.asked.isSlave(c));
+    EXPECT_FALSE(c.asked.portExecute);
+    app::resolveControls(c);
 }
 
 } // namespace

@@ -315,3 +315,47 @@ TEST_F(RolesTest, InterruptBoxRowsFollowTheRoleRow)
         EXPECT_EQ(intBox.value(), !k.before);
     }
 }
+
+// Connecting locks the role choice: only what the chosen role leaves open stays enabled.
+TEST(RoleLocks, ConnectingLocksTheRoleChoice)
+{
+    struct Case
+    {
+        Radio radio;
+        std::vector<std::pair<const char*, bool>> enabled; // the rest is left as the role set it
+    };
+    const Case cases[] = {
+        {RasPi,
+         {{"PopupMenu61", false},
+          {"PopupMenu60", false},
+          {"RadioButton11", false},
+          {"RadioButton12", false},
+          {"RadioButton15", true}}},
+        {StandAlone,
+         {{"PopupMenu61", false},
+          {"PopupMenu60", true},
+          {"RadioButton10", false},
+          {"RadioButton12", false},
+          {"RadioButton15", false}}},
+        {Mbed,
+         {{"PopupMenu61", false},
+          {"PopupMenu60", false},
+          {"RadioButton10", false},
+          {"RadioButton11", false},
+          {"RadioButton12", true},
+          {"RadioButton15", true}}},
+    };
+    for (const Case& k : cases) {
+        testsupport::AppRig rig;
+        rig.open();
+        rig.get<kit::RadioButton>(radioNames[k.radio]).setValue(true);
+        auto& ports = rig.get<kit::PopupMenu>("PopupMenu1");
+        ports.open();
+        ASSERT_GT(ports.listCount(), 0);
+        ports.setListIndex(0);
+        ASSERT_EQ(rig.m().CONNECT_PON, 1) << radioNames[k.radio];
+        for (const auto& [name, on] : k.enabled)
+            EXPECT_EQ(rig.form().get<kit::Control>(QLatin1String(name)).enabled(), on)
+                << radioNames[k.radio] << " " << name;
+    }
+}

@@ -32,7 +32,7 @@ AdcRequest::Input AdcExecute::input(const shared::AppContext& c)
 {
     const auto& page = AdcPage::of(c);
     AdcRequest::Input in;
-    in.slaveRole = c.get<kit::RadioButton>("RadioButton15").value();
+    in.slaveRole = c.asked.isSlave(c);
     in.selectedSlaves = c.m.SELECT_SLAVE_COUNT;
     in.packetDigit = transport::PacketArea::of(c).nextPacket.text();
     in.mux = c.m.AD_MUX;

@@ -85,7 +85,7 @@ void AdcSettings::channelChanged(shared::AppContext& c)
 {
     const auto& page = AdcPage::of(c);
     auto& popup = page.channel;
-    const bool slave = c.get<kit::RadioButton>("RadioButton15").value();
+    const bool slave = c.asked.isSlave(c);
     const QList<AdcChannel>& channels = AdcCommandTable::channels();
     // Every box is given back first, so the one locked by the last choice is free again.
     for (const AdcChannel& ch : channels)

@@ -165,7 +165,7 @@ PioRequest::Input PioActions::input(const shared::AppContext& c)
     }
     for (std::size_t p = 0; p < page.ports.size(); ++p)
         in.settling[p] = page.ports[p].settling.listIndex();
-    in.slaveRole = c.get<kit::RadioButton>("RadioButton15").value();
+    in.slaveRole = c.asked.isSlave(c);
     in.selectedSlaves = c.m.SELECT_SLAVE_COUNT;
     in.packetDigit = transport::PacketArea::of(c).nextPacket.text();
     return in;

@@ -1,7 +1,6 @@
 #include "script/files/BarCodeLoader.h"
 
 #include "shared/AppContext.h"
-#include "kit/CheckBox.h"
 #include "kit/Listbox.h"
 #include "kit/TextField.h"
 #include "script/ScriptArea.h"
@@ -16,16 +15,13 @@
 
 namespace script::files {
 
-void BarCodeLoader::keyDown(shared::AppContext& c, const QString& key)
+void BarCodeLoader::load(shared::AppContext& c, kit::TextField& field)
 {
-    if (!c.get<kit::CheckBox>("CheckBox137").value() || key != QString(QChar(13)))
-        return;
     // Replacing the list under a running play or recording would leave them on rows that are gone.
     if (c.m.SET_PON == 1 || c.m.RECORD_AUTO_PLAY == 1) {
         ScriptFileStore::tell(c, ScriptFileTexts::busyMessage());
         return;
     }
-    auto& field = c.get<kit::TextField>("TextField239");
     const QString code = field.text();
     switch (BarCode::judge(code)) {
     case BarCode::Verdict::NotRecognised:
@@ -53,11 +49,6 @@ void BarCodeLoader::keyDown(shared::AppContext& c, const QString& key)
     ScriptArea::of(c).scriptList.deleteAllRows();
     ScriptFileMenu::restartLabelNumbering(c);
     ScriptFileLoader::insertLines(c, *lines);
-}
-
-void BarCodeLoader::focusField(shared::AppContext& c)
-{
-    c.get<kit::TextField>("TextField239").setFocus();
 }
 
 } // namespace script::files

@@ -1,22 +1,20 @@
 #pragma once
 
-#include <QString>
-
+namespace kit {
+class TextField;
+}
 namespace shared {
 struct AppContext;
 }
 
 namespace script::files {
 
-// The bar-code loader of the MCU tab: Return in TextField239 while "Enable BCR" (CheckBox137) is
-// checked replaces the script list with the script file "Scripts/" + code + ".txt".
+// The bar-code loader behind the MCU tab's reader: replaces the script list with the script file
+// "Scripts/" + code + ".txt", the code being what the reader typed into its field.
 class BarCodeLoader
 {
 public:
-    // TextField239_KeyDown; never consumes the key.
-    static void keyDown(shared::AppContext& c, const QString& key);
-    // CheckBox137_Action
-    static void focusField(shared::AppContext& c);
+    static void load(shared::AppContext& c, kit::TextField& field);
 };
 
 } // namespace script::files

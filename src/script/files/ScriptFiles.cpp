@@ -4,7 +4,6 @@
 #include "shared/HandlerBinding.h"
 #include "kit/HandlerTable.h"
 #include "script/edit/TicksEditor.h"
-#include "script/files/BarCodeLoader.h"
 #include "script/files/BinaryScriptCodeList.h"
 #include "script/files/BinaryScriptList.h"
 #include "script/files/ScriptFileLoader.h"
@@ -23,7 +22,6 @@ struct PlainHandler
 const PlainHandler plainHandlers[] = {
     {"PopupMenu75_Change", &ScriptFileMenu::choose},
     {"PushButton17_Action", &ScriptFileLoader::loadChosenFile},
-    {"CheckBox137_Action", &BarCodeLoader::focusField},
     {"PushButton27_Action", &BinaryScriptList::loadList},
     {"PushButton20_Action", &BinaryScriptList::saveList},
     {"PushButton29_Action", &BinaryScriptList::addCode},
@@ -37,9 +35,8 @@ struct KeyHandler
     void (*fn)(shared::AppContext&, const QString& key);
 };
 
-// Both fields only look at the keys: each key keeps its ordinary effect.
+// The field only looks at the keys: each key keeps its ordinary effect.
 const KeyHandler keyHandlers[] = {
-    {"TextField239_KeyDown", &BarCodeLoader::keyDown},
     {"TextField43_KeyDown", &edit::TicksEditor::keyDown},
 };
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+
+namespace mcu {
+struct FunctionDisplay;
+}
+
+namespace shared {
+
+struct AppContext;
+
+// What the transport and the tabs low in the program ask of controls that tabs above them own:
+// the MCU tab's role choice, the Execute buttons a request locks, and the function read-outs of
+// the SPI / I2C and PWM / Motor tabs. Each owner holds its controls; the program wires these in
+// when the window's controls are resolved. Left unset, no role is chosen and nothing is set.
+struct AskedControls
+{
+    using Check = std::function<bool(const AppContext&)>;
+    using Enable = std::function<void(AppContext&, bool)>;
+
+    // "Raspberry Pi (Master)" and "Slave MCU ( AVR )" are chosen.
+    Check raspiMaster;
+    Check slave;
+    // The PIO tab's Execute, the register tab's Execute and CLR Scan, locked while a request of
+    // theirs is outstanding.
+    Enable portExecute;
+    Enable registerExecute;
+    Enable clearScan;
+    // The selected slave's functions shown on the tabs that drive them, and the first `count` of
+    // their controls enabled as the functions allow.
+    std::function<void(AppContext&, const mcu::FunctionDisplay&, int count)> slaveFunctions;
+
+    bool isRaspiMaster(const AppContext& c) const { return raspiMaster && raspiMaster(c); }
+    bool isSlave(const AppContext& c) const { return slave && slave(c); }
+    static void set(const Enable& enable, AppContext& c, bool on)
+    {
+        if (enable)
+            enable(c, on);
+    }
+};
+
+} // namespace shared
