@@ -5,6 +5,7 @@
 #include "mcu/McuPage.h"
 #include "peripherals/lcd/LcdPage.h"
 #include "peripherals/adc/AdcPage.h"
+#include "peripherals/motor/MotorPage.h"
 #include "peripherals/pio/PioPage.h"
 #include "peripherals/spi_i2c/SpiPage.h"
 #include "shared/AppContext.h"
@@ -54,6 +55,7 @@ void resolveControls(shared::AppContext& c)
     peripherals::lcd::LcdPage::resolve(c);
     peripherals::adc::AdcPage::resolve(c);
     askOwners(c);
+    peripherals::motor::MotorPage::resolve(c);
 }
 
 void releaseControls(shared::AppContext& c)
@@ -70,6 +72,7 @@ void releaseControls(shared::AppContext& c)
     c.lcdPage.reset();
     c.adcPage.reset();
     c.asked = {};
+    c.motorPage.reset();
 }
 
 } // namespace app

@@ -20,8 +20,9 @@ namespace ui {
 class MainWindow;
 }
 namespace peripherals::motor {
+struct MotorPage;
 class Window2;
-}
+} // namespace peripherals::motor
 namespace mcu {
 struct McuPage;
 }
@@ -105,6 +106,8 @@ struct AppContext
     std::shared_ptr<const peripherals::lcd::LcdPage> lcdPage;
     // The controls of the "Analog" tab (peripherals::adc::AdcPage::of).
     std::shared_ptr<const peripherals::adc::AdcPage> adcPage;
+    // The controls of the "PWM / Motor" tab (peripherals::motor::MotorPage::of).
+    std::shared_ptr<const peripherals::motor::MotorPage> motorPage;
     // Where the transport hands each judged reply on: the register tab, the play, the slave scan.
     ReplyConsumers replies;
     // Asked before anything reaches the board or connects to it: a programmer may be writing it.

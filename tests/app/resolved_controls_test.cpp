@@ -9,6 +9,7 @@
 #include "kit/RadioButton.h"
 #include "kit/Slider.h"
 #include "kit/SerialPort.h"
+#include "kit/Slider.h"
 #include "kit/TextField.h"
 #include "kit/Timer.h"
 #include "kit/UpDownArrows.h"
@@ -22,6 +23,11 @@
 #include "peripherals/lcd/LcdPage.h"
 #include "peripherals/adc/AdcCommandTable.h"
 #include "peripherals/adc/AdcPage.h"
+#include "peripherals/motor/MechanicalFields.h"
+#include "peripherals/motor/MechanicalWindow.h"
+#include "peripherals/motor/MotorCommands.h"
+#include "peripherals/motor/MotorPage.h"
+#include "peripherals/motor/Window2.h"
 #include "peripherals/pio/PioPage.h"
 #include "peripherals/spi_i2c/SpiPage.h"
 #include "support/AppRig.h"
@@ -128,6 +134,50 @@ TEST(ResolvedControls, TheWholeWindowResolvesEveryPart)
     EXPECT_EQ(adc.channelBox(AdcCommandTable::channels()[0]), nullptr) << "the heading locks no box";
     EXPECT_EQ(adc.channelBox(AdcCommandTable::channels()[5]), &rig.get<kit::CheckBox>("CheckBox58"));
     EXPECT_EQ(adc.entered.back(), &rig.get<kit::TextField>("TextField7"));
+    using peripherals::motor::FieldCommand;
+    using peripherals::motor::MotorCommands;
+    const auto& motor = peripherals::motor::MotorPage::of(rig.context());
+    EXPECT_EQ(&motor.execute, &rig.get<kit::PushButton>("PushButton5"));
+    EXPECT_EQ(&motor.secondDirection, &rig.get<kit::RadioButton>("RadioButton2"));
+    EXPECT_EQ(&motor.duty, &rig.get<kit::TextField>("TextField182"));
+    EXPECT_EQ(&motor.setOrigin, &rig.get<kit::PushButton>("PushButton47"));
+    // The rows of the page's command tables reach the controls the tables name.
+    for (const auto* popup :
+         {&MotorCommands::motorChoice(), &MotorCommands::microStep(), &MotorCommands::divider()})
+        EXPECT_EQ(&motor.popup(*popup), &rig.get<kit::PopupMenu>(popup->popup)) << popup->popup;
+    for (const auto& s : MotorCommands::switches())
+        EXPECT_EQ(&motor.switchControl(s), &rig.form().control(QLatin1String(s.control))) << s.control;
+    for (const FieldCommand& f : MotorCommands::fields()) {
+        EXPECT_EQ(&motor.field(f), &rig.get<kit::TextField>(f.field)) << f.field;
+        EXPECT_EQ(motor.slider(f), f.slider ? &rig.get<kit::Slider>(f.slider) : nullptr) << f.field;
+    }
+}
+
+// The mechanical settings window resolves its own controls each time it is built, from its own
+// form, whose names clash with the main window's.
+TEST(ResolvedControls, TheMechanicalWindowResolvesItsOwnFields)
+{
+    using peripherals::motor::MechanicalFields;
+    using peripherals::motor::Window2;
+    testsupport::AppRig rig;
+    rig.open();
+    rig.get<kit::PushButton>("PushButton46").push();
+    Window2* window = Window2::existing(rig.context());
+    ASSERT_NE(window, nullptr);
+    const auto& controls = window->controls();
+    const kit::Form& form = window->form();
+    for (const auto& f : MechanicalFields::fields()) {
+        const auto& row = controls.field(f);
+        EXPECT_EQ(&row.field, &form.get<kit::TextField>(QLatin1String(f.field))) << f.field;
+        EXPECT_NE(&row.field, &rig.get<kit::TextField>(f.field)) << f.field;
+        if (!f.label) {
+            EXPECT_EQ(row.finalAngle, nullptr) << f.field;
+            continue;
+        }
+        EXPECT_EQ(row.finalAngle, &form.get<kit::Label>(QLatin1String(f.label))) << f.field;
+        EXPECT_EQ(row.stepAngle, &form.get<kit::TextField>(QLatin1String(f.angleField))) << f.field;
+        EXPECT_EQ(row.gearRatio, &form.get<kit::TextField>(QLatin1String(f.ratioField))) << f.field;
+    }
 }
 
 // A design name that is not in the window fails when the window is built, naming it, rather than
@@ -148,6 +198,8 @@ TEST(ResolvedControls, AMissingDesignNameFailsAtOnceWithItsName)
         {"TextField162", [](const kit::Form& f) { registers::TempRegisterArea area(f); }},
         {"PopupMenu49", [](const kit::Form& f) { peripherals::lcd::LcdPage page(f); }},
         {"PopupMenu7", [](const kit::Form& f) { peripherals::adc::AdcPage page(f); }},
+        {"PushButton5", [](const kit::Form& f) { peripherals::motor::MotorPage page(f); }},
+        {"TextField1", [](const kit::Form& f) { peripherals::motor::MechanicalWindow window(f); }},
     };
     testsupport::FakeServices fakes;
     QWidget canvas;

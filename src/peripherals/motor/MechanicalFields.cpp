@@ -5,6 +5,8 @@
 #include "kit/Label.h"
 #include "kit/TextField.h"
 #include "peripherals/motor/MechanicalEntry.h"
+#include "peripherals/motor/MechanicalWindow.h"
+#include "peripherals/motor/Window2.h"
 #include "registers/HexByteEntry.h"
 #include "script/TextNumber.h"
 #include "script/record/Recorder.h"
@@ -12,9 +14,9 @@
 
 namespace peripherals::motor {
 
-const std::vector<MechanicalField>& MechanicalFields::fields()
+const std::array<MechanicalField, MechanicalFields::Count>& MechanicalFields::fields()
 {
-    static const std::vector<MechanicalField> table = {
+    static const std::array<MechanicalField, Count> table = {{
         {"TextField1", "Motor_00_deg_step_set", "Label14", "TextField1", "TextField2"},
         {"TextField2", "Motor_00_Gear_ratio_set", "Label14", "TextField1", "TextField2"},
         {"TextField3", "Motor_01_deg_step_set", "Label15", "TextField3", "TextField4"},
@@ -24,25 +26,26 @@ const std::vector<MechanicalField>& MechanicalFields::fields()
         {"TextField7", "Motor_00_mm_step_set", nullptr, nullptr, nullptr},
         {"TextField8", "Motor_01_mm_step_set", nullptr, nullptr, nullptr},
         {"TextField9", "Motor_02_mm_step_set", nullptr, nullptr, nullptr},
-    };
+    }};
     return table;
 }
 
-void MechanicalFields::bind(kit::HandlerTable& table, shared::AppContext& context)
+void MechanicalFields::bind(kit::HandlerTable& table, shared::AppContext& context, const Window2& window)
 {
     for (const MechanicalField& f : fields())
         table.add(QLatin1String(f.field) + QLatin1String("_KeyDown"),
-                  [&context, &f](kit::Control& control, const kit::EventArgs& args) {
-                      return keyDown(context, control.form(), f, args.key);
+                  [&context, &window, &f](kit::Control&, const kit::EventArgs& args) {
+                      return keyDown(context, window.controls(), f, args.key);
                   });
 }
 
-bool MechanicalFields::keyDown(shared::AppContext& c, kit::Form& window, const MechanicalField& f,
-                               const QString& key)
+bool MechanicalFields::keyDown(shared::AppContext& c, const MechanicalWindow& window,
+                               const MechanicalField& f, const QString& key)
 {
     if (!registers::HexByteEntry::endsEntry(key))
         return false;
-    auto& field = window.get<kit::TextField>(QLatin1String(f.field));
+    const MechanicalWindow::FieldControls& controls = window.field(f);
+    auto& field = controls.field;
     const QString text = field.text();
     if (const MechanicalEntry::Verdict verdict = MechanicalEntry::check(text);
         verdict != MechanicalEntry::Accepted) {
@@ -52,14 +55,13 @@ bool MechanicalFields::keyDown(shared::AppContext& c, kit::Form& window, const M
         field.refuseEntry();
         return false;
     }
-    if (f.label) {
+    if (controls.finalAngle) {
         // The partner field is taken as it stands, confirmed or not.
-        const QString angle = window.get<kit::TextField>(QLatin1String(f.angleField)).text();
-        const QString ratio = window.get<kit::TextField>(QLatin1String(f.ratioField)).text();
+        const QString angle = controls.stepAngle->text();
+        const QString ratio = controls.gearRatio->text();
         if (!angle.isEmpty() && !ratio.isEmpty())
-            window.get<kit::Label>(QLatin1String(f.label))
-                .setText(script::TextNumber::realText(script::TextNumber::value(angle) *
-                                                      script::TextNumber::value(ratio)));
+            controls.finalAngle->setText(script::TextNumber::realText(script::TextNumber::value(angle) *
+                                                                      script::TextNumber::value(ratio)));
     }
     if (script::record::Recorder::isOn(c))
         script::record::Recorder::append(c, QLatin1String(f.command), text);

@@ -2,17 +2,19 @@
 
 #include <QString>
 
-#include <vector>
+#include <array>
 
 namespace kit {
-class Form;
 class HandlerTable;
-} // namespace kit
+}
 namespace shared {
 struct AppContext;
 }
 
 namespace peripherals::motor {
+
+struct MechanicalWindow;
+class Window2;
 
 // One value field of the mechanical settings window, the command its accepted entry records, and,
 // for a step angle or gear ratio, the motor's final step angle label and the two fields it is the
@@ -31,12 +33,15 @@ struct MechanicalField
 class MechanicalFields
 {
 public:
-    static const std::vector<MechanicalField>& fields();
+    static constexpr int Count = 9;
 
-    static void bind(kit::HandlerTable& table, shared::AppContext& context);
+    static const std::array<MechanicalField, Count>& fields();
+
+    // The handlers of `window`'s fields, which reach its controls once it is built.
+    static void bind(kit::HandlerTable& table, shared::AppContext& context, const Window2& window);
     // The window's own controls are in `window`; the script list is the main window's.
-    static bool keyDown(shared::AppContext& context, kit::Form& window, const MechanicalField& field,
-                        const QString& key);
+    static bool keyDown(shared::AppContext& context, const MechanicalWindow& window,
+                        const MechanicalField& field, const QString& key);
 };
 
 } // namespace peripherals::motor

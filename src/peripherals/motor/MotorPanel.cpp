@@ -15,6 +15,7 @@
 #include "peripherals/motor/CompareEntry.h"
 #include "peripherals/motor/MotorChecks.h"
 #include "peripherals/motor/MotorCommands.h"
+#include "peripherals/motor/MotorPage.h"
 #include "peripherals/motor/TimerReadouts.h"
 #include "peripherals/motor/Window2.h"
 #include "registers/HexByteEntry.h"
@@ -71,26 +72,25 @@ bool switchValue(const kit::Control& control)
 
 void showCycleTime(shared::AppContext& c)
 {
-    c.get<kit::Label>("Label24").setText(TimerReadouts::cycleTimeText(c.m.DivideVal, c.m.Speed));
+    MotorPage::of(c).cycleTime.setText(TimerReadouts::cycleTimeText(c.m.DivideVal, c.m.Speed));
 }
 
 void showPulseWidth(shared::AppContext& c)
 {
-    c.get<kit::Label>("Label78").setText(TimerReadouts::pulseWidthText(c.m.DivideVal, c.m.Speed2));
+    MotorPage::of(c).pulseTime.setText(TimerReadouts::pulseWidthText(c.m.DivideVal, c.m.Speed2));
 }
 
 void showDuty(shared::AppContext& c)
 {
-    c.get<kit::TextField>("TextField182")
-        .setText(TimerReadouts::dutyText(c.get<kit::TextField>("TextField81").text(),
-                                         c.get<kit::TextField>("TextField4").text()));
+    const auto& page = MotorPage::of(c);
+    page.duty.setText(TimerReadouts::dutyText(page.pulseWidth.text(), page.period.text()));
 }
 
 // Return in the OCR1A field: the whole working set from the page, stored into the chosen motor.
 void takePeriod(shared::AppContext& c)
 {
     MotorSettings::readPanel(c.m, MotorPanel::readPanel(c));
-    MotorSettings::store(c.m, c.get<kit::PopupMenu>("PopupMenu2").listIndex());
+    MotorSettings::store(c.m, MotorPage::of(c).motor.listIndex());
     showCycleTime(c);
     showDuty(c);
 }
@@ -100,7 +100,7 @@ void takePulseWidth(shared::AppContext& c)
 {
     const PanelReading panel = MotorPanel::readPanel(c);
     MotorSettings::readDriverLines(c.m, panel);
-    c.m.Speed2 = CompareEntry::compareValue(c.get<kit::TextField>("TextField81").text());
+    c.m.Speed2 = CompareEntry::compareValue(MotorPage::of(c).pulseWidth.text());
     MotorSettings::readDivider(c.m, panel.dividerRow);
     showPulseWidth(c);
     showDuty(c);
@@ -142,14 +142,15 @@ void MotorPanel::bind(kit::HandlerTable& table, shared::AppContext& context)
 
 PanelReading MotorPanel::readPanel(shared::AppContext& c)
 {
+    const auto& page = MotorPage::of(c);
     PanelReading p;
-    p.sleepTicked = c.get<kit::CheckBox>("CheckBox1").value();
-    p.enableTicked = c.get<kit::CheckBox>("CheckBox2").value();
-    p.firstDirection = c.get<kit::RadioButton>("RadioButton1").value();
-    p.secondDirection = c.get<kit::RadioButton>("RadioButton2").value();
-    p.periodText = c.get<kit::TextField>("TextField4").text();
-    p.microStepRow = c.get<kit::PopupMenu>("PopupMenu3").listIndex();
-    p.dividerRow = c.get<kit::PopupMenu>("PopupMenu4").listIndex();
+    p.sleepTicked = page.sleep.value();
+    p.enableTicked = page.enable.value();
+    p.firstDirection = page.firstDirection.value();
+    p.secondDirection = page.secondDirection.value();
+    p.periodText = page.period.text();
+    p.microStepRow = page.microStep.listIndex();
+    p.dividerRow = page.divider.listIndex();
     return p;
 }
 
@@ -171,12 +172,11 @@ MotorPacket::Input MotorPanel::takePanel(shared::AppContext& c)
     const PopupChoice* step = MotorCommands::microStep().choice(panel.microStepRow);
     in.microStepCode = step && step->value != PopupCommands::Keep ? step->value : 0;
     in.clockSelect = MotorCommands::divider().choice(panel.dividerRow) ? panel.dividerRow : 0;
-    in.mode = c.get<kit::RadioButton>("RadioButton3").value()   ? 2
-              : c.get<kit::RadioButton>("RadioButton4").value() ? 3
-                                                                : 0;
-    in.stepValue = CompareEntry::stepValue(c.get<kit::TextField>("TextField5").text());
+    const auto& page = MotorPage::of(c);
+    in.mode = page.continuous.value() ? 2 : page.stepMode.value() ? 3 : 0;
+    in.stepValue = CompareEntry::stepValue(page.stepCount.text());
 
-    MotorSettings::store(m, c.get<kit::PopupMenu>("PopupMenu2").listIndex());
+    MotorSettings::store(m, page.motor.listIndex());
     in.slaveRole = mcu::McuPage::of(c).slaveRole.value();
     in.packetDigit = transport::PacketArea::of(c).nextPacket.text();
     in.speed = m.Speed;
@@ -190,30 +190,33 @@ MotorPacket::Input MotorPanel::takePanel(shared::AppContext& c)
 
 MotorChecks::Situation MotorPanel::situation(const shared::AppContext& c, const MotorPacket::Input& in)
 {
+    const auto& page = MotorPage::of(c);
     MotorChecks::Situation s;
-    s.motorRow = c.get<kit::PopupMenu>("PopupMenu2").listIndex();
-    s.microStepRow = c.get<kit::PopupMenu>("PopupMenu3").listIndex();
-    s.dividerRow = c.get<kit::PopupMenu>("PopupMenu4").listIndex();
+    s.motorRow = page.motor.listIndex();
+    s.microStepRow = page.microStep.listIndex();
+    s.dividerRow = page.divider.listIndex();
     s.pinMapMode = c.m.AVR_Pin_Map_mode;
     s.slaveRole = in.slaveRole;
     s.selectedSlaves = c.m.SELECT_SLAVE_COUNT;
     return s;
 }
 
-QStringList MotorPanel::compareFields()
+std::vector<kit::TextField*> MotorPanel::compareFields(const shared::AppContext& c)
 {
-    return {QLatin1String(MotorCommands::field(FieldCommand::PulseWidth).field),
-            QLatin1String(MotorCommands::field(FieldCommand::Period).field)};
+    const auto& page = MotorPage::of(c);
+    return {&page.pulseWidth, &page.period};
 }
 
-QStringList MotorPanel::enteredFields()
+std::vector<kit::TextField*> MotorPanel::enteredFields(const shared::AppContext& c)
 {
-    return compareFields() << QLatin1String(MotorCommands::field(FieldCommand::StepCount).field);
+    std::vector<kit::TextField*> fields = compareFields(c);
+    fields.push_back(&MotorPage::of(c).stepCount);
+    return fields;
 }
 
 void MotorPanel::execute(shared::AppContext& c)
 {
-    if (!shared::FieldEntries::confirm(c, enteredFields()))
+    if (!shared::FieldEntries::confirm(c, enteredFields(c)))
         return;
     // Stored before the checks: a refused Execute has saved the page all the same.
     const MotorPacket::Input in = takePanel(c);
@@ -223,7 +226,7 @@ void MotorPanel::execute(shared::AppContext& c)
         return;
     }
     // The mark stays where it was: the next row counts its ticks from the action before Execute.
-    if (c.get<kit::PushButton>("PushButton5").enabled() && script::record::Recorder::isOn(c))
+    if (MotorPage::of(c).execute.enabled() && script::record::Recorder::isOn(c))
         script::record::Recorder::record(c, {MotorCommands::executeCommand(), QString(), MotorCommands::sendGroup()});
     send(c, MotorPacket::build(in));
 }
@@ -231,7 +234,7 @@ void MotorPanel::execute(shared::AppContext& c)
 void MotorPanel::forcedStop(shared::AppContext& c)
 {
     // Recorded before the slave check, without moving the mark: a refused stop stays in the script.
-    if (c.get<kit::PushButton>("PushButton3").enabled() && script::record::Recorder::isOn(c))
+    if (MotorPage::of(c).forcedStop.enabled() && script::record::Recorder::isOn(c))
         script::record::Recorder::record(c, {MotorCommands::stopCommand(), QString(), MotorCommands::sendGroup()});
     const bool slaveRole = mcu::McuPage::of(c).slaveRole.value();
     if (MotorChecks::slavesMissing(slaveRole, c.m.SELECT_SLAVE_COUNT)) {
@@ -245,24 +248,23 @@ void MotorPanel::forcedStop(shared::AppContext& c)
 void MotorPanel::motorChosen(shared::AppContext& c)
 {
     auto& m = c.m;
-    const int row = c.get<kit::PopupMenu>("PopupMenu2").listIndex();
+    const auto& page = MotorPage::of(c);
+    const int row = page.motor.listIndex();
     recordChoice(c, MotorCommands::motorChoice(), row);
     const bool motorY = row == 2;
-    c.get<kit::RadioButton>("RadioButton1")
-        .setCaption(motorY ? QStringLiteral("Down") : QStringLiteral("Left"));
-    c.get<kit::RadioButton>("RadioButton2")
-        .setCaption(motorY ? QStringLiteral("Up") : QStringLiteral("Right"));
+    auto& first = page.firstDirection;
+    auto& second = page.secondDirection;
+    first.setCaption(motorY ? QStringLiteral("Down") : QStringLiteral("Left"));
+    second.setCaption(motorY ? QStringLiteral("Up") : QStringLiteral("Right"));
     MotorSettings::load(m, row);
 
     // Each control that changes runs its own handler here, nested, and may record its own row.
-    auto showLine = [&c](const char* box, int level) {
+    auto showLine = [](kit::CheckBox& box, int level) {
         if (level == 0 || level == 1)
-            c.get<kit::CheckBox>(box).setValue(level == 0);
+            box.setValue(level == 0);
     };
-    showLine("CheckBox1", m.Sleep);
-    showLine("CheckBox2", m.Enable);
-    auto& first = c.get<kit::RadioButton>("RadioButton1");
-    auto& second = c.get<kit::RadioButton>("RadioButton2");
+    showLine(page.sleep, m.Sleep);
+    showLine(page.enable, m.Enable);
     if (m.Direction == 0) {
         first.setValue(true);
         second.setValue(false);
@@ -270,19 +272,17 @@ void MotorPanel::motorChosen(shared::AppContext& c)
         first.setValue(false);
         second.setValue(true);
     }
-    c.get<kit::TextField>("TextField4").setText(QString::number(m.Speed));
-    c.get<kit::Slider>("Slider1").setValue(CompareEntry::Max - m.Speed);
-    const PopupCommands& microStep = MotorCommands::microStep();
-    if (const int stepRow = microStep.rowOf(m.MicroStep); stepRow > 0)
-        c.get<kit::PopupMenu>(microStep.popup).setListIndex(stepRow);
-    const PopupCommands& divider = MotorCommands::divider();
-    c.get<kit::PopupMenu>(divider.popup).setListIndex(divider.rowOf(m.DivideVal));
+    page.period.setText(QString::number(m.Speed));
+    page.periodSlider.setValue(CompareEntry::Max - m.Speed);
+    if (const int stepRow = MotorCommands::microStep().rowOf(m.MicroStep); stepRow > 0)
+        page.microStep.setListIndex(stepRow);
+    page.divider.setListIndex(MotorCommands::divider().rowOf(m.DivideVal));
     showCycleTime(c);
 }
 
 void MotorPanel::choiceChanged(shared::AppContext& c, const PopupCommands& popup)
 {
-    const int row = c.get<kit::PopupMenu>(popup.popup).listIndex();
+    const int row = MotorPage::of(c).popup(popup).listIndex();
     recordChoice(c, popup, row);
     if (const PopupChoice* choice = popup.choice(row); choice && choice->value != PopupCommands::Keep)
         c.m.*popup.setting = choice->value;
@@ -293,7 +293,7 @@ void MotorPanel::choiceChanged(shared::AppContext& c, const PopupCommands& popup
 
 void MotorPanel::switchAction(shared::AppContext& c, const SwitchCommands& s)
 {
-    const kit::Control& control = c.form->control(QLatin1String(s.control));
+    const kit::Control& control = MotorPage::of(c).switchControl(s);
     // A change made by program to a disabled control stays out of the script.
     if (control.enabled() && script::record::Recorder::isOn(c)) {
         const char* command = switchValue(control) ? s.on : s.off;
@@ -306,18 +306,19 @@ void MotorPanel::switchAction(shared::AppContext& c, const SwitchCommands& s)
 void MotorPanel::restoreCompare(shared::AppContext& c, const FieldCommand& f, const QString& text,
                                 kit::Fire fire)
 {
-    auto& field = c.get<kit::TextField>(f.field);
+    const auto& page = MotorPage::of(c);
+    auto& field = page.field(f);
     if (field.text() != text)
         field.setText(text);
-    if (f.slider)
-        c.get<kit::Slider>(f.slider).setValue(CompareEntry::sliderValue(field.text()), fire);
+    if (kit::Slider* slider = page.slider(f))
+        slider->setValue(CompareEntry::sliderValue(field.text()), fire);
 }
 
 bool MotorPanel::fieldKeyDown(shared::AppContext& c, const FieldCommand& f, const QString& key)
 {
     if (!registers::HexByteEntry::endsEntry(key))
         return false;
-    auto& field = c.get<kit::TextField>(f.field);
+    auto& field = MotorPage::of(c).field(f);
     restoreCompare(c, f, CompareEntry::correct16(field.text()));
     switch (f.which) {
     case FieldCommand::Period:
@@ -337,8 +338,9 @@ bool MotorPanel::fieldKeyDown(shared::AppContext& c, const FieldCommand& f, cons
 void MotorPanel::sliderMoved(shared::AppContext& c)
 {
     auto& m = c.m;
-    auto& period = c.get<kit::Slider>("Slider1");
-    auto& pulse = c.get<kit::Slider>("Slider3");
+    const auto& page = MotorPage::of(c);
+    auto& period = page.periodSlider;
+    auto& pulse = page.pulseWidthSlider;
     // A change of the pulse-width slider runs this again, nested; it finds the slider in place.
     if (motorMode(c))
         pulse.setValue(TimerReadouts::halfPeriodSlider(period.value()));
@@ -346,8 +348,8 @@ void MotorPanel::sliderMoved(shared::AppContext& c)
         pulse.setValue(period.value());
     m.Speed = CompareEntry::Max - period.value();
     m.Speed2 = CompareEntry::Max - pulse.value();
-    c.get<kit::TextField>("TextField4").setText(QString::number(m.Speed));
-    c.get<kit::TextField>("TextField81").setText(QString::number(m.Speed2));
+    page.period.setText(QString::number(m.Speed));
+    page.pulseWidth.setText(QString::number(m.Speed2));
     showCycleTime(c);
     showDuty(c);
     showPulseWidth(c);

@@ -6,11 +6,13 @@
 #include "peripherals/motor/MotorSettings.h"
 
 #include <QString>
-#include <QStringList>
+
+#include <vector>
 
 namespace kit {
 class HandlerTable;
-}
+class TextField;
+} // namespace kit
 namespace shared {
 struct AppContext;
 }
@@ -34,9 +36,9 @@ public:
     static void motorChosen(shared::AppContext& context); // PopupMenu2_Change
     // The compare values, OCR1B first: the period's entry may pull the width down, never the
     // reverse, so a width typed with the period keeps its place under it.
-    static QStringList compareFields();
+    static std::vector<kit::TextField*> compareFields(const shared::AppContext& context);
     // What Execute and the PWM shortcut read: the compare values and the step count.
-    static QStringList enteredFields();
+    static std::vector<kit::TextField*> enteredFields(const shared::AppContext& context);
     // PopupMenu3_Change ("Micro Step") and PopupMenu4_Change ("DIV_NUM").
     static void choiceChanged(shared::AppContext& context, const PopupCommands& popup);
     // CheckBox1-2 and RadioButton1-4: only record, and only while the control is enabled.

@@ -6,6 +6,8 @@
 #include "kit/PushButton.h"
 #include "kit/TextField.h"
 #include "peripherals/motor/MechanicalFields.h"
+#include "peripherals/motor/MechanicalWindow.h"
+#include "peripherals/motor/MotorPage.h"
 #include "ui/main_window/MainWindow.h"
 
 namespace peripherals::motor {
@@ -17,16 +19,18 @@ Window2::Window2(shared::AppContext& context, QWidget* parent) : QWidget(parent,
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
     resize(DesignWidth, DesignHeight);
-    addHandlers(handlers_, context);
+    addHandlers(context);
     form_ = std::make_unique<kit::Form>(this, context.services);
     // Handlers are bound after each control's design values, so building runs none of them.
     kit::Builder(*form_, handlers_).build(design(), kit::Defaults::Inputs);
     form_->finishBuild();
+    controls_ = std::make_unique<const MechanicalWindow>(*form_);
 }
 
 // The controls go before the widgets they wrap.
 Window2::~Window2()
 {
+    controls_.reset();
     form_.reset();
 }
 
@@ -62,17 +66,18 @@ std::vector<kit::DesignRecord> Window2::design()
     };
 }
 
-void Window2::addHandlers(kit::HandlerTable& table, shared::AppContext& context)
+void Window2::addHandlers(shared::AppContext& context)
 {
-    MechanicalFields::bind(table, context);
-    table.add(QStringLiteral("PushButton1_Action"), [&context](kit::Control&, const kit::EventArgs&) {
+    MechanicalFields::bind(handlers_, context, *this);
+    handlers_.add(QStringLiteral("PushButton1_Action"), [&context](kit::Control&, const kit::EventArgs&) {
         backToMain(context);
         return false;
     });
-    table.add(QStringLiteral("CheckBox1_Action"), [&context](kit::Control& control, const kit::EventArgs&) {
-        rackGearChanged(context, static_cast<kit::CheckBox&>(control).value());
-        return false;
-    });
+    handlers_.add(QStringLiteral("CheckBox1_Action"),
+                  [&context](kit::Control& control, const kit::EventArgs&) {
+                      rackGearChanged(context, static_cast<kit::CheckBox&>(control).value());
+                      return false;
+                  });
 }
 
 Window2* Window2::existing(shared::AppContext& context)
@@ -105,11 +110,11 @@ void Window2::backToMain(shared::AppContext& context)
 void Window2::rackGearChanged(shared::AppContext& context, bool ticked)
 {
     // The main window's distance-from-origin entry, which nothing else reads.
-    auto& distance = context.get<kit::TextField>("TextField188");
-    distance.setEnabled(ticked);
+    const MotorPage& page = MotorPage::of(context);
+    page.originDistance.setEnabled(ticked);
     if (!ticked)
-        distance.setText(QString());
-    context.get<kit::PushButton>("PushButton47").setEnabled(ticked);
+        page.originDistance.setText(QString());
+    page.setOrigin.setEnabled(ticked);
 }
 
 } // namespace peripherals::motor

@@ -15,6 +15,8 @@ struct AppContext;
 
 namespace peripherals::motor {
 
+struct MechanicalWindow;
+
 // The mechanical settings window: step angle, gear ratio and travel per pitch of the three motors.
 // Its controls and handlers have names of their own that clash with the main window's, so it keeps
 // its own form and handler table. One instance at most: made on first use, hidden by "Back to main"
@@ -30,9 +32,10 @@ public:
 
     kit::Form& form() { return *form_; }
     const kit::HandlerTable& handlers() const { return handlers_; }
+    // The window's controls its handlers use, resolved once it is built.
+    const MechanicalWindow& controls() const { return *controls_; }
 
     static std::vector<kit::DesignRecord> design();
-    static void addHandlers(kit::HandlerTable& table, shared::AppContext& context);
 
     // The window, made (and so shown) when there is none; nullptr is never returned.
     static Window2& instance(shared::AppContext& context);
@@ -45,8 +48,11 @@ public:
     static void rackGearChanged(shared::AppContext& context, bool ticked); // CheckBox1_Action
 
 private:
+    void addHandlers(shared::AppContext& context);
+
     kit::HandlerTable handlers_;
     std::unique_ptr<kit::Form> form_;
+    std::unique_ptr<const MechanicalWindow> controls_;
 };
 
 } // namespace peripherals::motor

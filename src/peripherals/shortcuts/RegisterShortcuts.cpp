@@ -18,6 +18,7 @@
 #include "peripherals/motor/MotorChecks.h"
 #include "peripherals/motor/MotorCommands.h"
 #include "peripherals/motor/MotorPacket.h"
+#include "peripherals/motor/MotorPage.h"
 #include "peripherals/motor/MotorPanel.h"
 #include "peripherals/spi_i2c/SpiCommandTable.h"
 #include "peripherals/spi_i2c/SpiExecute.h"
@@ -127,7 +128,7 @@ void RegisterShortcuts::pwm(shared::AppContext& c)
 {
     using peripherals::motor::MotorChecks;
     using peripherals::motor::MotorPanel;
-    if (!shared::FieldEntries::confirm(c, MotorPanel::enteredFields()))
+    if (!shared::FieldEntries::confirm(c, MotorPanel::enteredFields(c)))
         return;
     // Stored before the checks, as Execute does: a refused press has saved the page all the same.
     const peripherals::motor::MotorPacket::Input in = MotorPanel::takePanel(c);
@@ -149,14 +150,15 @@ void RegisterShortcuts::setPulse(shared::AppContext& c)
 {
     using peripherals::motor::FieldCommand;
     using peripherals::motor::MotorCommands;
-    if (!shared::FieldEntries::confirm(c, peripherals::motor::MotorPanel::compareFields()))
+    using peripherals::motor::MotorPage;
+    if (!shared::FieldEntries::confirm(c, peripherals::motor::MotorPanel::compareFields(c)))
         return;
     // OCR1B first, so a replay sets the width before the period that bounds it.
     for (FieldCommand::Which which : {FieldCommand::PulseWidth, FieldCommand::Period}) {
         const FieldCommand& f = MotorCommands::field(which);
         if (script::record::Recorder::isOn(c))
-            script::record::Recorder::record(c, {QLatin1String(f.command), c.get<kit::TextField>(f.field).text(),
-                                         MotorCommands::settingGroup()});
+            script::record::Recorder::record(c, {QLatin1String(f.command), MotorPage::of(c).field(f).text(),
+                                                 MotorCommands::settingGroup()});
         script::record::Recorder::tickMark(c);
     }
 }
