@@ -15,6 +15,7 @@
 #include "platform/QtDialogs.h"
 #include "platform/QtSerialLink.h"
 #include "platform/ShellRunner.h"
+#include "transport/PacketArea.h"
 #include "ui/main_window/MainWindow.h"
 #include "shared/UserMessage.h"
 #include "app/ResolvedControls.h"
@@ -70,7 +71,7 @@ void Application::open()
         context_, [this] { leave_(); }, window_.get());
     window_->installEventFilter(leaveGuard);
     window_->show();
-    context_.get<kit::PopupMenu>("PopupMenu1").open();
+    transport::PacketArea::of(context_).ports.open();
     windowOpened(context_);
     window_->setContentWidth(CompactWidth);
     context_.m.SLAVE_SCAN_is_done = 0;

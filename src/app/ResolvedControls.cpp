@@ -2,6 +2,7 @@
 
 #include "kit/PushButton.h"
 #include "kit/RadioButton.h"
+#include "firmware/FirmwarePage.h"
 #include "mcu/McuPage.h"
 #include "peripherals/lcd/LcdPage.h"
 #include "peripherals/adc/AdcPage.h"
@@ -9,6 +10,7 @@
 #include "peripherals/pio/PioPage.h"
 #include "peripherals/spi_i2c/SpiPage.h"
 #include "shared/AppContext.h"
+#include "shared/WindowTabs.h"
 #include "registers/AddressMapPage.h"
 #include "registers/RegisterPage.h"
 #include "registers/TempRegisterArea.h"
@@ -56,6 +58,8 @@ void resolveControls(shared::AppContext& c)
     peripherals::adc::AdcPage::resolve(c);
     askOwners(c);
     peripherals::motor::MotorPage::resolve(c);
+    firmware::FirmwarePage::resolve(c);
+    shared::WindowTabs::resolve(c);
 }
 
 void releaseControls(shared::AppContext& c)
@@ -73,6 +77,8 @@ void releaseControls(shared::AppContext& c)
     c.adcPage.reset();
     c.asked = {};
     c.motorPage.reset();
+    c.firmwarePage.reset();
+    c.windowTabs.reset();
 }
 
 } // namespace app

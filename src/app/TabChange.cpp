@@ -3,6 +3,7 @@
 #include "shared/AppContext.h"
 #include "mcu/McuPage.h"
 #include "shared/HandlerBinding.h"
+#include "shared/WindowTabs.h"
 #include "kit/CheckBox.h"
 #include "kit/PushButton.h"
 #include "kit/RadioButton.h"
@@ -23,7 +24,7 @@ constexpr int MotorTab = 7;
 
 void TabChange::change(shared::AppContext& c)
 {
-    const int tab = c.get<kit::TabPanel>("TabPanel1").value();
+    const int tab = shared::WindowTabs::of(c).panel.value();
     const auto& mcuPage = mcu::McuPage::of(c);
 
     // The kit shows the page before this runs, so the bar-code field can take the focus.

@@ -2,6 +2,7 @@
 
 #include "shared/AppContext.h"
 #include "firmware/FirmwareCommand.h"
+#include "firmware/FirmwarePage.h"
 #include "firmware/FirmwareTexts.h"
 #include "firmware/PageCommand.h"
 #include "kit/CheckBox.h"
@@ -38,7 +39,7 @@ std::optional<QString> listTemplate(shared::AppContext& c, const QString& path, 
         tell(c, script::files::ScriptFileTexts::readFailedMessage(path, error));
         return std::nullopt;
     }
-    auto& list = c.get<kit::Listbox>("Listbox6");
+    auto& list = FirmwarePage::of(c).commandLines;
     list.deleteAllRows();
     QString last;
     for (const QString& line : FirmwareCommand::templateLines(bytes)) {
@@ -72,15 +73,16 @@ void FirmwareUpdate::update(shared::AppContext& c)
     // next request would meet a board that is being written.
     if (PageCommand::refusedToStart(c, PageCommand::Kind::Programmer))
         return;
-    const int programmer = c.get<kit::PopupMenu>("PopupMenu40").listIndex();
-    const int mcu = c.get<kit::PopupMenu>("PopupMenu41").listIndex();
+    const auto& page = FirmwarePage::of(c);
+    const int programmer = page.programmer.listIndex();
+    const int mcu = page.mcu.listIndex();
     if (programmer <= 0 || mcu <= 0) {
         tell(c, FirmwareTexts::selectionMessage());
         return;
     }
 
     const QString folder = script::files::ScriptFilePaths::programFolder(c.services.folder);
-    c.get<kit::TextField>("TextField219").setText(FirmwareCommand::commandFileLine(folder));
+    page.commandBox.setText(FirmwareCommand::commandFileLine(folder));
 
     std::optional<QString> lastLine;
     const QString templatePath = folder + FirmwareCommand::templateFile();
@@ -96,7 +98,7 @@ void FirmwareUpdate::update(shared::AppContext& c)
     QFile::setPermissions(folder + FirmwareCommand::commandFile(),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
                               QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
-    c.get<kit::TextArea>("TextArea2").setText(QString());
+    page.output.setText(QString());
     if (lastLine) {
         if (const auto missing = missingFirmware(folder))
             tell(c, *missing);
@@ -105,13 +107,14 @@ void FirmwareUpdate::update(shared::AppContext& c)
                                FirmwareCommand::commandLine(folder, *lastLine));
     }
 
-    c.get<kit::CheckBox>("CheckBox134").setValue(false);
+    page.armUpdate.setValue(false);
 }
 
 void FirmwareUpdate::safeModeSwitch(shared::AppContext& c)
 {
-    auto& button = c.get<kit::PushButton>("PushButton72");
-    if (c.get<kit::CheckBox>("CheckBox134").value()) {
+    const auto& page = FirmwarePage::of(c);
+    auto& button = page.update;
+    if (page.armUpdate.value()) {
         button.setEnabled(true);
         tell(c, FirmwareTexts::safeModeWarning());
     } else {

@@ -1,13 +1,18 @@
 #include "firmware/PageCommand.h"
 
 #include "shared/AppContext.h"
+#include "firmware/FirmwarePage.h"
 #include "firmware/FirmwareTexts.h"
 #include "firmware/OutputTail.h"
+#include "kit/CheckBox.h"
 #include "kit/Control.h"
+#include "kit/PopupMenu.h"
 #include "kit/TextArea.h"
 #include "platform/ShellRunner.h"
 #include "script/files/ScriptFileStore.h"
+#include "transport/PacketArea.h"
 
+#include <array>
 #include <utility>
 
 namespace firmware {
@@ -44,13 +49,16 @@ const KindRow& runningRow(const shared::AppContext& c)
     return rowOf(c.programmerTyped ? PageCommand::Kind::Typed : PageCommand::Kind::Programmer);
 }
 
-// Taken from the user while a command runs (Connect and arming an update); only those that were
-// enabled are given back.
-const char* const lockedWhileRunning[] = {"PopupMenu1", "CheckBox134"};
+// Taken from the user while a command runs (the port chooser, which connects, and arming an
+// update); only those that were enabled are given back.
+std::array<kit::Control*, 2> lockedWhileRunning(const shared::AppContext& c)
+{
+    return {&transport::PacketArea::of(c).ports, &FirmwarePage::of(c).armUpdate};
+}
 
 void showOutput(shared::AppContext& c, const QString& text)
 {
-    auto& output = c.get<kit::TextArea>("TextArea2");
+    auto& output = FirmwarePage::of(c).output;
     output.appendText(text);
     // However much a command prints, the box keeps its end, and says at its top that the start went.
     const int dropped = OutputTail::dropCount(
@@ -63,7 +71,7 @@ void showOutput(shared::AppContext& c, const QString& text)
 // A notice of the page's own, on a line of its own whatever the command left unfinished.
 void showNotice(shared::AppContext& c, const QString& notice)
 {
-    const QString shown = c.get<kit::TextArea>("TextArea2").text();
+    const QString shown = FirmwarePage::of(c).output.text();
     showOutput(c, (shown.isEmpty() || shown.endsWith(QLatin1Char('\n')) ? QString() : QStringLiteral("\n")) +
                       notice + QLatin1Char('\n'));
 }
@@ -71,11 +79,10 @@ void showNotice(shared::AppContext& c, const QString& notice)
 void lockControls(shared::AppContext& c)
 {
     c.programmerLocked.clear();
-    for (const char* name : lockedWhileRunning) {
-        auto& control = c.get<kit::Control>(name);
-        if (control.enabled()) {
-            control.setEnabled(false);
-            c.programmerLocked.append(QString::fromLatin1(name));
+    for (kit::Control* control : lockedWhileRunning(c)) {
+        if (control->enabled()) {
+            control->setEnabled(false);
+            c.programmerLocked.push_back(control);
         }
     }
 }
@@ -84,8 +91,8 @@ void ended(shared::AppContext& c, const platform::ShellEnd& end)
 {
     const QString noun = QLatin1String(runningRow(c).noun);
     c.programmerRunning = false;
-    for (const QString& name : std::as_const(c.programmerLocked))
-        c.get<kit::Control>(name).setEnabled(true);
+    for (kit::Control* control : std::as_const(c.programmerLocked))
+        control->setEnabled(true);
     c.programmerLocked.clear();
     showNotice(c, FirmwareTexts::endedLine(end, noun));
     if (const auto leave = std::exchange(c.leaveAfterProgrammer, nullptr))
@@ -103,7 +110,7 @@ void PageCommand::start(shared::AppContext& c, Kind kind, const QString& command
     c.programmerRunning = true;
     c.programmerTyped = kind == Kind::Typed;
     lockControls(c);
-    c.get<kit::TextArea>("TextArea2").setText(QString());
+    FirmwarePage::of(c).output.setText(QString());
     if (row.startedNotice)
         showNotice(c, row.startedNotice());
     platform::ShellRunner::Watch watch;

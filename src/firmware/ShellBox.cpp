@@ -1,6 +1,7 @@
 #include "firmware/ShellBox.h"
 
 #include "shared/AppContext.h"
+#include "firmware/FirmwarePage.h"
 #include "firmware/PageCommand.h"
 #include "kit/TextField.h"
 
@@ -25,7 +26,7 @@ void ShellBox::keyDown(shared::AppContext& c, const QString& key)
 {
     if (key != QString(QChar(13)) && key != QString(QChar(9)))
         return;
-    run(c, c.get<kit::TextField>("TextField219").text());
+    run(c, FirmwarePage::of(c).commandBox.text());
 }
 
 void ShellBox::whichIsAvrdude(shared::AppContext& c)

@@ -15,9 +15,16 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
+namespace kit {
+class Control;
+}
 namespace ui {
 class MainWindow;
+}
+namespace firmware {
+struct FirmwarePage;
 }
 namespace peripherals::motor {
 struct MotorPage;
@@ -55,6 +62,8 @@ struct RouteButtons;
 
 namespace shared {
 
+struct WindowTabs;
+
 // What every handler reaches: the window's controls, the outside world and the shared state.
 // Handlers are bound before the window exists, so they look the form up when they run.
 struct AppContext
@@ -72,7 +81,7 @@ struct AppContext
     // leaving that waits for its end.
     bool programmerRunning = false;
     bool programmerTyped = false;
-    QStringList programmerLocked;
+    std::vector<kit::Control*> programmerLocked;
     std::function<void()> leaveAfterProgrammer;
     // The request Send last put on the line, as the TX field and the register flag had it then, so
     // that a send refused while it awaits its reply leaves it as it was; and whether the Send now
@@ -108,6 +117,10 @@ struct AppContext
     std::shared_ptr<const peripherals::adc::AdcPage> adcPage;
     // The controls of the "PWM / Motor" tab (peripherals::motor::MotorPage::of).
     std::shared_ptr<const peripherals::motor::MotorPage> motorPage;
+    // The controls of the "Firm." tab (firmware::FirmwarePage::of).
+    std::shared_ptr<const firmware::FirmwarePage> firmwarePage;
+    // The window's tab panel (shared::WindowTabs::of).
+    std::shared_ptr<const WindowTabs> windowTabs;
     // Where the transport hands each judged reply on: the register tab, the play, the slave scan.
     ReplyConsumers replies;
     // Asked before anything reaches the board or connects to it: a programmer may be writing it.

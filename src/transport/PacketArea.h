@@ -19,9 +19,9 @@ struct AppContext;
 namespace transport {
 
 // The controls of the packet area at the foot of the window, which the transport owns: what is
-// sent and received, the transaction's status and packet numbers, Send and its timer, the port.
-// Resolved once when the window has been built; the transport's handlers and whoever asks the
-// transport use these.
+// sent and received, the transaction's status and packet numbers, Send and its timer, the port and
+// its chooser. Resolved once when the window has been built; the transport's handlers and whoever
+// asks the transport use these.
 struct PacketArea
 {
     kit::TextField& tx;           // TextField1 "TX HEX data"

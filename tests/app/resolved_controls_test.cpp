@@ -1,4 +1,5 @@
 #include "app/ResolvedControls.h"
+#include "firmware/FirmwarePage.h"
 #include "kit/CheckBox.h"
 #include "kit/Form.h"
 #include "kit/FormError.h"
@@ -10,6 +11,8 @@
 #include "kit/Slider.h"
 #include "kit/SerialPort.h"
 #include "kit/Slider.h"
+#include "kit/TabPanel.h"
+#include "kit/TextArea.h"
 #include "kit/TextField.h"
 #include "kit/Timer.h"
 #include "kit/UpDownArrows.h"
@@ -30,6 +33,7 @@
 #include "peripherals/motor/Window2.h"
 #include "peripherals/pio/PioPage.h"
 #include "peripherals/spi_i2c/SpiPage.h"
+#include "shared/WindowTabs.h"
 #include "support/AppRig.h"
 #include "transport/PacketArea.h"
 
@@ -54,6 +58,7 @@ TEST(ResolvedControls, TheWholeWindowResolvesEveryPart)
     EXPECT_EQ(&area.send, &rig.get<kit::PushButton>("PushButton1"));
     EXPECT_EQ(&area.transactionTimer, &rig.get<kit::Timer>("Timer1"));
     EXPECT_EQ(&area.serial, &rig.get<kit::SerialPort>("Serial1"));
+    EXPECT_EQ(&area.ports, &rig.get<kit::PopupMenu>("PopupMenu1"));
 
     const auto& regs = registers::RegisterPage::of(rig.context());
     EXPECT_EQ(&regs.rows[0x00].value, &rig.get<kit::TextField>("TextField9"));
@@ -178,6 +183,16 @@ TEST(ResolvedControls, TheMechanicalWindowResolvesItsOwnFields)
         EXPECT_EQ(row.stepAngle, &form.get<kit::TextField>(QLatin1String(f.angleField))) << f.field;
         EXPECT_EQ(row.gearRatio, &form.get<kit::TextField>(QLatin1String(f.ratioField))) << f.field;
     }
+    const auto& firm = firmware::FirmwarePage::of(rig.context());
+    EXPECT_EQ(&firm.programmer, &rig.get<kit::PopupMenu>("PopupMenu40"));
+    EXPECT_EQ(&firm.mcu, &rig.get<kit::PopupMenu>("PopupMenu41"));
+    EXPECT_EQ(&firm.commandBox, &rig.get<kit::TextField>("TextField219"));
+    EXPECT_EQ(&firm.commandLines, &rig.get<kit::Listbox>("Listbox6"));
+    EXPECT_EQ(&firm.output, &rig.get<kit::TextArea>("TextArea2"));
+    EXPECT_EQ(&firm.update, &rig.get<kit::PushButton>("PushButton72"));
+    EXPECT_EQ(&firm.armUpdate, &rig.get<kit::CheckBox>("CheckBox134"));
+
+    EXPECT_EQ(&shared::WindowTabs::of(rig.context()).panel, &rig.get<kit::TabPanel>("TabPanel1"));
 }
 
 // A design name that is not in the window fails when the window is built, naming it, rather than
@@ -200,6 +215,8 @@ TEST(ResolvedControls, AMissingDesignNameFailsAtOnceWithItsName)
         {"PopupMenu7", [](const kit::Form& f) { peripherals::adc::AdcPage page(f); }},
         {"PushButton5", [](const kit::Form& f) { peripherals::motor::MotorPage page(f); }},
         {"TextField1", [](const kit::Form& f) { peripherals::motor::MechanicalWindow window(f); }},
+        {"PopupMenu40", [](const kit::Form& f) { firmware::FirmwarePage page(f); }},
+        {"TabPanel1", [](const kit::Form& f) { shared::WindowTabs tabs(f); }},
     };
     testsupport::FakeServices fakes;
     QWidget canvas;
