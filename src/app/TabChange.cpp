@@ -2,6 +2,7 @@
 
 #include "shared/AppContext.h"
 #include "mcu/McuPage.h"
+#include "peripherals/motor/MotorPage.h"
 #include "shared/HandlerBinding.h"
 #include "shared/WindowTabs.h"
 #include "kit/CheckBox.h"
@@ -44,8 +45,9 @@ void TabChange::change(shared::AppContext& c)
     // The buttons' own handlers refuse in this state; showing them disabled says so at once.
     // Enabling them again is left to the role choice and the pin map.
     if (tab == MotorTab && mcuPage.slaveRole.value() && c.m.SELECT_SLAVE_COUNT == 0) {
-        c.get<kit::PushButton>("PushButton3").setEnabled(false);
-        c.get<kit::PushButton>("PushButton5").setEnabled(false);
+        const auto& motorPage = peripherals::motor::MotorPage::of(c);
+        motorPage.forcedStop.setEnabled(false);
+        motorPage.execute.setEnabled(false);
     }
 
     // Every change restarts the interval the next recorded row measures, recorded or not.

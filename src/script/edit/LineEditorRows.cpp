@@ -12,6 +12,7 @@
 #include "script/ScriptArea.h"
 #include "script/edit/LineEditorRules.h"
 #include "script/edit/LineEditorVal1.h"
+#include "shared/WindowTabs.h"
 #include "script/record/Recorder.h"
 
 #include <QTableView>
@@ -175,7 +176,7 @@ void LineEditorRows::doubleClick(shared::AppContext& c)
     if (command.compare(QLatin1String("Select_LCD_Char_from_List"), Qt::CaseInsensitive) != 0)
         return;
     const int entry = LineEditorRules::whole(list.cell(*row, record::Val1));
-    c.get<kit::TabPanel>("TabPanel1").setValue(LcdTab);
+    shared::WindowTabs::of(c).panel.setValue(LcdTab);
     auto& characters = peripherals::lcd::LcdPage::of(c).characters;
     // The character list may not be loaded: nothing then names the entry.
     if (has(characters, entry)) {
