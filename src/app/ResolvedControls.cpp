@@ -7,6 +7,7 @@
 #include "peripherals/lcd/LcdPage.h"
 #include "peripherals/adc/AdcPage.h"
 #include "peripherals/motor/MotorPage.h"
+#include "panel_replay/ResolvedReplayTables.h"
 #include "peripherals/pio/PioPage.h"
 #include "peripherals/spi_i2c/SpiPage.h"
 #include "shared/AppContext.h"
@@ -60,6 +61,7 @@ void resolveControls(shared::AppContext& c)
     peripherals::motor::MotorPage::resolve(c);
     firmware::FirmwarePage::resolve(c);
     shared::WindowTabs::resolve(c);
+    script::replay::ResolvedReplayTables::resolve(c);
 }
 
 void releaseControls(shared::AppContext& c)
@@ -79,6 +81,7 @@ void releaseControls(shared::AppContext& c)
     c.motorPage.reset();
     c.firmwarePage.reset();
     c.windowTabs.reset();
+    c.replayTables.reset();
 }
 
 } // namespace app

@@ -12,8 +12,11 @@
 #include "script/record/Recorder.h"
 #include "panel_replay/NoPushTables.h"
 #include "panel_replay/PanelNoPushTables.h"
+#include "panel_replay/ResolvedReplayTables.h"
 #include "script/replay/ReplayEngine.h"
 #include "shared/UserMessage.h"
+
+#include <iterator>
 
 namespace script::replay {
 
@@ -40,14 +43,23 @@ const Replayer replayers[] = {
 
 } // namespace
 
+std::vector<const QList<ReplayAction>*> NoPushReplayers::tables()
+{
+    std::vector<const QList<ReplayAction>*> out;
+    for (const Replayer& r : replayers)
+        out.push_back(&r.table.actions());
+    return out;
+}
+
 void NoPushReplayers::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
-    for (const Replayer& r : replayers) {
-        const NoPushTable* t = &r.table;
-        table.add(QLatin1String(r.handler), [&context, t](kit::Control&, const kit::EventArgs&) {
-            replay(context, *t);
-            return false;
-        });
+    for (std::size_t i = 0; i < std::size(replayers); ++i) {
+        const NoPushTable* t = &replayers[i].table;
+        table.add(QLatin1String(replayers[i].handler),
+                  [&context, t, i](kit::Control&, const kit::EventArgs&) {
+                      replay(context, *t, ResolvedReplayTables::of(context).noPush[i]);
+                      return false;
+                  });
     }
     // Binary No Push: no panel writes its group; a loaded row of it is passed over. Burst No Push
     // follows an unrecognised group, whose play is already over.
@@ -55,17 +67,17 @@ void NoPushReplayers::bind(kit::HandlerTable& table, shared::AppContext& context
     shared::bindPlain(table, context, "PushButton80_Action", &play::Continuation::step);
 }
 
-void NoPushReplayers::replay(shared::AppContext& c, const NoPushTable& table)
+void NoPushReplayers::replay(shared::AppContext& c, const NoPushTable& table, const ResolvedTable& actions)
 {
     const auto& list = ScriptArea::of(c).scriptList;
     const int row = c.m.EXECUTING_LIST_LINE;
     const bool inList = row >= 0 && row < list.listCount();
     const QString command = inList ? list.cell(row, record::Command) : QString();
-    const ReplayAction* action = inList ? ReplayEngine::find(table.actions(), command) : nullptr;
+    const ResolvedAction* found = inList ? ReplayEngine::find(actions, command) : nullptr;
 
     ReplayOutcome outcome = ReplayOutcome::Done;
-    if (action)
-        outcome = ReplayEngine::perform(c, *action, row);
+    if (found)
+        outcome = ReplayEngine::perform(c, *found, row);
     else if (inList && table.miss == NoPushTable::Miss::Unrecognised)
         outcome = ReplayOutcome::Unrecognised;
     else if (inList && table.miss == NoPushTable::Miss::Notice)
@@ -74,9 +86,10 @@ void NoPushReplayers::replay(shared::AppContext& c, const NoPushTable& table)
     switch (outcome) {
     case ReplayOutcome::Refused: {
         const QString val1 = list.cell(row, record::Val1);
-        play::Executor::endWithMessages(c, play::PlayTexts::refused(),
-                                  action->refusal ? action->refusal(val1)
-                                                  : QStringList{registers::HexByteEntry::rejectedMessage()});
+        const ReplayAction& action = *found->action;
+        play::Executor::endWithMessages(
+            c, play::PlayTexts::refused(),
+            action.refusal ? action.refusal(val1) : QStringList{registers::HexByteEntry::rejectedMessage()});
         return;
     }
     case ReplayOutcome::Unrecognised:

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "script/replay/ReplayAction.h"
+#include "script/replay/ResolvedTable.h"
 
 #include <QList>
+
+#include <vector>
 
 namespace kit {
 class HandlerTable;
@@ -36,14 +39,18 @@ class NoPushReplayers
 public:
     static void bind(kit::HandlerTable& table, shared::AppContext& context);
 
-    // The frame every No Push replayer shares: the first matching action acts (a miss follows the
-    // table's policy); then
+    // The replayers' fixed tables in the order they are bound, each replayer playing its table as
+    // resolved in ResolvedReplayTables::noPush.
+    static std::vector<const QList<ReplayAction>*> tables();
+
+    // The frame every No Push replayer shares: the first matching action of `actions` (the table's
+    // actions as resolved) acts (a miss follows the table's policy); then
     // - a refused value ends the play, then shows the entry's message; an unrecognised one the
     //   unrecognised-script message; nothing is written and the play does not move on;
     // - an action that sent a request (Continuation::awaitingReply) leaves the executor's gate
     //   shut: the reply moves the play on;
     // - otherwise the continuation step.
-    static void replay(shared::AppContext& context, const NoPushTable& table);
+    static void replay(shared::AppContext& context, const NoPushTable& table, const ResolvedTable& actions);
 };
 
 } // namespace script::replay

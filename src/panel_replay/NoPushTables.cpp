@@ -17,6 +17,7 @@
 #include "script/TextNumber.h"
 #include "script/play/PlaySettings.h"
 #include "script/play/PlaySwitches.h"
+#include "script/replay/ReplayControl.h"
 
 namespace script::replay {
 
@@ -48,7 +49,7 @@ ReplayAction fromVal1(const QString& command, const char* popup, Match match = M
 
 // A byte row: the byte field takes the byte as its entry would, then the decimal field shows the
 // four bytes. Member: register * 4 + byte ([31:24] first).
-ReplayOutcome byteSet(shared::AppContext& c, const ReplayAction& a, const QString& val1)
+ReplayOutcome byteSet(shared::AppContext& c, const ReplayAction& a, const ReplayControl&, const QString& val1)
 {
     const TempRegister& reg = TempRegisterTable::reg(a.index / 4);
     const std::optional<QString> text = NoPushTables::hexByte(val1);
@@ -61,7 +62,7 @@ ReplayOutcome byteSet(shared::AppContext& c, const ReplayAction& a, const QStrin
 
 // A shift or step row applies its arrow to the register as it stands; Val1 is not read. Member:
 // register * 4 + arrow (TempRegisterTable::arrowActions).
-ReplayOutcome step(shared::AppContext& c, const ReplayAction& a, const QString&)
+ReplayOutcome step(shared::AppContext& c, const ReplayAction& a, const ReplayControl&, const QString&)
 {
     TempRegisters::applyStep(c, TempRegisterTable::reg(a.index / 4),
                              TempRegisterTable::arrowActions()[std::size_t(a.index % 4)].op);
@@ -78,7 +79,8 @@ quint32 decimalValue(const shared::AppContext& c, const TempRegister& reg, const
 
 // A decimal row: the decimal field, the bytes within the width and the previous value all take
 // the value. Without a width the bytes stay as they are. Member: register.
-ReplayOutcome decimalSet(shared::AppContext& c, const ReplayAction& a, const QString& val1)
+ReplayOutcome decimalSet(shared::AppContext& c, const ReplayAction& a, const ReplayControl&,
+                         const QString& val1)
 {
     const TempRegister& reg = TempRegisterTable::reg(a.index);
     const quint32 value = decimalValue(c, reg, val1);
@@ -91,7 +93,8 @@ ReplayOutcome decimalSet(shared::AppContext& c, const ReplayAction& a, const QSt
 }
 
 // A raw decimal field row ("TREG_0X_data_set"): only the decimal field changes.
-ReplayOutcome rawDecimal(shared::AppContext& c, const ReplayAction& a, const QString& val1)
+ReplayOutcome rawDecimal(shared::AppContext& c, const ReplayAction& a, const ReplayControl&,
+                         const QString& val1)
 {
     const TempRegister& reg = TempRegisterTable::reg(a.index);
     TempRegisterArea::of(c).reg(reg).decimal.setText(QString::number(decimalValue(c, reg, val1)));
@@ -99,7 +102,7 @@ ReplayOutcome rawDecimal(shared::AppContext& c, const ReplayAction& a, const QSt
 }
 
 // MREG has no width of its own: its width rows are checked as a width and change nothing.
-ReplayOutcome mregWidth(shared::AppContext&, const ReplayAction&, const QString& val1)
+ReplayOutcome mregWidth(shared::AppContext&, const ReplayAction&, const ReplayControl&, const QString& val1)
 {
     const int index = TextNumber::truncated(val1);
     return index >= 0 && index <= 3 ? ReplayOutcome::Done : ReplayOutcome::Unrecognised;
@@ -107,7 +110,8 @@ ReplayOutcome mregWidth(shared::AppContext&, const ReplayAction&, const QString&
 
 // An address row: the address as its field's entry leaves it, shown whatever the map box shows.
 // Member: register row.
-ReplayOutcome addressSet(shared::AppContext& c, const ReplayAction& a, const QString& val1)
+ReplayOutcome addressSet(shared::AppContext& c, const ReplayAction& a, const ReplayControl&,
+                         const QString& val1)
 {
     const std::optional<QString> address = NoPushTables::hexByte(val1);
     if (!address)
@@ -116,7 +120,7 @@ ReplayOutcome addressSet(shared::AppContext& c, const ReplayAction& a, const QSt
     return ReplayOutcome::Done;
 }
 
-ReplayOutcome startRow(shared::AppContext& c, const ReplayAction&, const QString& val1)
+ReplayOutcome startRow(shared::AppContext& c, const ReplayAction&, const ReplayControl&, const QString& val1)
 {
     ScriptArea::of(c).startRow.setText(val1);
     play::PlaySettings::applyStartRow(c);

@@ -20,6 +20,7 @@
 #include "script/TextNumber.h"
 #include "script/record/Recorder.h"
 #include "panel_replay/NoPushTables.h"
+#include "script/replay/ReplayControl.h"
 #include "shared/UserMessage.h"
 #include "transport/PacketArea.h"
 
@@ -43,9 +44,10 @@ struct FieldRule
 // The sampling cycle is what Execute sends, so the row sets it through the slider as the field's
 // Return does; the slider's handler then writes the cycle back into the field and the rate label.
 // The slider runs its handler even where it stands, so the field never keeps an uncorrected text.
-ReplayOutcome samplingCycle(shared::AppContext& c, const ReplayAction& a, const QString& val1)
+ReplayOutcome samplingCycle(shared::AppContext& c, const ReplayAction&, const ReplayControl& field,
+                            const QString& val1)
 {
-    c.get<kit::TextField>(a.control).setText(val1);
+    field.as<kit::TextField>().setText(val1);
     peripherals::adc::AdcPage::of(c).cycleSlider.setValue(peripherals::adc::AdcEntry::sliderFor(val1),
                                                           kit::Fire::Always);
     return ReplayOutcome::Done;
@@ -68,7 +70,10 @@ ReplayAction fromPanel(const record::PanelCommand& p, const QList<FieldRule>& ru
     for (const FieldRule& r : rules)
         if (qstrcmp(r.control, p.control) == 0) {
             const auto kind = r.body ? ReplayAction::Body : ReplayAction::EnterText;
-            return {command, kind, p.control, 0, ReplayAction::Match::Whole, r.entry, r.body, r.refusal};
+            ReplayAction a{command, kind,   p.control, 0, ReplayAction::Match::Whole,
+                           r.entry, r.body, r.refusal};
+            a.controlAs = ReplayAction::EnterText; // a body's field
+            return a;
         }
     return {command, ReplayAction::EnterText, p.control, 0, ReplayAction::Match::Whole, fallback};
 }
@@ -107,7 +112,8 @@ using peripherals::motor::MotorCommands;
 // A compare value goes in as recorded, without the 0 and "-" corrections of the field's Return (a
 // recorded 0 reaches the slider's end, as "Set !" records it), then through the slider, held within
 // its range; the step count field, which has no slider, takes the text alone. Member: the field.
-ReplayOutcome motorField(shared::AppContext& c, const ReplayAction& a, const QString& val1)
+ReplayOutcome motorField(shared::AppContext& c, const ReplayAction& a, const ReplayControl&,
+                         const QString& val1)
 {
     peripherals::motor::MotorPanel::restoreCompare(c, MotorCommands::field(FieldCommand::Which(a.index)),
                                                    val1, kit::Fire::Always);
@@ -140,7 +146,8 @@ QList<ReplayAction> buildPwm()
 // field shows its stream when the stream fits one request. A row the list does not have (the list
 // file changed since the recording, or a negative number) is reported and chooses nothing; the
 // play goes on.
-ReplayOutcome characterRow(shared::AppContext& c, const ReplayAction&, const QString& val1)
+ReplayOutcome characterRow(shared::AppContext& c, const ReplayAction&, const ReplayControl&,
+                           const QString& val1)
 {
     using peripherals::lcd::CharacterList;
     const int row = TextNumber::truncated(val1);

@@ -12,6 +12,9 @@
 #include "script/record/Recorder.h"
 #include "script/replay/ReplayEngine.h"
 #include "panel_replay/ReplayTables.h"
+#include "panel_replay/ResolvedReplayTables.h"
+
+#include <iterator>
 
 namespace script::replay {
 
@@ -40,15 +43,22 @@ void doNothing(shared::AppContext&) {}
 
 } // namespace
 
+std::vector<const QList<ReplayAction>*> PushReplayers::tables()
+{
+    std::vector<const QList<ReplayAction>*> out;
+    for (const Replayer& r : replayers)
+        out.push_back(&r.table());
+    return out;
+}
+
 void PushReplayers::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
-    for (const Replayer& r : replayers) {
-        const auto tableOf = r.table;
-        const bool quietGoesOn = r.quietGoesOn;
-        table.add(QLatin1String(r.handler),
-                  [&context, tableOf, quietGoesOn](kit::Control&, const kit::EventArgs&) {
+    for (std::size_t i = 0; i < std::size(replayers); ++i) {
+        const bool quietGoesOn = replayers[i].quietGoesOn;
+        table.add(QLatin1String(replayers[i].handler),
+                  [&context, i, quietGoesOn](kit::Control&, const kit::EventArgs&) {
                       context.play.takeRefusal();
-                      if (replay(context, tableOf()) && quietGoesOn)
+                      if (replay(context, ResolvedReplayTables::of(context).push[i]) && quietGoesOn)
                           play::Continuation::unlessAwaiting(context);
                       return false;
                   });
@@ -59,32 +69,34 @@ void PushReplayers::bind(kit::HandlerTable& table, shared::AppContext& context)
     shared::bindPlain(table, context, "PushButton55_Action", &doNothing);
 }
 
-bool PushReplayers::replay(shared::AppContext& c, const QList<ReplayAction>& table)
+bool PushReplayers::replay(shared::AppContext& c, const ResolvedTable& table)
 {
     const auto& list = ScriptArea::of(c).scriptList;
     const int row = c.m.EXECUTING_LIST_LINE;
     if (row < 0 || row >= list.listCount())
         return false;
     // A Push row holds the play until its reply; a value its control cannot take holds it too.
-    const ReplayAction* action = ReplayEngine::find(table, list.cell(row, record::Command));
+    const ResolvedAction* action = ReplayEngine::find(table, list.cell(row, record::Command));
     if (!action)
         return false;
     ReplayEngine::perform(c, *action, row);
     return true;
 }
 
-ReplayOutcome PushReplayers::pressThenContinue(shared::AppContext& c, const ReplayAction& a, const QString&)
+ReplayOutcome PushReplayers::pressThenContinue(shared::AppContext& c, const ReplayAction&,
+                                               const ReplayControl& control, const QString&)
 {
-    c.get<kit::PushButton>(a.control).push();
+    control.as<kit::PushButton>().push();
     play::Continuation::unlessAwaiting(c);
     return ReplayOutcome::Done;
 }
 
-ReplayOutcome PushReplayers::setBoxThenContinue(shared::AppContext& c, const ReplayAction& a, const QString&)
+ReplayOutcome PushReplayers::setBoxThenContinue(shared::AppContext& c, const ReplayAction& a,
+                                                const ReplayControl& control, const QString&)
 {
     // The box's Action runs on a real change only: a box already in the row's state sends nothing.
     const bool tick = a.index == 1;
-    auto& box = c.get<kit::CheckBox>(a.control);
+    auto& box = control.as<kit::CheckBox>();
     box.setValue(tick);
     // A box that refused its tick holds the play on its row, as other refusals do.
     if (box.value() == tick)
@@ -92,9 +104,10 @@ ReplayOutcome PushReplayers::setBoxThenContinue(shared::AppContext& c, const Rep
     return ReplayOutcome::Done;
 }
 
-ReplayOutcome PushReplayers::chooseThenContinue(shared::AppContext& c, const ReplayAction& a, const QString&)
+ReplayOutcome PushReplayers::chooseThenContinue(shared::AppContext& c, const ReplayAction& a,
+                                                const ReplayControl& control, const QString&)
 {
-    c.get<kit::PopupMenu>(a.control).setListIndex(a.index, kit::Fire::Always);
+    control.as<kit::PopupMenu>().setListIndex(a.index, kit::Fire::Always);
     play::Continuation::unlessAwaiting(c);
     return ReplayOutcome::Done;
 }

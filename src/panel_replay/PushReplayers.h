@@ -1,8 +1,11 @@
 #pragma once
 
 #include "script/replay/ReplayAction.h"
+#include "script/replay/ResolvedTable.h"
 
 #include <QList>
+
+#include <vector>
 
 namespace kit {
 class HandlerTable;
@@ -21,21 +24,25 @@ class PushReplayers
 public:
     static void bind(kit::HandlerTable& table, shared::AppContext& context);
 
+    // The replayers' fixed tables in the order they are bound, each replayer playing its table as
+    // resolved in ResolvedReplayTables::push.
+    static std::vector<const QList<ReplayAction>*> tables();
+
     // Whether the current row named an action of the table (and it was performed).
-    static bool replay(shared::AppContext& context, const QList<ReplayAction>& table);
+    static bool replay(shared::AppContext& context, const ResolvedTable& table);
 
     // The Body actions below may send nothing and have no continuation step of their own ("CLR
     // Scan", a slave box of a RasPi master): Continuation::unlessAwaiting follows them.
     // A Body action: press the action's button, then Continuation::unlessAwaiting.
     static ReplayOutcome pressThenContinue(shared::AppContext& context, const ReplayAction& action,
-                                           const QString& val1);
+                                           const ReplayControl& control, const QString& val1);
     // A Body action: tick the action's box (index 1) or clear it (0), then
     // Continuation::unlessAwaiting unless the box refused the tick.
     static ReplayOutcome setBoxThenContinue(shared::AppContext& context, const ReplayAction& action,
-                                            const QString& val1);
+                                            const ReplayControl& control, const QString& val1);
     // A Body action: choose item `index` of the action's popup, then Continuation::unlessAwaiting.
     static ReplayOutcome chooseThenContinue(shared::AppContext& context, const ReplayAction& action,
-                                            const QString& val1);
+                                            const ReplayControl& control, const QString& val1);
 };
 
 } // namespace script::replay

@@ -51,12 +51,14 @@ QList<ReplayAction> buildMcu()
             QLatin1String(mcu::SlaveFunctions::functions()[size_t(row)].stem) + QLatin1String(target.suffix);
         if (target.slave) {
             a.kind = ReplayAction::Body;
+            a.controlAs = ReplayAction::Choose;
             a.body = &PushReplayers::chooseThenContinue;
         }
         return a;
     };
     const auto selectRow = [](const char* command, const char* box, bool tick) {
         ReplayAction a{QLatin1String(command), ReplayAction::Body, box, tick ? 1 : 0};
+        a.controlAs = ReplayAction::Tick;
         a.body = &PushReplayers::setBoxThenContinue;
         return a;
     };
@@ -71,6 +73,7 @@ QList<ReplayAction> buildMcu()
     }
     ReplayAction clear = press(mcu::McuCommands::ClearScan, "PushButton13");
     clear.kind = ReplayAction::Body;
+    clear.controlAs = ReplayAction::Press;
     clear.body = &PushReplayers::pressThenContinue;
     t.append(clear);
     t.append(press(mcu::McuCommands::ScanSlaveOld, "PushButton7"));

@@ -59,6 +59,9 @@ struct ScriptArea;
 namespace script::play {
 struct RouteButtons;
 }
+namespace script::replay {
+struct ResolvedReplayTables;
+}
 
 namespace shared {
 
@@ -105,6 +108,9 @@ struct AppContext
     // buttons the executor pushes (script::play::RouteButtons::of).
     std::shared_ptr<const script::ScriptArea> scriptArea;
     std::shared_ptr<const script::play::RouteButtons> routeButtons;
+    // Every fixed replay table with the controls its actions operate
+    // (script::replay::ResolvedReplayTables::of).
+    std::shared_ptr<const script::replay::ResolvedReplayTables> replayTables;
     // The controls of the "MCU" tab (mcu::McuPage::of).
     std::shared_ptr<const mcu::McuPage> mcuPage;
     // The controls of the "PIO" tab (peripherals::pio::PioPage::of).

@@ -13,6 +13,7 @@
 #include "kit/Slider.h"
 #include "kit/TabPanel.h"
 #include "kit/TextArea.h"
+#include "kit/TabPanel.h"
 #include "kit/TextField.h"
 #include "kit/Timer.h"
 #include "kit/UpDownArrows.h"
@@ -31,6 +32,7 @@
 #include "peripherals/motor/MotorCommands.h"
 #include "peripherals/motor/MotorPage.h"
 #include "peripherals/motor/Window2.h"
+#include "panel_replay/ResolvedReplayTables.h"
 #include "peripherals/pio/PioPage.h"
 #include "peripherals/spi_i2c/SpiPage.h"
 #include "shared/WindowTabs.h"
@@ -193,6 +195,10 @@ TEST(ResolvedControls, TheMechanicalWindowResolvesItsOwnFields)
     EXPECT_EQ(&firm.armUpdate, &rig.get<kit::CheckBox>("CheckBox134"));
 
     EXPECT_EQ(&shared::WindowTabs::of(rig.context()).panel, &rig.get<kit::TabPanel>("TabPanel1"));
+    // The replayers' tables: the MCU Push table's first row ticks slave 0's box.
+    const auto& replays = script::replay::ResolvedReplayTables::of(rig.context());
+    EXPECT_EQ(&replays.push.front().actions().front().control.as<kit::CheckBox>(),
+              &rig.get<kit::CheckBox>("CheckBox7"));
 }
 
 // A design name that is not in the window fails when the window is built, naming it, rather than
@@ -217,6 +223,7 @@ TEST(ResolvedControls, AMissingDesignNameFailsAtOnceWithItsName)
         {"TextField1", [](const kit::Form& f) { peripherals::motor::MechanicalWindow window(f); }},
         {"PopupMenu40", [](const kit::Form& f) { firmware::FirmwarePage page(f); }},
         {"TabPanel1", [](const kit::Form& f) { shared::WindowTabs tabs(f); }},
+        {"CheckBox7", [](const kit::Form& f) { script::replay::ResolvedReplayTables tables(f); }},
     };
     testsupport::FakeServices fakes;
     QWidget canvas;

@@ -11,7 +11,7 @@ struct AppContext;
 
 namespace script::replay {
 
-struct ReplayAction;
+class ReplayControl;
 
 // How one replayed row ended. Done lets the play go on; the other two end it with a message.
 enum class ReplayOutcome
@@ -51,8 +51,9 @@ struct ReplayAction
     };
 
     using Entry = std::optional<QString> (*)(const QString& val1);
+    // `control` is the action's control as resolved in the window (see controlAs).
     using BodyFn = ReplayOutcome (*)(shared::AppContext& context, const ReplayAction& action,
-                                     const QString& val1);
+                                     const ReplayControl& control, const QString& val1);
     // The messages the control's own entry gives for a value it refuses, in order.
     using Refusal = QStringList (*)(const QString& val1);
 
@@ -64,6 +65,9 @@ struct ReplayAction
     Entry entry = nullptr;
     BodyFn body = nullptr;
     Refusal refusal = nullptr; // none: the byte entry's message
+    // The kind whose control a Body's `control` is resolved as (Press: a button, Tick: a box,
+    // Choose: a popup, EnterText: a field); Nothing for a Body that names none.
+    Kind controlAs = Nothing;
 
     bool matches(const QString& cell) const
     {

@@ -14,43 +14,45 @@
 
 namespace script::replay {
 
-const ReplayAction* ReplayEngine::find(const QList<ReplayAction>& table, const QString& command)
+const ResolvedAction* ReplayEngine::find(const ResolvedTable& table, const QString& command)
 {
-    for (const ReplayAction& a : table)
-        if (a.matches(command))
-            return &a;
+    for (const ResolvedAction& r : table.actions())
+        if (r.action->matches(command))
+            return &r;
     return nullptr;
 }
 
-ReplayOutcome ReplayEngine::perform(shared::AppContext& c, const ReplayAction& a, int row)
+ReplayOutcome ReplayEngine::perform(shared::AppContext& c, const ResolvedAction& resolved, int row)
 {
+    const ReplayAction& a = *resolved.action;
+    const ReplayControl& control = resolved.control;
     const auto val1 = [&c, row] { return ScriptArea::of(c).scriptList.cell(row, record::Val1); };
     switch (a.kind) {
     case ReplayAction::Press:
-        c.get<kit::PushButton>(a.control).push();
+        control.as<kit::PushButton>().push();
         break;
     case ReplayAction::Choose:
         // A Push row's action must run again even when the popup still shows its index.
-        c.get<kit::PopupMenu>(a.control).setListIndex(a.index, kit::Fire::Always);
+        control.as<kit::PopupMenu>().setListIndex(a.index, kit::Fire::Always);
         break;
     case ReplayAction::Select:
-        c.get<kit::PopupMenu>(a.control).setListIndex(a.index);
+        control.as<kit::PopupMenu>().setListIndex(a.index);
         break;
     case ReplayAction::Tick:
     case ReplayAction::Untick:
         // A box runs its Action only on a real change: running a slave box's handler for a box
         // already in that state would count its slave twice.
-        c.get<kit::CheckBox>(a.control).setValue(a.kind == ReplayAction::Tick);
+        control.as<kit::CheckBox>().setValue(a.kind == ReplayAction::Tick);
         break;
     case ReplayAction::RadioOn:
-        c.get<kit::RadioButton>(a.control).setValue(true);
+        control.as<kit::RadioButton>().setValue(true);
         break;
     case ReplayAction::Tab:
-        c.get<kit::TabPanel>(a.control).setValue(a.index);
+        control.as<kit::TabPanel>().setValue(a.index);
         break;
     case ReplayAction::ChooseFromVal1: {
         // An index the popup does not have would leave it showing nothing.
-        auto& popup = c.get<kit::PopupMenu>(a.control);
+        auto& popup = control.as<kit::PopupMenu>();
         const int index = TextNumber::truncated(val1());
         if (index < 0 || index >= popup.listCount())
             return ReplayOutcome::Unrecognised;
@@ -61,13 +63,13 @@ ReplayOutcome ReplayEngine::perform(shared::AppContext& c, const ReplayAction& a
         const std::optional<QString> text = a.entry(val1());
         if (!text)
             return ReplayOutcome::Refused;
-        c.get<kit::TextField>(a.control).setText(*text);
+        control.as<kit::TextField>().setText(*text);
         break;
     }
     case ReplayAction::Nothing:
         break;
     case ReplayAction::Body:
-        return a.body(c, a, val1());
+        return a.body(c, a, control, val1());
     }
     return ReplayOutcome::Done;
 }
