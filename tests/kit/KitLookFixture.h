@@ -4,6 +4,7 @@
 #include "support/ApplicationStyle.h"
 #include "support/LookEnvironment.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QScreen>
 
@@ -17,6 +18,9 @@ protected:
     void SetUp() override
     {
         style.emplace(QString::fromLatin1(GetParam().style));
+        // A blinking cursor would make two pictures of one look differ by the time between them.
+        flashTime = QApplication::cursorFlashTime();
+        QApplication::setCursorFlashTime(0);
         KitFixture::SetUp();
         QScreen* screen = screenAtRatio(GetParam().ratio);
         if (!screen)
@@ -29,10 +33,12 @@ protected:
     {
         KitFixture::TearDown();
         style.reset();
+        QApplication::setCursorFlashTime(flashTime);
     }
 
     QImage windowOnScreen() const { return ::windowOnScreen(canvas.get()); }
     QImage shownOnScreen(const QWidget* widget) const { return ::shownOnScreen(canvas.get(), widget); }
 
     std::optional<ApplicationStyle> style;
+    int flashTime = 0;
 };
