@@ -13,11 +13,7 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 #include <utility>
-
-#include <link.h>
 
 namespace kit {
 
@@ -106,96 +102,18 @@ Control* Form::find(const QString& name) const
     return it == byName_.end() ? nullptr : it->second;
 }
 
-namespace {
-
-// The program's own read-only memory, where its literals are: what stands there never changes.
-class ProgramConstants
-{
-public:
-    ProgramConstants()
-    {
-        // The program itself is the first object listed.
-        dl_iterate_phdr(
-            [](dl_phdr_info* info, size_t, void* self) {
-                auto& me = *static_cast<ProgramConstants*>(self);
-                for (int i = 0; i < info->dlpi_phnum; ++i) {
-                    const ElfW(Phdr)& segment = info->dlpi_phdr[i];
-                    if (segment.p_type == PT_LOAD && !(segment.p_flags & PF_W) &&
-                        me.count_ < me.ranges_.size())
-                        me.ranges_[me.count_++] = {info->dlpi_addr + segment.p_vaddr,
-                                                   info->dlpi_addr + segment.p_vaddr + segment.p_memsz};
-                }
-                return 1;
-            },
-            this);
-    }
-    bool holds(const char* text) const
-    {
-        const auto at = reinterpret_cast<std::uintptr_t>(text);
-        for (std::size_t i = 0; i < count_; ++i)
-            if (at >= ranges_[i].first && at < ranges_[i].second)
-                return true;
-        return false;
-    }
-
-private:
-    std::array<std::pair<std::uintptr_t, std::uintptr_t>, 8> ranges_{};
-    std::size_t count_ = 0;
-};
-
-bool isProgramConstant(const char* text)
-{
-    static const ProgramConstants constants;
-    return constants.holds(text);
-}
-
-} // namespace
-
-Form::Remembered* Form::lookUp(const char* name) const
-{
-    // A literal keeps its address for the program's life, so the index's answer is remembered by
-    // the address; it is taken only while the name there still reads the same. A name in the
-    // program's read-only memory always does, and is not read again: handlers look up about fifty
-    // a row of a play, and reading each literal costs as much as the rest of the lookup.
-    Remembered& r = remembered_[(reinterpret_cast<std::uintptr_t>(name) * 0x9E3779B97F4A7C15u) >> 55];
-    if (r.name == name && (isProgramConstant(name) || r.spells(name)))
-        return &r;
-    const std::string_view key(name);
-    const auto it = byName_.find(key);
-    if (it == byName_.end())
-        return nullptr;
-    r = Remembered{};
-    r.control = it->second;
-    if (key.size() < r.spelling.size()) {
-        r.name = name;
-        std::copy(key.begin(), key.end(), r.spelling.begin());
-    }
-    return &r;
-}
-
-bool Form::Remembered::spells(const char* text) const
-{
-    // The spelling always ends within the entry, so the comparison never reads past either.
-    return std::strncmp(text, spelling.data(), spelling.size()) == 0;
-}
-
 Control* Form::find(const char* name) const
 {
-    const Remembered* r = lookUp(name);
-    return r ? r->control : nullptr;
-}
-
-Form::Remembered& Form::remembered(const char* name) const
-{
-    Remembered* r = lookUp(name);
-    if (!r)
-        throw FormError(std::string("no control named ") + name);
-    return *r;
+    const auto it = byName_.find(std::string_view(name));
+    return it == byName_.end() ? nullptr : it->second;
 }
 
 Control& Form::control(const char* name) const
 {
-    return *remembered(name).control;
+    Control* c = find(name);
+    if (!c)
+        throw FormError(std::string("no control named ") + name);
+    return *c;
 }
 
 Control& Form::control(const QString& name) const

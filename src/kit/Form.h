@@ -7,12 +7,10 @@
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -39,29 +37,18 @@ public:
     Form& operator=(const Form&) = delete;
 
     QWidget* canvas() const { return canvas_; }
-    // Tells forms apart over the program's life, where an address may be reused: what a caller
-    // has looked up in one form is good for as long as the serial is the same.
+    // Tells forms apart over the program's life, where an address may be reused.
     quint64 serial() const { return serial_; }
     const platform::Services& services() const { return services_; }
 
     Control& add(std::unique_ptr<Control> control);
     Control* find(const QString& name) const;
     Control& control(const QString& name) const;
-    // Handlers look controls up by their literal names many times a row of a play; this lookup
-    // takes the name as it is written, without building a string for it.
+    // By a name written as a literal, without building a string for it.
     Control* find(const char* name) const;
     Control& control(const char* name) const;
     template <class T> T& get(const QString& name) const { return as<T>(control(name)); }
-    // The control, of the kind asked for, is remembered with its name: a control never changes kind.
-    template <class T> T& get(const char* name) const
-    {
-        Remembered& r = remembered(name);
-        if (r.type != &typeid(T)) {
-            r.typed = &as<T>(*r.control);
-            r.type = &typeid(T);
-        }
-        return *static_cast<T*>(r.typed);
-    }
+    template <class T> T& get(const char* name) const { return as<T>(control(name)); }
     const std::vector<Control*>& controls() const { return order_; }
     int count() const { return int(order_.size()); }
 
@@ -175,23 +162,6 @@ private:
     std::vector<Control*> order_;
     // By name in Latin-1, searched with a literal as it stands or with a QString's bytes.
     std::unordered_map<std::string, Control*, NameHash, std::equal_to<>> byName_;
-    // One cache line: checking an entry touches nothing but the entry and the name looked up.
-    struct alignas(64) Remembered
-    {
-        const char* name = nullptr;
-        Control* control = nullptr;
-        // The control as the kind a get() last asked for.
-        const std::type_info* type = nullptr;
-        void* typed = nullptr;
-        // The name as it read when looked up; a longer name is looked up in the index every time.
-        std::array<char, 32> spelling{};
-        bool spells(const char* name) const;
-    };
-    // The entry for a name written as a literal, filled from the index; null, or for remembered() a
-    // throw, for a name not there.
-    Remembered* lookUp(const char* name) const;
-    Remembered& remembered(const char* name) const;
-    mutable std::array<Remembered, 512> remembered_{};
     TabPanel* tabPanel_ = nullptr;
     bool manualTimers_ = false;
     QStringList unbound_;

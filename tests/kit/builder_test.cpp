@@ -75,7 +75,7 @@ TEST_F(KitFixture, RegistryKeepsDesignOrderAndFailsLoudly)
     EXPECT_EQ(form->find(name), form->find(QStringLiteral("Label1")));
     std::strcpy(name, "Label9");
     EXPECT_EQ(form->find(name), nullptr);
-    // The kind a lookup found is remembered with the name, and goes with it.
+    // Asked again, or by the same buffer holding another name, a lookup answers as the first time.
     EXPECT_THROW(form->get<kit::PushButton>("Label1"), kit::FormError) << "asked again";
     EXPECT_EQ(&form->get<kit::Control>("Label1"), form->find(QStringLiteral("Label1")));
     std::strcpy(name, "Timer1");
@@ -83,7 +83,7 @@ TEST_F(KitFixture, RegistryKeepsDesignOrderAndFailsLoudly)
     std::strcpy(name, "Label1");
     EXPECT_THROW(form->get<kit::Timer>(name), kit::FormError);
     EXPECT_EQ(&form->get<kit::Label>(name), &form->get<kit::Label>(QStringLiteral("Label1")));
-    // What was looked up in one form is never taken for another, even at the same address.
+    // Forms are told apart even where a new one takes the old one's address.
     const quint64 first = form->serial();
     form.reset();
     form = std::make_unique<kit::Form>(canvas.get(), services);
