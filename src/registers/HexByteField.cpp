@@ -1,18 +1,11 @@
 #include "registers/HexByteField.h"
 
-#include "shared/AppContext.h"
 #include "kit/TextField.h"
 #include "registers/HexByteEntry.h"
 #include "script/record/Recorder.h"
 #include "shared/UserMessage.h"
 
 namespace registers {
-
-bool HexByteField::keyDown(shared::AppContext& c, const QString& fieldName, script::record::RecordedRow row,
-                           const QString& key, const std::function<void(const QString&)>& accepted)
-{
-    return keyDown(c, c.get<kit::TextField>(fieldName), std::move(row), key, accepted);
-}
 
 bool HexByteField::keyDown(shared::AppContext& c, kit::TextField& field, script::record::RecordedRow row,
                            const QString& key, const std::function<void(const QString&)>& accepted)

@@ -25,9 +25,6 @@ public:
     // `accepted`, when given, gets the accepted text before the row is recorded.
     static bool keyDown(shared::AppContext& context, kit::TextField& field, script::record::RecordedRow row,
                         const QString& key, const std::function<void(const QString&)>& accepted = {});
-    // The same for a field named at run time.
-    static bool keyDown(shared::AppContext& context, const QString& field, script::record::RecordedRow row,
-                        const QString& key, const std::function<void(const QString&)>& accepted = {});
 };
 
 } // namespace registers

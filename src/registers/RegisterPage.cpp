@@ -10,6 +10,14 @@
 
 namespace registers {
 
+namespace {
+
+// In RegisterPage::Shortcut's order.
+constexpr std::array<const char*, RegisterPage::ShortcutCount> ShortcutButtons = {
+    "PushButton83", "PushButton82", "PushButton26"};
+
+} // namespace
+
 RegisterPage::RegisterPage(const kit::Form& f)
     : rows(resolvedRows<Row, RegisterRowTable::Count>([&f](int i) {
           const RegisterRow& r = RegisterRowTable::row(i);
@@ -20,7 +28,11 @@ RegisterPage::RegisterPage(const kit::Form& f)
       clearChecks(control<kit::PushButton>(f, "PushButton10")),
       clearValues(control<kit::PushButton>(f, "PushButton12")),
       checkAll(control<kit::PushButton>(f, "PushButton45")),
-      compareMode(control<kit::PopupMenu>(f, "PopupMenu45")), selectedCount(control<kit::Label>(f, "Label50"))
+      compareMode(control<kit::PopupMenu>(f, "PopupMenu45")),
+      selectedCount(control<kit::Label>(f, "Label50")),
+      shortcutSwitch(control<kit::CheckBox>(f, "CheckBox138")),
+      shortcuts(resolvedRows<kit::PushButton*, ShortcutCount>(
+          [&f](int i) { return &control<kit::PushButton>(f, ShortcutButtons[std::size_t(i)]); }))
 {
 }
 

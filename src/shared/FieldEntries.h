@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QStringList>
-
 #include <vector>
 
 namespace kit {
@@ -16,15 +14,10 @@ struct AppContext;
 class FieldEntries
 {
 public:
-    // Each named field whose text the user changed without Return or Tab is taken, in the order
-    // given, through what its Return runs: the same corrections, limits, couplings and refusals.
-    // That run is no recorded action: it inserts no script row and leaves the tick mark where it
-    // was. Returns false at the first refusal, whose message has been shown.
-    static bool confirm(AppContext& context, const QStringList& fields);
-    // The same for names that stand for the program's life (a table's), which are looked up as
-    // literals are.
-    static bool confirm(AppContext& context, const std::vector<const char*>& fields);
-    // The same for fields already resolved.
+    // Each field whose text the user changed without Return or Tab is taken, in the order given,
+    // through what its Return runs: the same corrections, limits, couplings and refusals. That run
+    // is no recorded action: it inserts no script row and leaves the tick mark where it was.
+    // Returns false at the first refusal, whose message has been shown.
     static bool confirm(AppContext& context, const std::vector<kit::TextField*>& fields);
 };
 

@@ -69,6 +69,14 @@ TEST(ResolvedControls, TheWholeWindowResolvesEveryPart)
     EXPECT_EQ(&regs.execute, &rig.get<kit::PushButton>("PushButton9"));
     EXPECT_EQ(&regs.compareMode, &rig.get<kit::PopupMenu>("PopupMenu45"));
     EXPECT_EQ(&regs.selectedCount, &rig.get<kit::Label>("Label50"));
+    EXPECT_EQ(&regs.shortcutSwitch, &rig.get<kit::CheckBox>("CheckBox138"));
+    // Each shortcut is the button of its own tab, whatever order the table holds them in.
+    EXPECT_EQ(&regs.shortcut(registers::RegisterPage::SpiShortcut),
+              &rig.get<kit::PushButton>("PushButton83"));
+    EXPECT_EQ(&regs.shortcut(registers::RegisterPage::AdcShortcut),
+              &rig.get<kit::PushButton>("PushButton82"));
+    EXPECT_EQ(&regs.shortcut(registers::RegisterPage::PwmShortcut),
+              &rig.get<kit::PushButton>("PushButton26"));
     const auto& map = registers::AddressMapPage::of(rig.context());
     EXPECT_EQ(&map.rows[0x00].box, &rig.get<kit::CheckBox>("CheckBox73"));
     EXPECT_EQ(&map.rows[0x1F].address, &rig.get<kit::TextField>("TextField75"));
@@ -117,6 +125,13 @@ TEST(ResolvedControls, TheWholeWindowResolvesEveryPart)
     EXPECT_EQ(&spi.data.front().value, &rig.get<kit::TextField>("TextField189"));
     EXPECT_EQ(&spi.data.back().address, &rig.get<kit::Label>("Label42"));
     EXPECT_EQ(&spi.slaveAddress, &rig.get<kit::TextField>("TextField240"));
+    // Each row of the settings table reaches the popup or radio it names, and only that.
+    for (const auto& s : peripherals::spi_i2c::SpiSettings::settings()) {
+        const auto& controls = spi.setting(s);
+        const bool popup = s.kind == peripherals::spi_i2c::SpiCommand::Popup;
+        EXPECT_EQ(controls.popup, popup ? &rig.get<kit::PopupMenu>(s.control) : nullptr) << s.control;
+        EXPECT_EQ(controls.radio, popup ? nullptr : &rig.get<kit::RadioButton>(s.control)) << s.control;
+    }
 
     const auto& lcd = peripherals::lcd::LcdPage::of(rig.context());
     EXPECT_EQ(&lcd.editMode, &rig.get<kit::PopupMenu>("PopupMenu62"));
@@ -219,6 +234,7 @@ TEST(ResolvedControls, AMissingDesignNameFailsAtOnceWithItsName)
         {"TextField162", [](const kit::Form& f) { registers::TempRegisterArea area(f); }},
         {"PopupMenu49", [](const kit::Form& f) { peripherals::lcd::LcdPage page(f); }},
         {"PopupMenu7", [](const kit::Form& f) { peripherals::adc::AdcPage page(f); }},
+        {"PopupMenu6", [](const kit::Form& f) { peripherals::spi_i2c::SpiPage page(f); }},
         {"PushButton5", [](const kit::Form& f) { peripherals::motor::MotorPage page(f); }},
         {"TextField1", [](const kit::Form& f) { peripherals::motor::MechanicalWindow window(f); }},
         {"PopupMenu40", [](const kit::Form& f) { firmware::FirmwarePage page(f); }},

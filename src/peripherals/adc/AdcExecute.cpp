@@ -51,7 +51,7 @@ AdcRequest::Input AdcExecute::input(const shared::AppContext& c)
 
 void AdcExecute::start(shared::AppContext& c)
 {
-    if (!shared::FieldEntries::confirm(c, AdcSettings::enteredFields()))
+    if (!shared::FieldEntries::confirm(c, AdcSettings::enteredFields(c)))
         return;
     transport::PacketLog::clearBeforeRequest(c);
     const AdcRequest::Result r = AdcRequest::start(input(c));
@@ -66,7 +66,7 @@ void AdcExecute::start(shared::AppContext& c)
 
 void AdcExecute::stop(shared::AppContext& c)
 {
-    if (!shared::FieldEntries::confirm(c, AdcSettings::enteredFields()))
+    if (!shared::FieldEntries::confirm(c, AdcSettings::enteredFields(c)))
         return;
     transport::PacketLog::clearBeforeRequest(c);
     send(c, AdcRequest::stop(input(c)), AdcPage::of(c).stop, AdcCommandTable::stop());

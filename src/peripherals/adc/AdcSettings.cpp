@@ -48,12 +48,10 @@ const QList<AdcSettings::Entry>& AdcSettings::entries()
     return t;
 }
 
-QStringList AdcSettings::enteredFields()
+std::vector<kit::TextField*> AdcSettings::enteredFields(const shared::AppContext& c)
 {
-    QStringList fields;
-    for (const Entry& e : entries())
-        fields << QLatin1String(e.field);
-    return fields;
+    const auto& entered = AdcPage::of(c).entered;
+    return {entered.begin(), entered.end()};
 }
 
 void AdcSettings::bind(kit::HandlerTable& table, shared::AppContext& context)

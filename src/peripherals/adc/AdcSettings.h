@@ -2,12 +2,15 @@
 
 #include "peripherals/adc/AdcCommandTable.h"
 
+#include <QList>
 #include <QString>
-#include <QStringList>
+
+#include <vector>
 
 namespace kit {
 class HandlerTable;
-}
+class TextField;
+} // namespace kit
 namespace shared {
 struct AppContext;
 }
@@ -40,7 +43,7 @@ public:
     };
     static const QList<Entry>& entries();
     // The three fields, for a start or stop to take what they show.
-    static QStringList enteredFields();
+    static std::vector<kit::TextField*> enteredFields(const shared::AppContext& context);
     static bool keyDown(shared::AppContext& context, const Entry& entry, const QString& key);
 
     // The divider's effect on the panel, from PopupMenu5's index: the cycle controls, the divider

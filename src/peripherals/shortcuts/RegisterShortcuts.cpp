@@ -23,6 +23,7 @@
 #include "peripherals/spi_i2c/SpiCommandTable.h"
 #include "peripherals/spi_i2c/SpiExecute.h"
 #include "peripherals/spi_i2c/SpiRequest.h"
+#include "registers/RegisterPage.h"
 #include "script/record/Recorder.h"
 #include "shared/UserMessage.h"
 #include "transport/PacketLog.h"
@@ -39,9 +40,10 @@ constexpr int PwmOnly = 3;
 constexpr int PwmAndLcd = 6;
 
 // Recorded only for a press of the enabled shortcut, under its tab's Execute command and group.
-void recordPress(shared::AppContext& c, const char* button, const QString& command, const QString& group)
+void recordPress(shared::AppContext& c, RegisterPage::Shortcut button, const QString& command,
+                 const QString& group)
 {
-    if (c.get<kit::PushButton>(button).enabled() && script::record::Recorder::isOn(c))
+    if (RegisterPage::of(c).shortcut(button).enabled() && script::record::Recorder::isOn(c))
         script::record::Recorder::record(c, {command, QString(), group});
 }
 
@@ -52,12 +54,6 @@ void send(shared::AppContext& c, const QString& request)
 }
 
 } // namespace
-
-const std::array<const char*, 3>& RegisterShortcuts::buttons()
-{
-    static const std::array<const char*, 3> names = {"PushButton83", "PushButton82", "PushButton26"};
-    return names;
-}
 
 void RegisterShortcuts::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
@@ -70,15 +66,16 @@ void RegisterShortcuts::bind(kit::HandlerTable& table, shared::AppContext& conte
 
 void RegisterShortcuts::enableSwitch(shared::AppContext& c)
 {
-    const bool on = c.get<kit::CheckBox>("CheckBox138").value();
-    for (const char* button : buttons())
-        c.get<kit::PushButton>(button).setEnabled(on);
+    const RegisterPage& page = RegisterPage::of(c);
+    const bool on = page.shortcutSwitch.value();
+    for (kit::PushButton* button : page.shortcuts)
+        button->setEnabled(on);
 }
 
 void RegisterShortcuts::adc(shared::AppContext& c)
 {
     using peripherals::adc::AdcRequest;
-    if (!shared::FieldEntries::confirm(c, peripherals::adc::AdcSettings::enteredFields()))
+    if (!shared::FieldEntries::confirm(c, peripherals::adc::AdcSettings::enteredFields(c)))
         return;
     transport::PacketLog::clearBeforeRequest(c);
     const AdcRequest::Input in = peripherals::adc::AdcExecute::input(c);
@@ -92,7 +89,7 @@ void RegisterShortcuts::adc(shared::AppContext& c)
         shared::showMessage(c, AdcRequest::message(r.refusal, r.rate.value_or(0)));
         return;
     }
-    recordPress(c, "PushButton82", peripherals::adc::AdcCommandTable::start(),
+    recordPress(c, RegisterPage::AdcShortcut, peripherals::adc::AdcCommandTable::start(),
                 peripherals::adc::AdcCommandTable::pushGroup());
     script::record::Recorder::tickMark(c);
     send(c, r.request);
@@ -118,7 +115,7 @@ void RegisterShortcuts::spi(shared::AppContext& c)
         shared::showMessage(c, SpiRequest::message(r.refusal));
         return;
     }
-    recordPress(c, "PushButton83", peripherals::spi_i2c::SpiCommandTable::execute(),
+    recordPress(c, RegisterPage::SpiShortcut, peripherals::spi_i2c::SpiCommandTable::execute(),
                 peripherals::spi_i2c::SpiCommandTable::executeGroup());
     script::record::Recorder::tickMark(c);
     send(c, r.request);
@@ -138,7 +135,7 @@ void RegisterShortcuts::pwm(shared::AppContext& c)
         shared::showMessage(c, MotorChecks::message(refusal));
         return;
     }
-    recordPress(c, "PushButton26", peripherals::motor::MotorCommands::executeCommand(),
+    recordPress(c, RegisterPage::PwmShortcut, peripherals::motor::MotorCommands::executeCommand(),
                 peripherals::motor::MotorCommands::sendGroup());
     const QString request = peripherals::motor::MotorPacket::build(in);
     if (c.m.AVR_Pin_Map_mode == PwmOnly || c.m.AVR_Pin_Map_mode == PwmAndLcd)

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 namespace kit {
 class HandlerTable;
 }
@@ -20,9 +18,6 @@ class RegisterShortcuts
 {
 public:
     static void bind(kit::HandlerTable& table, shared::AppContext& context);
-
-    // The three shortcut buttons, left to right as they follow the switch.
-    static const std::array<const char*, 3>& buttons();
 
     static void enableSwitch(shared::AppContext& context); // CheckBox138_Action
     static void adc(shared::AppContext& context);          // PushButton82_Action

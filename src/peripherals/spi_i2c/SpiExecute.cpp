@@ -50,22 +50,21 @@ SpiRequest::Input SpiExecute::input(const shared::AppContext& c)
     return in;
 }
 
-QStringList SpiExecute::dataFields(const shared::AppContext& c)
+std::vector<kit::TextField*> SpiExecute::dataFields(const shared::AppContext& c)
 {
-    // By name: the entries are confirmed by the fields' design names.
-    const auto& page = SpiPage::of(c);
-    QStringList fields;
-    for (int i = 0; i < SpiDataFields::Count; ++i)
-        if (page.data[std::size_t(i)].value.enabled())
-            fields << SpiDataFields::fields()[i];
+    std::vector<kit::TextField*> fields;
+    for (const SpiPage::DataByte& byte : SpiPage::of(c).data)
+        if (byte.value.enabled())
+            fields.push_back(&byte.value);
     return fields;
 }
 
-QStringList SpiExecute::enteredFields(const shared::AppContext& c)
+std::vector<kit::TextField*> SpiExecute::enteredFields(const shared::AppContext& c)
 {
-    QStringList fields = dataFields(c);
-    if (SpiPage::of(c).slaveAddress.enabled())
-        fields << QStringLiteral("TextField240");
+    std::vector<kit::TextField*> fields = dataFields(c);
+    auto& address = SpiPage::of(c).slaveAddress;
+    if (address.enabled())
+        fields.push_back(&address);
     return fields;
 }
 

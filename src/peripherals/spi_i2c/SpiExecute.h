@@ -2,9 +2,12 @@
 
 #include "peripherals/spi_i2c/SpiRequest.h"
 
+#include <vector>
+
 namespace kit {
 class HandlerTable;
-}
+class TextField;
+} // namespace kit
 namespace shared {
 struct AppContext;
 }
@@ -22,9 +25,9 @@ public:
     // The tab's controls, the role and the packet number as the builder takes them.
     static SpiRequest::Input input(const shared::AppContext& context);
     // The data bytes the transfer count leaves enabled, which the register tab's shortcut sends.
-    static QStringList dataFields(const shared::AppContext& context);
+    static std::vector<kit::TextField*> dataFields(const shared::AppContext& context);
     // With the slave address too while I2C enables it: what Execute builds its request from.
-    static QStringList enteredFields(const shared::AppContext& context);
+    static std::vector<kit::TextField*> enteredFields(const shared::AppContext& context);
 };
 
 } // namespace peripherals::spi_i2c

@@ -24,6 +24,17 @@ std::array<SpiPage::DataByte, SpiDataFields::Count> dataBytes(const kit::Form& f
                               f.get<kit::TextField>(SpiDataFields::fields()[int(N)])}...};
 }
 
+std::vector<SpiPage::SettingControl> settingRows(const kit::Form& f)
+{
+    std::vector<SpiPage::SettingControl> rows;
+    for (const SpiSettings::Setting& s : SpiSettings::settings())
+        rows.push_back(
+            s.kind == SpiCommand::Popup
+                ? SpiPage::SettingControl{&resolvedControl<kit::PopupMenu>(f, s.control), nullptr}
+                : SpiPage::SettingControl{nullptr, &resolvedControl<kit::RadioButton>(f, s.control)});
+    return rows;
+}
+
 } // namespace
 
 SpiPage::SpiPage(const kit::Form& f)
@@ -40,8 +51,14 @@ SpiPage::SpiPage(const kit::Form& f)
       busFunction(resolvedControl<kit::Label>(f, "Label119")),
       data(dataBytes(f, std::make_index_sequence<SpiDataFields::Count>())),
       slaveAddress(resolvedControl<kit::TextField>(f, "TextField240")),
-      execute(resolvedControl<kit::PushButton>(f, "PushButton8"))
+      execute(resolvedControl<kit::PushButton>(f, "PushButton8")), settings(settingRows(f))
 {
+}
+
+// Every row handed about is the table's own, so its place in the table is its index.
+const SpiPage::SettingControl& SpiPage::setting(const SpiSettings::Setting& row) const
+{
+    return settings.at(std::size_t(&row - SpiSettings::settings().data()));
 }
 
 void SpiPage::resolve(shared::AppContext& c)

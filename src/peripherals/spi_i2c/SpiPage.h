@@ -1,9 +1,11 @@
 #pragma once
 
 #include "peripherals/spi_i2c/SpiDataFields.h"
+#include "peripherals/spi_i2c/SpiSettings.h"
 
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace kit {
 class Form;
@@ -20,8 +22,8 @@ struct AppContext;
 namespace peripherals::spi_i2c {
 
 // The controls of the "SPI / I2C" tab that its handlers read and set: the transfer choices, the
-// SPI mode radios, the eight data bytes, the slave address and Execute. Resolved once when the
-// window has been built.
+// SPI mode radios, the eight data bytes, the slave address, Execute and the settings' popups and
+// radios. Resolved once when the window has been built.
 struct SpiPage
 {
     // Data byte i: the register it fills, named over its field.
@@ -29,6 +31,12 @@ struct SpiPage
     {
         kit::Label& address;
         kit::TextField& value;
+    };
+    // A row of SpiSettings::settings(): its popup or its radio, as the row's kind says.
+    struct SettingControl
+    {
+        kit::PopupMenu* popup;
+        kit::RadioButton* radio;
     };
 
     kit::PopupMenu& clock;                           // PopupMenu6
@@ -45,9 +53,13 @@ struct SpiPage
     std::array<DataByte, SpiDataFields::Count> data; // byte 0 first, as SpiDataFields names them
     kit::TextField& slaveAddress;                    // TextField240
     kit::PushButton& execute;                        // PushButton8 "Execute"
+    std::vector<SettingControl> settings;            // in SpiSettings::settings()' order
 
     // A design name missing from the form fails here, with its name.
     explicit SpiPage(const kit::Form& form);
+
+    // The controls of a row of the settings table itself.
+    const SettingControl& setting(const SpiSettings::Setting& row) const;
 
     // Resolves the page of the context's form and keeps it with the context.
     static void resolve(shared::AppContext& context);

@@ -52,11 +52,13 @@ void SpiSettings::bind(kit::HandlerTable& table, shared::AppContext& context)
                   });
     }
     for (const SpiCommand& f : SpiCommandTable::settings()) {
-        if (f.kind != SpiCommand::Field || !SpiDataFields::fields().contains(QLatin1String(f.control)))
+        const int byte =
+            f.kind == SpiCommand::Field ? int(SpiDataFields::fields().indexOf(QLatin1String(f.control))) : -1;
+        if (byte < 0)
             continue;
         table.add(QLatin1String(f.control) + QLatin1String("_KeyDown"),
-                  [&context, &f](kit::Control&, const kit::EventArgs& args) {
-                      return dataKeyDown(context, f, args.key);
+                  [&context, &f, byte](kit::Control&, const kit::EventArgs& args) {
+                      return dataKeyDown(context, byte, f, args.key);
                   });
     }
     table.add(QStringLiteral("TextField240_KeyDown"), [&context](kit::Control&, const kit::EventArgs& args) {
@@ -69,12 +71,12 @@ void SpiSettings::settingChanged(shared::AppContext& c, const Setting& s)
     if (s.before)
         s.before(c);
     QString command;
+    const SpiPage::SettingControl& controls = SpiPage::of(c).setting(s);
     if (s.kind == SpiCommand::Popup) {
-        command = SpiCommandTable::commandFor(QLatin1String(s.control),
-                                              c.get<kit::PopupMenu>(s.control).listIndex());
+        command = SpiCommandTable::commandFor(QLatin1String(s.control), controls.popup->listIndex());
     } else {
         // A radio chosen while disabled (a replayed row can do that) takes the choice unrecorded.
-        const auto& radio = c.get<kit::RadioButton>(s.control);
+        const auto& radio = *controls.radio;
         if (radio.enabled() && radio.value())
             command = SpiCommandTable::commandFor(QLatin1String(s.control));
     }
@@ -85,11 +87,11 @@ void SpiSettings::settingChanged(shared::AppContext& c, const Setting& s)
         s.after(c);
 }
 
-bool SpiSettings::dataKeyDown(shared::AppContext& c, const SpiCommand& field, const QString& key)
+bool SpiSettings::dataKeyDown(shared::AppContext& c, int byte, const SpiCommand& field, const QString& key)
 {
     return registers::HexByteField::keyDown(
-        c, QLatin1String(field.control), {QLatin1String(field.command), QString(), SpiCommandTable::group()},
-        key);
+        c, SpiPage::of(c).data.at(std::size_t(byte)).value,
+        {QLatin1String(field.command), QString(), SpiCommandTable::group()}, key);
 }
 
 bool SpiSettings::addressKeyDown(shared::AppContext& c, const QString& key)

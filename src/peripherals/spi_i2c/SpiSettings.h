@@ -36,8 +36,10 @@ public:
     static void bind(kit::HandlerTable& table, shared::AppContext& context);
 
     static void settingChanged(shared::AppContext& context, const Setting& setting);
-    // TextField189-TextField196: one routine, the field and its command from the command table.
-    static bool dataKeyDown(shared::AppContext& context, const SpiCommand& field, const QString& key);
+    // TextField189-TextField196: one routine, data byte `byte`'s field and its command from the
+    // command table.
+    static bool dataKeyDown(shared::AppContext& context, int byte, const SpiCommand& field,
+                            const QString& key);
     // TextField240.
     static bool addressKeyDown(shared::AppContext& context, const QString& key);
 
