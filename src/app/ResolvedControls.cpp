@@ -1,9 +1,12 @@
 #include "app/ResolvedControls.h"
 
+#include "kit/Label.h"
 #include "kit/PushButton.h"
 #include "kit/RadioButton.h"
 #include "firmware/FirmwarePage.h"
+#include "mcu/FunctionDisplay.h"
 #include "mcu/McuPage.h"
+#include "mcu/ResolvedMcuTables.h"
 #include "peripherals/lcd/LcdPage.h"
 #include "peripherals/adc/AdcPage.h"
 #include "peripherals/motor/MotorPage.h"
@@ -40,6 +43,11 @@ void askOwners(shared::AppContext& c)
     asked.clearScan = [](shared::AppContext& ctx, bool on) {
         mcu::McuPage::of(ctx).clearScan.setEnabled(on);
     };
+    // The motor tab's label first, then the SPI / I2C tab's label and controls.
+    asked.slaveFunctions = [](shared::AppContext& ctx, const mcu::FunctionDisplay& display, int count) {
+        peripherals::motor::MotorPage::of(ctx).selectedFunction.setText(display.motorText);
+        peripherals::spi_i2c::SpiPage::of(ctx).showFunctions(display, count);
+    };
 }
 
 } // namespace
@@ -53,6 +61,7 @@ void resolveControls(shared::AppContext& c)
     script::ScriptArea::resolve(c);
     script::play::RouteButtons::resolve(c);
     mcu::McuPage::resolve(c);
+    mcu::ResolvedMcuTables::resolve(c);
     peripherals::pio::PioPage::resolve(c);
     peripherals::spi_i2c::SpiPage::resolve(c);
     peripherals::lcd::LcdPage::resolve(c);
@@ -73,6 +82,7 @@ void releaseControls(shared::AppContext& c)
     c.scriptArea.reset();
     c.routeButtons.reset();
     c.mcuPage.reset();
+    c.mcuTables.reset();
     c.pioPage.reset();
     c.spiPage.reset();
     c.lcdPage.reset();

@@ -1,7 +1,6 @@
 #include "mcu/FunctionDisplay.h"
 
 #include "shared/AppContext.h"
-#include "kit/Label.h"
 
 namespace mcu {
 
@@ -89,10 +88,9 @@ FunctionDisplay FunctionDisplay::ofFunction(int index)
 
 void FunctionDisplay::show(shared::AppContext& c, int controlCount) const
 {
-    c.get<kit::Label>("Label21").setText(motorText);
-    c.get<kit::Label>("Label119").setText(busText);
-    for (size_t i = 0; i < size_t(qBound(0, controlCount, ControlCount)); ++i)
-        c.get<kit::Control>(controls()[i]).setEnabled(enabled[i]);
+    // The labels and controls belong to the tabs above this one, which show it themselves.
+    if (c.asked.slaveFunctions)
+        c.asked.slaveFunctions(c, *this, qBound(0, controlCount, ControlCount));
 }
 
 } // namespace mcu

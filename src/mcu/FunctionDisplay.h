@@ -33,8 +33,8 @@ struct FunctionDisplay
     // Of one function alone (the stand-alone pin-map popups).
     static FunctionDisplay ofFunction(int index);
 
-    // Writes both labels, then the Enabled values of the first `controlCount` controls in the
-    // order of controls().
+    // Has the PWM / Motor and SPI / I2C tabs write both labels, then the Enabled values of the
+    // first `controlCount` controls in the order of controls(); nothing while no tab is asked.
     void show(shared::AppContext& context, int controlCount = ControlCount) const;
 };
 

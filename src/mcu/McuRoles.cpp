@@ -8,6 +8,7 @@
 #include "kit/RadioButton.h"
 #include "script/record/McuCommands.h"
 #include "mcu/McuPage.h"
+#include "mcu/ResolvedMcuTables.h"
 #include "mcu/SlaveTable.h"
 #include "peripherals/adc/AdcCommandTable.h"
 #include "peripherals/adc/AdcPage.h"
@@ -43,12 +44,6 @@ std::vector<RoleEnable> joined(std::initializer_list<std::vector<RoleEnable>> pa
     for (const auto& part : parts)
         out.insert(out.end(), part.begin(), part.end());
     return out;
-}
-
-void setEnabled(shared::AppContext& c, const std::vector<RoleEnable>& list)
-{
-    for (const RoleEnable& e : list)
-        c.get<kit::Control>(e.control).setEnabled(e.enabled);
 }
 
 // Both masters: the port C pin 3 and 2 edit boxes, no motor actions, the port list (first), and
@@ -150,11 +145,13 @@ void McuRoles::choose(shared::AppContext& c, const Role& role)
         script::record::Recorder::record(
             c, {QLatin1String(role.command), QString(), QLatin1String(McuCommands::NoPushGroup)});
     script::record::Recorder::tickMark(c);
+    const ResolvedRole& held = ResolvedMcuTables::of(c).role(role);
     // A box that changes runs its own handler here, after the role row and the tick mark.
     if (chosen)
-        for (const char* box : role.interruptBoxes)
-            c.get<kit::CheckBox>(box).setValue(role.interruptValue);
-    setEnabled(c, role.enables);
+        for (kit::CheckBox* box : held.interruptBoxes)
+            box->setValue(role.interruptValue);
+    for (const ResolvedRole::Enable& e : held.enables)
+        e.control.setEnabled(e.enabled);
     if (role.ownSteps)
         role.ownSteps(c, role);
 }

@@ -11,6 +11,7 @@
 #include "kit/RadioButton.h"
 #include "mcu/FunctionDisplay.h"
 #include "mcu/McuPage.h"
+#include "mcu/ResolvedMcuTables.h"
 #include "script/record/McuCommands.h"
 #include "mcu/SlaveFunctions.h"
 #include "mcu/SlaveTable.h"
@@ -73,22 +74,24 @@ void PinMap::action(shared::AppContext& c)
 void PinMap::apply(shared::AppContext& c, const std::vector<PinMapSet>& sets)
 {
     using P = PinMapSet::Property;
+    const auto& tables = ResolvedMcuTables::of(c);
     for (const PinMapSet& s : sets) {
+        // The property says the kind: a box's value, a popup's row, a group box's caption.
         switch (s.property) {
         case P::Enabled:
-            c.get<kit::Control>(s.control).setEnabled(s.value != 0);
+            tables.control(s).setEnabled(s.value != 0);
             break;
         case P::Value:
-            c.get<kit::CheckBox>(s.control).setValue(s.value != 0);
+            dynamic_cast<kit::CheckBox&>(tables.control(s)).setValue(s.value != 0);
             break;
         case P::ListIndex:
-            c.get<kit::PopupMenu>(s.control).setListIndex(s.value);
+            dynamic_cast<kit::PopupMenu&>(tables.control(s)).setListIndex(s.value);
             break;
         case P::Caption:
-            c.get<kit::GroupBox>(s.control).setCaption(QString::fromUtf8(s.text));
+            dynamic_cast<kit::GroupBox&>(tables.control(s)).setCaption(QString::fromUtf8(s.text));
             break;
         case P::Text:
-            c.get<kit::Label>(s.control).setText(QString::fromUtf8(s.text));
+            dynamic_cast<kit::Label&>(tables.control(s)).setText(QString::fromUtf8(s.text));
             break;
         case P::Mode:
             c.m.AVR_Pin_Map_mode = s.value;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace mcu {
 
@@ -21,9 +22,46 @@ struct PinLock
     int row;
 };
 
+// The PWM / Motor and Analog controls the sets name, in the order of panelControls.
+enum Panel
+{
+    FirstDirection,
+    SecondDirection,
+    Sleep,
+    Enable,
+    MicroStep,
+    MotorChoice,
+    ModeBox,
+    SelectedFunction,
+    MotorExecute,
+    ForcedStop,
+    AnalogExecute,
+    PulseWidthSlider,
+    PulseWidth,
+    Duty,
+    PanelCount
+};
+
+const char* const panelControls[PanelCount] = {
+    "RadioButton1", // "Left"
+    "RadioButton2", // "Right"
+    "CheckBox1",    // "Sleep"
+    "CheckBox2",    // "Enable"
+    "PopupMenu3",   // "Micro Step"
+    "PopupMenu2",   // "Select Motor No."
+    "GroupBox3",    // "Pulse output control", captioned with the mode
+    "Label21",      // in "Selected function"
+    "PushButton5",  // "Execute"
+    "PushButton3",  // "Forced stop"
+    "PushButton6",  // the Analog tab's "Execute"
+    "Slider3",      // OCR1B's
+    "TextField81",  // before "[OCR1B value]"
+    "TextField182", // after "Pulse duty"
+};
+
 struct PanelSet
 {
-    const char* control;
+    Panel control;
     P property;
     int value;
     const char* text = nullptr;
@@ -46,8 +84,7 @@ const char* const portCPins[] = {"PORTC5", "PORTC4", "PORTC3", "PORTC2", "PORTC1
 // SDA and SCL: the bus to the slaves, and the stand-alone board's I2C.
 const char* const busPins[] = {"PORTC5", "PORTC4"};
 
-const char* const motorSettings[] = {"RadioButton1", "RadioButton2", "CheckBox1",
-                                     "CheckBox2",    "PopupMenu3",   "PopupMenu2"};
+const Panel motorSettings[] = {FirstDirection, SecondDirection, Sleep, Enable, MicroStep, MotorChoice};
 
 // In the order they are applied within a pass. The I2C functions claim no block: their pins are
 // the bus pins, taken by the stand-alone choice itself.
@@ -69,20 +106,20 @@ const std::vector<Block>& blocks()
           {"PORTD3", OutX},
           {"PORTD2", OutX}},
          1,
-         {{"GroupBox3", P::Caption, 0, "Rotation mode"},
-          {"Label21", P::Text, 0, "Stepper Motor"},
-          {"PushButton5", P::Enabled, 1},
-          {"PushButton3", P::Enabled, 1}}},
+         {{ModeBox, P::Caption, 0, "Rotation mode"},
+          {SelectedFunction, P::Text, 0, "Stepper Motor"},
+          {MotorExecute, P::Enabled, 1},
+          {ForcedStop, P::Enabled, 1}}},
         {{3, 6},
          {{"PORTB2", OutX}},
          0,
-         {{"GroupBox3", P::Caption, 0, "Pulse output mode"},
-          {"Label21", P::Text, 0, "PWM in AVR"},
-          {"PushButton5", P::Enabled, 1},
-          {"Slider3", P::Enabled, 1},
-          {"TextField81", P::Enabled, 1},
-          {"PushButton3", P::Enabled, 1},
-          {"TextField182", P::Enabled, 1}}},
+         {{ModeBox, P::Caption, 0, "Pulse output mode"},
+          {SelectedFunction, P::Text, 0, "PWM in AVR"},
+          {MotorExecute, P::Enabled, 1},
+          {PulseWidthSlider, P::Enabled, 1},
+          {PulseWidth, P::Enabled, 1},
+          {ForcedStop, P::Enabled, 1},
+          {Duty, P::Enabled, 1}}},
         {{4, 5, 6},
          {{"PORTD7", OutX},
           {"PORTD6", OutX},
@@ -96,10 +133,11 @@ const std::vector<Block>& blocks()
     return table;
 }
 
-// The motor settings, the group box's caption and Label21 are left as the last block set them.
+// The motor settings, the group box's caption and the selected function are left as the last block
+// set them.
 const PanelSet panelFreed[] = {
-    {"Slider3", P::Enabled, 0},     {"TextField81", P::Enabled, 0}, {"PushButton6", P::Enabled, 1},
-    {"PushButton5", P::Enabled, 0}, {"PushButton3", P::Enabled, 0}, {"TextField182", P::Enabled, 0},
+    {PulseWidthSlider, P::Enabled, 0}, {PulseWidth, P::Enabled, 0}, {AnalogExecute, P::Enabled, 1},
+    {MotorExecute, P::Enabled, 0},     {ForcedStop, P::Enabled, 0}, {Duty, P::Enabled, 0},
 };
 
 const peripherals::pio::PinRow& pin(const char* name)
@@ -107,9 +145,35 @@ const peripherals::pio::PinRow& pin(const char* name)
     return *peripherals::pio::PinRowTable::find(QLatin1String(name));
 }
 
+// The places of controls(): two per pin, one per analog channel, then the panel's.
+int editBoxSlot(const peripherals::pio::PinRow& p)
+{
+    return 2 * int(&p - peripherals::pio::PinRowTable::rows().data());
+}
+
+int channelSlot(int row)
+{
+    return 2 * peripherals::pio::PinRowTable::Count + row;
+}
+
+int panelSlot(Panel control)
+{
+    return channelSlot(int(peripherals::adc::AdcCommandTable::channels().size())) + control;
+}
+
+void add(std::vector<PinMapSet>& out, Panel control, int value)
+{
+    out.push_back({panelControls[control], P::Enabled, value, nullptr, panelSlot(control)});
+}
+
 void add(std::vector<PinMapSet>& out, const PanelSet& s)
 {
-    out.push_back({s.control, s.property, s.value, s.text});
+    out.push_back({panelControls[s.control], s.property, s.value, s.text, panelSlot(s.control)});
+}
+
+void setEditBox(std::vector<PinMapSet>& out, const peripherals::pio::PinRow& p, P property, int value)
+{
+    out.push_back({p.editBox, property, value, nullptr, editBoxSlot(p)});
 }
 
 // The box is cleared after it is enabled (freeing) or disabled (locking): a checked box records
@@ -117,10 +181,11 @@ void add(std::vector<PinMapSet>& out, const PanelSet& s)
 void setPin(std::vector<PinMapSet>& out, const char* name, bool boxEnabled, int row)
 {
     const auto& p = pin(name);
-    out.push_back({p.editBox, P::Enabled, boxEnabled ? 1 : 0});
-    out.push_back({p.editBox, P::Value, 0});
-    out.push_back({p.directionPopup, P::Enabled, 0});
-    out.push_back({p.directionPopup, P::ListIndex, row});
+    const int direction = editBoxSlot(p) + 1;
+    setEditBox(out, p, P::Enabled, boxEnabled ? 1 : 0);
+    setEditBox(out, p, P::Value, 0);
+    out.push_back({p.directionPopup, P::Enabled, 0, nullptr, direction});
+    out.push_back({p.directionPopup, P::ListIndex, row, nullptr, direction});
 }
 
 } // namespace
@@ -155,9 +220,9 @@ std::vector<PinMapSet> PinMapPlan::plan(Role role, const std::vector<int>& passe
     for (const char* name : freedPins)
         setPin(out, name, true, InPUp);
     for (const char* name : portCPins)
-        out.push_back({pin(name).editBox, P::Enabled, 1});
+        setEditBox(out, pin(name), P::Enabled, 1);
     for (const char* name : busPins)
-        out.push_back({pin(name).editBox, P::Enabled, role == Role::Slave ? 0 : 1});
+        setEditBox(out, pin(name), P::Enabled, role == Role::Slave ? 0 : 1);
     for (const PanelSet& s : panelFreed)
         add(out, s);
 
@@ -171,13 +236,13 @@ std::vector<PinMapSet> PinMapPlan::plan(Role role, const std::vector<int>& passe
             for (const PinLock& lock : block.pins)
                 setPin(out, lock.pin, false, lock.row);
             if (block.motorSettings >= 0)
-                for (const char* control : motorSettings)
-                    out.push_back({control, P::Enabled, block.motorSettings});
+                for (const Panel control : motorSettings)
+                    add(out, control, block.motorSettings);
             for (const PanelSet& s : block.then)
                 add(out, s);
         }
         if (analogBox)
-            out.push_back({analogBox, P::Enabled, 0});
+            out.push_back({analogBox, P::Enabled, 0, nullptr, channelSlot(analogRow)});
     }
     return out;
 }
@@ -186,10 +251,26 @@ std::vector<PinMapSet> PinMapPlan::busPinsTaken()
 {
     std::vector<PinMapSet> out;
     for (const char* name : busPins)
-        out.push_back({pin(name).editBox, P::Enabled, 0});
+        setEditBox(out, pin(name), P::Enabled, 0);
     for (const char* name : busPins)
-        out.push_back({pin(name).editBox, P::Value, 0});
+        setEditBox(out, pin(name), P::Value, 0);
     return out;
+}
+
+const std::vector<const char*>& PinMapPlan::controls()
+{
+    static const std::vector<const char*> names = [] {
+        std::vector<const char*> out;
+        for (const peripherals::pio::PinRow& p : peripherals::pio::PinRowTable::rows()) {
+            out.push_back(p.editBox);
+            out.push_back(p.directionPopup);
+        }
+        for (const peripherals::adc::AdcChannel& ch : peripherals::adc::AdcCommandTable::channels())
+            out.push_back(ch.box);
+        out.insert(out.end(), std::begin(panelControls), std::end(panelControls));
+        return out;
+    }();
+    return names;
 }
 
 QString PinMapPlan::request(const QString& packetDigit, int index)

@@ -26,7 +26,10 @@ struct PinMapSet
     Property property;
     int value = 0;
     const char* text = nullptr;
+    // The control's place in PinMapPlan::controls(), where it is held once resolved; -1 for Mode.
+    int slot = -1;
 
+    // The same step: the slot follows from the control.
     bool operator==(const PinMapSet& other) const;
 };
 
@@ -67,6 +70,11 @@ public:
     // The I2C choice of the stand-alone board takes its bus pins away from the port I/O tab:
     // both edit boxes disabled, then unchecked (disabled first, so their handlers record nothing).
     static std::vector<PinMapSet> busPinsTaken();
+
+    // Every control a set can name, at the place its slot gives: each pin's edit box and direction
+    // popup in PinRowTable's order, each analog channel's box in channel order (nullptr for one
+    // that locks none), then the PWM / Motor and Analog controls.
+    static const std::vector<const char*>& controls();
 
     // The pin-function request: a read of two bytes, the identify register and the function index.
     static QString request(const QString& packetDigit, int index);

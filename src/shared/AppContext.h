@@ -32,7 +32,8 @@ class Window2;
 } // namespace peripherals::motor
 namespace mcu {
 struct McuPage;
-}
+struct ResolvedMcuTables;
+} // namespace mcu
 namespace peripherals::adc {
 struct AdcPage;
 }
@@ -113,6 +114,8 @@ struct AppContext
     std::shared_ptr<const script::replay::ResolvedReplayTables> replayTables;
     // The controls of the "MCU" tab (mcu::McuPage::of).
     std::shared_ptr<const mcu::McuPage> mcuPage;
+    // The MCU handlers' fixed tables with their controls (mcu::ResolvedMcuTables::of).
+    std::shared_ptr<const mcu::ResolvedMcuTables> mcuTables;
     // The controls of the "PIO" tab (peripherals::pio::PioPage::of).
     std::shared_ptr<const peripherals::pio::PioPage> pioPage;
     // The controls of the "SPI / I2C" tab (peripherals::spi_i2c::SpiPage::of).

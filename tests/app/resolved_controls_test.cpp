@@ -23,7 +23,11 @@
 #include "script/ScriptArea.h"
 #include "script/play/DispatchTable.h"
 #include "script/play/RouteButtons.h"
+#include "mcu/FunctionDisplay.h"
 #include "mcu/McuPage.h"
+#include "mcu/McuRoles.h"
+#include "mcu/PinMapPlan.h"
+#include "mcu/ResolvedMcuTables.h"
 #include "peripherals/lcd/LcdPage.h"
 #include "peripherals/adc/AdcCommandTable.h"
 #include "peripherals/adc/AdcPage.h"
@@ -132,6 +136,12 @@ TEST(ResolvedControls, TheWholeWindowResolvesEveryPart)
         EXPECT_EQ(controls.popup, popup ? &rig.get<kit::PopupMenu>(s.control) : nullptr) << s.control;
         EXPECT_EQ(controls.radio, popup ? nullptr : &rig.get<kit::RadioButton>(s.control)) << s.control;
     }
+    // The controls the slaves' bus allows, in the order the MCU tab's display gives their values.
+    const auto functionControls = spi.functionControls();
+    for (std::size_t i = 0; i < functionControls.size(); ++i)
+        EXPECT_EQ(functionControls[i],
+                  &rig.form().control(QLatin1String(mcu::FunctionDisplay::controls()[i])))
+            << mcu::FunctionDisplay::controls()[i];
 
     const auto& lcd = peripherals::lcd::LcdPage::of(rig.context());
     EXPECT_EQ(&lcd.editMode, &rig.get<kit::PopupMenu>("PopupMenu62"));
@@ -163,6 +173,7 @@ TEST(ResolvedControls, TheWholeWindowResolvesEveryPart)
     EXPECT_EQ(&motor.secondDirection, &rig.get<kit::RadioButton>("RadioButton2"));
     EXPECT_EQ(&motor.duty, &rig.get<kit::TextField>("TextField182"));
     EXPECT_EQ(&motor.setOrigin, &rig.get<kit::PushButton>("PushButton47"));
+    EXPECT_EQ(&motor.selectedFunction, &rig.get<kit::Label>("Label21"));
     // The rows of the page's command tables reach the controls the tables name.
     for (const auto* popup :
          {&MotorCommands::motorChoice(), &MotorCommands::microStep(), &MotorCommands::divider()})
@@ -240,6 +251,7 @@ TEST(ResolvedControls, AMissingDesignNameFailsAtOnceWithItsName)
         {"PopupMenu40", [](const kit::Form& f) { firmware::FirmwarePage page(f); }},
         {"TabPanel1", [](const kit::Form& f) { shared::WindowTabs tabs(f); }},
         {"CheckBox7", [](const kit::Form& f) { script::replay::ResolvedReplayTables tables(f); }},
+        {"CheckBox118", [](const kit::Form& f) { mcu::ResolvedMcuTables tables(f); }},
     };
     testsupport::FakeServices fakes;
     QWidget canvas;
@@ -278,10 +290,73 @@ TEST(ResolvedControls, WhatThePartsBelowAskReachesTheOwnersControls)
             EXPECT_EQ(rig.get<kit::PushButton>(name).enabled(), on) << name;
         }
 
+    // The slaves' functions: both labels, and only the first `count` controls set.
+    const auto& names = mcu::FunctionDisplay::controls();
+    mcu::FunctionDisplay display;
+    display.motorText = QStringLiteral("Motor");
+    display.busText = QStringLiteral("「I2C」 function");
+    for (const bool on : {true, false}) {
+        for (const char* name : names)
+            rig.form().control(QLatin1String(name)).setEnabled(!on);
+        display.enabled.fill(on);
+        display.show(c, 4);
+        EXPECT_EQ(rig.get<kit::Label>("Label21").text(), display.motorText);
+        EXPECT_EQ(rig.get<kit::Label>("Label119").text(), display.busText);
+        for (std::size_t i = 0; i < names.size(); ++i)
+            EXPECT_EQ(rig.form().control(QLatin1String(names[i])).enabled(), i < 4 ? on : !on) << names[i];
+    }
+
     app::releaseControls(c);
     EXPECT_FALSE(c.asked.isSlave(c));
     EXPECT_FALSE(c.asked.portExecute);
+    display.motorText = QStringLiteral("PWM");
+    display.show(c);
+    EXPECT_EQ(rig.get<kit::Label>("Label21").text(), QStringLiteral("Motor")) << "no tab is asked";
     app::resolveControls(c);
+}
+
+// The MCU handlers' fixed tables hold the controls their rows name: each role's boxes and Enabled
+// states, and every control a step of the pin map can set, at the place its step points to.
+TEST(ResolvedControls, TheMcuTablesHoldTheControlsTheirRowsName)
+{
+    testsupport::AppRig rig;
+    rig.open();
+    const auto& tables = mcu::ResolvedMcuTables::of(rig.context());
+    for (const mcu::Role& role : mcu::McuRoles::roles()) {
+        const mcu::ResolvedRole& held = tables.role(role);
+        ASSERT_EQ(held.interruptBoxes.size(), role.interruptBoxes.size()) << role.radio;
+        for (std::size_t i = 0; i < held.interruptBoxes.size(); ++i)
+            EXPECT_EQ(held.interruptBoxes[i], &rig.get<kit::CheckBox>(role.interruptBoxes[i])) << role.radio;
+        ASSERT_EQ(held.enables.size(), role.enables.size()) << role.radio;
+        for (std::size_t i = 0; i < held.enables.size(); ++i) {
+            EXPECT_EQ(&held.enables[i].control, &rig.form().control(QLatin1String(role.enables[i].control)))
+                << role.radio << " " << role.enables[i].control;
+            EXPECT_EQ(held.enables[i].enabled, role.enables[i].enabled) << role.enables[i].control;
+        }
+    }
+
+    using mcu::PinMapPlan;
+    const auto& names = PinMapPlan::controls();
+    ASSERT_EQ(tables.pinMap.size(), names.size());
+    for (std::size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(tables.pinMap[i], names[i] ? &rig.form().control(QLatin1String(names[i])) : nullptr) << i;
+    // Every step of every push, in every role and with every analog channel, reaches its control.
+    std::vector<mcu::PinMapSet> steps = PinMapPlan::busPinsTaken();
+    for (const auto role : {PinMapPlan::Role::None, PinMapPlan::Role::Master, PinMapPlan::Role::StandAlone,
+                            PinMapPlan::Role::Slave})
+        for (int analogRow = 0; analogRow < peripherals::adc::AdcCommandTable::channels().size();
+             ++analogRow) {
+            const auto push = PinMapPlan::plan(role, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, analogRow);
+            steps.insert(steps.end(), push.begin(), push.end());
+        }
+    for (const mcu::PinMapSet& step : steps) {
+        if (step.property == mcu::PinMapSet::Mode) {
+            EXPECT_EQ(step.slot, -1);
+            continue;
+        }
+        ASSERT_TRUE(step.slot >= 0 && std::size_t(step.slot) < names.size()) << step.control;
+        EXPECT_EQ(&tables.control(step), &rig.form().control(QLatin1String(step.control))) << step.control;
+    }
 }
 
 } // namespace

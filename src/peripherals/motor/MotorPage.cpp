@@ -47,6 +47,7 @@ MotorPage::MotorPage(const kit::Form& f)
       pulseWidthSlider(resolvedControl<kit::Slider>(f, "Slider3")),
       cycleTime(resolvedControl<kit::Label>(f, "Label24")),
       pulseTime(resolvedControl<kit::Label>(f, "Label78")),
+      selectedFunction(resolvedControl<kit::Label>(f, "Label21")),
       duty(resolvedControl<kit::TextField>(f, "TextField182")),
       originDistance(resolvedControl<kit::TextField>(f, "TextField188")),
       setOrigin(resolvedControl<kit::PushButton>(f, "PushButton47"))

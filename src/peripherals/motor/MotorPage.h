@@ -26,8 +26,8 @@ struct SwitchCommands;
 
 // The controls of the "PWM / Motor" tab that its handlers read and set: Execute and Forced stop,
 // the choice popups, the driver boxes and radios, the three decimal fields with the two compare
-// sliders, the read-outs and the distance-from-origin entry the mechanical settings window
-// enables. Resolved once when the window has been built.
+// sliders, the read-outs, the selected function and the distance-from-origin entry the mechanical
+// settings window enables. Resolved once when the window has been built.
 struct MotorPage
 {
     kit::PushButton& execute;          // PushButton5 "Execute"
@@ -50,6 +50,7 @@ struct MotorPage
     kit::Slider& pulseWidthSlider;  // Slider3, OCR1B's
     kit::Label& cycleTime;          // Label24 "Cycle time = xxxx[mS]"
     kit::Label& pulseTime;          // Label78 "Pulse width = xxxx[mS]"
+    kit::Label& selectedFunction;   // Label21 in "Selected function", the chosen slaves' motor or PWM
     kit::TextField& duty;           // TextField182, after "Pulse duty"
     kit::TextField& originDistance; // TextField188, in "Distance from origin"
     kit::PushButton& setOrigin;     // PushButton47 "Set origin"

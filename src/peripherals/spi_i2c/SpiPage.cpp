@@ -43,6 +43,7 @@ SpiPage::SpiPage(const kit::Form& f)
       startRegister(resolvedControl<kit::PopupMenu>(f, "PopupMenu10")),
       count(resolvedControl<kit::PopupMenu>(f, "PopupMenu11")),
       msbFirst(resolvedControl<kit::RadioButton>(f, "RadioButton16")),
+      lsbFirst(resolvedControl<kit::RadioButton>(f, "RadioButton17")),
       polarityRise(resolvedControl<kit::RadioButton>(f, "RadioButton18")),
       polarityFall(resolvedControl<kit::RadioButton>(f, "RadioButton19")),
       phaseLatch(resolvedControl<kit::RadioButton>(f, "RadioButton20")),
@@ -59,6 +60,20 @@ SpiPage::SpiPage(const kit::Form& f)
 const SpiPage::SettingControl& SpiPage::setting(const SpiSettings::Setting& row) const
 {
     return settings.at(std::size_t(&row - SpiSettings::settings().data()));
+}
+
+std::array<kit::Control*, mcu::FunctionDisplay::ControlCount> SpiPage::functionControls() const
+{
+    return {&slaveAddress, &operation,    &execute,    &msbFirst,  &lsbFirst,
+            &polarityRise, &polarityFall, &phaseLatch, &phaseSetup};
+}
+
+void SpiPage::showFunctions(const mcu::FunctionDisplay& display, int count) const
+{
+    busFunction.setText(display.busText);
+    const auto controls = functionControls();
+    for (std::size_t i = 0; i < std::size_t(count); ++i)
+        controls[i]->setEnabled(display.enabled[i]);
 }
 
 void SpiPage::resolve(shared::AppContext& c)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mcu/FunctionDisplay.h"
 #include "peripherals/spi_i2c/SpiDataFields.h"
 #include "peripherals/spi_i2c/SpiSettings.h"
 
@@ -8,6 +9,7 @@
 #include <vector>
 
 namespace kit {
+class Control;
 class Form;
 class Label;
 class PopupMenu;
@@ -44,6 +46,7 @@ struct SpiPage
     kit::PopupMenu& startRegister;                   // PopupMenu10
     kit::PopupMenu& count;                           // PopupMenu11
     kit::RadioButton& msbFirst;                      // RadioButton16 "MSB first"
+    kit::RadioButton& lsbFirst;                      // RadioButton17 "LSB first"
     kit::RadioButton& polarityRise;                  // RadioButton18
     kit::RadioButton& polarityFall;                  // RadioButton19
     kit::RadioButton& phaseLatch;                    // RadioButton20
@@ -60,6 +63,10 @@ struct SpiPage
 
     // The controls of a row of the settings table itself.
     const SettingControl& setting(const SpiSettings::Setting& row) const;
+    // The controls the selected slaves' bus allows, in mcu::FunctionDisplay::controls() order.
+    std::array<kit::Control*, mcu::FunctionDisplay::ControlCount> functionControls() const;
+    // The bus label, then the Enabled values of the first `count` of functionControls().
+    void showFunctions(const mcu::FunctionDisplay& display, int count) const;
 
     // Resolves the page of the context's form and keeps it with the context.
     static void resolve(shared::AppContext& context);

@@ -1,0 +1,56 @@
+#include "mcu/ResolvedMcuTables.h"
+
+#include "kit/Form.h"
+#include "mcu/McuRoles.h"
+#include "mcu/PinMapPlan.h"
+#include "shared/AppContext.h"
+#include "shared/ResolvedControl.h"
+
+namespace mcu {
+
+namespace {
+
+std::vector<ResolvedRole> resolvedRoles(const kit::Form& f)
+{
+    std::vector<ResolvedRole> out;
+    for (const Role& role : McuRoles::roles())
+        out.emplace_back(f, role);
+    return out;
+}
+
+std::vector<kit::Control*> pinMapControls(const kit::Form& f)
+{
+    std::vector<kit::Control*> out;
+    for (const char* name : PinMapPlan::controls())
+        out.push_back(name ? &shared::resolvedControl<kit::Control>(f, name) : nullptr);
+    return out;
+}
+
+} // namespace
+
+ResolvedMcuTables::ResolvedMcuTables(const kit::Form& f) : roles(resolvedRoles(f)), pinMap(pinMapControls(f))
+{
+}
+
+// Every row handed about is the table's own, so its place in the table is its index.
+const ResolvedRole& ResolvedMcuTables::role(const Role& row) const
+{
+    return roles.at(std::size_t(&row - McuRoles::roles().data()));
+}
+
+kit::Control& ResolvedMcuTables::control(const PinMapSet& set) const
+{
+    return *pinMap.at(std::size_t(set.slot));
+}
+
+void ResolvedMcuTables::resolve(shared::AppContext& c)
+{
+    c.mcuTables = std::make_shared<const ResolvedMcuTables>(*c.form);
+}
+
+const ResolvedMcuTables& ResolvedMcuTables::of(const shared::AppContext& c)
+{
+    return *c.mcuTables;
+}
+
+} // namespace mcu

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "mcu/ResolvedRole.h"
+
+#include <memory>
+#include <vector>
+
+namespace kit {
+class Control;
+class Form;
+} // namespace kit
+namespace shared {
+struct AppContext;
+}
+
+namespace mcu {
+
+struct PinMapSet;
+struct Role;
+
+// The fixed tables of the MCU handlers with their controls, many of them on the tabs above the
+// MCU tab, resolved once when the window has been built: a misspelt design name in any table fails
+// then, naming it, rather than when a role is chosen or the pin map pushed.
+struct ResolvedMcuTables
+{
+    std::vector<ResolvedRole> roles;   // in the order of McuRoles::roles()
+    std::vector<kit::Control*> pinMap; // in the order of PinMapPlan::controls(); nullptr where none
+
+    explicit ResolvedMcuTables(const kit::Form& form);
+
+    // The controls of a row or a step of the tables themselves.
+    const ResolvedRole& role(const Role& row) const;
+    kit::Control& control(const PinMapSet& set) const;
+
+    // Resolves the tables in the context's form and keeps them with the context.
+    static void resolve(shared::AppContext& context);
+    static const ResolvedMcuTables& of(const shared::AppContext& context);
+};
+
+} // namespace mcu
