@@ -69,7 +69,8 @@ namespace shared {
 struct WindowTabs;
 
 // What every handler reaches: the window's controls, the outside world and the shared state.
-// Handlers are bound before the window exists, so they look the form up when they run.
+// Handlers are bound before the window exists; right after it is built, each part resolves the
+// controls it holds, and keeps them here until the window goes.
 struct AppContext
 {
     platform::Services services;
@@ -136,9 +137,6 @@ struct AppContext
     LineBusy lineBusy;
     // What the parts below ask of the controls of tabs above them.
     AskedControls asked;
-
-    template <class T> T& get(const char* name) const { return form->get<T>(name); }
-    template <class T> T& get(const QString& name) const { return form->get<T>(name); }
 };
 
 } // namespace shared
