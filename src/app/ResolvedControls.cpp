@@ -1,8 +1,10 @@
 #include "app/ResolvedControls.h"
 
 #include "kit/Label.h"
+#include "kit/Listbox.h"
 #include "kit/PushButton.h"
 #include "kit/RadioButton.h"
+#include "kit/Timer.h"
 #include "firmware/FirmwarePage.h"
 #include "mcu/FunctionDisplay.h"
 #include "mcu/McuPage.h"
@@ -42,6 +44,15 @@ void askOwners(shared::AppContext& c)
     };
     asked.clearScan = [](shared::AppContext& ctx, bool on) {
         mcu::McuPage::of(ctx).clearScan.setEnabled(on);
+    };
+    asked.stopPlayStep = [](shared::AppContext& ctx) { script::ScriptArea::of(ctx).stepTimer.stop(); };
+    asked.reloadBinaryList = [](shared::AppContext& ctx) {
+        const auto& area = script::ScriptArea::of(ctx);
+        area.loadBinaryList.push();
+        area.binaryList.setListIndex(0);
+    };
+    asked.requestClosed = [](shared::AppContext& ctx, const QString& request) {
+        script::ScriptArea::of(ctx).addConvertedCode(request);
     };
     // The motor tab's label first, then the SPI / I2C tab's label and controls.
     asked.slaveFunctions = [](shared::AppContext& ctx, const mcu::FunctionDisplay& display, int count) {

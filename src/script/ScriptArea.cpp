@@ -49,6 +49,12 @@ ScriptArea::ScriptArea(const kit::Form& f)
 {
 }
 
+void ScriptArea::addConvertedCode(const QString& request) const
+{
+    if (convertBinary.value())
+        convertedCodes.addRow({QString::number(convertedCodes.listCount() + 1), request});
+}
+
 void ScriptArea::resolve(shared::AppContext& c)
 {
     c.scriptArea = std::make_shared<const ScriptArea>(*c.form);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <array>
 #include <memory>
 
@@ -68,6 +70,9 @@ struct ScriptArea
 
     // A design name missing from the form fails here, with its name.
     explicit ScriptArea(const kit::Form& form);
+
+    // With "Conv.Bin." ticked, a closed request's text joins the converted codes, numbered on.
+    void addConvertedCode(const QString& request) const;
 
     // Resolves the area of the context's form and keeps it with the context.
     static void resolve(shared::AppContext& context);

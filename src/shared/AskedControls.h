@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
 namespace mcu {
@@ -10,14 +12,16 @@ namespace shared {
 
 struct AppContext;
 
-// What the transport and the tabs low in the program ask of controls that tabs above them own:
-// the MCU tab's role choice, the Execute buttons a request locks, and the function read-outs of
-// the SPI / I2C and PWM / Motor tabs. Each owner holds its controls; the program wires these in
-// when the window's controls are resolved. Left unset, no role is chosen and nothing is set.
+// What the transport and the tabs low in the program ask of controls that parts above them own:
+// the MCU tab's role choice, the Execute buttons a request locks, the function read-outs of the
+// SPI / I2C and PWM / Motor tabs, and the script area's step timer and Binary page. Each owner
+// holds its controls; the program wires these in when the window's controls are resolved. Left
+// unset, no role is chosen and nothing is done.
 struct AskedControls
 {
     using Check = std::function<bool(const AppContext&)>;
     using Enable = std::function<void(AppContext&, bool)>;
+    using Step = std::function<void(AppContext&)>;
 
     // "Raspberry Pi (Master)" and "Slave MCU ( AVR )" are chosen.
     Check raspiMaster;
@@ -30,6 +34,12 @@ struct AskedControls
     // The selected slave's functions shown on the tabs that drive them, and the first `count` of
     // their controls enabled as the functions allow.
     std::function<void(AppContext&, const mcu::FunctionDisplay&, int count)> slaveFunctions;
+    // The play's step timer stopped: after a Connect or a CLR log no step of a play is timed.
+    Step stopPlayStep;
+    // The Binary page's list loaded afresh with its first row chosen, as a Connect begins.
+    Step reloadBinaryList;
+    // A request closed: with "Conv.Bin." ticked, its text joins the converted binary codes.
+    std::function<void(AppContext&, const QString& request)> requestClosed;
 
     bool isRaspiMaster(const AppContext& c) const { return raspiMaster && raspiMaster(c); }
     bool isSlave(const AppContext& c) const { return slave && slave(c); }

@@ -1,10 +1,8 @@
 #include "transport/PortConnect.h"
 
-#include "script/ScriptArea.h"
 #include "shared/AppContext.h"
 #include "shared/HandlerBinding.h"
 #include "kit/Label.h"
-#include "kit/Listbox.h"
 #include "kit/PopupMenu.h"
 #include "kit/PushButton.h"
 #include "kit/SerialPort.h"
@@ -71,9 +69,7 @@ void PortConnect::connect(shared::AppContext& c)
     if (c.lineBusy.refused(c))
         return;
 
-    const auto& scriptArea = script::ScriptArea::of(c);
-    scriptArea.loadBinaryList.push();
-    scriptArea.binaryList.setListIndex(0);
+    shared::ReplyConsumers::hand(c.asked.reloadBinaryList, c);
 
     const int index = popup.listIndex();
     if (index == -1)
@@ -96,7 +92,7 @@ void PortConnect::connect(shared::AppContext& c)
     // The MCU tab takes it from here: the slave lines, the scan buttons, its role choice locked.
     shared::ReplyConsumers::hand(c.replies.portOpened, c, index);
 
-    scriptArea.stepTimer.stop();
+    shared::ReplyConsumers::hand(c.asked.stopPlayStep, c);
     // Only the first Connect of a run probes the version. Arming the timer again later would make
     // its firing a false time-out (and a resend) of a request that has long been answered.
     if (m.timer_action_state == 0) {

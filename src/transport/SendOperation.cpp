@@ -1,6 +1,5 @@
 #include "transport/SendOperation.h"
 
-#include "script/ScriptArea.h"
 #include "shared/AppContext.h"
 #include "shared/HandlerBinding.h"
 #include "kit/Label.h"
@@ -175,7 +174,7 @@ void SendOperation::clearLog(shared::AppContext& c)
     status.setText(TransportTexts::waitForTransaction());
     PacketArea::of(c).retryCount.setText(QStringLiteral("0"));
     PacketArea::of(c).transactionTimer.stop();
-    script::ScriptArea::of(c).stepTimer.stop();
+    shared::ReplyConsumers::hand(c.asked.stopPlayStep, c);
     m.Executing_Command = 0;
     // An abandoned register read must not deliver into the register fields later.
     if (m.IREG_READ_flag == 1)

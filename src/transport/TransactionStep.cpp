@@ -1,10 +1,7 @@
 #include "transport/TransactionStep.h"
 
-#include "script/ScriptArea.h"
 #include "shared/AppContext.h"
-#include "kit/CheckBox.h"
 #include "kit/Label.h"
-#include "kit/Listbox.h"
 #include "kit/PushButton.h"
 #include "kit/TextField.h"
 #include "kit/Timer.h"
@@ -172,13 +169,9 @@ void TransactionStep::finalFailure(shared::AppContext& c, ReceiveEvent& event, R
 
 void TransactionStep::addConvertedCode(shared::AppContext& c)
 {
-    // One row per request: added when the receiver closes the transaction, so neither the chunks
-    // of its reply nor its resends repeat it in a saved binary script.
-    const auto& scriptArea = script::ScriptArea::of(c);
-    if (!scriptArea.convertBinary.value())
-        return;
-    auto& list = scriptArea.convertedCodes;
-    list.addRow({QString::number(list.listCount() + 1), PacketArea::of(c).tx.text()});
+    // Handed when the receiver closes the transaction, so neither the chunks of its reply nor its
+    // resends repeat the request in a saved binary script.
+    shared::ReplyConsumers::hand(c.asked.requestClosed, c, PacketArea::of(c).tx.text());
 }
 
 void TransactionStep::showVersion(shared::AppContext& c)

@@ -39,6 +39,7 @@
 #include "panel_replay/ResolvedReplayTables.h"
 #include "peripherals/pio/PioPage.h"
 #include "peripherals/spi_i2c/SpiPage.h"
+#include "shared/ReplyConsumers.h"
 #include "shared/WindowTabs.h"
 #include "support/AppRig.h"
 #include "transport/PacketArea.h"
@@ -305,6 +306,22 @@ TEST(ResolvedControls, WhatThePartsBelowAskReachesTheOwnersControls)
         for (std::size_t i = 0; i < names.size(); ++i)
             EXPECT_EQ(rig.form().control(QLatin1String(names[i])).enabled(), i < 4 ? on : !on) << names[i];
     }
+
+    // The script area: a closed request joins the converted codes only while "Conv.Bin." is
+    // ticked, numbered on; a Connect or a CLR log stops the play's step timer.
+    auto& codes = rig.get<kit::Listbox>("Listbox7");
+    const int before = codes.listCount();
+    shared::ReplyConsumers::hand(c.asked.requestClosed, c, QStringLiteral("30F005A5"));
+    EXPECT_EQ(codes.listCount(), before);
+    rig.get<kit::CheckBox>("CheckBox107").setValue(true);
+    shared::ReplyConsumers::hand(c.asked.requestClosed, c, QStringLiteral("30F005A5"));
+    ASSERT_EQ(codes.listCount(), before + 1);
+    EXPECT_EQ(codes.cell(before, 0), QString::number(before + 1));
+    EXPECT_EQ(codes.cell(before, 1), QStringLiteral("30F005A5"));
+    auto& stepTimer = rig.get<kit::Timer>("Timer2");
+    stepTimer.start();
+    shared::ReplyConsumers::hand(c.asked.stopPlayStep, c);
+    EXPECT_FALSE(stepTimer.isRunning());
 
     app::releaseControls(c);
     EXPECT_FALSE(c.asked.isSlave(c));
