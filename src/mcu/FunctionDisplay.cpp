@@ -89,8 +89,7 @@ FunctionDisplay FunctionDisplay::ofFunction(int index)
 void FunctionDisplay::show(shared::AppContext& c, int controlCount) const
 {
     // The labels and controls belong to the tabs above this one, which show it themselves.
-    if (c.asked.slaveFunctions)
-        c.asked.slaveFunctions(c, *this, qBound(0, controlCount, ControlCount));
+    shared::ReplyConsumers::hand(c.asked.slaveFunctions, c, *this, qBound(0, controlCount, ControlCount));
 }
 
 } // namespace mcu

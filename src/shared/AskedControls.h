@@ -16,7 +16,7 @@ struct AppContext;
 // the MCU tab's role choice, the Execute buttons a request locks, the function read-outs of the
 // SPI / I2C and PWM / Motor tabs, and the script area's step timer and Binary page. Each owner
 // holds its controls; the program wires these in when the window's controls are resolved. Left
-// unset, no role is chosen and nothing is done.
+// unset, no role is chosen and nothing is done (ReplyConsumers::hand skips what is unset).
 struct AskedControls
 {
     using Check = std::function<bool(const AppContext&)>;
@@ -43,11 +43,6 @@ struct AskedControls
 
     bool isRaspiMaster(const AppContext& c) const { return raspiMaster && raspiMaster(c); }
     bool isSlave(const AppContext& c) const { return slave && slave(c); }
-    static void set(const Enable& enable, AppContext& c, bool on)
-    {
-        if (enable)
-            enable(c, on);
-    }
 };
 
 } // namespace shared

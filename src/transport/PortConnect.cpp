@@ -103,7 +103,7 @@ void PortConnect::connect(shared::AppContext& c)
     }
     PacketArea::of(c).status.setText(TransportTexts::waitForTransaction());
     PacketArea::of(c).send.setEnabled(true);
-    shared::AskedControls::set(c.asked.portExecute, c, true);
+    shared::ReplyConsumers::hand(c.asked.portExecute, c, true);
 }
 
 } // namespace transport

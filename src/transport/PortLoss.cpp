@@ -33,7 +33,7 @@ void PortLoss::lost(shared::AppContext& c)
     // As before the first Connect: nothing can be sent until a port is chosen again, and choosing
     // the same row again is a change that connects.
     PacketArea::of(c).send.setEnabled(false);
-    shared::AskedControls::set(c.asked.portExecute, c, false);
+    shared::ReplyConsumers::hand(c.asked.portExecute, c, false);
     ports.setListIndex(-1, kit::Fire::Never);
 
     auto& status = PacketArea::of(c).status;
@@ -53,13 +53,13 @@ void PortLoss::abandonTransaction(shared::AppContext& c)
     ReplyJudge::clearAccumulator(m);
     m.data_count = 0;
     if (m.IREG_READ_flag == 1)
-        shared::AskedControls::set(c.asked.registerExecute, c, true);
+        shared::ReplyConsumers::hand(c.asked.registerExecute, c, true);
     m.IREG_READ_flag = 0;
     // A slave scan cannot take its next step; CLR Scan lets the user start it over once connected.
     if (m.SLAVE_SCAN_MODE == 1) {
         m.SLAVE_SCAN_MODE = 0;
         m.DETECT_ACK = 0;
-        shared::AskedControls::set(c.asked.clearScan, c, true);
+        shared::ReplyConsumers::hand(c.asked.clearScan, c, true);
     }
 }
 

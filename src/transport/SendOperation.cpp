@@ -179,7 +179,7 @@ void SendOperation::clearLog(shared::AppContext& c)
     // An abandoned register read must not deliver into the register fields later.
     if (m.IREG_READ_flag == 1)
         m.IREG_READ_flag = 0;
-    shared::AskedControls::set(c.asked.registerExecute, c, true);
+    shared::ReplyConsumers::hand(c.asked.registerExecute, c, true);
 }
 
 } // namespace transport

@@ -71,7 +71,7 @@ void TransactionStep::writeAcknowledged(shared::AppContext& c, ReceiveEvent& eve
 {
     succeed(c, event, ReplyTexts::WriteSuccessColor, ReplyTexts::writeSuccess());
     PacketArea::of(c).send.setEnabled(true);
-    shared::AskedControls::set(c.asked.portExecute, c, true);
+    shared::ReplyConsumers::hand(c.asked.portExecute, c, true);
     endRegisterAccess(c);
     if (event.scanTransaction)
         shared::ReplyConsumers::hand(c.replies.scanWriteAnswered, c);
@@ -94,7 +94,7 @@ void TransactionStep::readComplete(shared::AppContext& c, ReceiveEvent& event)
         shared::ReplyConsumers::hand(c.replies.registerRead, c, reply.bytes);
     showVersion(c);
     PacketArea::of(c).send.setEnabled(true);
-    shared::AskedControls::set(c.asked.portExecute, c, true);
+    shared::ReplyConsumers::hand(c.asked.portExecute, c, true);
     if (m.SLAVE_SCAN_MODE == 1 && m.SLAVE_VER_READ_MODE == 1)
         shared::ReplyConsumers::hand(c.replies.scanVersionRead, c);
     if (!event.scanTransaction)
@@ -132,7 +132,7 @@ void TransactionStep::badReply(shared::AppContext& c, ReceiveEvent& event, Reply
     auto& send = PacketArea::of(c).send;
     send.setEnabled(true);
     if (fault.enablesPortExecute)
-        shared::AskedControls::set(c.asked.portExecute, c, true);
+        shared::ReplyConsumers::hand(c.asked.portExecute, c, true);
     m.retry_count += 1;
     PacketArea::of(c).retryCount.setText(QString::number(m.retry_count));
     SendOperation::resend(c);
@@ -155,7 +155,7 @@ void TransactionStep::finalFailure(shared::AppContext& c, ReceiveEvent& event, R
     label.setText(fault.status);
     PacketArea::of(c).send.setEnabled(true);
     if (fault.enablesPortExecute)
-        shared::AskedControls::set(c.asked.portExecute, c, true);
+        shared::ReplyConsumers::hand(c.asked.portExecute, c, true);
     endRegisterAccess(c);
     if (m.SLAVE_SCAN_MODE == 1) {
         shared::ReplyConsumers::hand(c.replies.scanGaveUp, c);
@@ -189,7 +189,7 @@ void TransactionStep::endRegisterAccess(shared::AppContext& c)
     // read of any other kind would be poured into the register rows.
     if (c.m.IREG_READ_flag != 1)
         return;
-    shared::AskedControls::set(c.asked.registerExecute, c, true);
+    shared::ReplyConsumers::hand(c.asked.registerExecute, c, true);
     c.m.IREG_READ_flag = 0;
 }
 

@@ -54,9 +54,9 @@ void TransactionTimer::fired(shared::AppContext& c)
     auto& status = PacketArea::of(c).status;
     status.setText(TransportTexts::timedOut());
     send.setEnabled(true);
-    shared::AskedControls::set(c.asked.portExecute, c, true);
+    shared::ReplyConsumers::hand(c.asked.portExecute, c, true);
     if (m.IREG_READ_flag == 1)
-        shared::AskedControls::set(c.asked.registerExecute, c, true);
+        shared::ReplyConsumers::hand(c.asked.registerExecute, c, true);
 
     const QString t = tx.text();
     if (startsWith(t, "B1"))

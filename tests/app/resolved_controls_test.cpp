@@ -287,7 +287,7 @@ TEST(ResolvedControls, WhatThePartsBelowAskReachesTheOwnersControls)
     };
     for (const auto& [enable, name] : buttons)
         for (bool on : {true, false, true}) {
-            shared::AskedControls::set(*enable, c, on);
+            shared::ReplyConsumers::hand(*enable, c, on);
             EXPECT_EQ(rig.get<kit::PushButton>(name).enabled(), on) << name;
         }
 
