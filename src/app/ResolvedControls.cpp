@@ -24,9 +24,30 @@
 #include "script/play/RouteButtons.h"
 #include "transport/PacketArea.h"
 
+#include <memory>
+#include <tuple>
+
 namespace app {
 
 namespace {
+
+using shared::AppContext;
+
+// Every part that holds its controls, kept with the context in its own slot, in the order the
+// parts are resolved.
+constexpr auto parts =
+    std::make_tuple(&AppContext::packetArea, &AppContext::registerPage, &AppContext::addressMapPage,
+                    &AppContext::tempRegisterArea, &AppContext::scriptArea, &AppContext::routeButtons,
+                    &AppContext::mcuPage, &AppContext::mcuTables, &AppContext::pioPage, &AppContext::spiPage,
+                    &AppContext::lcdPage, &AppContext::adcPage, &AppContext::motorPage,
+                    &AppContext::firmwarePage, &AppContext::windowTabs, &AppContext::replayTables);
+
+// A part resolves its controls in its constructor; a design name missing from the form throws
+// there, naming it.
+template <class Part> void resolve(std::shared_ptr<const Part>& slot, const kit::Form& form)
+{
+    slot = std::make_shared<const Part>(form);
+}
 
 // The parts below a tab ask the tab's own controls through these.
 void askOwners(shared::AppContext& c)
@@ -65,44 +86,14 @@ void askOwners(shared::AppContext& c)
 
 void resolveControls(shared::AppContext& c)
 {
-    transport::PacketArea::resolve(c);
-    registers::RegisterPage::resolve(c);
-    registers::AddressMapPage::resolve(c);
-    registers::TempRegisterArea::resolve(c);
-    script::ScriptArea::resolve(c);
-    script::play::RouteButtons::resolve(c);
-    mcu::McuPage::resolve(c);
-    mcu::ResolvedMcuTables::resolve(c);
-    peripherals::pio::PioPage::resolve(c);
-    peripherals::spi_i2c::SpiPage::resolve(c);
-    peripherals::lcd::LcdPage::resolve(c);
-    peripherals::adc::AdcPage::resolve(c);
+    std::apply([&c](auto... part) { (resolve(c.*part, *c.form), ...); }, parts);
     askOwners(c);
-    peripherals::motor::MotorPage::resolve(c);
-    firmware::FirmwarePage::resolve(c);
-    shared::WindowTabs::resolve(c);
-    script::replay::ResolvedReplayTables::resolve(c);
 }
 
 void releaseControls(shared::AppContext& c)
 {
-    c.packetArea.reset();
-    c.registerPage.reset();
-    c.addressMapPage.reset();
-    c.tempRegisterArea.reset();
-    c.scriptArea.reset();
-    c.routeButtons.reset();
-    c.mcuPage.reset();
-    c.mcuTables.reset();
-    c.pioPage.reset();
-    c.spiPage.reset();
-    c.lcdPage.reset();
-    c.adcPage.reset();
+    std::apply([&c](auto... part) { ((c.*part).reset(), ...); }, parts);
     c.asked = {};
-    c.motorPage.reset();
-    c.firmwarePage.reset();
-    c.windowTabs.reset();
-    c.replayTables.reset();
 }
 
 } // namespace app

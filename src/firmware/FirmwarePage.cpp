@@ -25,11 +25,6 @@ FirmwarePage::FirmwarePage(const kit::Form& f)
 {
 }
 
-void FirmwarePage::resolve(shared::AppContext& c)
-{
-    c.firmwarePage = std::make_shared<const FirmwarePage>(*c.form);
-}
-
 const FirmwarePage& FirmwarePage::of(const shared::AppContext& c)
 {
     return *c.firmwarePage;

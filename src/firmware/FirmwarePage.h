@@ -33,8 +33,7 @@ struct FirmwarePage
     // A design name missing from the form fails here, with its name.
     explicit FirmwarePage(const kit::Form& form);
 
-    // Resolves the page of the context's form and keeps it with the context.
-    static void resolve(shared::AppContext& context);
+    // Resolved right after the window is built (app::resolveControls), kept with the context.
     static const FirmwarePage& of(const shared::AppContext& context);
 };
 

@@ -24,12 +24,6 @@ McuPage::SlaveRow slaveRow(const kit::Form& f, const Slave& s)
             resolvedControl<kit::Label>(f, s.versionLabel)};
 }
 
-template <std::size_t... N>
-std::array<McuPage::SlaveRow, SlaveTable::Count> slaveRows(const kit::Form& f, std::index_sequence<N...>)
-{
-    return {slaveRow(f, SlaveTable::slave(int(N)))...};
-}
-
 } // namespace
 
 McuPage::McuPage(const kit::Form& f)
@@ -37,7 +31,8 @@ McuPage::McuPage(const kit::Form& f)
       standAlone(resolvedControl<kit::RadioButton>(f, "RadioButton11")),
       mbedMaster(resolvedControl<kit::RadioButton>(f, "RadioButton12")),
       slaveRole(resolvedControl<kit::RadioButton>(f, "RadioButton15")),
-      slaves(slaveRows(f, std::make_index_sequence<SlaveTable::Count>())),
+      slaves(shared::resolvedRows<SlaveRow, SlaveTable::Count>(
+          [&f](int i) { return slaveRow(f, SlaveTable::slave(i)); })),
       scan(resolvedControl<kit::PushButton>(f, "PushButton7")),
       clearScan(resolvedControl<kit::PushButton>(f, "PushButton13")),
       standAloneFunction(resolvedControl<kit::PopupMenu>(f, "PopupMenu60")),
@@ -48,11 +43,6 @@ McuPage::McuPage(const kit::Form& f)
       barCode(resolvedControl<kit::TextField>(f, "TextField239")),
       gpioLine(resolvedControl<kit::TextField>(f, "TextField220"))
 {
-}
-
-void McuPage::resolve(shared::AppContext& c)
-{
-    c.mcuPage = std::make_shared<const McuPage>(*c.form);
 }
 
 const McuPage& McuPage::of(const shared::AppContext& c)

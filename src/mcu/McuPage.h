@@ -53,8 +53,7 @@ struct McuPage
 
     const SlaveRow& slave(int number) const { return slaves.at(std::size_t(number)); } // 0..7
 
-    // Resolves the page of the context's form and keeps it with the context.
-    static void resolve(shared::AppContext& context);
+    // Resolved right after the window is built (app::resolveControls), kept with the context.
     static const McuPage& of(const shared::AppContext& context);
 };
 

@@ -32,20 +32,14 @@ ResolvedMcuTables::ResolvedMcuTables(const kit::Form& f) : roles(resolvedRoles(f
 {
 }
 
-// Every row handed about is the table's own, so its place in the table is its index.
 const ResolvedRole& ResolvedMcuTables::role(const Role& row) const
 {
-    return roles.at(std::size_t(&row - McuRoles::roles().data()));
+    return shared::heldFor(roles, McuRoles::roles(), row);
 }
 
 kit::Control& ResolvedMcuTables::control(const PinMapSet& set) const
 {
     return *pinMap.at(std::size_t(set.slot));
-}
-
-void ResolvedMcuTables::resolve(shared::AppContext& c)
-{
-    c.mcuTables = std::make_shared<const ResolvedMcuTables>(*c.form);
 }
 
 const ResolvedMcuTables& ResolvedMcuTables::of(const shared::AppContext& c)

@@ -32,8 +32,7 @@ struct ResolvedMcuTables
     const ResolvedRole& role(const Role& row) const;
     kit::Control& control(const PinMapSet& set) const;
 
-    // Resolves the tables in the context's form and keeps them with the context.
-    static void resolve(shared::AppContext& context);
+    // Resolved right after the window is built (app::resolveControls), kept with the context.
     static const ResolvedMcuTables& of(const shared::AppContext& context);
 };
 

@@ -25,11 +25,6 @@ ResolvedReplayTables::ResolvedReplayTables(const kit::Form& form)
 {
 }
 
-void ResolvedReplayTables::resolve(shared::AppContext& c)
-{
-    c.replayTables = std::make_shared<const ResolvedReplayTables>(*c.form);
-}
-
 const ResolvedReplayTables& ResolvedReplayTables::of(const shared::AppContext& c)
 {
     return *c.replayTables;

@@ -24,8 +24,7 @@ struct ResolvedReplayTables
 
     explicit ResolvedReplayTables(const kit::Form& form);
 
-    // Resolves the tables in the context's form and keeps them with the context.
-    static void resolve(shared::AppContext& context);
+    // Resolved right after the window is built (app::resolveControls), kept with the context.
     static const ResolvedReplayTables& of(const shared::AppContext& context);
 };
 

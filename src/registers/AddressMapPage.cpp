@@ -4,24 +4,22 @@
 #include "kit/CheckBox.h"
 #include "kit/PushButton.h"
 #include "kit/TextField.h"
-#include "registers/Resolving.h"
+#include "shared/ResolvedControl.h"
 
 namespace registers {
 
-AddressMapPage::AddressMapPage(const kit::Form& f)
-    : rows(resolvedRows<Row, RegisterRowTable::Count>([&f](int i) {
-          const RegisterRow& r = RegisterRowTable::row(i);
-          return Row{control<kit::CheckBox>(f, r.mapBox), control<kit::TextField>(f, r.mapField)};
-      })),
-      checkAll(control<kit::PushButton>(f, "PushButton23")),
-      clearChecks(control<kit::PushButton>(f, "PushButton21")),
-      clearValues(control<kit::PushButton>(f, "PushButton22"))
-{
-}
+using shared::resolvedControl;
 
-void AddressMapPage::resolve(shared::AppContext& c)
+AddressMapPage::AddressMapPage(const kit::Form& f)
+    : rows(shared::resolvedRows<Row, RegisterRowTable::Count>([&f](int i) {
+          const RegisterRow& r = RegisterRowTable::row(i);
+          return Row{resolvedControl<kit::CheckBox>(f, r.mapBox),
+                     resolvedControl<kit::TextField>(f, r.mapField)};
+      })),
+      checkAll(resolvedControl<kit::PushButton>(f, "PushButton23")),
+      clearChecks(resolvedControl<kit::PushButton>(f, "PushButton21")),
+      clearValues(resolvedControl<kit::PushButton>(f, "PushButton22"))
 {
-    c.addressMapPage = std::make_shared<const AddressMapPage>(*c.form);
 }
 
 const AddressMapPage& AddressMapPage::of(const shared::AppContext& c)

@@ -37,7 +37,7 @@ struct AddressMapPage
     // A design name missing from the form fails here, with its name.
     explicit AddressMapPage(const kit::Form& form);
 
-    static void resolve(shared::AppContext& context);
+    // Resolved right after the window is built (app::resolveControls), kept with the context.
     static const AddressMapPage& of(const shared::AppContext& context);
 };
 

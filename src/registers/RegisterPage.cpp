@@ -6,9 +6,11 @@
 #include "kit/PopupMenu.h"
 #include "kit/PushButton.h"
 #include "kit/TextField.h"
-#include "registers/Resolving.h"
+#include "shared/ResolvedControl.h"
 
 namespace registers {
+
+using shared::resolvedControl;
 
 namespace {
 
@@ -19,26 +21,22 @@ constexpr std::array<const char*, RegisterPage::ShortcutCount> ShortcutButtons =
 } // namespace
 
 RegisterPage::RegisterPage(const kit::Form& f)
-    : rows(resolvedRows<Row, RegisterRowTable::Count>([&f](int i) {
+    : rows(shared::resolvedRows<Row, RegisterRowTable::Count>([&f](int i) {
           const RegisterRow& r = RegisterRowTable::row(i);
-          return Row{control<kit::TextField>(f, r.valueField), control<kit::CheckBox>(f, r.selectBox)};
+          return Row{resolvedControl<kit::TextField>(f, r.valueField),
+                     resolvedControl<kit::CheckBox>(f, r.selectBox)};
       })),
-      execute(control<kit::PushButton>(f, "PushButton9")),
-      operation(control<kit::PopupMenu>(f, "PopupMenu12")),
-      clearChecks(control<kit::PushButton>(f, "PushButton10")),
-      clearValues(control<kit::PushButton>(f, "PushButton12")),
-      checkAll(control<kit::PushButton>(f, "PushButton45")),
-      compareMode(control<kit::PopupMenu>(f, "PopupMenu45")),
-      selectedCount(control<kit::Label>(f, "Label50")),
-      shortcutSwitch(control<kit::CheckBox>(f, "CheckBox138")),
-      shortcuts(resolvedRows<kit::PushButton*, ShortcutCount>(
-          [&f](int i) { return &control<kit::PushButton>(f, ShortcutButtons[std::size_t(i)]); }))
+      execute(resolvedControl<kit::PushButton>(f, "PushButton9")),
+      operation(resolvedControl<kit::PopupMenu>(f, "PopupMenu12")),
+      clearChecks(resolvedControl<kit::PushButton>(f, "PushButton10")),
+      clearValues(resolvedControl<kit::PushButton>(f, "PushButton12")),
+      checkAll(resolvedControl<kit::PushButton>(f, "PushButton45")),
+      compareMode(resolvedControl<kit::PopupMenu>(f, "PopupMenu45")),
+      selectedCount(resolvedControl<kit::Label>(f, "Label50")),
+      shortcutSwitch(resolvedControl<kit::CheckBox>(f, "CheckBox138")),
+      shortcuts(shared::resolvedRows<kit::PushButton*, ShortcutCount>(
+          [&f](int i) { return &resolvedControl<kit::PushButton>(f, ShortcutButtons[std::size_t(i)]); }))
 {
-}
-
-void RegisterPage::resolve(shared::AppContext& c)
-{
-    c.registerPage = std::make_shared<const RegisterPage>(*c.form);
 }
 
 const RegisterPage& RegisterPage::of(const shared::AppContext& c)

@@ -57,7 +57,7 @@ struct RegisterPage
     // A design name missing from the form fails here, with its name.
     explicit RegisterPage(const kit::Form& form);
 
-    static void resolve(shared::AppContext& context);
+    // Resolved right after the window is built (app::resolveControls), kept with the context.
     static const RegisterPage& of(const shared::AppContext& context);
 };
 

@@ -47,7 +47,7 @@ struct TempRegisterArea
     // A design name missing from the form fails here, with its name.
     explicit TempRegisterArea(const kit::Form& form);
 
-    static void resolve(shared::AppContext& context);
+    // Resolved right after the window is built (app::resolveControls), kept with the context.
     static const TempRegisterArea& of(const shared::AppContext& context);
 };
 

@@ -11,41 +11,47 @@
 #include "kit/TextField.h"
 #include "kit/Timer.h"
 #include "shared/AppContext.h"
+#include "shared/ResolvedControl.h"
 
 namespace script {
 
-namespace {
-
-template <class T> T& named(const kit::Form& form, const char* name)
-{
-    return form.get<T>(QLatin1String(name));
-}
-
-} // namespace
+using shared::resolvedControl;
 
 ScriptArea::ScriptArea(const kit::Form& f)
-    : scriptList(named<kit::Listbox>(f, "Listbox1")), labelTable(named<kit::Listbox>(f, "Listbox5")),
-      playControl(named<kit::SegmentedControl>(f, "SegmentedControl1")),
-      recordControl(named<kit::SegmentedControl>(f, "SegmentedControl3")),
-      convertBinary(named<kit::CheckBox>(f, "CheckBox107")),
-      loopCount(named<kit::TextField>(f, "TextField76")), startRow(named<kit::TextField>(f, "TextField197")),
-      failCount(named<kit::Label>(f, "Label64")), failCountCaption(named<kit::Label>(f, "Label65")),
-      failStop(named<kit::CheckBox>(f, "CheckBox106")), inheritValues(named<kit::CheckBox>(f, "CheckBox139")),
-      status(named<kit::Label>(f, "Label1")), progress(named<kit::ProgressBar>(f, "ProgressBar2")),
-      loadScript(named<kit::PushButton>(f, "PushButton17")),
-      executor(named<kit::PushButton>(f, "PushButton18")),
-      binaryExecutor(named<kit::PushButton>(f, "PushButton24")), stepTimer(named<kit::Timer>(f, "Timer2")),
-      commandMenu(named<kit::PopupMenu>(f, "PopupMenu65")),
-      scriptMenu(named<kit::PopupMenu>(f, "PopupMenu75")),
-      breakChoice(named<kit::PopupMenu>(f, "PopupMenu44")),
-      widthChoice(named<kit::PopupMenu>(f, "PopupMenu77")),
-      val1Bytes{&named<kit::TextField>(f, "TextField205"), &named<kit::TextField>(f, "TextField206"),
-                &named<kit::TextField>(f, "TextField207"), &named<kit::TextField>(f, "TextField208")},
-      val1Decimal(named<kit::TextField>(f, "TextField209")), rdat(named<kit::TextField>(f, "TextField42")),
-      labelName(named<kit::TextField>(f, "TextField215")), labelNo(named<kit::TextField>(f, "TextField216")),
-      ticks(named<kit::TextField>(f, "TextField43")), binaryList(named<kit::Listbox>(f, "Listbox2")),
-      binaryCode(named<kit::Listbox>(f, "Listbox3")), convertedCodes(named<kit::Listbox>(f, "Listbox7")),
-      loadBinaryList(named<kit::PushButton>(f, "PushButton27"))
+    : scriptList(resolvedControl<kit::Listbox>(f, "Listbox1")),
+      labelTable(resolvedControl<kit::Listbox>(f, "Listbox5")),
+      playControl(resolvedControl<kit::SegmentedControl>(f, "SegmentedControl1")),
+      recordControl(resolvedControl<kit::SegmentedControl>(f, "SegmentedControl3")),
+      convertBinary(resolvedControl<kit::CheckBox>(f, "CheckBox107")),
+      loopCount(resolvedControl<kit::TextField>(f, "TextField76")),
+      startRow(resolvedControl<kit::TextField>(f, "TextField197")),
+      failCount(resolvedControl<kit::Label>(f, "Label64")),
+      failCountCaption(resolvedControl<kit::Label>(f, "Label65")),
+      failStop(resolvedControl<kit::CheckBox>(f, "CheckBox106")),
+      inheritValues(resolvedControl<kit::CheckBox>(f, "CheckBox139")),
+      status(resolvedControl<kit::Label>(f, "Label1")),
+      progress(resolvedControl<kit::ProgressBar>(f, "ProgressBar2")),
+      loadScript(resolvedControl<kit::PushButton>(f, "PushButton17")),
+      executor(resolvedControl<kit::PushButton>(f, "PushButton18")),
+      binaryExecutor(resolvedControl<kit::PushButton>(f, "PushButton24")),
+      stepTimer(resolvedControl<kit::Timer>(f, "Timer2")),
+      commandMenu(resolvedControl<kit::PopupMenu>(f, "PopupMenu65")),
+      scriptMenu(resolvedControl<kit::PopupMenu>(f, "PopupMenu75")),
+      breakChoice(resolvedControl<kit::PopupMenu>(f, "PopupMenu44")),
+      widthChoice(resolvedControl<kit::PopupMenu>(f, "PopupMenu77")),
+      val1Bytes{&resolvedControl<kit::TextField>(f, "TextField205"),
+                &resolvedControl<kit::TextField>(f, "TextField206"),
+                &resolvedControl<kit::TextField>(f, "TextField207"),
+                &resolvedControl<kit::TextField>(f, "TextField208")},
+      val1Decimal(resolvedControl<kit::TextField>(f, "TextField209")),
+      rdat(resolvedControl<kit::TextField>(f, "TextField42")),
+      labelName(resolvedControl<kit::TextField>(f, "TextField215")),
+      labelNo(resolvedControl<kit::TextField>(f, "TextField216")),
+      ticks(resolvedControl<kit::TextField>(f, "TextField43")),
+      binaryList(resolvedControl<kit::Listbox>(f, "Listbox2")),
+      binaryCode(resolvedControl<kit::Listbox>(f, "Listbox3")),
+      convertedCodes(resolvedControl<kit::Listbox>(f, "Listbox7")),
+      loadBinaryList(resolvedControl<kit::PushButton>(f, "PushButton27"))
 {
 }
 
@@ -53,11 +59,6 @@ void ScriptArea::addConvertedCode(const QString& request) const
 {
     if (convertBinary.value())
         convertedCodes.addRow({QString::number(convertedCodes.listCount() + 1), request});
-}
-
-void ScriptArea::resolve(shared::AppContext& c)
-{
-    c.scriptArea = std::make_shared<const ScriptArea>(*c.form);
 }
 
 const ScriptArea& ScriptArea::of(const shared::AppContext& c)

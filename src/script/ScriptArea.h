@@ -74,8 +74,7 @@ struct ScriptArea
     // With "Conv.Bin." ticked, a closed request's text joins the converted codes, numbered on.
     void addConvertedCode(const QString& request) const;
 
-    // Resolves the area of the context's form and keeps it with the context.
-    static void resolve(shared::AppContext& context);
+    // Resolved right after the window is built (app::resolveControls), kept with the context.
     static const ScriptArea& of(const shared::AppContext& context);
 };
 

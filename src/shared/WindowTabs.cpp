@@ -9,11 +9,6 @@ namespace shared {
 
 WindowTabs::WindowTabs(const kit::Form& f) : panel(resolvedControl<kit::TabPanel>(f, "TabPanel1")) {}
 
-void WindowTabs::resolve(AppContext& c)
-{
-    c.windowTabs = std::make_shared<const WindowTabs>(*c.form);
-}
-
 const WindowTabs& WindowTabs::of(const AppContext& c)
 {
     return *c.windowTabs;

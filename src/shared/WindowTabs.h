@@ -20,8 +20,7 @@ struct WindowTabs
     // A design name missing from the form fails here, with its name.
     explicit WindowTabs(const kit::Form& form);
 
-    // Resolves the panel of the context's form and keeps it with the context.
-    static void resolve(AppContext& context);
+    // Resolved right after the window is built (app::resolveControls), kept with the context.
     static const WindowTabs& of(const AppContext& context);
 };
 

@@ -42,8 +42,7 @@ struct PacketArea
     // A design name missing from the form fails here, with its name.
     explicit PacketArea(const kit::Form& form);
 
-    // Resolves the area of the context's form and keeps it with the context.
-    static void resolve(shared::AppContext& context);
+    // Resolved right after the window is built (app::resolveControls), kept with the context.
     static const PacketArea& of(const shared::AppContext& context);
 };
 

@@ -63,20 +63,14 @@ AdcPage::AdcPage(const kit::Form& f)
 {
 }
 
-// Every row handed about is the table's own, so its place in the table is its index.
 const AdcPage::RadioControls& AdcPage::radio(const AdcRadio& row) const
 {
-    return radios.at(std::size_t(&row - AdcCommandTable::radios().data()));
+    return shared::heldFor(radios, AdcCommandTable::radios(), row);
 }
 
 kit::CheckBox* AdcPage::channelBox(const AdcChannel& row) const
 {
-    return channelBoxes.at(std::size_t(&row - AdcCommandTable::channels().data()));
-}
-
-void AdcPage::resolve(shared::AppContext& c)
-{
-    c.adcPage = std::make_shared<const AdcPage>(*c.form);
+    return shared::heldFor(channelBoxes, AdcCommandTable::channels(), row);
 }
 
 const AdcPage& AdcPage::of(const shared::AppContext& c)

@@ -56,8 +56,7 @@ struct AdcPage
     const RadioControls& radio(const AdcRadio& row) const;
     kit::CheckBox* channelBox(const AdcChannel& row) const;
 
-    // Resolves the page of the context's form and keeps it with the context.
-    static void resolve(shared::AppContext& context);
+    // Resolved right after the window is built (app::resolveControls), kept with the context.
     static const AdcPage& of(const shared::AppContext& context);
 };
 

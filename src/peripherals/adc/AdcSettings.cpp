@@ -1,6 +1,7 @@
 #include "peripherals/adc/AdcSettings.h"
 
 #include "shared/AppContext.h"
+#include "shared/ResolvedControl.h"
 #include "shared/HandlerBinding.h"
 #include "kit/CheckBox.h"
 #include "kit/HandlerTable.h"
@@ -161,7 +162,7 @@ bool AdcSettings::keyDown(shared::AppContext& c, const Entry& e, const QString& 
 {
     if (!registers::HexByteEntry::endsEntry(key))
         return false;
-    auto& field = *AdcPage::of(c).entered.at(std::size_t(&e - entries().data()));
+    auto& field = *shared::heldFor(AdcPage::of(c).entered, entries(), e);
     const QString corrected = e.correct(field.text());
     if (corrected != field.text())
         field.setText(corrected);

@@ -56,12 +56,7 @@ LcdPage::LcdPage(const kit::Form& f)
 
 kit::PushButton& LcdPage::button(const LcdCommands::Sender& sender) const
 {
-    return *senderButtons.at(std::size_t(&sender - LcdCommands::senders().data()));
-}
-
-void LcdPage::resolve(shared::AppContext& c)
-{
-    c.lcdPage = std::make_shared<const LcdPage>(*c.form);
+    return *shared::heldFor(senderButtons, LcdCommands::senders(), sender);
 }
 
 const LcdPage& LcdPage::of(const shared::AppContext& c)

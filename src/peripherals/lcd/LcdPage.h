@@ -46,8 +46,7 @@ struct LcdPage
     kit::PushButton& button(const LcdCommands::Sender& sender) const;
     kit::TextField& cell(int index) const { return *cells.at(std::size_t(index)); } // 0..79
 
-    // Resolves the page of the context's form and keeps it with the context.
-    static void resolve(shared::AppContext& context);
+    // Resolved right after the window is built (app::resolveControls), kept with the context.
     static const LcdPage& of(const shared::AppContext& context);
 };
 

@@ -12,37 +12,26 @@ namespace peripherals::motor {
 namespace {
 
 using shared::resolvedControl;
-
-template <class T> T* optionalControl(const kit::Form& f, const char* name)
-{
-    return name ? &resolvedControl<T>(f, name) : nullptr;
-}
+using shared::resolvedOptionalControl;
 
 MechanicalWindow::FieldControls fieldControls(const kit::Form& f, const MechanicalField& m)
 {
-    return {resolvedControl<kit::TextField>(f, m.field), optionalControl<kit::Label>(f, m.label),
-            optionalControl<kit::TextField>(f, m.angleField),
-            optionalControl<kit::TextField>(f, m.ratioField)};
-}
-
-template <std::size_t... N>
-std::array<MechanicalWindow::FieldControls, MechanicalFields::Count> fieldRows(const kit::Form& f,
-                                                                               std::index_sequence<N...>)
-{
-    return {fieldControls(f, MechanicalFields::fields()[N])...};
+    return {resolvedControl<kit::TextField>(f, m.field), resolvedOptionalControl<kit::Label>(f, m.label),
+            resolvedOptionalControl<kit::TextField>(f, m.angleField),
+            resolvedOptionalControl<kit::TextField>(f, m.ratioField)};
 }
 
 } // namespace
 
 MechanicalWindow::MechanicalWindow(const kit::Form& f)
-    : fields(fieldRows(f, std::make_index_sequence<MechanicalFields::Count>()))
+    : fields(shared::resolvedRows<FieldControls, MechanicalFields::Count>(
+          [&f](int i) { return fieldControls(f, MechanicalFields::fields()[std::size_t(i)]); }))
 {
 }
 
-// Every row handed about is the table's own, so its place in the table is its index.
 const MechanicalWindow::FieldControls& MechanicalWindow::field(const MechanicalField& f) const
 {
-    return fields.at(std::size_t(&f - MechanicalFields::fields().data()));
+    return shared::heldFor(fields, MechanicalFields::fields(), f);
 }
 
 } // namespace peripherals::motor

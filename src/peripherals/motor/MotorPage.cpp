@@ -66,7 +66,7 @@ kit::PopupMenu& MotorPage::popup(const PopupCommands& p) const
 
 const kit::Control& MotorPage::switchControl(const SwitchCommands& s) const
 {
-    return *switches.at(std::size_t(&s - MotorCommands::switches().data()));
+    return *shared::heldFor(switches, MotorCommands::switches(), s);
 }
 
 kit::TextField& MotorPage::field(const FieldCommand& f) const
@@ -93,11 +93,6 @@ kit::Slider* MotorPage::slider(const FieldCommand& f) const
         break;
     }
     return nullptr;
-}
-
-void MotorPage::resolve(shared::AppContext& c)
-{
-    c.motorPage = std::make_shared<const MotorPage>(*c.form);
 }
 
 const MotorPage& MotorPage::of(const shared::AppContext& c)

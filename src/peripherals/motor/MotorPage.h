@@ -64,8 +64,7 @@ struct MotorPage
     kit::TextField& field(const FieldCommand& field) const;
     kit::Slider* slider(const FieldCommand& field) const; // nullptr for the step count
 
-    // Resolves the page of the context's form and keeps it with the context.
-    static void resolve(shared::AppContext& context);
+    // Resolved right after the window is built (app::resolveControls), kept with the context.
     static const MotorPage& of(const shared::AppContext& context);
 };
 

@@ -11,31 +11,20 @@
 
 namespace peripherals::pio {
 
-namespace {
-
+using shared::heldFor;
 using shared::resolvedControl;
-
-template <std::size_t... N>
-std::array<PioPage::PinControls, PinRowTable::Count> pinRows(const kit::Form& f, std::index_sequence<N...>)
-{
-    return {
-        PioPage::PinControls{resolvedControl<kit::CheckBox>(f, PinRowTable::row(int(N)).editBox),
-                             resolvedControl<kit::PopupMenu>(f, PinRowTable::row(int(N)).directionPopup),
-                             resolvedControl<kit::CheckBox>(f, PinRowTable::row(int(N)).interruptBox)}...};
-}
-
-template <std::size_t... N>
-std::array<PioPage::PortControls, PortTable::Count> portColumns(const kit::Form& f, std::index_sequence<N...>)
-{
-    return {
-        PioPage::PortControls{resolvedControl<kit::PopupMenu>(f, PortTable::port(int(N)).settlingPopup)}...};
-}
-
-} // namespace
+using shared::resolvedRows;
 
 PioPage::PioPage(const kit::Form& f)
-    : pins(pinRows(f, std::make_index_sequence<PinRowTable::Count>())),
-      ports(portColumns(f, std::make_index_sequence<PortTable::Count>())),
+    : pins(resolvedRows<PinControls, PinRowTable::Count>([&f](int i) {
+          const PinRow& r = PinRowTable::row(i);
+          return PinControls{resolvedControl<kit::CheckBox>(f, r.editBox),
+                             resolvedControl<kit::PopupMenu>(f, r.directionPopup),
+                             resolvedControl<kit::CheckBox>(f, r.interruptBox)};
+      })),
+      ports(resolvedRows<PortControls, PortTable::Count>([&f](int i) {
+          return PortControls{resolvedControl<kit::PopupMenu>(f, PortTable::port(i).settlingPopup)};
+      })),
       clearPort(resolvedControl<kit::PopupMenu>(f, "PopupMenu13")),
       execute(resolvedControl<kit::PushButton>(f, "PushButton14")),
       setInterrupt(resolvedControl<kit::PushButton>(f, "PushButton16")),
@@ -44,20 +33,14 @@ PioPage::PioPage(const kit::Form& f)
 {
 }
 
-// Every row and port handed about is the tables' own, so its place in the table is its index.
 const PioPage::PinControls& PioPage::pin(const PinRow& row) const
 {
-    return pins.at(std::size_t(&row - PinRowTable::rows().data()));
+    return heldFor(pins, PinRowTable::rows(), row);
 }
 
 kit::PopupMenu& PioPage::settling(const PioPort& port) const
 {
-    return ports.at(std::size_t(&port - PortTable::ports().data())).settling;
-}
-
-void PioPage::resolve(shared::AppContext& c)
-{
-    c.pioPage = std::make_shared<const PioPage>(*c.form);
+    return heldFor(ports, PortTable::ports(), port).settling;
 }
 
 const PioPage& PioPage::of(const shared::AppContext& c)

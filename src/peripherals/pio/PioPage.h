@@ -50,8 +50,7 @@ struct PioPage
     const PinControls& pin(const PinRow& row) const;
     kit::PopupMenu& settling(const PioPort& port) const;
 
-    // Resolves the page of the context's form and keeps it with the context.
-    static void resolve(shared::AppContext& context);
+    // Resolved right after the window is built (app::resolveControls), kept with the context.
     static const PioPage& of(const shared::AppContext& context);
 };
 

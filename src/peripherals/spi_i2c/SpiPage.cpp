@@ -17,13 +17,6 @@ namespace {
 
 using shared::resolvedControl;
 
-template <std::size_t... N>
-std::array<SpiPage::DataByte, SpiDataFields::Count> dataBytes(const kit::Form& f, std::index_sequence<N...>)
-{
-    return {SpiPage::DataByte{f.get<kit::Label>(SpiDataFields::labels()[int(N)]),
-                              f.get<kit::TextField>(SpiDataFields::fields()[int(N)])}...};
-}
-
 std::vector<SpiPage::SettingControl> settingRows(const kit::Form& f)
 {
     std::vector<SpiPage::SettingControl> rows;
@@ -50,16 +43,18 @@ SpiPage::SpiPage(const kit::Form& f)
       phaseSetup(resolvedControl<kit::RadioButton>(f, "RadioButton21")),
       thisPanel(resolvedControl<kit::RadioButton>(f, "RadioButton22")),
       busFunction(resolvedControl<kit::Label>(f, "Label119")),
-      data(dataBytes(f, std::make_index_sequence<SpiDataFields::Count>())),
+      data(shared::resolvedRows<DataByte, SpiDataFields::Count>([&f](int i) {
+          return DataByte{f.get<kit::Label>(SpiDataFields::labels()[i]),
+                          f.get<kit::TextField>(SpiDataFields::fields()[i])};
+      })),
       slaveAddress(resolvedControl<kit::TextField>(f, "TextField240")),
       execute(resolvedControl<kit::PushButton>(f, "PushButton8")), settings(settingRows(f))
 {
 }
 
-// Every row handed about is the table's own, so its place in the table is its index.
 const SpiPage::SettingControl& SpiPage::setting(const SpiSettings::Setting& row) const
 {
-    return settings.at(std::size_t(&row - SpiSettings::settings().data()));
+    return shared::heldFor(settings, SpiSettings::settings(), row);
 }
 
 std::array<kit::Control*, mcu::FunctionDisplay::ControlCount> SpiPage::functionControls() const
@@ -74,11 +69,6 @@ void SpiPage::showFunctions(const mcu::FunctionDisplay& display, int count) cons
     const auto controls = functionControls();
     for (std::size_t i = 0; i < std::size_t(count); ++i)
         controls[i]->setEnabled(display.enabled[i]);
-}
-
-void SpiPage::resolve(shared::AppContext& c)
-{
-    c.spiPage = std::make_shared<const SpiPage>(*c.form);
 }
 
 const SpiPage& SpiPage::of(const shared::AppContext& c)

@@ -68,8 +68,7 @@ struct SpiPage
     // The bus label, then the Enabled values of the first `count` of functionControls().
     void showFunctions(const mcu::FunctionDisplay& display, int count) const;
 
-    // Resolves the page of the context's form and keeps it with the context.
-    static void resolve(shared::AppContext& context);
+    // Resolved right after the window is built (app::resolveControls), kept with the context.
     static const SpiPage& of(const shared::AppContext& context);
 };
 

@@ -3,6 +3,7 @@
 #include "kit/Form.h"
 #include "kit/PushButton.h"
 #include "shared/AppContext.h"
+#include "shared/ResolvedControl.h"
 
 namespace script::play {
 
@@ -15,12 +16,7 @@ RouteButtons::RouteButtons(const kit::Form& form)
 
 kit::PushButton& RouteButtons::button(const GroupRoute& route) const
 {
-    return *buttons[std::size_t(&route - DispatchTable::routes().data())];
-}
-
-void RouteButtons::resolve(shared::AppContext& c)
-{
-    c.routeButtons = std::make_shared<const RouteButtons>(*c.form);
+    return *shared::heldFor(buttons, DispatchTable::routes(), route);
 }
 
 const RouteButtons& RouteButtons::of(const shared::AppContext& c)

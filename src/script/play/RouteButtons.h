@@ -26,7 +26,7 @@ struct RouteButtons
     // The replay button of one of the dispatch table's routes.
     kit::PushButton& button(const GroupRoute& route) const;
 
-    static void resolve(shared::AppContext& context);
+    // Resolved right after the window is built (app::resolveControls), kept with the context.
     static const RouteButtons& of(const shared::AppContext& context);
 };
 
