@@ -124,8 +124,9 @@ Control& Builder::build(const DesignRecord& r, Defaults defaults)
     if (!parent.isEmpty() && !form_.find(parent))
         throw FormError(r.name + " is laid on " + r.parent + ", which does not exist yet");
 
-    // 1-2: create and register.
+    // 1-2: create, register and hand to its page.
     Control& c = form_.add(create(form_, r.kind, name));
+    r.into.fill(c);
 
     // 3: design values, all before any event is bound.
     applyKindDefaults(c, defaults);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/DesignSlot.h"
 #include "kit/Kind.h"
 
 #include <string>
@@ -18,6 +19,8 @@ namespace kit {
 //
 // `events` names the bound events, blank-separated ("Action", "KeyDown", "Up Down"); each binds
 // the handler <name>_<event>.
+//
+// `into` is the page member the builder fills with the control as it makes it.
 struct DesignRecord
 {
     std::string name;
@@ -32,6 +35,7 @@ struct DesignRecord
     std::string props;
     std::string events;
     int tabIndex = -1;
+    DesignSlot into{};
 };
 
 // The kind defaults a design table was made with.

@@ -156,3 +156,30 @@ TEST_F(KitFixture, KindDefaultsDifferBetweenReadoutsAndInputs)
     EXPECT_EQ(form->get<kit::Label>(QStringLiteral("Label1")).textAlign(), 0);
     EXPECT_TRUE(form->get<kit::PopupMenu>(QStringLiteral("PopupMenu1")).enabled());
 }
+
+// Each row fills the member it names as it makes the control; a member of another kind stops the
+// build there, naming the control.
+TEST_F(KitFixture, EachRowFillsTheMemberItNames)
+{
+    struct Page
+    {
+        kit::CheckBox* box = nullptr;
+        kit::Control* any = nullptr;
+        kit::PushButton* button = nullptr;
+    } page;
+    build({{"CheckBox1", Kind::CheckBox, "", 0, 0, 0, 10, 10, "", "", "", -1, kit::into(page.box)},
+           {"Label1", Kind::Label, "", 0, 0, 0, 10, 10, "", "", "", -1, kit::into(page.any)},
+           {"Label2", Kind::Label, "", 0, 0, 0, 10, 10, "", "", ""}});
+    EXPECT_EQ(page.box, &form->get<kit::CheckBox>("CheckBox1"));
+    EXPECT_EQ(page.any, &form->control("Label1"));
+
+    try {
+        build({{"Label3", Kind::Label, "", 0, 0, 0, 10, 10, "", "", "", -1, kit::into(page.button)},
+               {"Label4", Kind::Label, "", 0, 0, 0, 10, 10, "", "", ""}});
+        ADD_FAILURE() << "a label filled a button's member";
+    } catch (const kit::FormError& e) {
+        EXPECT_NE(std::string(e.what()).find("Label3"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(page.button, nullptr);
+    EXPECT_EQ(form->find("Label4"), nullptr);
+}
