@@ -41,6 +41,7 @@ Application::~Application()
         context_.services.shell->finishLeftRunning();
     context_.form = nullptr;
     releaseControls(context_);
+    context_.pages = nullptr;
     context_.window = nullptr;
 }
 
@@ -64,6 +65,7 @@ void Application::open()
     window_ = std::make_unique<ui::MainWindow>(context_.services, handlers_);
     context_.window = window_.get();
     context_.form = &window_->form();
+    context_.pages = &window_->pages();
     resolveControls(context_);
     context_.form->setManualTimers(manualTimers_);
     window_->setMenuBar(MainMenuBar::build(window_.get(), context_));

@@ -7,7 +7,7 @@
 #include "kit/Timer.h"
 #include "firmware/FirmwarePage.h"
 #include "mcu/FunctionDisplay.h"
-#include "mcu/McuPage.h"
+#include "ui/main_window/WindowPages.h"
 #include "mcu/ResolvedMcuTables.h"
 #include "peripherals/lcd/LcdPage.h"
 #include "peripherals/adc/AdcPage.h"
@@ -38,7 +38,7 @@ using shared::AppContext;
 constexpr auto parts =
     std::make_tuple(&AppContext::packetArea, &AppContext::registerPage, &AppContext::addressMapPage,
                     &AppContext::tempRegisterArea, &AppContext::scriptArea, &AppContext::routeButtons,
-                    &AppContext::mcuPage, &AppContext::mcuTables, &AppContext::pioPage, &AppContext::spiPage,
+                    &AppContext::mcuTables, &AppContext::pioPage, &AppContext::spiPage,
                     &AppContext::lcdPage, &AppContext::adcPage, &AppContext::motorPage,
                     &AppContext::firmwarePage, &AppContext::windowTabs, &AppContext::replayTables);
 
@@ -54,9 +54,9 @@ void askOwners(shared::AppContext& c)
 {
     auto& asked = c.asked;
     asked.raspiMaster = [](const shared::AppContext& ctx) {
-        return mcu::McuPage::of(ctx).raspiMaster.value();
+        return ctx.pages->mcu.raspiMaster->value();
     };
-    asked.slave = [](const shared::AppContext& ctx) { return mcu::McuPage::of(ctx).slaveRole.value(); };
+    asked.slave = [](const shared::AppContext& ctx) { return ctx.pages->mcu.slaveRole->value(); };
     asked.portExecute = [](shared::AppContext& ctx, bool on) {
         peripherals::pio::PioPage::of(ctx).execute.setEnabled(on);
     };
@@ -64,7 +64,7 @@ void askOwners(shared::AppContext& c)
         registers::RegisterPage::of(ctx).execute.setEnabled(on);
     };
     asked.clearScan = [](shared::AppContext& ctx, bool on) {
-        mcu::McuPage::of(ctx).clearScan.setEnabled(on);
+        ctx.pages->mcu.clearScan->setEnabled(on);
     };
     asked.stopPlayStep = [](shared::AppContext& ctx) { script::ScriptArea::of(ctx).stepTimer.stop(); };
     asked.reloadBinaryList = [](shared::AppContext& ctx) {

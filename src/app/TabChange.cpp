@@ -1,7 +1,7 @@
 #include "app/TabChange.h"
 
 #include "shared/AppContext.h"
-#include "mcu/McuPage.h"
+#include "ui/main_window/WindowPages.h"
 #include "peripherals/motor/MotorPage.h"
 #include "shared/HandlerBinding.h"
 #include "shared/WindowTabs.h"
@@ -26,17 +26,17 @@ constexpr int MotorTab = 7;
 void TabChange::change(shared::AppContext& c)
 {
     const int tab = shared::WindowTabs::of(c).panel.value();
-    const auto& mcuPage = mcu::McuPage::of(c);
+    const auto& mcuPage = c.pages->mcu;
 
     // The kit shows the page before this runs, so the bar-code field can take the focus.
-    if (tab == McuTab && mcuPage.barCodeReader.value())
-        mcuPage.barCode.setFocus();
+    if (tab == McuTab && mcuPage.barCodeReader->value())
+        mcuPage.barCode->setFocus();
 
     // A mapped address typed without Return or Tab is taken as it stands, so that leaving the
     // address map always shows the map as the fields hold it.
     registers::AddressMap::relabelAll(c);
 
-    if (mcuPage.writeTabScript.value() && script::record::Recorder::isOn(c)) {
+    if (mcuPage.writeTabScript->value() && script::record::Recorder::isOn(c)) {
         const QString recorded = mcu::TabCommands::command(tab);
         if (!recorded.isEmpty())
             script::record::Recorder::record(c, {recorded, QString(), mcu::TabCommands::group()});
@@ -44,7 +44,7 @@ void TabChange::change(shared::AppContext& c)
 
     // The buttons' own handlers refuse in this state; showing them disabled says so at once.
     // Enabling them again is left to the role choice and the pin map.
-    if (tab == MotorTab && mcuPage.slaveRole.value() && c.m.SELECT_SLAVE_COUNT == 0) {
+    if (tab == MotorTab && mcuPage.slaveRole->value() && c.m.SELECT_SLAVE_COUNT == 0) {
         const auto& motorPage = peripherals::motor::MotorPage::of(c);
         motorPage.forcedStop.setEnabled(false);
         motorPage.execute.setEnabled(false);

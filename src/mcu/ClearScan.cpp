@@ -1,7 +1,7 @@
 #include "mcu/ClearScan.h"
 
 #include "shared/AppContext.h"
-#include "mcu/McuPage.h"
+#include "ui/main_window/WindowPages.h"
 #include "shared/HandlerBinding.h"
 #include "kit/CheckBox.h"
 #include "kit/Label.h"
@@ -26,12 +26,12 @@ void ClearScan::bind(kit::HandlerTable& table, shared::AppContext& context)
 void ClearScan::clear(shared::AppContext& c)
 {
     auto& m = c.m;
-    const auto& page = McuPage::of(c);
-    if (page.clearScan.enabled() && script::record::Recorder::isOn(c))
+    const auto& page = c.pages->mcu;
+    if (page.clearScan->enabled() && script::record::Recorder::isOn(c))
         script::record::Recorder::record(
             c, {QLatin1String(McuCommands::ClearScan), QString(), QLatin1String(McuCommands::NoPushGroup)});
-    for (const McuPage::SlaveRow& row : page.slaves)
-        row.function.setEnabled(true);
+    for (const ui::McuPage::SlaveRow& row : page.slaves)
+        row.function->setEnabled(true);
     transport::PacketLog::clearBeforeRequest(c);
     SelectLines::run(c, SelectLines::releaseAllString());
 
@@ -46,17 +46,17 @@ void ClearScan::clear(shared::AppContext& c)
     // Each box that was ticked runs its own handler as it is released; with the mbed master the
     // mask goes out once, after the last one.
     SlaveMask::hold(c);
-    for (const McuPage::SlaveRow& row : page.slaves) {
-        row.select.setValue(false);
-        row.select.setEnabled(false);
-        row.version.setEnabled(true);
-        row.version.setText(McuTexts::unknownVersion());
-        row.version.setTextColor(0x000000);
-        row.function.setEnabled(true);
+    for (const ui::McuPage::SlaveRow& row : page.slaves) {
+        row.select->setValue(false);
+        row.select->setEnabled(false);
+        row.version->setEnabled(true);
+        row.version->setText(McuTexts::unknownVersion());
+        row.version->setTextColor(0x000000);
+        row.function->setEnabled(true);
     }
     SlaveMask::release(c);
 
-    page.scan.setEnabled(true);
+    page.scan->setEnabled(true);
     m.SLAVE_SCAN_is_done = 0;
 }
 

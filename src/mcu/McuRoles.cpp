@@ -7,7 +7,6 @@
 #include "kit/PushButton.h"
 #include "kit/RadioButton.h"
 #include "script/record/McuCommands.h"
-#include "mcu/McuPage.h"
 #include "mcu/ResolvedMcuTables.h"
 #include "mcu/SlaveTable.h"
 #include "peripherals/adc/AdcCommandTable.h"
@@ -15,6 +14,7 @@
 #include "peripherals/adc/AdcSettings.h"
 #include "script/record/Recorder.h"
 #include "shared/UserMessage.h"
+#include "ui/main_window/WindowPages.h"
 
 #include <QLatin1String>
 
@@ -68,7 +68,7 @@ const std::vector<Role>& McuRoles::roles()
 {
     static const std::vector<Role> table = {
         {"RadioButton11",
-         [](const McuPage& p) -> kit::RadioButton& { return p.standAlone; },
+         &ui::McuPage::standAlone,
          "StandAlone_MCU_AVR",
          {"CheckBox118", "CheckBox119"},
          false,
@@ -81,7 +81,7 @@ const std::vector<Role>& McuRoles::roles()
                  functionPopups(false)}),
          nullptr},
         {"RadioButton12",
-         [](const McuPage& p) -> kit::RadioButton& { return p.mbedMaster; },
+         &ui::McuPage::mbedMaster,
          "Master_MCU_ARM",
          {"CheckBox120", "CheckBox121"},
          false,
@@ -91,7 +91,7 @@ const std::vector<Role>& McuRoles::roles()
          false},
         // The RasPi master's row has always been named so; it replays as this radio.
         {"RadioButton10",
-         [](const McuPage& p) -> kit::RadioButton& { return p.raspiMaster; },
+         &ui::McuPage::raspiMaster,
          "StandAlone_MCU_ARM",
          {"CheckBox120", "CheckBox121"},
          false,
@@ -100,7 +100,7 @@ const std::vector<Role>& McuRoles::roles()
          false,
          true},
         {"RadioButton15",
-         [](const McuPage& p) -> kit::RadioButton& { return p.slaveRole; },
+         &ui::McuPage::slaveRole,
          "Slave_MCU_AVR",
          {"CheckBox120"},
          true,
@@ -139,7 +139,7 @@ void McuRoles::bind(kit::HandlerTable& table, shared::AppContext& context)
 
 void McuRoles::choose(shared::AppContext& c, const Role& role)
 {
-    const auto& radio = role.control(McuPage::of(c));
+    const auto& radio = *(c.pages->mcu.*role.control);
     const bool chosen = radio.enabled() && radio.value();
     if (chosen && script::record::Recorder::isOn(c))
         script::record::Recorder::record(
@@ -159,27 +159,27 @@ void McuRoles::choose(shared::AppContext& c, const Role& role)
 void McuRoles::masterSteps(shared::AppContext& c, const Role& role)
 {
     const auto& m = c.m;
-    const auto& page = McuPage::of(c);
+    const auto& page = c.pages->mcu;
     const bool scanned = m.SLAVE_SCAN_is_done == 1;
     if (!scanned)
-        for (const McuPage::SlaveRow& row : page.slaves)
-            row.function.setEnabled(true);
+        for (const ui::McuPage::SlaveRow& row : page.slaves)
+            row.function->setEnabled(true);
     // A finished scan with a port open can be cleared; anything else can be scanned.
     const bool usable = scanned && m.CONNECT_PON == 1;
-    page.scan.setEnabled(!usable);
-    page.clearScan.setEnabled(usable);
-    for (const McuPage::SlaveRow& row : page.slaves)
-        row.select.setEnabled(usable ? role.boxesScanned : role.boxesUnscanned);
+    page.scan->setEnabled(!usable);
+    page.clearScan->setEnabled(usable);
+    for (const ui::McuPage::SlaveRow& row : page.slaves)
+        row.select->setEnabled(usable ? role.boxesScanned : role.boxesUnscanned);
 }
 
 void McuRoles::slaveSteps(shared::AppContext& c, const Role&)
 {
-    const auto& page = McuPage::of(c);
+    const auto& page = c.pages->mcu;
     for (const Slave& s : SlaveTable::slaves())
-        page.slave(s.number).select.setEnabled(SlaveTable::detected(c.m, s.number));
+        page.slaves.at(std::size_t(s.number)).select->setEnabled(SlaveTable::detected(c.m, s.number));
     checkAnalogChannel(c);
-    page.armFunction.setEnabled(false);
-    page.standAloneFunction.setEnabled(false);
+    page.armFunction->setEnabled(false);
+    page.standAloneFunction->setEnabled(false);
 }
 
 void McuRoles::checkAnalogChannel(shared::AppContext& c)
@@ -190,7 +190,7 @@ void McuRoles::checkAnalogChannel(shared::AppContext& c)
     if (row < FirstCheckedChannelRow || row >= channels.size())
         return;
     const peripherals::adc::AdcChannel& ch = channels[row];
-    if (ch.slaveRefused && McuPage::of(c).slaveRole.value()) {
+    if (ch.slaveRefused && c.pages->mcu.slaveRole->value()) {
         shared::showMessage(c, peripherals::adc::AdcSettings::slaveChannelMessage(ch.mux));
         // Its change handler runs for the heading, in the slave role.
         popup.setListIndex(0);

@@ -11,10 +11,11 @@ class RadioButton;
 namespace shared {
 struct AppContext;
 }
+namespace ui {
+struct McuPage;
+}
 
 namespace mcu {
-
-struct McuPage;
 
 // One control's Enabled state as a role sets it.
 struct RoleEnable
@@ -28,7 +29,7 @@ struct RoleEnable
 struct Role
 {
     const char* radio;
-    kit::RadioButton& (*control)(const McuPage& page);
+    kit::RadioButton* ui::McuPage::*control;
     const char* command; // the role row; the replay turns this same radio on
     std::vector<const char*> interruptBoxes;
     bool interruptValue;

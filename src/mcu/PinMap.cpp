@@ -10,7 +10,6 @@
 #include "kit/PushButton.h"
 #include "kit/RadioButton.h"
 #include "mcu/FunctionDisplay.h"
-#include "mcu/McuPage.h"
 #include "mcu/ResolvedMcuTables.h"
 #include "script/record/McuCommands.h"
 #include "mcu/SlaveFunctions.h"
@@ -18,16 +17,17 @@
 #include "peripherals/PairWrite.h"
 #include "peripherals/adc/AdcPage.h"
 #include "script/record/Recorder.h"
+#include "ui/main_window/WindowPages.h"
 
 namespace mcu {
 
 const std::vector<PinMap::FunctionPopup>& PinMap::popups()
 {
     static const std::vector<FunctionPopup> table = {
-        {"PopupMenu60", [](const McuPage& p) -> kit::PopupMenu& { return p.standAloneFunction; }, true, true,
+        {"PopupMenu60", &ui::McuPage::standAloneFunction, true, true,
          FunctionDisplay::ControlCount},
         // The ARM popup has no I2C rows; a function of neither bus leaves the SPI modes usable.
-        {"PopupMenu61", [](const McuPage& p) -> kit::PopupMenu& { return p.armFunction; }, false, false,
+        {"PopupMenu61", &ui::McuPage::armFunction, false, false,
          FunctionDisplay::SpiModeControls},
     };
     return table;
@@ -47,24 +47,24 @@ void PinMap::bind(kit::HandlerTable& table, shared::AppContext& context)
 PinMapPlan::Role PinMap::role(const shared::AppContext& c)
 {
     using R = PinMapPlan::Role;
-    const auto& page = McuPage::of(c);
-    if (page.raspiMaster.value() || page.mbedMaster.value())
+    const auto& page = c.pages->mcu;
+    if (page.raspiMaster->value() || page.mbedMaster->value())
         return R::Master;
-    if (page.standAlone.value())
+    if (page.standAlone->value())
         return R::StandAlone;
-    if (page.slaveRole.value())
+    if (page.slaveRole->value())
         return R::Slave;
     return R::None;
 }
 
 void PinMap::action(shared::AppContext& c)
 {
-    const auto& page = McuPage::of(c);
+    const auto& page = c.pages->mcu;
     PinMapPlan::Popups popups;
-    popups.standAlone = page.standAloneFunction.listIndex();
-    popups.arm = page.armFunction.listIndex();
+    popups.standAlone = page.standAloneFunction->listIndex();
+    popups.arm = page.armFunction->listIndex();
     for (const Slave& s : SlaveTable::slaves())
-        popups.slaves[size_t(s.number)] = page.slave(s.number).function.listIndex();
+        popups.slaves[size_t(s.number)] = page.slaves.at(std::size_t(s.number)).function->listIndex();
     popups.lastMode = c.m.AVR_Pin_Map_mode;
     const PinMapPlan::Role r = role(c);
     apply(c, PinMapPlan::plan(r, PinMapPlan::passes(r, popups),
@@ -102,7 +102,7 @@ void PinMap::apply(shared::AppContext& c, const std::vector<PinMapSet>& sets)
 
 void PinMap::functionChanged(shared::AppContext& c, const FunctionPopup& p)
 {
-    auto& popup = p.control(McuPage::of(c));
+    auto& popup = *(c.pages->mcu.*p.control);
     const int index = popup.listIndex();
     const SlaveFunctions::Function* function = SlaveFunctions::function(index);
     const bool noBus = !function || function->busClass == SlaveFunctions::BusClass::None;
@@ -118,7 +118,7 @@ void PinMap::functionChanged(shared::AppContext& c, const FunctionPopup& p)
     if (p.takesBusPins && function && function->busSide == SlaveFunctions::BusSide::I2c)
         apply(c, PinMapPlan::busPinsTaken());
 
-    McuPage::of(c).pinMap.push();
+    c.pages->mcu.pinMap->push();
     peripherals::PairWrite::send(c, PinMapPlan::request(peripherals::PairWrite::packetDigit(c), index));
 }
 

@@ -11,10 +11,11 @@ class PopupMenu;
 namespace shared {
 struct AppContext;
 }
+namespace ui {
+struct McuPage;
+}
 
 namespace mcu {
-
-struct McuPage;
 
 // The pin functions of the board on the line (the stand-alone AVR popup the user chooses in, and
 // the ARM master's popup that only a replayed row sets) and the hidden "PinMap" action that fits
@@ -26,7 +27,7 @@ public:
     struct FunctionPopup
     {
         const char* popup;
-        kit::PopupMenu& (*control)(const McuPage& page);
+        kit::PopupMenu* ui::McuPage::*control;
         bool records;        // the AVR popup records its row; the ARM popup is never enabled
         bool takesBusPins;   // an I2C choice takes PC5 and PC4 off the port I/O tab
         int noneSetControls; // SPI / I2C controls disabled for a function of neither bus

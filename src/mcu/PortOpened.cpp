@@ -1,7 +1,7 @@
 #include "mcu/PortOpened.h"
 
 #include "shared/AppContext.h"
-#include "mcu/McuPage.h"
+#include "ui/main_window/WindowPages.h"
 #include "kit/PopupMenu.h"
 #include "kit/PushButton.h"
 #include "kit/RadioButton.h"
@@ -16,13 +16,13 @@ namespace mcu {
 void PortOpened::run(shared::AppContext& c, int portIndex)
 {
     auto& m = c.m;
-    const auto& page = McuPage::of(c);
-    const bool raspi = page.raspiMaster.value();
-    const bool standAlone = page.standAlone.value();
-    const bool mbed = page.mbedMaster.value();
+    const auto& page = c.pages->mcu;
+    const bool raspi = page.raspiMaster->value();
+    const bool standAlone = page.standAlone->value();
+    const bool mbed = page.mbedMaster->value();
     if (m.SLAVE_SCAN_is_done == 0 && (raspi || mbed)) {
-        page.scan.setEnabled(true);
-        page.clearScan.setEnabled(false);
+        page.scan->setEnabled(true);
+        page.clearScan->setEnabled(false);
     }
 
     if (transport::PacketArea::of(c).ports.enabled() && m.RECORD_AUTO_PLAY == 1)
@@ -49,9 +49,9 @@ void PortOpened::run(shared::AppContext& c, int portIndex)
                             : mbed       ? RoleLocks{Off, Off, Off, Off, On, On}
                                          : RoleLocks{Off, Off, Off, Off, Keep, Keep};
     const std::pair<kit::Control*, Lock> apply[] = {
-        {&page.armFunction, locks.arm},         {&page.standAloneFunction, locks.standAloneFunction},
-        {&page.raspiMaster, locks.raspiMaster}, {&page.standAlone, locks.standAlone},
-        {&page.mbedMaster, locks.mbedMaster},   {&page.slaveRole, locks.slave}};
+        {page.armFunction, locks.arm},         {page.standAloneFunction, locks.standAloneFunction},
+        {page.raspiMaster, locks.raspiMaster}, {page.standAlone, locks.standAlone},
+        {page.mbedMaster, locks.mbedMaster},   {page.slaveRole, locks.slave}};
     for (const auto& [control, lock] : apply)
         if (lock != Keep)
             control->setEnabled(lock == On);

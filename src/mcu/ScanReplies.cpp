@@ -1,7 +1,7 @@
 #include "mcu/ScanReplies.h"
 
 #include "shared/AppContext.h"
-#include "mcu/McuPage.h"
+#include "ui/main_window/WindowPages.h"
 #include "kit/CheckBox.h"
 #include "kit/Label.h"
 #include "kit/PushButton.h"
@@ -32,11 +32,11 @@ void ScanReplies::versionRead(shared::AppContext& c)
     const int n = m.ACCESS_SLAVE_NUM;
     if (n >= 0 && n < SlaveTable::Count) {
         const Slave& slave = SlaveTable::slave(n);
-        const auto& row = McuPage::of(c).slave(n);
-        auto& label = row.version;
+        const auto& row = c.pages->mcu.slaves.at(std::size_t(n));
+        auto& label = *row.version;
         label.setText(transport::ReplyJudge::versionText(transport::PacketArea::of(c).rxHex.text()));
         label.setTextColor(transport::ReplyTexts::VersionColor);
-        row.select.setEnabled(true);
+        row.select->setEnabled(true);
         m.*slave.detected = 1;
         m.SLAVE_COUNT += 1;
         label.setEnabled(true);
@@ -48,7 +48,7 @@ void ScanReplies::versionRead(shared::AppContext& c)
 void ScanReplies::nextStep(shared::AppContext& c)
 {
     c.m.DETECT_ACK = 1;
-    auto& scan = McuPage::of(c).scan;
+    auto& scan = *c.pages->mcu.scan;
     scan.setEnabled(true);
     scan.push();
 }

@@ -2,7 +2,7 @@
 
 #include "shared/AppContext.h"
 #include "kit/TextField.h"
-#include "mcu/McuPage.h"
+#include "ui/main_window/WindowPages.h"
 #include "mcu/SlaveTable.h"
 #include "platform/ShellRunner.h"
 
@@ -89,7 +89,7 @@ QString SelectLines::pinsToInput()
 
 void SelectLines::run(shared::AppContext& c, const QString& line)
 {
-    auto& field = McuPage::of(c).gpioLine;
+    auto& field = *c.pages->mcu.gpioLine;
     field.setText(line);
     if (c.services.shell)
         c.services.shell->run(field.text());

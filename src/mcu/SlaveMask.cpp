@@ -1,7 +1,7 @@
 #include "mcu/SlaveMask.h"
 
 #include "shared/AppContext.h"
-#include "mcu/McuPage.h"
+#include "ui/main_window/WindowPages.h"
 #include "kit/CheckBox.h"
 #include "kit/Label.h"
 #include "kit/PushButton.h"
@@ -20,10 +20,10 @@ QString SlaveMask::writeRequest(const QString& packetDigit, int mask)
 
 int SlaveMask::selected(shared::AppContext& c)
 {
-    const auto& page = McuPage::of(c);
+    const auto& page = c.pages->mcu;
     int mask = 0;
     for (const Slave& s : SlaveTable::slaves())
-        if (SlaveTable::detected(c.m, s.number) && page.slave(s.number).select.value())
+        if (SlaveTable::detected(c.m, s.number) && page.slaves.at(std::size_t(s.number)).select->value())
             mask |= s.maskBit;
     return mask;
 }
@@ -35,7 +35,7 @@ void SlaveMask::writeToMaster(shared::AppContext& c)
 
 void SlaveMask::writeToMaster(shared::AppContext& c, int mask)
 {
-    if (!McuPage::of(c).mbedMaster.value())
+    if (!c.pages->mcu.mbedMaster->value())
         return;
     if (c.m.SLAVE_MASK_HOLD == 1) {
         c.m.SLAVE_MASK_ASKED = 1;

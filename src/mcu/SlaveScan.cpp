@@ -1,7 +1,7 @@
 #include "mcu/SlaveScan.h"
 
 #include "shared/AppContext.h"
-#include "mcu/McuPage.h"
+#include "ui/main_window/WindowPages.h"
 #include "shared/HandlerBinding.h"
 #include "kit/CheckBox.h"
 #include "kit/Label.h"
@@ -45,11 +45,11 @@ void SlaveScan::push(shared::AppContext& c)
     if (m.SLAVE_SCAN_MODE == 1 && m.DETECT_ACK == 0)
         return;
 
-    const auto& page = McuPage::of(c);
-    for (const McuPage::SlaveRow& row : page.slaves)
-        row.function.setEnabled(false);
+    const auto& page = c.pages->mcu;
+    for (const ui::McuPage::SlaveRow& row : page.slaves)
+        row.function->setEnabled(false);
 
-    auto& button = page.scan;
+    auto& button = *page.scan;
     const ScanStep::State state{m.DETECT_ACK, m.SLAVE_VER_READ_MODE, m.ACCESS_SLAVE_NUM};
     // A scan is one row: the pushes of its own outcomes record nothing.
     if (ScanStep::starts(state) && button.enabled() && script::record::Recorder::isOn(c))
@@ -59,7 +59,7 @@ void SlaveScan::push(shared::AppContext& c)
 
     if (ScanStep::starts(state)) {
         transport::PacketLog::clearBeforeRequest(c);
-        page.clearScan.setEnabled(false);
+        page.clearScan->setEnabled(false);
         // A finished scan that was not cleared only ends again, with the marks and the count it
         // left standing, so that the count reported agrees with the marks.
         if (state.slave < SlaveTable::Count)
@@ -67,7 +67,7 @@ void SlaveScan::push(shared::AppContext& c)
     }
 
     const int n = state.slave;
-    const int function = n >= 0 && n < SlaveTable::Count ? page.slave(n).function.listIndex() : 0;
+    const int function = n >= 0 && n < SlaveTable::Count ? page.slaves.at(std::size_t(n)).function->listIndex() : 0;
     const ScanStep::Step step =
         ScanStep::next(state, function, transport::PacketArea::of(c).nextPacket.text());
     m.SLAVE_VER_READ_MODE = step.verReadMode;
@@ -96,9 +96,9 @@ void SlaveScan::startOver(shared::AppContext& c)
 {
     for (const Slave& s : SlaveTable::slaves())
         c.m.*s.detected = 0;
-    for (const McuPage::SlaveRow& row : McuPage::of(c).slaves) {
-        row.select.setEnabled(false);
-        auto& label = row.version;
+    for (const ui::McuPage::SlaveRow& row : c.pages->mcu.slaves) {
+        row.select->setEnabled(false);
+        auto& label = *row.version;
         label.setEnabled(true);
         label.setText(McuTexts::unknownVersion());
         label.setTextColor(Black);
@@ -116,7 +116,7 @@ void SlaveScan::endStep(shared::AppContext& c)
     m.DETECT_ACK = 0;
     m.SLAVE_SCAN_MODE = 0;
     m.SLAVE_VER_READ_MODE = 0;
-    McuPage::of(c).clearScan.setEnabled(true);
+    c.pages->mcu.clearScan->setEnabled(true);
     shared::showMessage(c, McuTexts::scanDoneMessage(m.SLAVE_COUNT));
     m.SLAVE_SCAN_is_done = 1;
 

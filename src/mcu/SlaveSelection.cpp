@@ -1,7 +1,7 @@
 #include "mcu/SlaveSelection.h"
 
 #include "shared/AppContext.h"
-#include "mcu/McuPage.h"
+#include "ui/main_window/WindowPages.h"
 #include "kit/CheckBox.h"
 #include "kit/HandlerTable.h"
 #include "kit/PopupMenu.h"
@@ -22,7 +22,7 @@ namespace {
 
 kit::CheckBox& boxOf(shared::AppContext& c, int slave)
 {
-    return McuPage::of(c).slave(slave).select;
+    return *c.pages->mcu.slaves.at(std::size_t(slave)).select;
 }
 
 void recordRow(shared::AppContext& c, const QString& command)
@@ -61,7 +61,7 @@ SlaveFunctions::Tally SlaveSelection::tally(shared::AppContext& c, int leftOut)
     SlaveFunctions::Tally t{};
     for (const Slave& s : SlaveTable::slaves())
         if (s.number != leftOut && boxOf(c, s.number).value())
-            SlaveFunctions::count(t, McuPage::of(c).slave(s.number).function.listIndex());
+            SlaveFunctions::count(t, c.pages->mcu.slaves.at(std::size_t(s.number)).function->listIndex());
     return t;
 }
 
@@ -98,7 +98,7 @@ void SlaveSelection::boxChanged(shared::AppContext& c, int slave)
     // The mask is taken before the pin map runs, whatever that may change.
     const int mask = SlaveMask::selected(c);
     c.m.SELECT_SLAVE_COUNT = tickedCount(c);
-    McuPage::of(c).pinMap.push();
+    c.pages->mcu.pinMap->push();
     SlaveMask::writeToMaster(c, mask);
 }
 
@@ -110,7 +110,7 @@ void SlaveSelection::pointerEntered(shared::AppContext& c)
 
 void SlaveSelection::functionChanged(shared::AppContext& c, int slave)
 {
-    auto& popup = McuPage::of(c).slave(slave).function;
+    auto& popup = *c.pages->mcu.slaves.at(std::size_t(slave)).function;
     const int index = popup.listIndex();
     if (!popup.enabled() || index < 1 || index >= SlaveFunctions::Count || !script::record::Recorder::isOn(c))
         return;

@@ -22,7 +22,8 @@ class Control;
 }
 namespace ui {
 class MainWindow;
-}
+struct WindowPages;
+} // namespace ui
 namespace firmware {
 struct FirmwarePage;
 }
@@ -31,9 +32,8 @@ struct MotorPage;
 class Window2;
 } // namespace peripherals::motor
 namespace mcu {
-struct McuPage;
 struct ResolvedMcuTables;
-} // namespace mcu
+}
 namespace peripherals::adc {
 struct AdcPage;
 }
@@ -76,6 +76,8 @@ struct AppContext
     platform::Services services;
     ui::MainWindow* window = nullptr;
     kit::Form* form = nullptr;
+    // Every page's controls, as the window's design made them; null while there is no window.
+    ui::WindowPages* pages = nullptr;
     Module1 m;
     PlayMachine play{}; // the script play's phase and the executor's resume timer
     // The mechanical settings window while one exists; it is closed (and so gone) at any time.
@@ -113,8 +115,6 @@ struct AppContext
     // Every fixed replay table with the controls its actions operate
     // (script::replay::ResolvedReplayTables::of).
     std::shared_ptr<const script::replay::ResolvedReplayTables> replayTables;
-    // The controls of the "MCU" tab (mcu::McuPage::of).
-    std::shared_ptr<const mcu::McuPage> mcuPage;
     // The MCU handlers' fixed tables with their controls (mcu::ResolvedMcuTables::of).
     std::shared_ptr<const mcu::ResolvedMcuTables> mcuTables;
     // The controls of the "PIO" tab (peripherals::pio::PioPage::of).

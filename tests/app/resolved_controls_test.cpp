@@ -24,7 +24,6 @@
 #include "script/play/DispatchTable.h"
 #include "script/play/RouteButtons.h"
 #include "mcu/FunctionDisplay.h"
-#include "mcu/McuPage.h"
 #include "mcu/McuRoles.h"
 #include "mcu/PinMapPlan.h"
 #include "mcu/ResolvedMcuTables.h"
@@ -43,6 +42,7 @@
 #include "shared/WindowTabs.h"
 #include "support/AppRig.h"
 #include "transport/PacketArea.h"
+#include "ui/main_window/WindowPages.h"
 
 #include <QWidget>
 
@@ -105,15 +105,16 @@ TEST(ResolvedControls, TheWholeWindowResolvesEveryPart)
     const auto& buttons = script::play::RouteButtons::of(rig.context());
     EXPECT_EQ(&buttons.button(routes.front()), &rig.get<kit::PushButton>("PushButton51"));
     EXPECT_EQ(&buttons.button(routes.back()), &rig.get<kit::PushButton>("PushButton70"));
-    const auto& mcuPage = mcu::McuPage::of(rig.context());
-    EXPECT_EQ(&mcuPage.raspiMaster, &rig.get<kit::RadioButton>("RadioButton10"));
-    EXPECT_EQ(&mcuPage.slaveRole, &rig.get<kit::RadioButton>("RadioButton15"));
-    EXPECT_EQ(&mcuPage.scan, &rig.get<kit::PushButton>("PushButton7"));
-    EXPECT_EQ(&mcuPage.armFunction, &rig.get<kit::PopupMenu>("PopupMenu61"));
+    const auto& mcuPage = rig.context().pages->mcu;
+    EXPECT_EQ(mcuPage.raspiMaster, &rig.get<kit::RadioButton>("RadioButton10"));
+    EXPECT_EQ(mcuPage.slaveRole, &rig.get<kit::RadioButton>("RadioButton15"));
+    EXPECT_EQ(mcuPage.scan, &rig.get<kit::PushButton>("PushButton7"));
+    EXPECT_EQ(mcuPage.armFunction, &rig.get<kit::PopupMenu>("PopupMenu61"));
+    EXPECT_EQ(mcuPage.gpioLine, &rig.get<kit::TextField>("TextField220"));
     // The slave rows are in slave order, whatever order their popups were made in.
-    EXPECT_EQ(&mcuPage.slave(0).select, &rig.get<kit::CheckBox>("CheckBox7"));
-    EXPECT_EQ(&mcuPage.slave(6).function, &rig.get<kit::PopupMenu>("PopupMenu57"));
-    EXPECT_EQ(&mcuPage.slave(7).version, &rig.get<kit::Label>("Label58"));
+    EXPECT_EQ(mcuPage.slaves[0].select, &rig.get<kit::CheckBox>("CheckBox7"));
+    EXPECT_EQ(mcuPage.slaves[6].function, &rig.get<kit::PopupMenu>("PopupMenu57"));
+    EXPECT_EQ(mcuPage.slaves[7].version, &rig.get<kit::Label>("Label58"));
 
     const auto& pio = peripherals::pio::PioPage::of(rig.context());
     // Port B's bit 7 first, port D's bit 0 last.

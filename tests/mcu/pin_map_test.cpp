@@ -54,6 +54,7 @@ protected:
         rig.build();
         context.services = rig.services;
         context.form = &rig.form();
+        context.pages = &rig.window->pages();
         app::resolveControls(context);
         radio("RadioButton11").setValue(true, kit::Fire::Never);
     }

@@ -63,6 +63,7 @@ protected:
         rig.build();
         context.services = rig.services;
         context.form = &rig.form();
+        context.pages = &rig.window->pages();
         app::resolveControls(context);
         QStringList cells(12);
         rig.get<kit::Listbox>("Listbox1").addRow(cells);

@@ -56,6 +56,7 @@ struct ReceiverRig
         context.services = window.services;
         context.window = window.window.get();
         context.form = &window.form();
+        context.pages = &window.window->pages();
         app::resolveControls(context);
         context.m.assignStartValues();
         window.fakes.board.injectAlways(SimBoard::Fault::noAnswer());

@@ -1,7 +1,7 @@
 #include "peripherals/motor/MotorPanel.h"
 
 #include "shared/AppContext.h"
-#include "mcu/McuPage.h"
+#include "ui/main_window/WindowPages.h"
 #include "shared/FieldEntries.h"
 #include "shared/HandlerBinding.h"
 #include "kit/CheckBox.h"
@@ -157,7 +157,7 @@ PanelReading MotorPanel::readPanel(shared::AppContext& c)
 bool MotorPanel::motorMode(shared::AppContext& c)
 {
     return c.m.AVR_Pin_Map_mode == MotorOnly ||
-           mcu::McuPage::of(c).standAloneFunction.listIndex() == MotorOnly;
+           c.pages->mcu.standAloneFunction->listIndex() == MotorOnly;
 }
 
 MotorPacket::Input MotorPanel::takePanel(shared::AppContext& c)
@@ -177,7 +177,7 @@ MotorPacket::Input MotorPanel::takePanel(shared::AppContext& c)
     in.stepValue = CompareEntry::stepValue(page.stepCount.text());
 
     MotorSettings::store(m, page.motor.listIndex());
-    in.slaveRole = mcu::McuPage::of(c).slaveRole.value();
+    in.slaveRole = c.pages->mcu.slaveRole->value();
     in.packetDigit = transport::PacketArea::of(c).nextPacket.text();
     in.speed = m.Speed;
     in.speed2 = m.Speed2;
@@ -236,7 +236,7 @@ void MotorPanel::forcedStop(shared::AppContext& c)
     // Recorded before the slave check, without moving the mark: a refused stop stays in the script.
     if (MotorPage::of(c).forcedStop.enabled() && script::record::Recorder::isOn(c))
         script::record::Recorder::record(c, {MotorCommands::stopCommand(), QString(), MotorCommands::sendGroup()});
-    const bool slaveRole = mcu::McuPage::of(c).slaveRole.value();
+    const bool slaveRole = c.pages->mcu.slaveRole->value();
     if (MotorChecks::slavesMissing(slaveRole, c.m.SELECT_SLAVE_COUNT)) {
         message(c, MotorChecks::NoSlave);
         return;

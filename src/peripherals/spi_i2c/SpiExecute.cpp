@@ -1,7 +1,7 @@
 #include "peripherals/spi_i2c/SpiExecute.h"
 
 #include "shared/AppContext.h"
-#include "mcu/McuPage.h"
+#include "ui/main_window/WindowPages.h"
 #include "shared/FieldEntries.h"
 #include "shared/HandlerBinding.h"
 #include "kit/Label.h"
@@ -29,7 +29,7 @@ SpiRequest::Input SpiExecute::input(const shared::AppContext& c)
     const auto& page = SpiPage::of(c);
     SpiRequest::Input in;
     in.function = page.busFunction.text();
-    in.slaveRole = mcu::McuPage::of(c).slaveRole.value();
+    in.slaveRole = c.pages->mcu.slaveRole->value();
     in.selectedSlaves = c.m.SELECT_SLAVE_COUNT;
     in.packetDigit = transport::PacketArea::of(c).nextPacket.text();
     in.clock = page.clock.listIndex();

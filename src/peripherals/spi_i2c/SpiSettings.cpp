@@ -7,7 +7,7 @@
 #include "kit/PopupMenu.h"
 #include "kit/RadioButton.h"
 #include "kit/TextField.h"
-#include "mcu/McuPage.h"
+#include "ui/main_window/WindowPages.h"
 #include "peripherals/adc/AdcSettings.h"
 #include "peripherals/spi_i2c/SlaveAddressEntry.h"
 #include "peripherals/spi_i2c/SpiDataFields.h"
@@ -150,8 +150,8 @@ void SpiSettings::lockDataFields(shared::AppContext& c)
 void SpiSettings::disableSlaveBoxes(shared::AppContext& c)
 {
     // Their ticks stay: only a new scan or role choice gives the boxes back.
-    for (const mcu::McuPage::SlaveRow& row : mcu::McuPage::of(c).slaves)
-        row.select.setEnabled(false);
+    for (const ui::McuPage::SlaveRow& row : c.pages->mcu.slaves)
+        row.select->setEnabled(false);
 }
 
 } // namespace peripherals::spi_i2c

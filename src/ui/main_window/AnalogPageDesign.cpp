@@ -18,7 +18,7 @@ std::string startRegisterItems()
 // Page "Analog": input channel, destination register, reference voltage, sampling mode, the
 // sampling cycle OCR0A with its slider, Execute and Stop (in the places of page "PWM / Motor"'s
 // Execute and Forced stop).
-std::vector<kit::DesignRecord> analogPageDesign()
+std::vector<kit::DesignRecord> analogPageDesign(WindowPages&)
 {
     using kit::Kind;
     constexpr int P = PageAnalog;
@@ -57,7 +57,7 @@ std::vector<kit::DesignRecord> analogPageDesign()
     };
 }
 
-Records analogDivider()
+Records analogDivider(WindowPages&)
 {
     using kit::Kind;
     // Item index selects the divider and the clock-select code sent; item 0 is the heading.

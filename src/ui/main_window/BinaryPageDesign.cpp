@@ -4,7 +4,7 @@ namespace ui::design {
 
 // Page "Binary": the binary-script list, the code view of the chosen script and their five buttons.
 // The converted-code list below the code view is built much later (binaryConvertedCodes).
-std::vector<kit::DesignRecord> binaryPageDesign()
+std::vector<kit::DesignRecord> binaryPageDesign(WindowPages&)
 {
     using kit::Kind;
     constexpr int P = PageBinary;
@@ -31,7 +31,7 @@ std::vector<kit::DesignRecord> binaryPageDesign()
 }
 
 // The converted-code list below the code view.
-Records binaryConvertedCodes()
+Records binaryConvertedCodes(WindowPages&)
 {
     using kit::Kind;
     return {

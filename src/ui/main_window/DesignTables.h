@@ -1,13 +1,14 @@
 #pragma once
 
 #include "kit/DesignRecord.h"
+#include "ui/main_window/WindowPages.h"
 
 #include <string>
 #include <vector>
 
 // The window's design tables, one file per page or area of the window. Each table lists its
 // controls in its own order; the window's creation order, which picks from them, is stated once in
-// WindowDesign.cpp.
+// WindowDesign.cpp. A table's rows fill the members of the page they make.
 namespace ui::design {
 
 using Records = std::vector<kit::DesignRecord>;
@@ -55,86 +56,86 @@ std::string itemText(const std::vector<const char*>& items, bool finalLineBreak)
 std::string joinItems(const std::vector<std::string>& items, bool trailingBreak);
 
 // The packet area above the tab panel, with the tab panel, the serial port and the transaction timer.
-Records packetAreaDesign();
+Records packetAreaDesign(WindowPages& pages);
 
 // MCU.
-Records mcuPageDesign();
-Records mcuSlaveFunctions();  // GroupBox9, PopupMenu51-58
-Records mcuPinMapButton();    // PushButton42
-Records mcuTargetFrame();     // GroupBox7
-Records mcuTabScriptSwitch(); // CheckBox133
-Records mcuMakerLabel();      // Label81
-Records mcuBarCodeReader();   // TextField239, CheckBox137, Label16
+Records mcuPageDesign(WindowPages& pages);
+Records mcuSlaveFunctions(WindowPages& pages);  // GroupBox9, PopupMenu51-58
+Records mcuPinMapButton(WindowPages& pages);    // PushButton42
+Records mcuTargetFrame(WindowPages& pages);     // GroupBox7
+Records mcuTabScriptSwitch(WindowPages& pages); // CheckBox133
+Records mcuMakerLabel(WindowPages& pages);      // Label81
+Records mcuBarCodeReader(WindowPages& pages);   // TextField239, CheckBox137, Label16
 // The ten function items of a slave, index 0 first.
 const std::vector<const char*>& slaveFunctionItems();
 
 // Binary.
-Records binaryPageDesign();
-Records binaryConvertedCodes(); // Listbox7
+Records binaryPageDesign(WindowPages& pages);
+Records binaryConvertedCodes(WindowPages& pages); // Listbox7
 
 // REGs and REGs adr.
-Records regsPageDesign();
-Records regsAdrPageDesign();
-Records regsAdrHeading(); // Label111
+Records regsPageDesign(WindowPages& pages);
+Records regsAdrPageDesign(WindowPages& pages);
+Records regsAdrHeading(WindowPages& pages); // Label111
 
 // PIO.
-Records pioPageDesign();
-Records pioInterruptBoxes(); // CheckBox117-131 (PC6-PC0, PD7-PD0)
-Records pioSetInterrupt();   // PushButton16
-Records pioSettlingPopups(); // PopupMenu66-68
+Records pioPageDesign(WindowPages& pages);
+Records pioInterruptBoxes(WindowPages& pages); // CheckBox117-131 (PC6-PC0, PD7-PD0)
+Records pioSetInterrupt(WindowPages& pages);   // PushButton16
+Records pioSettlingPopups(WindowPages& pages); // PopupMenu66-68
 // The 28 settling-time items shared by the three popups, item 0 first.
 const std::vector<const char*>& pioSettlingItems();
 
 // SPI / I2C.
-Records spiTransferGroup();   // GroupBox24, RadioButton22, RadioButton23
-Records spiTransferLegends(); // labels of GroupBox24, the slave address field, address labels
-Records spiModeAndCount();    // clock polarity/phase, data order, Execute, popups, data bytes 1-7
-Records spiClockGroup();      // GroupBox26, PopupMenu6
-Records spiFirstDataByte();   // TextField189
-Records spiFunctionGroup();   // GroupBox27, Label119
+Records spiTransferGroup(WindowPages& pages);   // GroupBox24, RadioButton22, RadioButton23
+Records spiTransferLegends(WindowPages& pages); // labels of GroupBox24, the slave address field, address labels
+Records spiModeAndCount(WindowPages& pages);    // clock polarity/phase, data order, Execute, popups, data bytes 1-7
+Records spiClockGroup(WindowPages& pages);      // GroupBox26, PopupMenu6
+Records spiFirstDataByte(WindowPages& pages);   // TextField189
+Records spiFunctionGroup(WindowPages& pages);   // GroupBox27, Label119
 
 // Analog.
-Records analogPageDesign();
-Records analogDivider(); // PopupMenu5, Label33
+Records analogPageDesign(WindowPages& pages);
+Records analogDivider(WindowPages& pages); // PopupMenu5, Label33
 
 // PWM / Motor.
-Records pwmMotorPageDesign();
-Records pwmFunctionGroup();   // GroupBox23, Label21
-Records pwmDutyUnit();        // Label80
-Records pwmDutyAndDistance(); // Label100 .. PushButton47
-Records pwmStartStopMode();   // PopupMenu63
-Records pwmSetDuty();         // PushButton84
+Records pwmMotorPageDesign(WindowPages& pages);
+Records pwmFunctionGroup(WindowPages& pages);   // GroupBox23, Label21
+Records pwmDutyUnit(WindowPages& pages);        // Label80
+Records pwmDutyAndDistance(WindowPages& pages); // Label100 .. PushButton47
+Records pwmStartStopMode(WindowPages& pages);   // PopupMenu63
+Records pwmSetDuty(WindowPages& pages);         // PushButton84
 
 // LCD: 4 rows x 20 columns of cells, cell k = 20 * row + column (0-79), named TextField(82 + k);
 // then the column and row number labels, the settings, the cursor pad and the character list.
 inline constexpr int LcdRows = 4;
 inline constexpr int LcdColumns = 20;
 inline constexpr int LcdFirstCellNumber = 82;
-Records lcdGridCells();            // all 80 cells, cell 0 first
-Records lcdGridLabels();
-Records lcdHomeAndType();          // PushButton34, PopupMenu49
-Records lcdPadAndCharList();       // Listbox4, PushButton35-39, PushButton41
-Records lcdCursorSetting();        // PopupMenu59
-Records lcdReadoutsAndSetCursor(); // TextField180 .. PushButton44
+Records lcdGridCells(WindowPages& pages);            // all 80 cells, cell 0 first
+Records lcdGridLabels(WindowPages& pages);
+Records lcdHomeAndType(WindowPages& pages);          // PushButton34, PopupMenu49
+Records lcdPadAndCharList(WindowPages& pages);       // Listbox4, PushButton35-39, PushButton41
+Records lcdCursorSetting(WindowPages& pages);        // PopupMenu59
+Records lcdReadoutsAndSetCursor(WindowPages& pages); // TextField180 .. PushButton44
 
 // Firm.
-Records firmwarePage();
+Records firmwarePage(WindowPages& pages);
 
 // The script area: the script list Listbox1 and the line editor beneath it with the hidden Ticks
 // editor; the command menu, the script-file menu and "Load Script"; recording and play controls,
 // progress, packet numbers, the triangle and "Inherit Values"; the hidden replay and engine
 // buttons, the label table, the step timer and the shell field.
-Records scriptListRecords();
-Records scriptMenuRecords();
-Records scriptPlayRecords();
-Records scriptEngineRecords();
+Records scriptListRecords(WindowPages& pages);
+Records scriptMenuRecords(WindowPages& pages);
+Records scriptPlayRecords(WindowPages& pages);
+Records scriptEngineRecords(WindowPages& pages);
 // The items of the big command lists, item 0 first; scripts store their indexes.
 const std::vector<std::string>& commandMenuItems();   // PopupMenu65
 const std::vector<std::string>& operationMenuItems(); // PopupMenu76
 
 // The temporary registers and operations: TREG0-TREG3 and MREG; the transfer popups, the
 // operation menu, the internal register heading and count, the shortcuts and TextField14.
-Records tempRegisterRecords();
-Records registerOperationRecords();
+Records tempRegisterRecords(WindowPages& pages);
+Records registerOperationRecords(WindowPages& pages);
 
 } // namespace ui::design

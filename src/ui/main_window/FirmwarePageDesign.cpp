@@ -4,7 +4,7 @@ namespace ui::design {
 
 using kit::Kind;
 
-Records firmwarePage()
+Records firmwarePage(WindowPages&)
 {
     return {
         // Output of the last shell command run from the page.

@@ -94,7 +94,7 @@ DesignRecord cellRecord(int k)
 
 } // namespace
 
-Records lcdGridCells()
+Records lcdGridCells(WindowPages&)
 {
     Records out;
     for (int k = 0; k < LcdRows * LcdColumns; ++k)
@@ -102,7 +102,7 @@ Records lcdGridCells()
     return out;
 }
 
-Records lcdGridLabels()
+Records lcdGridLabels(WindowPages&)
 {
     Records out;
     for (const LabelRow& l : numberLabels)
@@ -116,7 +116,7 @@ using kit::Kind;
 // Item indexes of the three popups are what the LCD replays select again, so their order is fixed;
 // "16 x 2  LCD" and "20 x 4  LCD" carry two blanks before "LCD".
 
-Records lcdHomeAndType()
+Records lcdHomeAndType(WindowPages&)
 {
     return {
         {"PushButton34", Kind::PushButton, "TabPanel1", PageLcd, 575, 290, 102, 22, "Go home", "", "Action",
@@ -126,7 +126,7 @@ Records lcdHomeAndType()
     };
 }
 
-Records lcdPadAndCharList()
+Records lcdPadAndCharList(WindowPages&)
 {
     return {
         {"Listbox4", Kind::Listbox, "TabPanel1", PageLcd, 31, 328, 514, 152, "No.\tCharacter List",
@@ -142,7 +142,7 @@ Records lcdPadAndCharList()
     };
 }
 
-Records lcdCursorSetting()
+Records lcdCursorSetting(WindowPages&)
 {
     return {
         {"PopupMenu59", Kind::PopupMenu, "TabPanel1", PageLcd, 212, 153, 150, 22,
@@ -150,7 +150,7 @@ Records lcdCursorSetting()
     };
 }
 
-Records lcdReadoutsAndSetCursor()
+Records lcdReadoutsAndSetCursor(WindowPages&)
 {
     return {
         {"TextField180", Kind::TextField, "TabPanel1", PageLcd, 598, 328, 28, 22, "0",

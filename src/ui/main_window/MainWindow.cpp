@@ -15,7 +15,7 @@ MainWindow::MainWindow(const platform::Services& services, const kit::HandlerTab
     form_ = std::make_unique<kit::Form>(canvas_, services);
     layoutFrame();
     kit::Builder builder(*form_, handlers);
-    for (const DesignStretch& stretch : windowDesign())
+    for (const DesignStretch& stretch : windowDesign(pages_))
         builder.build(stretch.records, stretch.defaults);
     form_->finishBuild();
 }

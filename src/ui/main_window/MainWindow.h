@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/Form.h"
+#include "ui/main_window/WindowPages.h"
 
 #include <QMainWindow>
 
@@ -28,6 +29,8 @@ public:
 
     kit::Form& form() { return *form_; }
     const kit::Form& form() const { return *form_; }
+    // Every page's controls, filled as the design made them.
+    WindowPages& pages() { return pages_; }
 
     // Content width, the width the handlers speak of (704 compact, 1363 wide).
     int contentWidth() const;
@@ -38,6 +41,7 @@ private:
 
     QWidget* canvas_;
     std::unique_ptr<kit::Form> form_;
+    WindowPages pages_;
 };
 
 } // namespace ui

@@ -1,5 +1,12 @@
 #include "ui/main_window/DesignTables.h"
 
+#include "kit/CheckBox.h"
+#include "kit/Label.h"
+#include "kit/PopupMenu.h"
+#include "kit/PushButton.h"
+#include "kit/RadioButton.h"
+#include "kit/TextField.h"
+
 #include <array>
 #include <iterator>
 
@@ -38,20 +45,22 @@ constexpr int slaveBoxTop(int k)
     return k == 0 ? slaveLabelTop(0) : slaveLabelTop(k) + 1;
 }
 
-DesignRecord slaveBox(int k)
+DesignRecord slaveBox(McuPage& page, int k)
 {
     // clang-format off
     return {"CheckBox" + std::to_string(7 + k), Kind::CheckBox, "GroupBox10", P,
             287, slaveBoxTop(k), 91, 20,
-            "Slave No." + std::to_string(k), "Enabled=false", "Action MouseEnter", k};
+            "Slave No." + std::to_string(k), "Enabled=false", "Action MouseEnter", k,
+            kit::into(page.slaves[std::size_t(k)].select)};
     // clang-format on
 }
 
-DesignRecord slaveVersionLabel(int k)
+DesignRecord slaveVersionLabel(McuPage& page, int k)
 {
     // clang-format off
     return {"Label" + std::to_string(51 + k), Kind::Label, "GroupBox10", P,
-            381, slaveLabelTop(k), 39, 20, "X.X", "TextAlign=2", ""};
+            381, slaveLabelTop(k), 39, 20, "X.X", "TextAlign=2", "", -1,
+            kit::into(page.slaves[std::size_t(k)].version)};
     // clang-format on
 }
 
@@ -60,34 +69,35 @@ DesignRecord slaveVersionLabel(int k)
 // Page "MCU": the MCU role buttons (children of the page; the "Tranzaction target MCU" frame,
 // built later, only surrounds them), the slave selection with its version labels,
 // the scan buttons and the stand-alone pin map. Tab orders count within each parent.
-std::vector<DesignRecord> mcuPageDesign()
+std::vector<DesignRecord> mcuPageDesign(WindowPages& pages)
 {
+    McuPage& page = pages.mcu;
     std::vector<DesignRecord> out = {
         {"RadioButton10", Kind::RadioButton, OnPage, P, 42, 234, 177, 20, "Master MCU ( RasPi )", "",
-         "Action", 0},
+         "Action", 0, kit::into(page.raspiMaster)},
         {"RadioButton11", Kind::RadioButton, OnPage, P, 42, 184, 177, 20, "StandAlone MCU ( AVR )", "",
-         "Action", 1},
+         "Action", 1, kit::into(page.standAlone)},
         {"RadioButton12", Kind::RadioButton, OnPage, P, 42, 209, 177, 20, "Master MCU ( MBED )", "", "Action",
-         2},
+         2, kit::into(page.mbedMaster)},
         {"GroupBox10", Kind::GroupBox, OnPage, P, 267, 150, 189, 249, "Select Slave No.", "", "", 11},
     };
     for (int k = 0; k < SlaveCount; ++k)
-        out.push_back(slaveBox(k));
+        out.push_back(slaveBox(page, k));
     for (int k = 0; k < SlaveCount; ++k)
-        out.push_back(slaveVersionLabel(k));
+        out.push_back(slaveVersionLabel(page, k));
     const std::vector<DesignRecord> rest = {
         {"RadioButton15", Kind::RadioButton, OnPage, P, 42, 259, 177, 20, "Slave MCU ( AVR )", "", "Action",
-         13},
+         13, kit::into(page.slaveRole)},
         {"PushButton7", Kind::PushButton, OnPage, P, 368, 408, 90, 22, "Scan Slave", "Enabled=false",
-         "Action", 14},
+         "Action", 14, kit::into(page.scan)},
         {"PushButton13", Kind::PushButton, OnPage, P, 267, 408, 90, 22, "CLR Scan", "Enabled=false", "Action",
-         17},
+         17, kit::into(page.clearScan)},
         {"GroupBox8", Kind::GroupBox, OnPage, P, 24, 302, 226, 97, "StandAlone MCU PinMap", "", "", 18},
         {"PopupMenu60", Kind::PopupMenu, "GroupBox8", P, 43, 360, 190, 20,
-         pinFunctionItems(std::size(PinFunctions)), "", "Change", 0},
+         pinFunctionItems(std::size(PinFunctions)), "", "Change", 0, kit::into(page.standAloneFunction)},
         // No handler ever shows the ARM board's popup; script replays still set it.
         {"PopupMenu61", Kind::PopupMenu, "GroupBox8", P, 43, 335, 190, 20,
-         pinFunctionItems(ArmPinFunctionCount), "Visible=false", "Change", 1},
+         pinFunctionItems(ArmPinFunctionCount), "Visible=false", "Change", 1, kit::into(page.armFunction)},
     };
     out.insert(out.end(), rest.begin(), rest.end());
     return out;
@@ -116,7 +126,7 @@ const std::vector<const char*>& slaveFunctionItems()
     return items;
 }
 
-Records mcuSlaveFunctions()
+Records mcuSlaveFunctions(WindowPages& pages)
 {
     Records out{
         {"GroupBox9", Kind::GroupBox, "TabPanel1", PageMcu, 472, 149, 205, 250, "Slave MCU PinMap", "", "",
@@ -127,21 +137,22 @@ Records mcuSlaveFunctions()
         const int n = slaveBuildOrder[position];
         out.push_back({"PopupMenu" + std::to_string(FirstFunctionPopup + n), Kind::PopupMenu, "GroupBox9",
                        PageMcu, 490, 183 + 25 * n, 173, 20, items, "Enabled=false", "Change",
-                       FirstFunctionTabIndex + int(position)});
+                       FirstFunctionTabIndex + int(position),
+                       kit::into(pages.mcu.slaves[std::size_t(n)].function)});
     }
     return out;
 }
 
-Records mcuPinMapButton()
+Records mcuPinMapButton(WindowPages& pages)
 {
     // Pushed by program only, whenever the slave selection or a stand-alone pin choice changes.
     return {
         {"PushButton42", Kind::PushButton, "TabPanel1", PageMcu, 369, 433, 89, 22, "PinMap", "Visible=false",
-         "Action", 23},
+         "Action", 23, kit::into(pages.mcu.pinMap)},
     };
 }
 
-Records mcuTargetFrame()
+Records mcuTargetFrame(WindowPages&)
 {
     // Drawn around the MCU-role radio buttons, which were laid on the page before it and stay there.
     return {
@@ -150,15 +161,15 @@ Records mcuTargetFrame()
     };
 }
 
-Records mcuTabScriptSwitch()
+Records mcuTabScriptSwitch(WindowPages& pages)
 {
     return {
         {"CheckBox133", Kind::CheckBox, "TabPanel1", PageMcu, 42, 409, 170, 20, "Write TabPanel script",
-         "State=1 Value=true", "", 25},
+         "State=1 Value=true", "", 25, kit::into(pages.mcu.writeTabScript)},
     };
 }
 
-Records mcuMakerLabel()
+Records mcuMakerLabel(WindowPages&)
 {
     return {
         {"Label81", Kind::Label, "TabPanel1", PageMcu, 42, 449, 107, 34, "Orvenco ",
@@ -166,13 +177,13 @@ Records mcuMakerLabel()
     };
 }
 
-Records mcuBarCodeReader()
+Records mcuBarCodeReader(WindowPages& pages)
 {
     return {
         {"TextField239", Kind::TextField, "TabPanel1", PageMcu, 479, 433, 194, 22, "",
-         "AutomaticallyCheckSpelling=true", "KeyDown", 30},
+         "AutomaticallyCheckSpelling=true", "KeyDown", 30, kit::into(pages.mcu.barCode)},
         {"CheckBox137", Kind::CheckBox, "TabPanel1", PageMcu, 479, 409, 198, 20,
-         "Enable BCR (Bar code reader)", "", "Action", 31},
+         "Enable BCR (Bar code reader)", "", "Action", 31, kit::into(pages.mcu.barCodeReader)},
         {"Label16", Kind::Label, "TabPanel1", PageMcu, 496, 461, 176, 20, "BCR Mode : Select script",
          "Transparent=true", "", 32},
     };

@@ -4,7 +4,7 @@ namespace ui::design {
 
 // The controls that stay in view whatever page is shown, with the serial port and the transaction
 // timer between them, and the tab panel last.
-std::vector<kit::DesignRecord> packetAreaDesign()
+std::vector<kit::DesignRecord> packetAreaDesign(WindowPages&)
 {
     using kit::Kind;
     // Page captions; the tenth is six blanks, an empty page.

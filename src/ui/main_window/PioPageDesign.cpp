@@ -74,7 +74,7 @@ void appendRange(std::vector<DesignRecord>& out, const std::vector<DesignRecord>
 // the first nine interrupt-enable boxes), the port captions, the column separators, "Execute" and
 // the clear-port controls, in creation order. The other fifteen interrupt boxes, the settling-time
 // choices and "Set Int." are built later and follow below.
-std::vector<DesignRecord> pioPageDesign()
+std::vector<DesignRecord> pioPageDesign(WindowPages&)
 {
     std::vector<DesignRecord> editBoxes;
     std::vector<DesignRecord> directions;
@@ -211,7 +211,7 @@ const std::vector<const char*>& pioSettlingItems()
     return items;
 }
 
-Records pioInterruptBoxes()
+Records pioInterruptBoxes(WindowPages&)
 {
     Records out;
     for (std::size_t k = 0; k < boxPlaces.size(); ++k) {
@@ -223,7 +223,7 @@ Records pioInterruptBoxes()
     return out;
 }
 
-Records pioSetInterrupt()
+Records pioSetInterrupt(WindowPages&)
 {
     return {
         {"PushButton16", Kind::PushButton, "TabPanel1", PagePio, 447, 458, 102, 22, "Set Int.", "", "Action",
@@ -231,7 +231,7 @@ Records pioSetInterrupt()
     };
 }
 
-Records pioSettlingPopups()
+Records pioSettlingPopups(WindowPages&)
 {
     const std::string items = itemText(pioSettlingItems(), true);
     Records out;

@@ -5,7 +5,7 @@ namespace ui::design {
 // Page "PWM / Motor": motor choice, driver lines, direction, micro-step, timer 1's divider and its
 // two compare values with their sliders, pulse output mode, Execute and Forced stop. Execute and
 // Forced stop sit exactly where page "Analog" has its own pair.
-std::vector<kit::DesignRecord> pwmMotorPageDesign()
+std::vector<kit::DesignRecord> pwmMotorPageDesign(WindowPages&)
 {
     using kit::Kind;
     constexpr int P = PagePwmMotor;
@@ -59,7 +59,7 @@ std::vector<kit::DesignRecord> pwmMotorPageDesign()
 
 using kit::Kind;
 
-Records pwmFunctionGroup()
+Records pwmFunctionGroup(WindowPages&)
 {
     return {
         {"GroupBox23", Kind::GroupBox, "TabPanel1", PagePwmMotor, 29, 150, 162, 59, "Selected function", "",
@@ -68,7 +68,7 @@ Records pwmFunctionGroup()
     };
 }
 
-Records pwmDutyUnit()
+Records pwmDutyUnit(WindowPages&)
 {
     return {
         {"Label80", Kind::Label, "TabPanel1", PagePwmMotor, 570, 228, 36, 18, "[%] ",
@@ -76,7 +76,7 @@ Records pwmDutyUnit()
     };
 }
 
-Records pwmDutyAndDistance()
+Records pwmDutyAndDistance(WindowPages&)
 {
     return {
         {"Label100", Kind::Label, "TabPanel1", PagePwmMotor, 420, 228, 76, 18, "Pulse duty",
@@ -98,7 +98,7 @@ Records pwmDutyAndDistance()
     };
 }
 
-Records pwmStartStopMode()
+Records pwmStartStopMode(WindowPages&)
 {
     return {
         {"PopupMenu63", Kind::PopupMenu, "TabPanel1", PagePwmMotor, 287, 395, 159, 20,
@@ -111,7 +111,7 @@ Records pwmStartStopMode()
     };
 }
 
-Records pwmSetDuty()
+Records pwmSetDuty(WindowPages&)
 {
     return {
         {"PushButton84", Kind::PushButton, "TabPanel1", PagePwmMotor, 618, 227, 50, 22, "Set !", "", "Action",

@@ -47,7 +47,7 @@ constexpr TopException BoxesOffTheLine[] = {{"CheckBox82", 198}, {"CheckBox90", 
 
 // Page "REGs adr.": the register address map, one row for each internal register row, laid over the
 // same grid as page "REGs", and its three bulk buttons (focus order right to left).
-std::vector<DesignRecord> regsAdrPageDesign()
+std::vector<DesignRecord> regsAdrPageDesign(WindowPages&)
 {
     std::vector<DesignRecord> out;
     for (int n = 0; n < RowCount; ++n) {
@@ -67,7 +67,7 @@ std::vector<DesignRecord> regsAdrPageDesign()
 }
 
 // The page's heading.
-Records regsAdrHeading()
+Records regsAdrHeading(WindowPages&)
 {
     return {
         {"Label111", Kind::Label, OnPage, PageRegsAdr, 28, 149, 646, 20,

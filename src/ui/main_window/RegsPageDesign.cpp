@@ -49,7 +49,7 @@ constexpr const char* BuiltLater[] = {"TextField14"};
 // Page "REGs": the 32 internal register rows, in four columns of eight, and the
 // controls below them. The compare-mode popup comes last: the construction builds it much later,
 // among the port I/O controls.
-std::vector<DesignRecord> regsPageDesign()
+std::vector<DesignRecord> regsPageDesign(WindowPages&)
 {
     std::vector<DesignRecord> out;
     for (int n = 0; n < RowCount; ++n) {

@@ -1,5 +1,7 @@
 #include "ui/main_window/DesignTables.h"
 
+#include "kit/TextField.h"
+
 namespace ui::design {
 
 using kit::Kind;
@@ -171,7 +173,7 @@ const std::vector<std::string>& commandMenuItems()
     return items;
 }
 
-std::vector<kit::DesignRecord> scriptMenuRecords()
+std::vector<kit::DesignRecord> scriptMenuRecords(WindowPages&)
 {
     const std::string dash(27, '-');
     // Only indexes 2, 4 and 10 act; the empty items and dash lines only bring the menu back to 0.
@@ -220,7 +222,7 @@ constexpr int val1ByteStep = 41;
 
 } // namespace
 
-std::vector<kit::DesignRecord> scriptListRecords()
+std::vector<kit::DesignRecord> scriptListRecords(WindowPages&)
 {
     // The script is these twelve columns; every handler addresses cells by index, so the order is
     // fixed. "Ticks" and "ComGr. No." have width 0: hidden, yet read and written like the rest.
@@ -266,7 +268,7 @@ std::vector<kit::DesignRecord> scriptListRecords()
 
 using kit::Kind;
 
-std::vector<kit::DesignRecord> scriptPlayRecords()
+std::vector<kit::DesignRecord> scriptPlayRecords(WindowPages&)
 {
     // Segment indexes are what the play handlers switch on: recording on/off, and play all, step,
     // run to break, clear and run once, rewind, stop. The leading blanks of segments 1 and 3 of the
@@ -377,14 +379,15 @@ std::string labelTableWidths()
 
 } // namespace
 
-std::vector<kit::DesignRecord> scriptEngineRecords()
+std::vector<kit::DesignRecord> scriptEngineRecords(WindowPages& pages)
 {
     std::vector<kit::DesignRecord> records = {
         {"Listbox5", Kind::Listbox, OnPage, PageRegsAdr, 29, 415, 312, 69,
          "Label No.\tLabel Name\tExe.No.\tTREG0\tTREG1\tTREG2\tTREG3\tMREG\n",
          "Visible=false ColumnCount=200 ColumnWidths=\"" + labelTableWidths() + "\"", "CellClick", 68},
         // Handlers run gpio command lines through this field's text.
-        {"TextField220", Kind::TextField, OnPage, PageMcu, 175, 457, 24, 22, "", "Visible=false", "", 35},
+        {"TextField220", Kind::TextField, OnPage, PageMcu, 175, 457, 24, 22, "", "Visible=false", "", 35,
+         kit::into(pages.mcu.gpioLine)},
         // Engine buttons; only handlers push them.
         {"PushButton25", Kind::PushButton, OnPage, PagePwmMotor, 29, 458, 62, 22, "Timer2",
          "Visible=false", "Action", 36},

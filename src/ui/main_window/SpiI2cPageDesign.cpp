@@ -78,7 +78,7 @@ const char* const clockItems =
 
 } // namespace
 
-Records spiTransferGroup()
+Records spiTransferGroup(WindowPages&)
 {
     return {
         {"GroupBox24", Kind::GroupBox, "TabPanel1", PageSpiI2c, 329, 153, 344, 233, "Transfer data", "", "",
@@ -90,7 +90,7 @@ Records spiTransferGroup()
     };
 }
 
-Records spiTransferLegends()
+Records spiTransferLegends(WindowPages&)
 {
     Records out{
         {"Label106", Kind::Label, "GroupBox24", PageSpiI2c, 362, 276, 194, 20, "Start IREG No. / Write data",
@@ -109,7 +109,7 @@ Records spiTransferLegends()
     return out;
 }
 
-Records spiModeAndCount()
+Records spiModeAndCount(WindowPages&)
 {
     Records out{
         {"GroupBox15", Kind::GroupBox, "TabPanel1", PageSpiI2c, 26, 307, 293, 80,
@@ -147,7 +147,7 @@ Records spiModeAndCount()
     return out;
 }
 
-Records spiClockGroup()
+Records spiClockGroup(WindowPages&)
 {
     return {
         {"GroupBox26", Kind::GroupBox, "TabPanel1", PageSpiI2c, 331, 395, 188, 80, "Clock frequency", "", "",
@@ -157,12 +157,12 @@ Records spiClockGroup()
     };
 }
 
-Records spiFirstDataByte()
+Records spiFirstDataByte(WindowPages&)
 {
     return {dataField(0)};
 }
 
-Records spiFunctionGroup()
+Records spiFunctionGroup(WindowPages&)
 {
     return {
         {"GroupBox27", Kind::GroupBox, "TabPanel1", PageSpiI2c, 25, 153, 292, 55, "Selected function", "", "",

@@ -142,7 +142,7 @@ const std::vector<std::string>& operationMenuItems()
     return items;
 }
 
-std::vector<kit::DesignRecord> registerOperationRecords()
+std::vector<kit::DesignRecord> registerOperationRecords(WindowPages&)
 {
     // Both transfer popups share their indexes; index 5 is a separator line, yet as a destination
     // it still enables the source popup. "Distination" is the design's own spelling.
@@ -268,7 +268,7 @@ constexpr LabelRow labels[] = {
 
 } // namespace
 
-std::vector<kit::DesignRecord> tempRegisterRecords()
+std::vector<kit::DesignRecord> tempRegisterRecords(WindowPages&)
 {
     std::vector<kit::DesignRecord> records;
     for (int r = 0; r < int(std::size(registers)); ++r) {

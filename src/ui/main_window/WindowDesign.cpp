@@ -12,7 +12,7 @@ namespace {
 
 using namespace design;
 
-using Table = Records (*)();
+using Table = Records (*)(WindowPages&);
 constexpr int Rest = -1;
 
 // One step of the build. A take builds the next `count` records of one table in the table's own
@@ -125,12 +125,12 @@ struct Source
     std::size_t next = 0;
 };
 
-std::vector<DesignStretch> build()
+std::vector<DesignStretch> build(WindowPages& pages)
 {
     std::map<Table, Source> taken;
     std::map<std::string, kit::DesignRecord> pool;
     for (const Table table : pickedTables)
-        for (kit::DesignRecord& r : table()) {
+        for (kit::DesignRecord& r : table(pages)) {
             const std::string name = r.name;
             if (!pool.emplace(name, std::move(r)).second)
                 throw kit::FormError("design record " + name + " is given twice");
@@ -152,7 +152,7 @@ std::vector<DesignStretch> build()
             auto [at, fresh] = taken.try_emplace(step.table);
             Source& source = at->second;
             if (fresh)
-                source.records = step.table();
+                source.records = step.table(pages);
             const std::size_t count =
                 step.count == Rest ? source.records.size() - source.next : std::size_t(step.count);
             if (source.next + count > source.records.size())
@@ -172,9 +172,16 @@ std::vector<DesignStretch> build()
 
 } // namespace
 
+std::vector<DesignStretch> windowDesign(WindowPages& pages)
+{
+    return build(pages);
+}
+
 const std::vector<DesignStretch>& windowDesign()
 {
-    static const std::vector<DesignStretch> stretches = build();
+    // Its rows fill pages of their own, which no window holds.
+    static WindowPages unheld;
+    static const std::vector<DesignStretch> stretches = build(unheld);
     return stretches;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/DesignRecord.h"
+#include "ui/main_window/WindowPages.h"
 
 #include <QStringList>
 
@@ -9,12 +10,15 @@
 namespace ui {
 
 // The window's controls in creation order, which decides their stacking and their tab order. The
-// build runs in three stretches, each designed with its own kind defaults.
+// build runs in three stretches, each designed with its own kind defaults. Each row fills the
+// member of `pages` that holds the control it makes.
 struct DesignStretch
 {
     kit::Defaults defaults;
     std::vector<kit::DesignRecord> records;
 };
+std::vector<DesignStretch> windowDesign(WindowPages& pages);
+// The same rows read as data, filling pages no window holds.
 const std::vector<DesignStretch>& windowDesign();
 
 // The packet area, the tab panel and the controls the pages start with, built with read-out

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ui/main_window/McuPage.h"
+
+namespace ui {
+
+// Every page of the window with the controls the design made on it; the window owns them, and each
+// part of the program is handed the pages it works on.
+struct WindowPages
+{
+    McuPage mcu;
+};
+
+} // namespace ui
