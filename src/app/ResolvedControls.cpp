@@ -7,13 +7,12 @@
 #include "kit/Timer.h"
 #include "firmware/FirmwarePage.h"
 #include "mcu/FunctionDisplay.h"
-#include "ui/main_window/WindowPages.h"
 #include "mcu/ResolvedMcuTables.h"
 #include "peripherals/lcd/LcdPage.h"
 #include "peripherals/adc/AdcPage.h"
 #include "peripherals/motor/MotorPage.h"
 #include "panel_replay/ResolvedReplayTables.h"
-#include "peripherals/pio/PioPage.h"
+#include "ui/main_window/WindowPages.h"
 #include "peripherals/spi_i2c/SpiPage.h"
 #include "shared/AppContext.h"
 #include "shared/WindowTabs.h"
@@ -38,7 +37,7 @@ using shared::AppContext;
 constexpr auto parts =
     std::make_tuple(&AppContext::packetArea, &AppContext::registerPage, &AppContext::addressMapPage,
                     &AppContext::tempRegisterArea, &AppContext::scriptArea, &AppContext::routeButtons,
-                    &AppContext::mcuTables, &AppContext::pioPage, &AppContext::spiPage,
+                    &AppContext::mcuTables, &AppContext::spiPage,
                     &AppContext::lcdPage, &AppContext::adcPage, &AppContext::motorPage,
                     &AppContext::firmwarePage, &AppContext::windowTabs, &AppContext::replayTables);
 
@@ -58,7 +57,7 @@ void askOwners(shared::AppContext& c)
     };
     asked.slave = [](const shared::AppContext& ctx) { return ctx.pages->mcu.slaveRole->value(); };
     asked.portExecute = [](shared::AppContext& ctx, bool on) {
-        peripherals::pio::PioPage::of(ctx).execute.setEnabled(on);
+        ctx.pages->pio.execute->setEnabled(on);
     };
     asked.registerExecute = [](shared::AppContext& ctx, bool on) {
         registers::RegisterPage::of(ctx).execute.setEnabled(on);

@@ -36,7 +36,7 @@
 #include "peripherals/motor/MotorPage.h"
 #include "peripherals/motor/Window2.h"
 #include "panel_replay/ResolvedReplayTables.h"
-#include "peripherals/pio/PioPage.h"
+#include "peripherals/pio/PinRowTable.h"
 #include "peripherals/spi_i2c/SpiPage.h"
 #include "shared/ReplyConsumers.h"
 #include "shared/WindowTabs.h"
@@ -116,14 +116,15 @@ TEST(ResolvedControls, TheWholeWindowResolvesEveryPart)
     EXPECT_EQ(mcuPage.slaves[6].function, &rig.get<kit::PopupMenu>("PopupMenu57"));
     EXPECT_EQ(mcuPage.slaves[7].version, &rig.get<kit::Label>("Label58"));
 
-    const auto& pio = peripherals::pio::PioPage::of(rig.context());
-    // Port B's bit 7 first, port D's bit 0 last.
-    EXPECT_EQ(&pio.pins.front().edit, &rig.get<kit::CheckBox>("CheckBox47"));
-    EXPECT_EQ(&pio.pins.back().direction, &rig.get<kit::PopupMenu>("PopupMenu37"));
-    EXPECT_EQ(&pio.pin(*peripherals::pio::PinRowTable::find(QLatin1String("PORTC5"))).interrupt,
+    const auto& pio = rig.context().pages->pio;
+    // Port B's bit 7 first, port D's bit 0 last; each pin's row is its place in the pin table.
+    EXPECT_EQ(pio.pins.front().edit, &rig.get<kit::CheckBox>("CheckBox47"));
+    EXPECT_EQ(pio.pins.back().direction, &rig.get<kit::PopupMenu>("PopupMenu37"));
+    EXPECT_EQ(pio.pins[8].interrupt, &rig.get<kit::CheckBox>("CheckBox116"));
+    EXPECT_EQ(pio.pins[peripherals::pio::PinRowTable::find(QLatin1String("PORTC5"))->index].interrupt,
               &rig.get<kit::CheckBox>("CheckBox118"));
-    EXPECT_EQ(&pio.settling(peripherals::pio::PortTable::port(2)), &rig.get<kit::PopupMenu>("PopupMenu68"));
-    EXPECT_EQ(&pio.execute, &rig.get<kit::PushButton>("PushButton14"));
+    EXPECT_EQ(pio.settling[peripherals::pio::PortTable::port(2).index], &rig.get<kit::PopupMenu>("PopupMenu68"));
+    EXPECT_EQ(pio.execute, &rig.get<kit::PushButton>("PushButton14"));
 
     const auto& spi = peripherals::spi_i2c::SpiPage::of(rig.context());
     EXPECT_EQ(&spi.count, &rig.get<kit::PopupMenu>("PopupMenu11"));

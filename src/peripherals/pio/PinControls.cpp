@@ -6,7 +6,7 @@
 #include "kit/PopupMenu.h"
 #include "peripherals/pio/InterruptRule.h"
 #include "peripherals/pio/PinRowTable.h"
-#include "peripherals/pio/PioPage.h"
+#include "ui/main_window/WindowPages.h"
 #include "peripherals/pio/PioVocabulary.h"
 #include "peripherals/pio/PortTable.h"
 #include "script/record/Recorder.h"
@@ -41,8 +41,8 @@ void bindOne(kit::HandlerTable& table, const char* control, const char* event, s
 
 void PinControls::editBoxAction(shared::AppContext& c, const PinRow& pin)
 {
-    const auto& controls = PioPage::of(c).pin(pin);
-    const auto& box = controls.edit;
+    const auto& controls = c.pages->pio.pins[pin.index];
+    const auto& box = *controls.edit;
     const bool edited = box.value();
     // A box that is disabled (never enabled, or locked by the pin map) changes without a row.
     if (box.enabled())
@@ -50,22 +50,22 @@ void PinControls::editBoxAction(shared::AppContext& c, const PinRow& pin)
     const PioPort& port = pin.portRow();
     if (port.editBoxesTakeTickMark)
         script::record::Recorder::tickMark(c);
-    auto& direction = controls.direction;
+    auto& direction = *controls.direction;
     direction.setEnabled(edited);
-    const int settling = PioPage::of(c).settling(port).listIndex();
-    controls.interrupt.setEnabled(InterruptRule::allows(edited, settling, direction.listIndex()));
+    const int settling = c.pages->pio.settling[port.index]->listIndex();
+    controls.interrupt->setEnabled(InterruptRule::allows(edited, settling, direction.listIndex()));
 }
 
 void PinControls::directionChange(shared::AppContext& c, const PinRow& pin)
 {
     // Recorded whether or not the popup is enabled: the pin map and "CLR value" set disabled ones.
-    record(c, PioVocabulary::directionCommand(pin, PioPage::of(c).pin(pin).direction.listIndex()));
+    record(c, PioVocabulary::directionCommand(pin, c.pages->pio.pins[pin.index].direction->listIndex()));
     script::record::Recorder::tickMark(c);
 }
 
 void PinControls::interruptBoxAction(shared::AppContext& c, const PinRow& pin)
 {
-    const auto& box = PioPage::of(c).pin(pin).interrupt;
+    const auto& box = *c.pages->pio.pins[pin.index].interrupt;
     if (box.enabled())
         record(c, PioVocabulary::interruptCommand(pin, box.value()));
     script::record::Recorder::tickMark(c);
@@ -73,7 +73,7 @@ void PinControls::interruptBoxAction(shared::AppContext& c, const PinRow& pin)
 
 void PinControls::settlingChange(shared::AppContext& c, const PioPort& port)
 {
-    record(c, PioVocabulary::settlingCommand(port, PioPage::of(c).settling(port).listIndex()));
+    record(c, PioVocabulary::settlingCommand(port, c.pages->pio.settling[port.index]->listIndex()));
     script::record::Recorder::tickMark(c);
 }
 

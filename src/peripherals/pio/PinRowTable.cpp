@@ -16,7 +16,8 @@ const std::array<PinRow, PinRowTable::Count>& PinRowTable::rows()
             const int port = i / 8;
             const int bit = 7 - i % 8;
             const std::string stem = std::string("PORT") + PortTable::port(port).letter;
-            t[std::size_t(i)] = {kit::numberedName(stem.c_str(), bit),
+            t[std::size_t(i)] = {std::size_t(i),
+                                 kit::numberedName(stem.c_str(), bit),
                                  port,
                                  bit,
                                  kit::numberedName("CheckBox", 47 + i),

@@ -12,6 +12,7 @@ namespace peripherals::pio {
 // "Int." box. A row keeps no state of its own: the pin's settings are its controls' values.
 struct PinRow
 {
+    std::size_t index;          // its place in the table
     const char* name;           // "PORTB7": every command of the pin begins with it
     int port;                   // index into PortTable: 0 B, 1 C, 2 D
     int bit;                    // 7 .. 0

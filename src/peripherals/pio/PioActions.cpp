@@ -10,7 +10,7 @@
 #include "kit/RadioButton.h"
 #include "kit/TextField.h"
 #include "peripherals/pio/PinRowTable.h"
-#include "peripherals/pio/PioPage.h"
+#include "ui/main_window/WindowPages.h"
 #include "peripherals/pio/PioVocabulary.h"
 #include "peripherals/pio/PortTable.h"
 #include "script/play/Continuation.h"
@@ -53,7 +53,7 @@ struct Sweep
 // "CLR check" and "CLR value": one routine, told apart by this.
 struct ClearAction
 {
-    kit::PushButton& (*button)(const PioPage& page);
+    kit::PushButton* ui::PioPage::*button;
     QString (*command)();
     const char* message; // selector on "CLR port"
     bool continuesAfterRefusal;
@@ -66,26 +66,26 @@ struct ClearAction
 // popup and the "Int." box.
 void uncheckEditBox(shared::AppContext& c, const PinRow& pin)
 {
-    PioPage::of(c).pin(pin).edit.setValue(false);
+    c.pages->pio.pins[pin.index].edit->setValue(false);
 }
 
 // Also for a box that was clear already, whose popup the box's handler would not reach.
 void lockDirection(shared::AppContext& c, const PinRow& pin)
 {
-    PioPage::of(c).pin(pin).direction.setEnabled(false);
+    c.pages->pio.pins[pin.index].direction->setEnabled(false);
 }
 
 // Only pins the user may edit and has marked: a box locked by the pin map keeps its pin's choice
 // even when checked.
 void resetDirection(shared::AppContext& c, const PinRow& pin)
 {
-    const auto& controls = PioPage::of(c).pin(pin);
-    if (controls.edit.enabled() && controls.edit.value())
-        controls.direction.setListIndex(0);
+    const auto& controls = c.pages->pio.pins[pin.index];
+    if (controls.edit->enabled() && controls.edit->value())
+        controls.direction->setListIndex(0);
 }
 
 const ClearAction ClearChecks = {
-    [](const PioPage& p) -> kit::PushButton& { return p.clearChecks; },
+    &ui::PioPage::clearChecks,
     &PioVocabulary::clearCheckCommand,
     "「CLR port」で編集可能状態を解除するPortを選択して下さい。",
     false, // a play holds on the row until the user chooses a port
@@ -96,7 +96,7 @@ const ClearAction ClearChecks = {
 };
 
 const ClearAction ClearValues = {
-    [](const PioPage& p) -> kit::PushButton& { return p.clearValues; },
+    &ui::PioPage::clearValues,
     &PioVocabulary::clearValueCommand,
     "「CLR port」でクリアするPortを選択して下さい。",
     true,
@@ -124,10 +124,10 @@ void clearPort(shared::AppContext& c, const ClearAction& action, int port)
 
 void clear(shared::AppContext& c, const ClearAction& action)
 {
-    const auto& page = PioPage::of(c);
-    recordPress(c, action.button(page), action.command());
+    const auto& page = c.pages->pio;
+    recordPress(c, *(page.*action.button), action.command());
     script::record::Recorder::tickMark(c);
-    const int choice = page.clearPort.listIndex();
+    const int choice = page.clearPort->listIndex();
     if (choice == 0) {
         showMessage(c, QString::fromUtf8(action.message));
         if (!action.continuesAfterRefusal)
@@ -154,17 +154,17 @@ void PioActions::bind(kit::HandlerTable& table, shared::AppContext& context)
 
 PioRequest::Input PioActions::input(const shared::AppContext& c)
 {
-    const auto& page = PioPage::of(c);
+    const auto& page = c.pages->pio;
     PioRequest::Input in;
     for (std::size_t i = 0; i < page.pins.size(); ++i) {
-        const PioPage::PinControls& row = page.pins[i];
+        const ui::PioPage::Pin& row = page.pins[i];
         PioRequest::Pin& pin = in.pins[i];
-        pin.edited = row.edit.value();
-        pin.direction = row.direction.listIndex();
-        pin.interrupt = row.interrupt.value();
+        pin.edited = row.edit->value();
+        pin.direction = row.direction->listIndex();
+        pin.interrupt = row.interrupt->value();
     }
-    for (std::size_t p = 0; p < page.ports.size(); ++p)
-        in.settling[p] = page.ports[p].settling.listIndex();
+    for (std::size_t p = 0; p < page.settling.size(); ++p)
+        in.settling[p] = page.settling[p]->listIndex();
     in.slaveRole = c.asked.isSlave(c);
     in.selectedSlaves = c.m.SELECT_SLAVE_COUNT;
     in.packetDigit = transport::PacketArea::of(c).nextPacket.text();
@@ -174,7 +174,7 @@ PioRequest::Input PioActions::input(const shared::AppContext& c)
 void PioActions::execute(shared::AppContext& c)
 {
     transport::PacketLog::clearBeforeRequest(c);
-    auto& button = PioPage::of(c).execute;
+    auto& button = *c.pages->pio.execute;
     recordPress(c, button, PioVocabulary::executeCommand());
     script::record::Recorder::tickMark(c);
     // Until the board has answered or the request has timed out: the transport enables it again.
@@ -193,7 +193,7 @@ void PioActions::execute(shared::AppContext& c)
 void PioActions::setInterrupt(shared::AppContext& c)
 {
     const PioRequest::Input in = input(c);
-    recordPress(c, PioPage::of(c).setInterrupt, PioVocabulary::setInterruptCommand());
+    recordPress(c, *c.pages->pio.setInterrupt, PioVocabulary::setInterruptCommand());
     script::record::Recorder::tickMark(c);
     send(c, PioRequest::setInterrupt(in));
 }
@@ -201,7 +201,7 @@ void PioActions::setInterrupt(shared::AppContext& c)
 void PioActions::selectorChanged(shared::AppContext& c)
 {
     // Recorded whoever set it; during a play recording is off, so a replay adds no row.
-    const QString command = PioVocabulary::selectorCommand(PioPage::of(c).clearPort.listIndex());
+    const QString command = PioVocabulary::selectorCommand(c.pages->pio.clearPort->listIndex());
     if (!command.isEmpty() && script::record::Recorder::isOn(c))
         script::record::Recorder::record(c, {command, QString(), PioVocabulary::group()});
     script::record::Recorder::tickMark(c);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 namespace peripherals::pio {
 
@@ -8,6 +9,7 @@ namespace peripherals::pio {
 // the board registers that the panel's actions write for it.
 struct PioPort
 {
+    std::size_t index;          // its place in the table, left to right
     char letter;                // 'B', 'C', 'D'
     const char* settlingPopup;  // PopupMenu66 .. PopupMenu68
     const char* settlingStem;   // "Settring_time_PB": the settling commands begin with it

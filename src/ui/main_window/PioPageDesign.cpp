@@ -1,5 +1,9 @@
 #include "ui/main_window/DesignTables.h"
 
+#include "kit/CheckBox.h"
+#include "kit/PopupMenu.h"
+#include "kit/PushButton.h"
+
 #include <array>
 
 namespace ui::design {
@@ -26,42 +30,47 @@ constexpr int PortBInterruptTop[BitCount] = {192, 219, 244, 269, 296, 321, 348, 
 constexpr const char* DirectionItems = "In(P up)\nIn\nOut(L)\nOut(H)\nOut(X)";
 
 // Pin edit-enable box: marks the pin as one "Execute" changes.
-DesignRecord editBox(int port, int fromTop)
+DesignRecord editBox(PioPage& page, int port, int fromTop)
 {
+    const int pin = BitCount * port + fromTop;
     // clang-format off
-    return {"CheckBox" + std::to_string(47 + BitCount * port + fromTop), Kind::CheckBox, OnPage, P,
+    return {"CheckBox" + std::to_string(47 + pin), Kind::CheckBox, OnPage, P,
             EditBoxLeft[port], EditBoxTop[fromTop], 50, 20,
-            "Bit" + std::to_string(7 - fromTop), "", "Action"};
+            "Bit" + std::to_string(7 - fromTop), "", "Action", -1, kit::into(page.pins[std::size_t(pin)].edit)};
     // clang-format on
 }
 
-DesignRecord directionPopup(int port, int fromTop)
+DesignRecord directionPopup(PioPage& page, int port, int fromTop)
 {
+    const int pin = BitCount * port + fromTop;
     // clang-format off
-    return {"PopupMenu" + std::to_string(14 + BitCount * port + fromTop), Kind::PopupMenu, OnPage, P,
-            DirectionLeft[port], DirectionTop[fromTop], 77, 20, DirectionItems, "", "Change"};
+    return {"PopupMenu" + std::to_string(14 + pin), Kind::PopupMenu, OnPage, P,
+            DirectionLeft[port], DirectionTop[fromTop], 77, 20, DirectionItems, "", "Change", -1,
+            kit::into(page.pins[std::size_t(pin)].direction)};
     // clang-format on
 }
 
-DesignRecord portBInterruptBox(int fromTop)
+// Interrupt box k of the pins in order: CheckBox(108 + k), port B's and PC7's built with the pin
+// grid, the other fifteen later.
+DesignRecord interruptBox(PioPage& page, int k, int left, int top, int width, int tabIndex)
 {
     // clang-format off
-    return {"CheckBox" + std::to_string(108 + fromTop), Kind::CheckBox, OnPage, P,
-            178, PortBInterruptTop[fromTop], 50, 20, "Int.", "Enabled=false", "Action"};
+    return {"CheckBox" + std::to_string(108 + k), Kind::CheckBox, OnPage, P,
+            left, top, width, 20, "Int.", "Enabled=false", "Action", tabIndex,
+            kit::into(page.pins[std::size_t(k)].interrupt)};
     // clang-format on
 }
 
 // Pins whose edit-enable box starts disabled: PB7, PB6, PC7, PC6, PD1, PD0.
-constexpr const char* EditBoxesDisabledAtStart[] = {"CheckBox47", "CheckBox48", "CheckBox55",
-                                                    "CheckBox56", "CheckBox69", "CheckBox70"};
+constexpr int EditBoxesDisabledAtStart[] = {0, 1, 8, 9, 22, 23};
 
 struct TopException
 {
-    const char* name;
+    int pin;
     int top;
 };
 // PC5's direction popup is one pixel above the rule of ports B and D.
-constexpr TopException DirectionsOffTheLine[] = {{"PopupMenu24", 242}};
+constexpr TopException DirectionsOffTheLine[] = {{10, 242}};
 
 void appendRange(std::vector<DesignRecord>& out, const std::vector<DesignRecord>& from, int first, int count)
 {
@@ -74,37 +83,38 @@ void appendRange(std::vector<DesignRecord>& out, const std::vector<DesignRecord>
 // the first nine interrupt-enable boxes), the port captions, the column separators, "Execute" and
 // the clear-port controls, in creation order. The other fifteen interrupt boxes, the settling-time
 // choices and "Set Int." are built later and follow below.
-std::vector<DesignRecord> pioPageDesign(WindowPages&)
+std::vector<DesignRecord> pioPageDesign(WindowPages& pages)
 {
+    PioPage& page = pages.pio;
     std::vector<DesignRecord> editBoxes;
     std::vector<DesignRecord> directions;
     for (int port = 0; port < PortCount; ++port) {
         for (int fromTop = 0; fromTop < BitCount; ++fromTop) {
-            editBoxes.push_back(editBox(port, fromTop));
-            directions.push_back(directionPopup(port, fromTop));
+            editBoxes.push_back(editBox(page, port, fromTop));
+            directions.push_back(directionPopup(page, port, fromTop));
         }
     }
-    for (const char* name : EditBoxesDisabledAtStart)
-        recordNamed(editBoxes, name).props = "Enabled=false";
+    for (const int pin : EditBoxesDisabledAtStart)
+        editBoxes[std::size_t(pin)].props = "Enabled=false";
     for (const TopException& e : DirectionsOffTheLine)
-        recordNamed(directions, e.name).top = e.top;
+        directions[std::size_t(e.pin)].top = e.top;
 
     std::vector<DesignRecord> interrupts;
     for (int fromTop = 0; fromTop < BitCount; ++fromTop)
-        interrupts.push_back(portBInterruptBox(fromTop));
+        interrupts.push_back(interruptBox(page, fromTop, 178, PortBInterruptTop[fromTop], 50, -1));
     // Port C's bit 7; the rest of port C's column and all of port D's are built later.
-    interrupts.push_back(
-        {"CheckBox116", Kind::CheckBox, OnPage, P, 407, 192, 50, 20, "Int.", "Enabled=false", "Action"});
+    interrupts.push_back(interruptBox(page, BitCount, 407, 192, 50, -1));
 
     std::vector<DesignRecord> out;
     appendRange(out, editBoxes, 0, BitCount);
     out.push_back({"PushButton14", Kind::PushButton, OnPage, P, 575, 458, 102, 22, "Execute",
-                   "Enabled=false Bold=true", "Action"});
+                   "Enabled=false Bold=true", "Action", -1, kit::into(page.execute)});
     // Row 0 is the prompt on which the clear buttons refuse to act.
     out.push_back({"PopupMenu13", Kind::PopupMenu, OnPage, P, 38, 416, 127, 20,
-                   "CLR port\nPORTB\nPORTC\nPORTD\nAll port", "Enabled=true", "Change"});
-    out.push_back(
-        {"PushButton11", Kind::PushButton, OnPage, P, 185, 414, 102, 22, "CLR check", "", "Action"});
+                   "CLR port\nPORTB\nPORTC\nPORTD\nAll port", "Enabled=true", "Change", -1,
+                   kit::into(page.clearPort)});
+    out.push_back({"PushButton11", Kind::PushButton, OnPage, P, 185, 414, 102, 22, "CLR check", "", "Action",
+                   -1, kit::into(page.clearChecks)});
     appendRange(out, directions, 0, BitCount);
     appendRange(out, editBoxes, BitCount, 2 * BitCount);
     out.push_back(
@@ -113,8 +123,8 @@ std::vector<DesignRecord> pioPageDesign(WindowPages&)
         {"Label61", Kind::Label, OnPage, P, 256, 153, 47, 20, "PORTC", "TextAlign=0 TextColor=0xFF0080", ""});
     out.push_back(
         {"Label62", Kind::Label, OnPage, P, 485, 153, 47, 20, "PORTD", "TextAlign=0 TextColor=0xFF8040", ""});
-    out.push_back(
-        {"PushButton15", Kind::PushButton, OnPage, P, 307, 414, 102, 22, "CLR value", "", "Action"});
+    out.push_back({"PushButton15", Kind::PushButton, OnPage, P, 307, 414, 102, 22, "CLR value", "", "Action",
+                   -1, kit::into(page.clearValues)});
     appendRange(out, directions, BitCount, 2 * BitCount);
     out.push_back({"Separator1", Kind::Separator, OnPage, P, 235, 167, 1, 230, "", "", ""});
     out.push_back({"Separator3", Kind::Separator, OnPage, P, 463, 167, 1, 230, "", "", ""});
@@ -133,10 +143,10 @@ using kit::Kind;
 
 namespace {
 
-// Interrupt enable boxes of PC6-PC0 and PD7-PD0: CheckBox(117 + k) with TabIndex 172 + k, in the
-// port's interrupt column; their rows and widths were placed by hand and follow no rule. They start
+// Interrupt enable boxes of PC6-PC0 and PD7-PD0: pins 9 + k, with TabIndex 172 + k, in the port's
+// interrupt column; their rows and widths were placed by hand and follow no rule. They start
 // disabled: a pin's edit box enables its interrupt box.
-constexpr int FirstBox = 117;
+constexpr int FirstLaterBox = 9;
 constexpr int FirstBoxTabIndex = 172;
 
 struct BoxPlace
@@ -211,33 +221,34 @@ const std::vector<const char*>& pioSettlingItems()
     return items;
 }
 
-Records pioInterruptBoxes(WindowPages&)
+Records pioInterruptBoxes(WindowPages& pages)
 {
     Records out;
     for (std::size_t k = 0; k < boxPlaces.size(); ++k) {
         const BoxPlace& p = boxPlaces[k];
-        const std::string name = "CheckBox" + std::to_string(FirstBox + int(k));
-        out.push_back({name, Kind::CheckBox, "TabPanel1", PagePio, p.left, p.top, p.width, 20, "Int.",
-                       "Enabled=false", "Action", FirstBoxTabIndex + int(k)});
+        out.push_back(interruptBox(pages.pio, FirstLaterBox + int(k), p.left, p.top, p.width,
+                                   FirstBoxTabIndex + int(k)));
     }
     return out;
 }
 
-Records pioSetInterrupt(WindowPages&)
+Records pioSetInterrupt(WindowPages& pages)
 {
     return {
         {"PushButton16", Kind::PushButton, "TabPanel1", PagePio, 447, 458, 102, 22, "Set Int.", "", "Action",
-         199},
+         199, kit::into(pages.pio.setInterrupt)},
     };
 }
 
-Records pioSettlingPopups(WindowPages&)
+Records pioSettlingPopups(WindowPages& pages)
 {
     const std::string items = itemText(pioSettlingItems(), true);
     Records out;
-    for (const SettlingPopup& p : settlingPopups)
+    for (std::size_t port = 0; port < settlingPopups.size(); ++port) {
+        const SettlingPopup& p = settlingPopups[port];
         out.push_back({p.name, Kind::PopupMenu, "TabPanel1", PagePio, p.left, 152, 131, 22, items,
-                       "Enabled=false", "Change", p.tabIndex});
+                       "Enabled=false", "Change", p.tabIndex, kit::into(pages.pio.settling[port])});
+    }
     return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/main_window/McuPage.h"
+#include "ui/main_window/PioPage.h"
 
 namespace ui {
 
@@ -9,6 +10,7 @@ namespace ui {
 struct WindowPages
 {
     McuPage mcu;
+    PioPage pio;
 };
 
 } // namespace ui
