@@ -13,7 +13,6 @@
 #include "peripherals/motor/MotorPage.h"
 #include "panel_replay/ResolvedReplayTables.h"
 #include "ui/main_window/WindowPages.h"
-#include "peripherals/spi_i2c/SpiPage.h"
 #include "shared/AppContext.h"
 #include "shared/WindowTabs.h"
 #include "registers/AddressMapPage.h"
@@ -37,7 +36,7 @@ using shared::AppContext;
 constexpr auto parts =
     std::make_tuple(&AppContext::packetArea, &AppContext::registerPage, &AppContext::addressMapPage,
                     &AppContext::tempRegisterArea, &AppContext::scriptArea, &AppContext::routeButtons,
-                    &AppContext::mcuTables, &AppContext::spiPage,
+                    &AppContext::mcuTables,
                     &AppContext::lcdPage, &AppContext::adcPage, &AppContext::motorPage,
                     &AppContext::firmwarePage, &AppContext::windowTabs, &AppContext::replayTables);
 
@@ -74,10 +73,8 @@ void askOwners(shared::AppContext& c)
     asked.requestClosed = [](shared::AppContext& ctx, const QString& request) {
         script::ScriptArea::of(ctx).addConvertedCode(request);
     };
-    // The motor tab's label first, then the SPI / I2C tab's label and controls.
-    asked.slaveFunctions = [](shared::AppContext& ctx, const mcu::FunctionDisplay& display, int count) {
+    asked.slaveFunctions = [](shared::AppContext& ctx, const mcu::FunctionDisplay& display) {
         peripherals::motor::MotorPage::of(ctx).selectedFunction.setText(display.motorText);
-        peripherals::spi_i2c::SpiPage::of(ctx).showFunctions(display, count);
     };
 }
 

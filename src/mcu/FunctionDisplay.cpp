@@ -1,6 +1,12 @@
 #include "mcu/FunctionDisplay.h"
 
+#include "kit/Label.h"
+#include "kit/PopupMenu.h"
+#include "kit/PushButton.h"
+#include "kit/RadioButton.h"
+#include "kit/TextField.h"
 #include "shared/AppContext.h"
+#include "ui/main_window/WindowPages.h"
 
 namespace mcu {
 
@@ -52,13 +58,10 @@ bool holds(const F::Tally& tally, F::BusClass c)
 
 } // namespace
 
-const std::array<const char*, FunctionDisplay::ControlCount>& FunctionDisplay::controls()
+std::array<kit::Control*, FunctionDisplay::ControlCount> FunctionDisplay::controls(const ui::SpiPage& p)
 {
-    static const std::array<const char*, ControlCount> names = {
-        "TextField240",  "PopupMenu9",    "PushButton8",   "RadioButton16", "RadioButton17",
-        "RadioButton18", "RadioButton19", "RadioButton20", "RadioButton21",
-    };
-    return names;
+    return {p.slaveAddress, p.operation,    p.execute,    p.msbFirst,  p.lsbFirst,
+            p.polarityRise, p.polarityFall, p.phaseLatch, p.phaseSetup};
 }
 
 FunctionDisplay FunctionDisplay::of(const SlaveFunctions::Tally& tally)
@@ -88,8 +91,15 @@ FunctionDisplay FunctionDisplay::ofFunction(int index)
 
 void FunctionDisplay::show(shared::AppContext& c, int controlCount) const
 {
-    // The labels and controls belong to the tabs above this one, which show it themselves.
-    shared::ReplyConsumers::hand(c.asked.slaveFunctions, c, *this, qBound(0, controlCount, ControlCount));
+    if (!c.pages)
+        return;
+    // The motor tab's label first, then the SPI / I2C tab's label and controls.
+    shared::ReplyConsumers::hand(c.asked.slaveFunctions, c, *this);
+    const ui::SpiPage& spi = c.pages->spi;
+    spi.busFunction->setText(busText);
+    const auto targets = controls(spi);
+    for (std::size_t i = 0; i < std::size_t(qBound(0, controlCount, ControlCount)); ++i)
+        targets[i]->setEnabled(enabled[i]);
 }
 
 } // namespace mcu

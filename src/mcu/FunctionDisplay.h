@@ -6,8 +6,14 @@
 
 #include <array>
 
+namespace kit {
+class Control;
+}
 namespace shared {
 struct AppContext;
+}
+namespace ui {
+struct SpiPage;
 }
 
 namespace mcu {
@@ -21,20 +27,21 @@ struct FunctionDisplay
     // The controls from this one on are the six SPI mode radios.
     static constexpr int SpiModeControls = 3;
 
-    QString motorText;                        // Label21
-    QString busText;                          // Label119
+    QString motorText;                        // the PWM / Motor tab's "Selected function"
+    QString busText;                          // the SPI / I2C tab's
     std::array<bool, ControlCount> enabled{}; // in the order of controls()
 
-    // The controls whose Enabled follows the SPI / I2C class, in the order they are set.
-    static const std::array<const char*, ControlCount>& controls();
+    // The SPI / I2C controls whose Enabled follows the bus class, in the order they are set: the
+    // slave address, the operation, Execute, then the six mode radios.
+    static std::array<kit::Control*, ControlCount> controls(const ui::SpiPage& page);
 
     // Motor wins over PWM, SPI over I2C; a tally with neither gives "Not selected" twice.
     static FunctionDisplay of(const SlaveFunctions::Tally& tally);
     // Of one function alone (the stand-alone pin-map popups).
     static FunctionDisplay ofFunction(int index);
 
-    // Has the PWM / Motor and SPI / I2C tabs write both labels, then the Enabled values of the
-    // first `controlCount` controls in the order of controls(); nothing while no tab is asked.
+    // Writes both labels, then the Enabled values of the first `controlCount` controls in the
+    // order of controls(); nothing while there is no window.
     void show(shared::AppContext& context, int controlCount = ControlCount) const;
 };
 

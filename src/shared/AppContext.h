@@ -40,9 +40,6 @@ struct AdcPage;
 namespace peripherals::lcd {
 struct LcdPage;
 }
-namespace peripherals::spi_i2c {
-struct SpiPage;
-}
 namespace transport {
 struct PacketArea;
 }
@@ -114,8 +111,6 @@ struct AppContext
     std::shared_ptr<const script::replay::ResolvedReplayTables> replayTables;
     // The MCU handlers' fixed tables with their controls (mcu::ResolvedMcuTables::of).
     std::shared_ptr<const mcu::ResolvedMcuTables> mcuTables;
-    // The controls of the "SPI / I2C" tab (peripherals::spi_i2c::SpiPage::of).
-    std::shared_ptr<const peripherals::spi_i2c::SpiPage> spiPage;
     // The controls of the "LCD" tab (peripherals::lcd::LcdPage::of).
     std::shared_ptr<const peripherals::lcd::LcdPage> lcdPage;
     // The controls of the "Analog" tab (peripherals::adc::AdcPage::of).

@@ -31,9 +31,8 @@ struct AskedControls
     Enable portExecute;
     Enable registerExecute;
     Enable clearScan;
-    // The selected slave's functions shown on the tabs that drive them, and the first `count` of
-    // their controls enabled as the functions allow.
-    std::function<void(AppContext&, const mcu::FunctionDisplay&, int count)> slaveFunctions;
+    // The selected slave's motor function shown on the tab that drives it.
+    std::function<void(AppContext&, const mcu::FunctionDisplay&)> slaveFunctions;
     // The play's step timer stopped: after a Connect or a CLR log no step of a play is timed.
     Step stopPlayStep;
     // The Binary page's list loaded afresh with its first row chosen, as a Connect begins.

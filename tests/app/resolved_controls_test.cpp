@@ -37,10 +37,11 @@
 #include "peripherals/motor/Window2.h"
 #include "panel_replay/ResolvedReplayTables.h"
 #include "peripherals/pio/PinRowTable.h"
-#include "peripherals/spi_i2c/SpiPage.h"
+#include "peripherals/spi_i2c/SpiSettings.h"
 #include "shared/ReplyConsumers.h"
 #include "shared/WindowTabs.h"
 #include "support/AppRig.h"
+#include "support/FunctionControlNames.h"
 #include "transport/PacketArea.h"
 #include "ui/main_window/WindowPages.h"
 
@@ -126,25 +127,26 @@ TEST(ResolvedControls, TheWholeWindowResolvesEveryPart)
     EXPECT_EQ(pio.settling[peripherals::pio::PortTable::port(2).index], &rig.get<kit::PopupMenu>("PopupMenu68"));
     EXPECT_EQ(pio.execute, &rig.get<kit::PushButton>("PushButton14"));
 
-    const auto& spi = peripherals::spi_i2c::SpiPage::of(rig.context());
-    EXPECT_EQ(&spi.count, &rig.get<kit::PopupMenu>("PopupMenu11"));
-    EXPECT_EQ(&spi.thisPanel, &rig.get<kit::RadioButton>("RadioButton22"));
-    EXPECT_EQ(&spi.data.front().value, &rig.get<kit::TextField>("TextField189"));
-    EXPECT_EQ(&spi.data.back().address, &rig.get<kit::Label>("Label42"));
-    EXPECT_EQ(&spi.slaveAddress, &rig.get<kit::TextField>("TextField240"));
-    // Each row of the settings table reaches the popup or radio it names, and only that.
+    const auto& spi = rig.context().pages->spi;
+    EXPECT_EQ(spi.count, &rig.get<kit::PopupMenu>("PopupMenu11"));
+    EXPECT_EQ(spi.thisPanel, &rig.get<kit::RadioButton>("RadioButton22"));
+    EXPECT_EQ(spi.data.front().value, &rig.get<kit::TextField>("TextField189"));
+    EXPECT_EQ(spi.data.front().address, &rig.get<kit::Label>("Label35"));
+    EXPECT_EQ(spi.data[1].value, &rig.get<kit::TextField>("TextField190"));
+    EXPECT_EQ(spi.data.back().address, &rig.get<kit::Label>("Label42"));
+    EXPECT_EQ(spi.slaveAddress, &rig.get<kit::TextField>("TextField240"));
+    // Each row of the settings table reaches the popup or radio it is bound under, and only that.
     for (const auto& s : peripherals::spi_i2c::SpiSettings::settings()) {
-        const auto& controls = spi.setting(s);
         const bool popup = s.kind == peripherals::spi_i2c::SpiCommand::Popup;
-        EXPECT_EQ(controls.popup, popup ? &rig.get<kit::PopupMenu>(s.control) : nullptr) << s.control;
-        EXPECT_EQ(controls.radio, popup ? nullptr : &rig.get<kit::RadioButton>(s.control)) << s.control;
+        EXPECT_EQ(popup ? static_cast<kit::Control*>(spi.*s.popup) : spi.*s.radio, &rig.form().control(s.control))
+            << s.control;
+        EXPECT_EQ(popup, s.radio == nullptr) << s.control;
     }
     // The controls the slaves' bus allows, in the order the MCU tab's display gives their values.
-    const auto functionControls = spi.functionControls();
+    const auto functionControls = mcu::FunctionDisplay::controls(spi);
     for (std::size_t i = 0; i < functionControls.size(); ++i)
-        EXPECT_EQ(functionControls[i],
-                  &rig.form().control(QLatin1String(mcu::FunctionDisplay::controls()[i])))
-            << mcu::FunctionDisplay::controls()[i];
+        EXPECT_EQ(functionControls[i], &rig.form().control(testsupport::functionControlNames[i]))
+            << testsupport::functionControlNames[i];
 
     const auto& lcd = peripherals::lcd::LcdPage::of(rig.context());
     EXPECT_EQ(&lcd.editMode, &rig.get<kit::PopupMenu>("PopupMenu62"));
@@ -248,7 +250,6 @@ TEST(ResolvedControls, AMissingDesignNameFailsAtOnceWithItsName)
         {"TextField162", [](const kit::Form& f) { registers::TempRegisterArea area(f); }},
         {"PopupMenu49", [](const kit::Form& f) { peripherals::lcd::LcdPage page(f); }},
         {"PopupMenu7", [](const kit::Form& f) { peripherals::adc::AdcPage page(f); }},
-        {"PopupMenu6", [](const kit::Form& f) { peripherals::spi_i2c::SpiPage page(f); }},
         {"PushButton5", [](const kit::Form& f) { peripherals::motor::MotorPage page(f); }},
         {"TextField1", [](const kit::Form& f) { peripherals::motor::MechanicalWindow window(f); }},
         {"PopupMenu40", [](const kit::Form& f) { firmware::FirmwarePage page(f); }},
@@ -294,7 +295,7 @@ TEST(ResolvedControls, WhatThePartsBelowAskReachesTheOwnersControls)
         }
 
     // The slaves' functions: both labels, and only the first `count` controls set.
-    const auto& names = mcu::FunctionDisplay::controls();
+    const auto& names = testsupport::functionControlNames;
     mcu::FunctionDisplay display;
     display.motorText = QStringLiteral("Motor");
     display.busText = QStringLiteral("「I2C」 function");

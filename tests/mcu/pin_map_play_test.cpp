@@ -2,8 +2,8 @@
 // whole program leaves, recorded rows with the port I/O handlers' own, and plays of recorded choices.
 #include "kit/GroupBox.h"
 #include "kit/Timer.h"
-#include "mcu/FunctionDisplay.h"
 #include "script/PlayRig.h"
+#include "support/FunctionControlNames.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +82,7 @@ TEST_F(PinMapPlayTest, EachChoiceGoesOutAsAReadOfTheIdentifyRegister)
         EXPECT_EQ(label("Label21"), QString::fromUtf8(cases[index].motorLabel));
         EXPECT_EQ(label("Label119"), QString::fromUtf8(cases[index].busLabel));
         QString enables;
-        for (const char* control : mcu::FunctionDisplay::controls())
+        for (const char* control : testsupport::functionControlNames)
             enables += enabled(control) ? QLatin1Char('1') : QLatin1Char('0');
         EXPECT_EQ(enables, QLatin1String(cases[index].enables));
         ASSERT_TRUE(rig.fakes.serial.deliverPending());

@@ -8,10 +8,10 @@
 #include "kit/PushButton.h"
 #include "kit/RadioButton.h"
 #include "kit/TextField.h"
-#include "mcu/FunctionDisplay.h"
 #include "mcu/PinMap.h"
 #include "script/record/Recorder.h"
 #include "support/RecordedRows.h"
+#include "support/FunctionControlNames.h"
 #include "support/WindowRig.h"
 #include "ui/main_window/WindowDesign.h"
 #include "app/ResolvedControls.h"
@@ -208,7 +208,7 @@ TEST_F(PinMapTest, ArmChoiceRecordsNothingAndKeepsTheSpiModesOnNone)
     avr().setListIndex(4, kit::Fire::Never);
     arm().setListIndex(1);
     EXPECT_EQ(get<kit::Label>("Label119").text(), QStringLiteral("「SPI」 function"));
-    for (const char* control : mcu::FunctionDisplay::controls())
+    for (const char* control : testsupport::functionControlNames)
         EXPECT_EQ(get<kit::Control>(control).enabled(),
                   QLatin1String(control) != QLatin1String("TextField240") &&
                       QLatin1String(control) != QLatin1String("PopupMenu9"))

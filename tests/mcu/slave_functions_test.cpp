@@ -100,11 +100,9 @@ TEST(SlaveFunctionsTest, Display)
         EXPECT_EQ(d.enabled[1], c.i2cFields); // PopupMenu9
         EXPECT_EQ(d.enabled[2], c.execute);   // PushButton8
         for (size_t r = 3; r < d.enabled.size(); ++r)
-            EXPECT_EQ(d.enabled[r], c.spiRadios) << FunctionDisplay::controls()[r];
+            EXPECT_EQ(d.enabled[r], c.spiRadios) << r;
     }
     EXPECT_EQ(FunctionDisplay::ofFunction(8).motorText, QStringLiteral("PWM"));
-    EXPECT_STREQ(FunctionDisplay::controls().front(), "TextField240");
-    EXPECT_STREQ(FunctionDisplay::controls().back(), "RadioButton21");
 }
 
 TEST(SlaveFunctionsTest, SelectLinesOfEverySlave)

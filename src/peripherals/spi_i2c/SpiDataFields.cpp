@@ -11,15 +11,6 @@ const QStringList& SpiDataFields::fields()
     return t;
 }
 
-const QStringList& SpiDataFields::labels()
-{
-    static const QStringList t = {QStringLiteral("Label35"), QStringLiteral("Label36"),
-                                  QStringLiteral("Label37"), QStringLiteral("Label38"),
-                                  QStringLiteral("Label39"), QStringLiteral("Label40"),
-                                  QStringLiteral("Label41"), QStringLiteral("Label42")};
-    return t;
-}
-
 int SpiDataFields::enabledBy(int countIndex)
 {
     return countIndex >= 1 && countIndex <= Count ? countIndex : 0;

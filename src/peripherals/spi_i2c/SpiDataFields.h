@@ -11,8 +11,7 @@ class SpiDataFields
 public:
     static constexpr int Count = 8;
 
-    static const QStringList& fields(); // TextField189 (byte 0) to TextField196
-    static const QStringList& labels(); // Label35 (over byte 0) to Label42
+    static const QStringList& fields(); // their handlers' names, byte 0 first
 
     // How many fields, from byte 0 on, a transfer-count index enables: the count itself for
     // 1 to 8, none for the heading or anything else.

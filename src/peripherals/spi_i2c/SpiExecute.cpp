@@ -11,7 +11,6 @@
 #include "kit/TextField.h"
 #include "peripherals/spi_i2c/SpiCommandTable.h"
 #include "peripherals/spi_i2c/SpiDataFields.h"
-#include "peripherals/spi_i2c/SpiPage.h"
 #include "script/record/Recorder.h"
 #include "shared/UserMessage.h"
 #include "transport/PacketLog.h"
@@ -26,45 +25,45 @@ void SpiExecute::bind(kit::HandlerTable& table, shared::AppContext& context)
 
 SpiRequest::Input SpiExecute::input(const shared::AppContext& c)
 {
-    const auto& page = SpiPage::of(c);
+    const auto& page = c.pages->spi;
     SpiRequest::Input in;
-    in.function = page.busFunction.text();
+    in.function = page.busFunction->text();
     in.slaveRole = c.pages->mcu.slaveRole->value();
     in.selectedSlaves = c.m.SELECT_SLAVE_COUNT;
     in.packetDigit = transport::PacketArea::of(c).nextPacket.text();
-    in.clock = page.clock.listIndex();
-    in.operation = page.operation.listIndex();
-    in.startRegister = page.startRegister.listIndex();
-    in.count = page.count.listIndex();
-    in.msbFirst = page.msbFirst.value();
-    in.polarityRise = page.polarityRise.value();
-    in.polarityFall = page.polarityFall.value();
-    in.phaseLatch = page.phaseLatch.value();
-    in.phaseSetup = page.phaseSetup.value();
-    in.thisPanel = page.thisPanel.value();
+    in.clock = page.clock->listIndex();
+    in.operation = page.operation->listIndex();
+    in.startRegister = page.startRegister->listIndex();
+    in.count = page.count->listIndex();
+    in.msbFirst = page.msbFirst->value();
+    in.polarityRise = page.polarityRise->value();
+    in.polarityFall = page.polarityFall->value();
+    in.phaseLatch = page.phaseLatch->value();
+    in.phaseSetup = page.phaseSetup->value();
+    in.thisPanel = page.thisPanel->value();
     for (int i = 0; i < SpiDataFields::Count; ++i) {
-        in.labels << page.data[std::size_t(i)].address.text();
-        in.fields << page.data[std::size_t(i)].value.text();
+        in.labels << page.data[std::size_t(i)].address->text();
+        in.fields << page.data[std::size_t(i)].value->text();
     }
-    in.address = page.slaveAddress.text();
+    in.address = page.slaveAddress->text();
     return in;
 }
 
 std::vector<kit::TextField*> SpiExecute::dataFields(const shared::AppContext& c)
 {
     std::vector<kit::TextField*> fields;
-    for (const SpiPage::DataByte& byte : SpiPage::of(c).data)
-        if (byte.value.enabled())
-            fields.push_back(&byte.value);
+    for (const ui::SpiPage::DataByte& byte : c.pages->spi.data)
+        if (byte.value->enabled())
+            fields.push_back(byte.value);
     return fields;
 }
 
 std::vector<kit::TextField*> SpiExecute::enteredFields(const shared::AppContext& c)
 {
     std::vector<kit::TextField*> fields = dataFields(c);
-    auto& address = SpiPage::of(c).slaveAddress;
-    if (address.enabled())
-        fields.push_back(&address);
+    auto* address = c.pages->spi.slaveAddress;
+    if (address->enabled())
+        fields.push_back(address);
     return fields;
 }
 
@@ -83,7 +82,7 @@ void SpiExecute::execute(shared::AppContext& c)
         return;
     }
     // Pressed while disabled (a replay), it sends without recording.
-    if (SpiPage::of(c).execute.enabled() && script::record::Recorder::isOn(c))
+    if (c.pages->spi.execute->enabled() && script::record::Recorder::isOn(c))
         script::record::Recorder::record(c, {SpiCommandTable::execute(), QString(), SpiCommandTable::executeGroup()});
     script::record::Recorder::tickMark(c);
     transport::PacketArea::of(c).tx.setText(r.request);

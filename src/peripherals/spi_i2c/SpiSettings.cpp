@@ -11,7 +11,6 @@
 #include "peripherals/adc/AdcSettings.h"
 #include "peripherals/spi_i2c/SlaveAddressEntry.h"
 #include "peripherals/spi_i2c/SpiDataFields.h"
-#include "peripherals/spi_i2c/SpiPage.h"
 #include "registers/HexByteEntry.h"
 #include "registers/HexByteField.h"
 #include "script/record/Recorder.h"
@@ -22,21 +21,22 @@ namespace peripherals::spi_i2c {
 const QList<SpiSettings::Setting>& SpiSettings::settings()
 {
     using K = SpiCommand;
+    using P = ui::SpiPage;
     static const QList<Setting> t = {
-        {"PopupMenu6", K::Popup},
-        {"PopupMenu9", K::Popup},
+        {"PopupMenu6", K::Popup, &P::clock},
+        {"PopupMenu9", K::Popup, &P::operation},
         // The labels are renumbered before the choice is recorded; after the stamp the Analog
         // tab's divider choice takes effect again, as after its own popup.
-        {"PopupMenu10", K::Popup, &relabelAddresses, &adc::AdcSettings::applyDivider},
-        {"PopupMenu11", K::Popup, &noteCount, &enableByCount},
-        {"RadioButton16", K::Radio},
-        {"RadioButton17", K::Radio},
-        {"RadioButton18", K::Radio, nullptr, &disableSlaveBoxes},
-        {"RadioButton19", K::Radio, nullptr, &disableSlaveBoxes},
-        {"RadioButton20", K::Radio, nullptr, &disableSlaveBoxes},
-        {"RadioButton21", K::Radio, nullptr, &disableSlaveBoxes},
-        {"RadioButton22", K::Radio, nullptr, &enableByCount},
-        {"RadioButton23", K::Radio, nullptr, &lockDataFields},
+        {"PopupMenu10", K::Popup, &P::startRegister, nullptr, &relabelAddresses, &adc::AdcSettings::applyDivider},
+        {"PopupMenu11", K::Popup, &P::count, nullptr, &noteCount, &enableByCount},
+        {"RadioButton16", K::Radio, nullptr, &P::msbFirst},
+        {"RadioButton17", K::Radio, nullptr, &P::lsbFirst},
+        {"RadioButton18", K::Radio, nullptr, &P::polarityRise, nullptr, &disableSlaveBoxes},
+        {"RadioButton19", K::Radio, nullptr, &P::polarityFall, nullptr, &disableSlaveBoxes},
+        {"RadioButton20", K::Radio, nullptr, &P::phaseLatch, nullptr, &disableSlaveBoxes},
+        {"RadioButton21", K::Radio, nullptr, &P::phaseSetup, nullptr, &disableSlaveBoxes},
+        {"RadioButton22", K::Radio, nullptr, &P::thisPanel, nullptr, &enableByCount},
+        {"RadioButton23", K::Radio, nullptr, &P::registerPanel, nullptr, &lockDataFields},
     };
     return t;
 }
@@ -71,12 +71,12 @@ void SpiSettings::settingChanged(shared::AppContext& c, const Setting& s)
     if (s.before)
         s.before(c);
     QString command;
-    const SpiPage::SettingControl& controls = SpiPage::of(c).setting(s);
+    const ui::SpiPage& page = c.pages->spi;
     if (s.kind == SpiCommand::Popup) {
-        command = SpiCommandTable::commandFor(QLatin1String(s.control), controls.popup->listIndex());
+        command = SpiCommandTable::commandFor(QLatin1String(s.control), (page.*s.popup)->listIndex());
     } else {
         // A radio chosen while disabled (a replayed row can do that) takes the choice unrecorded.
-        const auto& radio = *controls.radio;
+        const auto& radio = *(page.*s.radio);
         if (radio.enabled() && radio.value())
             command = SpiCommandTable::commandFor(QLatin1String(s.control));
     }
@@ -90,7 +90,7 @@ void SpiSettings::settingChanged(shared::AppContext& c, const Setting& s)
 bool SpiSettings::dataKeyDown(shared::AppContext& c, int byte, const SpiCommand& field, const QString& key)
 {
     return registers::HexByteField::keyDown(
-        c, SpiPage::of(c).data.at(std::size_t(byte)).value,
+        c, *c.pages->spi.data.at(std::size_t(byte)).value,
         {QLatin1String(field.command), QString(), SpiCommandTable::group()}, key);
 }
 
@@ -99,7 +99,7 @@ bool SpiSettings::addressKeyDown(shared::AppContext& c, const QString& key)
     // The key is never consumed: Tab still moves the focus on, after a refusal too.
     if (!registers::HexByteEntry::endsEntry(key))
         return false;
-    auto& field = SpiPage::of(c).slaveAddress;
+    auto& field = *c.pages->spi.slaveAddress;
     const SlaveAddressEntry::Result entry = SlaveAddressEntry::check(field.text());
     if (entry.text != field.text())
         field.setText(entry.text);
@@ -121,30 +121,30 @@ bool SpiSettings::addressKeyDown(shared::AppContext& c, const QString& key)
 
 void SpiSettings::relabelAddresses(shared::AppContext& c)
 {
-    const auto& page = SpiPage::of(c);
-    const QStringList texts = SpiDataFields::addressLabels(page.startRegister.listIndex());
+    const auto& page = c.pages->spi;
+    const QStringList texts = SpiDataFields::addressLabels(page.startRegister->listIndex());
     for (int i = 0; i < texts.size(); ++i)
-        page.data.at(std::size_t(i)).address.setText(texts[i]);
+        page.data.at(std::size_t(i)).address->setText(texts[i]);
 }
 
 void SpiSettings::noteCount(shared::AppContext& c)
 {
-    c.m.SPI_count_ListIndex_pre = SpiPage::of(c).count.listIndex();
+    c.m.SPI_count_ListIndex_pre = c.pages->spi.count->listIndex();
 }
 
 void SpiSettings::enableByCount(shared::AppContext& c)
 {
     // Every field is set each time, byte 0 first, so the result never depends on the state before.
-    const auto& page = SpiPage::of(c);
-    const int n = SpiDataFields::enabledBy(page.count.listIndex());
+    const auto& page = c.pages->spi;
+    const int n = SpiDataFields::enabledBy(page.count->listIndex());
     for (int i = 0; i < SpiDataFields::Count; ++i)
-        page.data[std::size_t(i)].value.setEnabled(i < n);
+        page.data[std::size_t(i)].value->setEnabled(i < n);
 }
 
 void SpiSettings::lockDataFields(shared::AppContext& c)
 {
-    for (const SpiPage::DataByte& byte : SpiPage::of(c).data)
-        byte.value.setEnabled(false);
+    for (const ui::SpiPage::DataByte& byte : c.pages->spi.data)
+        byte.value->setEnabled(false);
 }
 
 void SpiSettings::disableSlaveBoxes(shared::AppContext& c)

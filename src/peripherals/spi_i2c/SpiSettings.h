@@ -7,8 +7,15 @@
 namespace kit {
 class HandlerTable;
 }
+namespace kit {
+class PopupMenu;
+class RadioButton;
+} // namespace kit
 namespace shared {
 struct AppContext;
+}
+namespace ui {
+struct SpiPage;
 }
 
 namespace peripherals::spi_i2c {
@@ -28,6 +35,9 @@ public:
     {
         const char* control;
         SpiCommand::Kind kind; // Popup (Change) or Radio (Action)
+        // The page's popup or radio, as the kind says.
+        kit::PopupMenu* ui::SpiPage::*popup = nullptr;
+        kit::RadioButton* ui::SpiPage::*radio = nullptr;
         Step before = nullptr;
         Step after = nullptr;
     };

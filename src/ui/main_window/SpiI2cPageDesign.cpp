@@ -1,5 +1,11 @@
 #include "ui/main_window/DesignTables.h"
 
+#include "kit/Label.h"
+#include "kit/PopupMenu.h"
+#include "kit/PushButton.h"
+#include "kit/RadioButton.h"
+#include "kit/TextField.h"
+
 #include <array>
 #include <cstdio>
 
@@ -31,7 +37,7 @@ constexpr std::array<AddressLabelGeometry, ByteCount> addressLabels{{
     {628, 32},
 }};
 
-DesignRecord addressLabel(int i)
+DesignRecord addressLabel(SpiPage& page, int i)
 {
     char text[8];
     std::snprintf(text, sizeof text, "0x%02X", i);
@@ -46,11 +52,12 @@ DesignRecord addressLabel(int i)
             text,
             "TextAlign=1",
             "",
-            45 + i};
+            45 + i,
+            kit::into(page.data[std::size_t(i)].address)};
 }
 
 // A data field starts disabled: the transfer count enables the first n of them.
-DesignRecord dataField(int i)
+DesignRecord dataField(SpiPage& page, int i)
 {
     return {"TextField" + std::to_string(DataFieldFirst + i),
             Kind::TextField,
@@ -63,7 +70,8 @@ DesignRecord dataField(int i)
             "00",
             "Enabled=false Alignment=2",
             "KeyDown",
-            79 + i};
+            79 + i,
+            kit::into(page.data[std::size_t(i)].value)};
 }
 
 // Items are indexes the handlers test and the replays restore.
@@ -78,19 +86,19 @@ const char* const clockItems =
 
 } // namespace
 
-Records spiTransferGroup(WindowPages&)
+Records spiTransferGroup(WindowPages& pages)
 {
     return {
         {"GroupBox24", Kind::GroupBox, "TabPanel1", PageSpiI2c, 329, 153, 344, 233, "Transfer data", "", "",
          44},
         {"RadioButton22", Kind::RadioButton, "GroupBox24", PageSpiI2c, 343, 210, 169, 20,
-         "Set IREG by this pannel", "Value=true", "Action", 8},
+         "Set IREG by this pannel", "Value=true", "Action", 8, kit::into(pages.spi.thisPanel)},
         {"RadioButton23", Kind::RadioButton, "GroupBox24", PageSpiI2c, 343, 182, 169, 20,
-         "Set IREG by IREG pannel", "", "Action", 4},
+         "Set IREG by IREG pannel", "", "Action", 4, kit::into(pages.spi.registerPanel)},
     };
 }
 
-Records spiTransferLegends(WindowPages&)
+Records spiTransferLegends(WindowPages& pages)
 {
     Records out{
         {"Label106", Kind::Label, "GroupBox24", PageSpiI2c, 362, 276, 194, 20, "Start IREG No. / Write data",
@@ -100,75 +108,75 @@ Records spiTransferLegends(WindowPages&)
         {"Label126", Kind::Label, "GroupBox24", PageSpiI2c, 426, 350, 32, 20, "....", "TextAlign=1", "", 12},
         // The I2C slave address; the function choice enables it for I2C.
         {"TextField240", Kind::TextField, "GroupBox24", PageSpiI2c, 547, 245, 36, 22, "00",
-         "Enabled=false Alignment=2", "KeyDown", 13},
+         "Enabled=false Alignment=2", "KeyDown", 13, kit::into(pages.spi.slaveAddress)},
         {"Label134", Kind::Label, "GroupBox24", PageSpiI2c, 361, 246, 174, 20,
          "Slave address (Used for I2C) : ", "Transparent=true", "", 14},
     };
     for (int i = 0; i < ByteCount; ++i)
-        out.push_back(addressLabel(i));
+        out.push_back(addressLabel(pages.spi, i));
     return out;
 }
 
-Records spiModeAndCount(WindowPages&)
+Records spiModeAndCount(WindowPages& pages)
 {
     Records out{
         {"GroupBox15", Kind::GroupBox, "TabPanel1", PageSpiI2c, 26, 307, 293, 80,
          "Clock Polarity (only used for SPI)", "", "", 73},
         {"RadioButton19", Kind::RadioButton, "GroupBox15", PageSpiI2c, 36, 357, 263, 20,
-         "LeadingEdge=Fall / TrailingEdge=Rize", "", "Action", 0},
+         "LeadingEdge=Fall / TrailingEdge=Rize", "", "Action", 0, kit::into(pages.spi.polarityFall)},
         {"RadioButton18", Kind::RadioButton, "GroupBox15", PageSpiI2c, 36, 331, 263, 20,
-         "LeadingEdge=Rize / TrailingEdge=Fall", "Value=true", "Action", 1},
+         "LeadingEdge=Rize / TrailingEdge=Fall", "Value=true", "Action", 1, kit::into(pages.spi.polarityRise)},
         {"GroupBox17", Kind::GroupBox, "TabPanel1", PageSpiI2c, 25, 396, 294, 80,
          "Clock Phase (only used for SPI)", "", "", 74},
         {"RadioButton21", Kind::RadioButton, "GroupBox17", PageSpiI2c, 35, 448, 276, 20,
-         "LeadingEdge=Setup / TrailingEdge=Latch", "", "Action", 0},
+         "LeadingEdge=Setup / TrailingEdge=Latch", "", "Action", 0, kit::into(pages.spi.phaseSetup)},
         {"RadioButton20", Kind::RadioButton, "GroupBox17", PageSpiI2c, 35, 420, 283, 20,
-         "LeadingEdge=Latch / TrailingEdge=Setup", "Value=true", "Action", 1},
+         "LeadingEdge=Latch / TrailingEdge=Setup", "Value=true", "Action", 1, kit::into(pages.spi.phaseLatch)},
         {"GroupBox16", Kind::GroupBox, "TabPanel1", PageSpiI2c, 26, 217, 293, 80,
          "Data order (only used for SPI)", "", "", 75},
         {"RadioButton17", Kind::RadioButton, "GroupBox16", PageSpiI2c, 35, 265, 77, 20, "LSB first", "",
-         "Action", 1},
+         "Action", 1, kit::into(pages.spi.lsbFirst)},
         {"RadioButton16", Kind::RadioButton, "GroupBox16", PageSpiI2c, 35, 239, 77, 20, "MSB first",
-         "Value=true", "Action", 0},
+         "Value=true", "Action", 0, kit::into(pages.spi.msbFirst)},
         // Execute stays disabled until an SPI or I2C function is chosen.
         {"PushButton8", Kind::PushButton, "TabPanel1", PageSpiI2c, 575, 458, 102, 22, "Execute",
-         "Enabled=false Bold=true", "Action", 22},
+         "Enabled=false Bold=true", "Action", 22, kit::into(pages.spi.execute)},
         {"PopupMenu9", Kind::PopupMenu, "TabPanel1", PageSpiI2c, 575, 426, 102, 22, directionItems,
-         "Enabled=false ListIndex=1", "Change", 35},
+         "Enabled=false ListIndex=1", "Change", 35, kit::into(pages.spi.operation)},
         {"PopupMenu11", Kind::PopupMenu, "TabPanel1", PageSpiI2c, 525, 208, 137, 22, countItems, "", "Change",
-         76},
+         76, kit::into(pages.spi.count)},
     };
     // Bytes 2-7, then byte 1; byte 0 comes much later in the build.
     for (int i = 2; i < ByteCount; ++i)
-        out.push_back(dataField(i));
-    out.push_back(dataField(1));
+        out.push_back(dataField(pages.spi, i));
+    out.push_back(dataField(pages.spi, 1));
     out.push_back({"PopupMenu10", Kind::PopupMenu, "TabPanel1", PageSpiI2c, 525, 179, 137, 22,
-                   startRegisterItems, "", "Change", 87});
+                   startRegisterItems, "", "Change", 87, kit::into(pages.spi.startRegister)});
     return out;
 }
 
-Records spiClockGroup(WindowPages&)
+Records spiClockGroup(WindowPages& pages)
 {
     return {
         {"GroupBox26", Kind::GroupBox, "TabPanel1", PageSpiI2c, 331, 395, 188, 80, "Clock frequency", "", "",
          88},
         {"PopupMenu6", Kind::PopupMenu, "GroupBox26", PageSpiI2c, 351, 426, 148, 22, clockItems, "", "Change",
-         0},
+         0, kit::into(pages.spi.clock)},
     };
 }
 
-Records spiFirstDataByte(WindowPages&)
+Records spiFirstDataByte(WindowPages& pages)
 {
-    return {dataField(0)};
+    return {dataField(pages.spi, 0)};
 }
 
-Records spiFunctionGroup(WindowPages&)
+Records spiFunctionGroup(WindowPages& pages)
 {
     return {
         {"GroupBox27", Kind::GroupBox, "TabPanel1", PageSpiI2c, 25, 153, 292, 55, "Selected function", "", "",
          92},
         {"Label119", Kind::Label, "GroupBox27", PageSpiI2c, 34, 174, 273, 20, "Not selected",
-         "Transparent=true", "", 0},
+         "Transparent=true", "", 0, kit::into(pages.spi.busFunction)},
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui/main_window/McuPage.h"
 #include "ui/main_window/PioPage.h"
+#include "ui/main_window/SpiPage.h"
 
 namespace ui {
 
@@ -11,6 +12,7 @@ struct WindowPages
 {
     McuPage mcu;
     PioPage pio;
+    SpiPage spi;
 };
 
 } // namespace ui

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+
+namespace kit {
+class Label;
+class PopupMenu;
+class PushButton;
+class RadioButton;
+class TextField;
+} // namespace kit
+
+namespace ui {
+
+// The controls of the "SPI / I2C" tab, as SpiI2cPageDesign.cpp makes them.
+struct SpiPage
+{
+    static constexpr int DataCount = 8;
+
+    // Data byte i: the register it fills, named over its field.
+    struct DataByte
+    {
+        kit::Label* address = nullptr;
+        kit::TextField* value = nullptr;
+    };
+
+    kit::PopupMenu* clock = nullptr;         // "Select frequency"
+    kit::PopupMenu* operation = nullptr;     // "Operation"
+    kit::PopupMenu* startRegister = nullptr; // "Start IREG No."
+    kit::PopupMenu* count = nullptr;         // "Trans. count"
+    kit::RadioButton* msbFirst = nullptr;    // "MSB first"
+    kit::RadioButton* lsbFirst = nullptr;    // "LSB first"
+    kit::RadioButton* polarityRise = nullptr; // "LeadingEdge=Rize / TrailingEdge=Fall"
+    kit::RadioButton* polarityFall = nullptr; // "LeadingEdge=Fall / TrailingEdge=Rize"
+    kit::RadioButton* phaseLatch = nullptr;   // "LeadingEdge=Latch / TrailingEdge=Setup"
+    kit::RadioButton* phaseSetup = nullptr;   // "LeadingEdge=Setup / TrailingEdge=Latch"
+    kit::RadioButton* thisPanel = nullptr;    // "Set IREG by this pannel"
+    kit::RadioButton* registerPanel = nullptr; // "Set IREG by IREG pannel"
+    kit::Label* busFunction = nullptr;        // the bus the chosen slaves' functions use
+    std::array<DataByte, DataCount> data;     // byte 0 first
+    kit::TextField* slaveAddress = nullptr;   // "Slave address (Used for I2C)"
+    kit::PushButton* execute = nullptr;       // "Execute"
+};
+
+} // namespace ui
