@@ -9,7 +9,6 @@
 #include "mcu/FunctionDisplay.h"
 #include "mcu/ResolvedMcuTables.h"
 #include "peripherals/lcd/LcdPage.h"
-#include "peripherals/adc/AdcPage.h"
 #include "peripherals/motor/MotorPage.h"
 #include "panel_replay/ResolvedReplayTables.h"
 #include "ui/main_window/WindowPages.h"
@@ -36,8 +35,7 @@ using shared::AppContext;
 constexpr auto parts =
     std::make_tuple(&AppContext::packetArea, &AppContext::registerPage, &AppContext::addressMapPage,
                     &AppContext::tempRegisterArea, &AppContext::scriptArea, &AppContext::routeButtons,
-                    &AppContext::mcuTables,
-                    &AppContext::lcdPage, &AppContext::adcPage, &AppContext::motorPage,
+                    &AppContext::mcuTables, &AppContext::lcdPage, &AppContext::motorPage,
                     &AppContext::firmwarePage, &AppContext::windowTabs, &AppContext::replayTables);
 
 // A part resolves its controls in its constructor; a design name missing from the form throws
@@ -51,19 +49,13 @@ template <class Part> void resolve(std::shared_ptr<const Part>& slot, const kit:
 void askOwners(shared::AppContext& c)
 {
     auto& asked = c.asked;
-    asked.raspiMaster = [](const shared::AppContext& ctx) {
-        return ctx.pages->mcu.raspiMaster->value();
-    };
+    asked.raspiMaster = [](const shared::AppContext& ctx) { return ctx.pages->mcu.raspiMaster->value(); };
     asked.slave = [](const shared::AppContext& ctx) { return ctx.pages->mcu.slaveRole->value(); };
-    asked.portExecute = [](shared::AppContext& ctx, bool on) {
-        ctx.pages->pio.execute->setEnabled(on);
-    };
+    asked.portExecute = [](shared::AppContext& ctx, bool on) { ctx.pages->pio.execute->setEnabled(on); };
     asked.registerExecute = [](shared::AppContext& ctx, bool on) {
         registers::RegisterPage::of(ctx).execute.setEnabled(on);
     };
-    asked.clearScan = [](shared::AppContext& ctx, bool on) {
-        ctx.pages->mcu.clearScan->setEnabled(on);
-    };
+    asked.clearScan = [](shared::AppContext& ctx, bool on) { ctx.pages->mcu.clearScan->setEnabled(on); };
     asked.stopPlayStep = [](shared::AppContext& ctx) { script::ScriptArea::of(ctx).stepTimer.stop(); };
     asked.reloadBinaryList = [](shared::AppContext& ctx) {
         const auto& area = script::ScriptArea::of(ctx);

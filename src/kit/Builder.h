@@ -17,7 +17,8 @@ class HandlerTable;
 
 // Builds controls from design records, one at a time in design order: create, register under its
 // name, fill the page member its record names, apply the kind defaults and the record, bind its
-// events. Design values never run a handler because events are bound last. Any failure throws FormError and stops the build there.
+// events. Design values never run a handler because events are bound last. Any failure throws FormError and
+// stops the build there.
 class Builder
 {
 public:

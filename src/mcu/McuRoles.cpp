@@ -10,7 +10,6 @@
 #include "mcu/ResolvedMcuTables.h"
 #include "mcu/SlaveTable.h"
 #include "peripherals/adc/AdcCommandTable.h"
-#include "peripherals/adc/AdcPage.h"
 #include "peripherals/adc/AdcSettings.h"
 #include "script/record/Recorder.h"
 #include "shared/UserMessage.h"
@@ -184,7 +183,7 @@ void McuRoles::slaveSteps(shared::AppContext& c, const Role&)
 
 void McuRoles::checkAnalogChannel(shared::AppContext& c)
 {
-    auto& popup = peripherals::adc::AdcPage::of(c).channel;
+    auto& popup = *c.pages->adc.channel;
     const int row = popup.listIndex();
     const QList<peripherals::adc::AdcChannel>& channels = peripherals::adc::AdcCommandTable::channels();
     if (row < FirstCheckedChannelRow || row >= channels.size())

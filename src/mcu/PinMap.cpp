@@ -15,7 +15,6 @@
 #include "mcu/SlaveFunctions.h"
 #include "mcu/SlaveTable.h"
 #include "peripherals/PairWrite.h"
-#include "peripherals/adc/AdcPage.h"
 #include "script/record/Recorder.h"
 #include "ui/main_window/WindowPages.h"
 
@@ -68,7 +67,7 @@ void PinMap::action(shared::AppContext& c)
     popups.lastMode = c.m.AVR_Pin_Map_mode;
     const PinMapPlan::Role r = role(c);
     apply(c, PinMapPlan::plan(r, PinMapPlan::passes(r, popups),
-                              peripherals::adc::AdcPage::of(c).channel.listIndex()));
+                              c.pages->adc.channel->listIndex()));
 }
 
 void PinMap::apply(shared::AppContext& c, const std::vector<PinMapSet>& sets)

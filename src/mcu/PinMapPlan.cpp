@@ -11,6 +11,12 @@ namespace mcu {
 
 namespace {
 
+// The edit box a channel locks, by name; nullptr for none.
+const char* channelBox(const peripherals::adc::AdcChannel& ch)
+{
+    return ch.pin < 0 ? nullptr : peripherals::pio::PinRowTable::row(ch.pin).editBox;
+}
+
 using P = PinMapSet::Property;
 
 constexpr int OutX = 4;  // "Out(X)"
@@ -227,7 +233,8 @@ std::vector<PinMapSet> PinMapPlan::plan(Role role, const std::vector<int>& passe
         add(out, s);
 
     const auto& channels = peripherals::adc::AdcCommandTable::channels();
-    const char* analogBox = analogRow >= 0 && analogRow < channels.size() ? channels[analogRow].box : nullptr;
+    const char* analogBox =
+        analogRow >= 0 && analogRow < channels.size() ? channelBox(channels[analogRow]) : nullptr;
     for (const int index : passes) {
         out.push_back({nullptr, P::Mode, index});
         for (const Block& block : blocks()) {
@@ -266,7 +273,7 @@ const std::vector<const char*>& PinMapPlan::controls()
             out.push_back(p.directionPopup);
         }
         for (const peripherals::adc::AdcChannel& ch : peripherals::adc::AdcCommandTable::channels())
-            out.push_back(ch.box);
+            out.push_back(channelBox(ch));
         out.insert(out.end(), std::begin(panelControls), std::end(panelControls));
         return out;
     }();

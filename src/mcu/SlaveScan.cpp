@@ -67,7 +67,8 @@ void SlaveScan::push(shared::AppContext& c)
     }
 
     const int n = state.slave;
-    const int function = n >= 0 && n < SlaveTable::Count ? page.slaves.at(std::size_t(n)).function->listIndex() : 0;
+    const int function =
+        n >= 0 && n < SlaveTable::Count ? page.slaves.at(std::size_t(n)).function->listIndex() : 0;
     const ScanStep::Step step =
         ScanStep::next(state, function, transport::PacketArea::of(c).nextPacket.text());
     m.SLAVE_VER_READ_MODE = step.verReadMode;

@@ -6,7 +6,7 @@
 #include "kit/TextField.h"
 #include "peripherals/adc/AdcCommandTable.h"
 #include "peripherals/adc/AdcEntry.h"
-#include "peripherals/adc/AdcPage.h"
+#include "ui/main_window/WindowPages.h"
 #include "peripherals/lcd/CharacterList.h"
 #include "peripherals/lcd/CharacterStream.h"
 #include "peripherals/lcd/LcdCommands.h"
@@ -48,7 +48,7 @@ ReplayOutcome samplingCycle(shared::AppContext& c, const ReplayAction&, const Re
                             const QString& val1)
 {
     field.as<kit::TextField>().setText(val1);
-    peripherals::adc::AdcPage::of(c).cycleSlider.setValue(peripherals::adc::AdcEntry::sliderFor(val1),
+    c.pages->adc.cycleSlider->setValue(peripherals::adc::AdcEntry::sliderFor(val1),
                                                           kit::Fire::Always);
     return ReplayOutcome::Done;
 }

@@ -34,9 +34,6 @@ class Window2;
 namespace mcu {
 struct ResolvedMcuTables;
 }
-namespace peripherals::adc {
-struct AdcPage;
-}
 namespace peripherals::lcd {
 struct LcdPage;
 }
@@ -113,8 +110,6 @@ struct AppContext
     std::shared_ptr<const mcu::ResolvedMcuTables> mcuTables;
     // The controls of the "LCD" tab (peripherals::lcd::LcdPage::of).
     std::shared_ptr<const peripherals::lcd::LcdPage> lcdPage;
-    // The controls of the "Analog" tab (peripherals::adc::AdcPage::of).
-    std::shared_ptr<const peripherals::adc::AdcPage> adcPage;
     // The controls of the "PWM / Motor" tab (peripherals::motor::MotorPage::of).
     std::shared_ptr<const peripherals::motor::MotorPage> motorPage;
     // The controls of the "Firm." tab (firmware::FirmwarePage::of).

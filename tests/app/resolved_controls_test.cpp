@@ -29,7 +29,7 @@
 #include "mcu/ResolvedMcuTables.h"
 #include "peripherals/lcd/LcdPage.h"
 #include "peripherals/adc/AdcCommandTable.h"
-#include "peripherals/adc/AdcPage.h"
+#include "peripherals/adc/AdcSettings.h"
 #include "peripherals/motor/MechanicalFields.h"
 #include "peripherals/motor/MechanicalWindow.h"
 #include "peripherals/motor/MotorCommands.h"
@@ -124,7 +124,8 @@ TEST(ResolvedControls, TheWholeWindowResolvesEveryPart)
     EXPECT_EQ(pio.pins[8].interrupt, &rig.get<kit::CheckBox>("CheckBox116"));
     EXPECT_EQ(pio.pins[peripherals::pio::PinRowTable::find(QLatin1String("PORTC5"))->index].interrupt,
               &rig.get<kit::CheckBox>("CheckBox118"));
-    EXPECT_EQ(pio.settling[peripherals::pio::PortTable::port(2).index], &rig.get<kit::PopupMenu>("PopupMenu68"));
+    EXPECT_EQ(pio.settling[peripherals::pio::PortTable::port(2).index],
+              &rig.get<kit::PopupMenu>("PopupMenu68"));
     EXPECT_EQ(pio.execute, &rig.get<kit::PushButton>("PushButton14"));
 
     const auto& spi = rig.context().pages->spi;
@@ -138,7 +139,8 @@ TEST(ResolvedControls, TheWholeWindowResolvesEveryPart)
     // Each row of the settings table reaches the popup or radio it is bound under, and only that.
     for (const auto& s : peripherals::spi_i2c::SpiSettings::settings()) {
         const bool popup = s.kind == peripherals::spi_i2c::SpiCommand::Popup;
-        EXPECT_EQ(popup ? static_cast<kit::Control*>(spi.*s.popup) : spi.*s.radio, &rig.form().control(s.control))
+        EXPECT_EQ(popup ? static_cast<kit::Control*>(spi.*s.popup) : spi.*s.radio,
+                  &rig.form().control(s.control))
             << s.control;
         EXPECT_EQ(popup, s.radio == nullptr) << s.control;
     }
@@ -159,18 +161,24 @@ TEST(ResolvedControls, TheWholeWindowResolvesEveryPart)
     EXPECT_EQ(&lcd.cell(79), &rig.get<kit::TextField>("TextField161"));
     EXPECT_EQ(lcd.wideOnly.front(), &rig.form().control("Label90"));
     using peripherals::adc::AdcCommandTable;
-    const auto& adc = peripherals::adc::AdcPage::of(rig.context());
-    EXPECT_EQ(&adc.channel, &rig.get<kit::PopupMenu>("PopupMenu7"));
-    EXPECT_EQ(&adc.cycleSlider, &rig.get<kit::Slider>("Slider2"));
-    EXPECT_EQ(&adc.rate, &rig.get<kit::Label>("Label33"));
-    EXPECT_EQ(&adc.stop, &rig.get<kit::PushButton>("PushButton4"));
-    // Each radio comes with the field it governs; each channel with the pin box it locks, if any.
-    EXPECT_EQ(&adc.radio(AdcCommandTable::radios().front()).radio,
-              &rig.get<kit::RadioButton>("RadioButton8"));
-    EXPECT_EQ(&adc.radio(AdcCommandTable::radios().back()).field, &rig.get<kit::TextField>("TextField6"));
-    EXPECT_EQ(adc.channelBox(AdcCommandTable::channels()[0]), nullptr) << "the heading locks no box";
-    EXPECT_EQ(adc.channelBox(AdcCommandTable::channels()[5]), &rig.get<kit::CheckBox>("CheckBox58"));
-    EXPECT_EQ(adc.entered.back(), &rig.get<kit::TextField>("TextField7"));
+    const auto& adc = rig.context().pages->adc;
+    EXPECT_EQ(adc.channel, &rig.get<kit::PopupMenu>("PopupMenu7"));
+    EXPECT_EQ(adc.cycleSlider, &rig.get<kit::Slider>("Slider2"));
+    EXPECT_EQ(adc.rate, &rig.get<kit::Label>("Label33"));
+    EXPECT_EQ(adc.stop, &rig.get<kit::PushButton>("PushButton4"));
+    // Each radio row points at the radio it is bound under and at the field it governs; each
+    // channel at the pin whose box it locks, if any; each entry at the field it is bound under.
+    for (const auto& r : AdcCommandTable::radios())
+        EXPECT_EQ(adc.*r.radio, &rig.get<kit::RadioButton>(r.control)) << r.control;
+    EXPECT_EQ(adc.*AdcCommandTable::radios().front().field, &rig.get<kit::TextField>("TextField8"));
+    EXPECT_EQ(adc.*AdcCommandTable::radios().back().field, &rig.get<kit::TextField>("TextField6"));
+    EXPECT_EQ(AdcCommandTable::channels()[0].pin, -1) << "the heading locks no box";
+    EXPECT_EQ(pio.pins[std::size_t(AdcCommandTable::channels()[1].pin)].edit,
+              &rig.get<kit::CheckBox>("CheckBox62"));
+    EXPECT_EQ(pio.pins[std::size_t(AdcCommandTable::channels()[5].pin)].edit,
+              &rig.get<kit::CheckBox>("CheckBox58"));
+    for (const auto& e : peripherals::adc::AdcSettings::entries())
+        EXPECT_EQ(adc.*e.control, &rig.get<kit::TextField>(e.field)) << e.field;
     using peripherals::motor::FieldCommand;
     using peripherals::motor::MotorCommands;
     const auto& motor = peripherals::motor::MotorPage::of(rig.context());
@@ -249,7 +257,6 @@ TEST(ResolvedControls, AMissingDesignNameFailsAtOnceWithItsName)
         {"CheckBox73", [](const kit::Form& f) { registers::AddressMapPage page(f); }},
         {"TextField162", [](const kit::Form& f) { registers::TempRegisterArea area(f); }},
         {"PopupMenu49", [](const kit::Form& f) { peripherals::lcd::LcdPage page(f); }},
-        {"PopupMenu7", [](const kit::Form& f) { peripherals::adc::AdcPage page(f); }},
         {"PushButton5", [](const kit::Form& f) { peripherals::motor::MotorPage page(f); }},
         {"TextField1", [](const kit::Form& f) { peripherals::motor::MechanicalWindow window(f); }},
         {"PopupMenu40", [](const kit::Form& f) { firmware::FirmwarePage page(f); }},

@@ -47,7 +47,10 @@ protected:
         return rig.form().get<kit::CheckBox>(QStringLiteral("CheckBox%1").arg(7 + slave));
     }
     kit::PushButton& execute() { return rig.get<kit::PushButton>("PushButton8"); }
-    QString label(int byte) { return rig.form().get<kit::Label>(QStringLiteral("Label%1").arg(35 + byte)).text(); }
+    QString label(int byte)
+    {
+        return rig.form().get<kit::Label>(QStringLiteral("Label%1").arg(35 + byte)).text();
+    }
     void recordOn() { rig.m().RECORD_AUTO_PLAY = 1; }
     int rows() { return rig.script().listCount(); }
     QString cell(int column) { return rig.script().cell(rows() - 1, column); }

@@ -1,5 +1,7 @@
 #include "peripherals/adc/AdcCommandTable.h"
 
+#include "ui/main_window/AdcPage.h"
+
 namespace peripherals::adc {
 
 namespace {
@@ -37,12 +39,13 @@ const QList<AdcChannel>& AdcCommandTable::channels()
 {
     // The converter's own codes: 8 the temperature sensor, 14 the band-gap, 15 ground.
     static const QList<AdcChannel> t = {
-        {"Select_ADC_ch", -1, nullptr, false},       {"Select_ADC_ch_0", 0, "CheckBox62", false},
-        {"Select_ADC_ch_1", 1, "CheckBox61", false}, {"Select_ADC_ch_2", 2, "CheckBox60", false},
-        {"Select_ADC_ch_3", 3, "CheckBox59", false}, {"Select_ADC_ch_4", 4, "CheckBox58", true},
-        {"Select_ADC_ch_5", 5, "CheckBox57", true},  {"Select_ADC_ch_6", 6, nullptr, false},
-        {"Select_ADC_ch_7", 7, nullptr, false},      {"Select_Temperature", 8, nullptr, false},
-        {"Select_Vbg", 14, nullptr, false},          {"Select_GND", 15, nullptr, false},
+        // Channels 0 to 5 are the pins PC0 to PC5, PIO pins 15 down to 10.
+        {"Select_ADC_ch", -1, -1, false},  {"Select_ADC_ch_0", 0, 15, false},
+        {"Select_ADC_ch_1", 1, 14, false}, {"Select_ADC_ch_2", 2, 13, false},
+        {"Select_ADC_ch_3", 3, 12, false}, {"Select_ADC_ch_4", 4, 11, true},
+        {"Select_ADC_ch_5", 5, 10, true},  {"Select_ADC_ch_6", 6, -1, false},
+        {"Select_ADC_ch_7", 7, -1, false}, {"Select_Temperature", 8, -1, false},
+        {"Select_Vbg", 14, -1, false},     {"Select_GND", 15, -1, false},
     };
     return t;
 }
@@ -61,14 +64,20 @@ const QList<AdcDivider>& AdcCommandTable::dividers()
 const QList<AdcRadio>& AdcCommandTable::radios()
 {
     using M = shared::Module1;
+    using P = ui::AdcPage;
     // "Continue" is never enabled, so it never records; a replayed row chooses it without moving
     // the tick mark either.
     static const QList<AdcRadio> t = {
-        {"RadioButton8", "ADC_vref_is_Internal", true, "TextField8", false, "1.1", &M::Vref_mode, 3},
-        {"RadioButton7", "ADC_vref_is_External", true, "TextField8", true, "5.0", &M::Vref_mode, 1},
-        {"RadioButton5", "ADC_Burst_mode_on", true, "TextField6", true, nullptr, &M::Sampling_mode, 1},
-        {"RadioButton9", "ADC_one_time_mode_on", true, "TextField6", false, nullptr, &M::Sampling_mode, 2},
-        {"RadioButton6", "ADC_Continue_mode_on", false, "TextField6", false, nullptr, &M::Sampling_mode, 0},
+        {"RadioButton8", &P::internalVref, "ADC_vref_is_Internal", true, &P::voltage, false, "1.1",
+         &M::Vref_mode, 3},
+        {"RadioButton7", &P::externalVref, "ADC_vref_is_External", true, &P::voltage, true, "5.0",
+         &M::Vref_mode, 1},
+        {"RadioButton5", &P::burstMode, "ADC_Burst_mode_on", true, &P::burst, true, nullptr,
+         &M::Sampling_mode, 1},
+        {"RadioButton9", &P::oneTime, "ADC_one_time_mode_on", true, &P::burst, false, nullptr,
+         &M::Sampling_mode, 2},
+        {"RadioButton6", &P::continueMode, "ADC_Continue_mode_on", false, &P::burst, false, nullptr,
+         &M::Sampling_mode, 0},
     };
     return t;
 }

@@ -6,6 +6,14 @@
 #include <QList>
 #include <QString>
 
+namespace kit {
+class RadioButton;
+class TextField;
+} // namespace kit
+namespace ui {
+struct AdcPage;
+}
+
 namespace peripherals::adc {
 
 using AdcCommand = script::record::PanelCommand;
@@ -15,7 +23,7 @@ struct AdcChannel
 {
     const char* command;
     int mux;           // Module1.AD_MUX; -1 leaves it as it is (the heading)
-    const char* box;   // the PORTC edit box of the channel's pin, locked while it is chosen; or nullptr
+    int pin;           // the PIO pin whose edit box it locks while chosen (a PORTC pin); -1: none
     bool slaveRefused; // PC4 and PC5 carry the bus to the slaves
 };
 
@@ -32,9 +40,10 @@ struct AdcDivider
 struct AdcRadio
 {
     const char* control;
+    kit::RadioButton* ui::AdcPage::*radio;
     const char* command;
-    bool stamps;       // moves Module1.Temp_TICK_Time on
-    const char* field; // enabled or disabled while this radio is selected
+    bool stamps;                         // moves Module1.Temp_TICK_Time on
+    kit::TextField* ui::AdcPage::*field; // enabled or disabled while this radio is selected
     bool fieldEnabled;
     const char* fieldText; // the text the field takes whatever the radio's value; nullptr: kept
     int shared::Module1::*property;

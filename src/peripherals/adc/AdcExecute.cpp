@@ -9,7 +9,7 @@
 #include "kit/RadioButton.h"
 #include "kit/TextField.h"
 #include "peripherals/adc/AdcCommandTable.h"
-#include "peripherals/adc/AdcPage.h"
+#include "ui/main_window/WindowPages.h"
 #include "peripherals/adc/AdcSettings.h"
 #include "script/record/Recorder.h"
 #include "shared/UserMessage.h"
@@ -30,7 +30,7 @@ void AdcExecute::bind(kit::HandlerTable& table, shared::AppContext& context)
 
 AdcRequest::Input AdcExecute::input(const shared::AppContext& c)
 {
-    const auto& page = AdcPage::of(c);
+    const auto& page = c.pages->adc;
     AdcRequest::Input in;
     in.slaveRole = c.asked.isSlave(c);
     in.selectedSlaves = c.m.SELECT_SLAVE_COUNT;
@@ -41,11 +41,11 @@ AdcRequest::Input AdcExecute::input(const shared::AppContext& c)
     in.cycle = c.m.Sampling_cycle;
     in.divider = c.m.CTC0_DivideVal;
     in.destination = c.m.SEL_INTERNAL_REG;
-    in.burst = page.burst.text();
-    in.oneTime = page.oneTime.value();
-    in.channelIndex = page.channel.listIndex();
-    in.destinationIndex = page.destination.listIndex();
-    in.dividerIndex = page.divider.listIndex();
+    in.burst = page.burst->text();
+    in.oneTime = page.oneTime->value();
+    in.channelIndex = page.channel->listIndex();
+    in.destinationIndex = page.destination->listIndex();
+    in.dividerIndex = page.divider->listIndex();
     return in;
 }
 
@@ -59,9 +59,9 @@ void AdcExecute::start(shared::AppContext& c)
     if (r.burstCorrected)
         shared::showMessage(c, AdcRequest::burstMessage());
     // The label follows the press even when a check then refuses it.
-    const auto& page = AdcPage::of(c);
-    page.rate.setText(r.label);
-    send(c, r, page.start, AdcCommandTable::start());
+    const auto& page = c.pages->adc;
+    page.rate->setText(r.label);
+    send(c, r, *page.start, AdcCommandTable::start());
 }
 
 void AdcExecute::stop(shared::AppContext& c)
@@ -69,7 +69,7 @@ void AdcExecute::stop(shared::AppContext& c)
     if (!shared::FieldEntries::confirm(c, AdcSettings::enteredFields(c)))
         return;
     transport::PacketLog::clearBeforeRequest(c);
-    send(c, AdcRequest::stop(input(c)), AdcPage::of(c).stop, AdcCommandTable::stop());
+    send(c, AdcRequest::stop(input(c)), *c.pages->adc.stop, AdcCommandTable::stop());
 }
 
 void AdcExecute::send(shared::AppContext& c, const AdcRequest::Result& r, const kit::PushButton& button,

@@ -11,7 +11,7 @@
 #include "kit/Slider.h"
 #include "kit/TextField.h"
 #include "peripherals/adc/AdcEntry.h"
-#include "peripherals/adc/AdcPage.h"
+#include "ui/main_window/WindowPages.h"
 #include "peripherals/adc/AdcRequest.h"
 #include "registers/HexByteEntry.h"
 #include "script/record/Recorder.h"
@@ -20,6 +20,12 @@
 namespace peripherals::adc {
 
 namespace {
+
+// The PIO edit box a channel locks; nullptr for none.
+kit::CheckBox* channelBox(const shared::AppContext& c, const AdcChannel& ch)
+{
+    return ch.pin < 0 ? nullptr : c.pages->pio.pins[std::size_t(ch.pin)].edit;
+}
 
 void recordSetting(shared::AppContext& c, const QString& command, const QString& val1 = QString())
 {
@@ -42,17 +48,19 @@ void popupChosen(shared::AppContext& c, const kit::PopupMenu& popup, const char*
 const QList<AdcSettings::Entry>& AdcSettings::entries()
 {
     static const QList<Entry> t = {
-        {"TextField6", &AdcEntry::burst, nullptr},
-        {"TextField8", &AdcEntry::voltage, nullptr},
-        {"TextField7", &AdcEntry::cycle, &moveSlider},
+        {"TextField6", &ui::AdcPage::burst, &AdcEntry::burst, nullptr},
+        {"TextField8", &ui::AdcPage::voltage, &AdcEntry::voltage, nullptr},
+        {"TextField7", &ui::AdcPage::cycle, &AdcEntry::cycle, &moveSlider},
     };
     return t;
 }
 
 std::vector<kit::TextField*> AdcSettings::enteredFields(const shared::AppContext& c)
 {
-    const auto& entered = AdcPage::of(c).entered;
-    return {entered.begin(), entered.end()};
+    std::vector<kit::TextField*> fields;
+    for (const Entry& e : entries())
+        fields.push_back(c.pages->adc.*e.control);
+    return fields;
 }
 
 void AdcSettings::bind(kit::HandlerTable& table, shared::AppContext& context)
@@ -82,13 +90,13 @@ QString AdcSettings::slaveChannelMessage(int channel)
 
 void AdcSettings::channelChanged(shared::AppContext& c)
 {
-    const auto& page = AdcPage::of(c);
-    auto& popup = page.channel;
+    const auto& page = c.pages->adc;
+    auto& popup = *page.channel;
     const bool slave = c.asked.isSlave(c);
     const QList<AdcChannel>& channels = AdcCommandTable::channels();
     // Every box is given back first, so the one locked by the last choice is free again.
     for (const AdcChannel& ch : channels)
-        if (kit::CheckBox* box = page.channelBox(ch))
+        if (kit::CheckBox* box = channelBox(c, ch))
             box->setEnabled(!(slave && ch.slaveRefused));
 
     const int index = popup.listIndex();
@@ -102,7 +110,7 @@ void AdcSettings::channelChanged(shared::AppContext& c)
             recordSetting(c, QLatin1String(ch.command));
             if (ch.mux >= 0)
                 c.m.AD_MUX = ch.mux;
-            if (kit::CheckBox* box = page.channelBox(ch))
+            if (kit::CheckBox* box = channelBox(c, ch))
                 box->setEnabled(false);
         }
     }
@@ -111,7 +119,7 @@ void AdcSettings::channelChanged(shared::AppContext& c)
 
 void AdcSettings::destinationChanged(shared::AppContext& c)
 {
-    popupChosen(c, AdcPage::of(c).destination, "PopupMenu8", [](shared::AppContext& ctx, int index) {
+    popupChosen(c, *c.pages->adc.destination, "PopupMenu8", [](shared::AppContext& ctx, int index) {
         // The heading keeps the last register: Execute refuses on the index, not on this.
         if (index > 0 && index < AdcCommandTable::Destinations)
             ctx.m.SEL_INTERNAL_REG = index - 1;
@@ -120,37 +128,37 @@ void AdcSettings::destinationChanged(shared::AppContext& c)
 
 void AdcSettings::dividerChanged(shared::AppContext& c)
 {
-    popupChosen(c, AdcPage::of(c).divider, "PopupMenu5",
+    popupChosen(c, *c.pages->adc.divider, "PopupMenu5",
                 [](shared::AppContext& ctx, int) { applyDivider(ctx); });
 }
 
 void AdcSettings::applyDivider(shared::AppContext& c)
 {
     const QList<AdcDivider>& dividers = AdcCommandTable::dividers();
-    const auto& page = AdcPage::of(c);
-    const int index = page.divider.listIndex();
+    const auto& page = c.pages->adc;
+    const int index = page.divider->listIndex();
     const AdcDivider& d = index > 0 && index < dividers.size() ? dividers[index] : dividers[0];
-    page.cycleSlider.setEnabled(d.cycleEnabled);
-    page.cycle.setEnabled(d.cycleEnabled);
+    page.cycleSlider->setEnabled(d.cycleEnabled);
+    page.cycle->setEnabled(d.cycleEnabled);
     c.m.CTC0_DivideVal = d.divider;
     showRate(c);
 }
 
 void AdcSettings::showRate(shared::AppContext& c)
 {
-    AdcPage::of(c).rate.setText(AdcRequest::rateLabel(c.m.CTC0_DivideVal, c.m.Sampling_cycle));
+    c.pages->adc.rate->setText(AdcRequest::rateLabel(c.m.CTC0_DivideVal, c.m.Sampling_cycle));
 }
 
 void AdcSettings::radioChosen(shared::AppContext& c, const AdcRadio& r)
 {
-    const auto& controls = AdcPage::of(c).radio(r);
-    const auto& radio = controls.radio;
+    const auto& page = c.pages->adc;
+    const auto& radio = *(page.*r.radio);
     // A radio chosen while disabled (a replayed row can do that) takes the choice unrecorded.
     if (radio.enabled() && radio.value())
         recordSetting(c, QLatin1String(r.command));
     if (r.stamps)
         script::record::Recorder::tickMark(c);
-    auto& field = controls.field;
+    auto& field = *(page.*r.field);
     if (radio.value())
         field.setEnabled(r.fieldEnabled);
     if (r.fieldText)
@@ -162,7 +170,7 @@ bool AdcSettings::keyDown(shared::AppContext& c, const Entry& e, const QString& 
 {
     if (!registers::HexByteEntry::endsEntry(key))
         return false;
-    auto& field = *shared::heldFor(AdcPage::of(c).entered, entries(), e);
+    auto& field = *(c.pages->adc.*e.control);
     const QString corrected = e.correct(field.text());
     if (corrected != field.text())
         field.setText(corrected);
@@ -177,17 +185,17 @@ void AdcSettings::moveSlider(shared::AppContext& c)
 {
     // The slider's own handler follows only a real change; an entry that leaves it where it is
     // stays in the field as typed.
-    const auto& page = AdcPage::of(c);
-    page.cycleSlider.setValue(AdcEntry::sliderFor(page.cycle.text()));
+    const auto& page = c.pages->adc;
+    page.cycleSlider->setValue(AdcEntry::sliderFor(page.cycle->text()));
     showRate(c);
 }
 
 void AdcSettings::sliderChanged(shared::AppContext& c)
 {
-    const auto& page = AdcPage::of(c);
-    const int cycle = AdcEntry::cycleFor(page.cycleSlider.value());
+    const auto& page = c.pages->adc;
+    const int cycle = AdcEntry::cycleFor(page.cycleSlider->value());
     c.m.Sampling_cycle = cycle;
-    page.cycle.setText(QString::number(cycle));
+    page.cycle->setText(QString::number(cycle));
     showRate(c);
     script::record::Recorder::tickMark(c);
 }

@@ -14,6 +14,9 @@ class TextField;
 namespace shared {
 struct AppContext;
 }
+namespace ui {
+struct AdcPage;
+}
 
 namespace peripherals::adc {
 
@@ -38,6 +41,7 @@ public:
     struct Entry
     {
         const char* field;
+        kit::TextField* ui::AdcPage::*control;
         QString (*correct)(const QString&);
         void (*after)(shared::AppContext&);
     };

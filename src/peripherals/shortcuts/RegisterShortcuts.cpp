@@ -12,7 +12,7 @@
 #include "peripherals/SlaveCheck.h"
 #include "peripherals/adc/AdcCommandTable.h"
 #include "peripherals/adc/AdcExecute.h"
-#include "peripherals/adc/AdcPage.h"
+#include "ui/main_window/WindowPages.h"
 #include "peripherals/adc/AdcRequest.h"
 #include "peripherals/adc/AdcSettings.h"
 #include "peripherals/motor/MotorChecks.h"
@@ -81,7 +81,7 @@ void RegisterShortcuts::adc(shared::AppContext& c)
     const AdcRequest::Input in = peripherals::adc::AdcExecute::input(c);
     const AdcRequest::Result r = AdcRequest::shortcutStart(in);
     // Written before the checks, so a refused press still shows the rate of the settings.
-    peripherals::adc::AdcPage::of(c).rate.setText(r.label);
+    c.pages->adc.rate->setText(r.label);
     // Only the long request carries the burst count.
     if (r.burstCorrected && !in.oneTime)
         shared::showMessage(c, AdcRequest::burstMessage());

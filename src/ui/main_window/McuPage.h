@@ -26,13 +26,13 @@ struct McuPage
         kit::Label* version = nullptr;      // the version the scan read, "X.X" before
     };
 
-    kit::RadioButton* raspiMaster = nullptr; // "Master MCU ( RasPi )"
-    kit::RadioButton* standAlone = nullptr;  // "StandAlone MCU ( AVR )"
-    kit::RadioButton* mbedMaster = nullptr;  // "Master MCU ( MBED )"
-    kit::RadioButton* slaveRole = nullptr;   // "Slave MCU ( AVR )"
-    std::array<SlaveRow, SlaveCount> slaves; // in slave order
-    kit::PushButton* scan = nullptr;         // "Scan Slave"
-    kit::PushButton* clearScan = nullptr;    // "CLR Scan"
+    kit::RadioButton* raspiMaster = nullptr;      // "Master MCU ( RasPi )"
+    kit::RadioButton* standAlone = nullptr;       // "StandAlone MCU ( AVR )"
+    kit::RadioButton* mbedMaster = nullptr;       // "Master MCU ( MBED )"
+    kit::RadioButton* slaveRole = nullptr;        // "Slave MCU ( AVR )"
+    std::array<SlaveRow, SlaveCount> slaves;      // in slave order
+    kit::PushButton* scan = nullptr;              // "Scan Slave"
+    kit::PushButton* clearScan = nullptr;         // "CLR Scan"
     kit::PopupMenu* standAloneFunction = nullptr; // the stand-alone AVR board's pin function
     kit::PopupMenu* armFunction = nullptr;        // the ARM board's (never shown)
     kit::PushButton* pinMap = nullptr;            // "PinMap" (never shown)

@@ -26,11 +26,11 @@ struct PioPage
 
     std::array<Pin, PortCount * BitCount> pins;
     std::array<kit::PopupMenu*, PortCount> settling{}; // each port's settling time: B, C, D
-    kit::PopupMenu* clearPort = nullptr;   // the port "CLR check" and "CLR value" clear
-    kit::PushButton* execute = nullptr;    // "Execute"
-    kit::PushButton* setInterrupt = nullptr; // "Set Int."
-    kit::PushButton* clearChecks = nullptr;  // "CLR check"
-    kit::PushButton* clearValues = nullptr;  // "CLR value"
+    kit::PopupMenu* clearPort = nullptr;               // the port "CLR check" and "CLR value" clear
+    kit::PushButton* execute = nullptr;                // "Execute"
+    kit::PushButton* setInterrupt = nullptr;           // "Set Int."
+    kit::PushButton* clearChecks = nullptr;            // "CLR check"
+    kit::PushButton* clearValues = nullptr;            // "CLR value"
 };
 
 } // namespace ui

@@ -24,22 +24,22 @@ struct SpiPage
         kit::TextField* value = nullptr;
     };
 
-    kit::PopupMenu* clock = nullptr;         // "Select frequency"
-    kit::PopupMenu* operation = nullptr;     // "Operation"
-    kit::PopupMenu* startRegister = nullptr; // "Start IREG No."
-    kit::PopupMenu* count = nullptr;         // "Trans. count"
-    kit::RadioButton* msbFirst = nullptr;    // "MSB first"
-    kit::RadioButton* lsbFirst = nullptr;    // "LSB first"
-    kit::RadioButton* polarityRise = nullptr; // "LeadingEdge=Rize / TrailingEdge=Fall"
-    kit::RadioButton* polarityFall = nullptr; // "LeadingEdge=Fall / TrailingEdge=Rize"
-    kit::RadioButton* phaseLatch = nullptr;   // "LeadingEdge=Latch / TrailingEdge=Setup"
-    kit::RadioButton* phaseSetup = nullptr;   // "LeadingEdge=Setup / TrailingEdge=Latch"
-    kit::RadioButton* thisPanel = nullptr;    // "Set IREG by this pannel"
+    kit::PopupMenu* clock = nullptr;           // "Select frequency"
+    kit::PopupMenu* operation = nullptr;       // "Operation"
+    kit::PopupMenu* startRegister = nullptr;   // "Start IREG No."
+    kit::PopupMenu* count = nullptr;           // "Trans. count"
+    kit::RadioButton* msbFirst = nullptr;      // "MSB first"
+    kit::RadioButton* lsbFirst = nullptr;      // "LSB first"
+    kit::RadioButton* polarityRise = nullptr;  // "LeadingEdge=Rize / TrailingEdge=Fall"
+    kit::RadioButton* polarityFall = nullptr;  // "LeadingEdge=Fall / TrailingEdge=Rize"
+    kit::RadioButton* phaseLatch = nullptr;    // "LeadingEdge=Latch / TrailingEdge=Setup"
+    kit::RadioButton* phaseSetup = nullptr;    // "LeadingEdge=Setup / TrailingEdge=Latch"
+    kit::RadioButton* thisPanel = nullptr;     // "Set IREG by this pannel"
     kit::RadioButton* registerPanel = nullptr; // "Set IREG by IREG pannel"
-    kit::Label* busFunction = nullptr;        // the bus the chosen slaves' functions use
-    std::array<DataByte, DataCount> data;     // byte 0 first
-    kit::TextField* slaveAddress = nullptr;   // "Slave address (Used for I2C)"
-    kit::PushButton* execute = nullptr;       // "Execute"
+    kit::Label* busFunction = nullptr;         // the bus the chosen slaves' functions use
+    std::array<DataByte, DataCount> data;      // byte 0 first
+    kit::TextField* slaveAddress = nullptr;    // "Slave address (Used for I2C)"
+    kit::PushButton* execute = nullptr;        // "Execute"
 };
 
 } // namespace ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/main_window/AdcPage.h"
 #include "ui/main_window/McuPage.h"
 #include "ui/main_window/PioPage.h"
 #include "ui/main_window/SpiPage.h"
@@ -13,6 +14,7 @@ struct WindowPages
     McuPage mcu;
     PioPage pio;
     SpiPage spi;
+    AdcPage adc;
 };
 
 } // namespace ui
