@@ -6,10 +6,8 @@
 #include "kit/RadioButton.h"
 #include "kit/Timer.h"
 #include "firmware/FirmwarePage.h"
-#include "mcu/FunctionDisplay.h"
 #include "mcu/ResolvedMcuTables.h"
 #include "peripherals/lcd/LcdPage.h"
-#include "peripherals/motor/MotorPage.h"
 #include "panel_replay/ResolvedReplayTables.h"
 #include "ui/main_window/WindowPages.h"
 #include "shared/AppContext.h"
@@ -35,7 +33,7 @@ using shared::AppContext;
 constexpr auto parts =
     std::make_tuple(&AppContext::packetArea, &AppContext::registerPage, &AppContext::addressMapPage,
                     &AppContext::tempRegisterArea, &AppContext::scriptArea, &AppContext::routeButtons,
-                    &AppContext::mcuTables, &AppContext::lcdPage, &AppContext::motorPage,
+                    &AppContext::mcuTables, &AppContext::lcdPage,
                     &AppContext::firmwarePage, &AppContext::windowTabs, &AppContext::replayTables);
 
 // A part resolves its controls in its constructor; a design name missing from the form throws
@@ -64,9 +62,6 @@ void askOwners(shared::AppContext& c)
     };
     asked.requestClosed = [](shared::AppContext& ctx, const QString& request) {
         script::ScriptArea::of(ctx).addConvertedCode(request);
-    };
-    asked.slaveFunctions = [](shared::AppContext& ctx, const mcu::FunctionDisplay& display) {
-        peripherals::motor::MotorPage::of(ctx).selectedFunction.setText(display.motorText);
     };
 }
 

@@ -2,7 +2,6 @@
 
 #include "shared/AppContext.h"
 #include "ui/main_window/WindowPages.h"
-#include "peripherals/motor/MotorPage.h"
 #include "shared/HandlerBinding.h"
 #include "shared/WindowTabs.h"
 #include "kit/CheckBox.h"
@@ -45,9 +44,9 @@ void TabChange::change(shared::AppContext& c)
     // The buttons' own handlers refuse in this state; showing them disabled says so at once.
     // Enabling them again is left to the role choice and the pin map.
     if (tab == MotorTab && mcuPage.slaveRole->value() && c.m.SELECT_SLAVE_COUNT == 0) {
-        const auto& motorPage = peripherals::motor::MotorPage::of(c);
-        motorPage.forcedStop.setEnabled(false);
-        motorPage.execute.setEnabled(false);
+        const auto& motorPage = c.pages->motor;
+        motorPage.forcedStop->setEnabled(false);
+        motorPage.execute->setEnabled(false);
     }
 
     // Every change restarts the interval the next recorded row measures, recorded or not.

@@ -94,7 +94,7 @@ void FunctionDisplay::show(shared::AppContext& c, int controlCount) const
     if (!c.pages)
         return;
     // The motor tab's label first, then the SPI / I2C tab's label and controls.
-    shared::ReplyConsumers::hand(c.asked.slaveFunctions, c, *this);
+    c.pages->motor.selectedFunction->setText(motorText);
     const ui::SpiPage& spi = c.pages->spi;
     spi.busFunction->setText(busText);
     const auto targets = controls(spi);

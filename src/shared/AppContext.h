@@ -28,9 +28,8 @@ namespace firmware {
 struct FirmwarePage;
 }
 namespace peripherals::motor {
-struct MotorPage;
 class Window2;
-} // namespace peripherals::motor
+}
 namespace mcu {
 struct ResolvedMcuTables;
 }
@@ -110,8 +109,6 @@ struct AppContext
     std::shared_ptr<const mcu::ResolvedMcuTables> mcuTables;
     // The controls of the "LCD" tab (peripherals::lcd::LcdPage::of).
     std::shared_ptr<const peripherals::lcd::LcdPage> lcdPage;
-    // The controls of the "PWM / Motor" tab (peripherals::motor::MotorPage::of).
-    std::shared_ptr<const peripherals::motor::MotorPage> motorPage;
     // The controls of the "Firm." tab (firmware::FirmwarePage::of).
     std::shared_ptr<const firmware::FirmwarePage> firmwarePage;
     // The window's tab panel (shared::WindowTabs::of).

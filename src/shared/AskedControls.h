@@ -4,17 +4,13 @@
 
 #include <functional>
 
-namespace mcu {
-struct FunctionDisplay;
-}
-
 namespace shared {
 
 struct AppContext;
 
 // What the transport and the tabs low in the program ask of controls that parts above them own:
-// the MCU tab's role choice, the Execute buttons a request locks, the function read-outs of the
-// SPI / I2C and PWM / Motor tabs, and the script area's step timer and Binary page. Each owner
+// the MCU tab's role choice, the Execute buttons a request locks, and the script area's step timer
+// and Binary page. Each owner
 // holds its controls; the program wires these in when the window's controls are resolved. Left
 // unset, no role is chosen and nothing is done (ReplyConsumers::hand skips what is unset).
 struct AskedControls
@@ -31,8 +27,6 @@ struct AskedControls
     Enable portExecute;
     Enable registerExecute;
     Enable clearScan;
-    // The selected slave's motor function shown on the tab that drives it.
-    std::function<void(AppContext&, const mcu::FunctionDisplay&)> slaveFunctions;
     // The play's step timer stopped: after a Connect or a CLR log no step of a play is timed.
     Step stopPlayStep;
     // The Binary page's list loaded afresh with its first row chosen, as a Connect begins.

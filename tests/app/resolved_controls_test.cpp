@@ -33,7 +33,6 @@
 #include "peripherals/motor/MechanicalFields.h"
 #include "peripherals/motor/MechanicalWindow.h"
 #include "peripherals/motor/MotorCommands.h"
-#include "peripherals/motor/MotorPage.h"
 #include "peripherals/motor/Window2.h"
 #include "panel_replay/ResolvedReplayTables.h"
 #include "peripherals/pio/PinRowTable.h"
@@ -48,6 +47,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -181,22 +181,27 @@ TEST(ResolvedControls, TheWholeWindowResolvesEveryPart)
         EXPECT_EQ(adc.*e.control, &rig.get<kit::TextField>(e.field)) << e.field;
     using peripherals::motor::FieldCommand;
     using peripherals::motor::MotorCommands;
-    const auto& motor = peripherals::motor::MotorPage::of(rig.context());
-    EXPECT_EQ(&motor.execute, &rig.get<kit::PushButton>("PushButton5"));
-    EXPECT_EQ(&motor.secondDirection, &rig.get<kit::RadioButton>("RadioButton2"));
-    EXPECT_EQ(&motor.duty, &rig.get<kit::TextField>("TextField182"));
-    EXPECT_EQ(&motor.setOrigin, &rig.get<kit::PushButton>("PushButton47"));
-    EXPECT_EQ(&motor.selectedFunction, &rig.get<kit::Label>("Label21"));
-    // The rows of the page's command tables reach the controls the tables name.
+    const auto& motor = rig.context().pages->motor;
+    EXPECT_EQ(motor.execute, &rig.get<kit::PushButton>("PushButton5"));
+    EXPECT_EQ(motor.secondDirection, &rig.get<kit::RadioButton>("RadioButton2"));
+    EXPECT_EQ(motor.duty, &rig.get<kit::TextField>("TextField182"));
+    EXPECT_EQ(motor.setOrigin, &rig.get<kit::PushButton>("PushButton47"));
+    EXPECT_EQ(motor.selectedFunction, &rig.get<kit::Label>("Label21"));
+    // The rows of the page's command tables point at the controls they are bound under.
     for (const auto* popup :
          {&MotorCommands::motorChoice(), &MotorCommands::microStep(), &MotorCommands::divider()})
-        EXPECT_EQ(&motor.popup(*popup), &rig.get<kit::PopupMenu>(popup->popup)) << popup->popup;
-    for (const auto& s : MotorCommands::switches())
-        EXPECT_EQ(&motor.switchControl(s), &rig.form().control(QLatin1String(s.control))) << s.control;
-    for (const FieldCommand& f : MotorCommands::fields()) {
-        EXPECT_EQ(&motor.field(f), &rig.get<kit::TextField>(f.field)) << f.field;
-        EXPECT_EQ(motor.slider(f), f.slider ? &rig.get<kit::Slider>(f.slider) : nullptr) << f.field;
+        EXPECT_EQ(motor.*popup->control, &rig.get<kit::PopupMenu>(popup->popup)) << popup->popup;
+    for (const auto& s : MotorCommands::switches()) {
+        const kit::Control* control = s.box ? static_cast<const kit::Control*>(motor.*s.box) : motor.*s.radio;
+        EXPECT_EQ(control, &rig.form().control(QLatin1String(s.control))) << s.control;
+        EXPECT_TRUE((s.box == nullptr) != (s.radio == nullptr)) << s.control;
     }
+    const std::pair<FieldCommand::Which, const char*> sliders[] = {{FieldCommand::Period, "Slider1"},
+                                                                   {FieldCommand::PulseWidth, "Slider3"}};
+    for (const FieldCommand& f : MotorCommands::fields())
+        EXPECT_EQ(motor.*f.control, &rig.get<kit::TextField>(f.field)) << f.field;
+    for (const auto& [which, slider] : sliders)
+        EXPECT_EQ(motor.*MotorCommands::field(which).slider, &rig.get<kit::Slider>(slider)) << slider;
 }
 
 // The mechanical settings window resolves its own controls each time it is built, from its own
@@ -257,7 +262,6 @@ TEST(ResolvedControls, AMissingDesignNameFailsAtOnceWithItsName)
         {"CheckBox73", [](const kit::Form& f) { registers::AddressMapPage page(f); }},
         {"TextField162", [](const kit::Form& f) { registers::TempRegisterArea area(f); }},
         {"PopupMenu49", [](const kit::Form& f) { peripherals::lcd::LcdPage page(f); }},
-        {"PushButton5", [](const kit::Form& f) { peripherals::motor::MotorPage page(f); }},
         {"TextField1", [](const kit::Form& f) { peripherals::motor::MechanicalWindow window(f); }},
         {"PopupMenu40", [](const kit::Form& f) { firmware::FirmwarePage page(f); }},
         {"TabPanel1", [](const kit::Form& f) { shared::WindowTabs tabs(f); }},
@@ -336,9 +340,12 @@ TEST(ResolvedControls, WhatThePartsBelowAskReachesTheOwnersControls)
     app::releaseControls(c);
     EXPECT_FALSE(c.asked.isSlave(c));
     EXPECT_FALSE(c.asked.portExecute);
+    // With no window's pages, the display has nothing to show on.
+    auto* pages = std::exchange(c.pages, nullptr);
     display.motorText = QStringLiteral("PWM");
     display.show(c);
-    EXPECT_EQ(rig.get<kit::Label>("Label21").text(), QStringLiteral("Motor")) << "no tab is asked";
+    EXPECT_EQ(rig.get<kit::Label>("Label21").text(), QStringLiteral("Motor"));
+    c.pages = pages;
     app::resolveControls(c);
 }
 

@@ -1,6 +1,10 @@
 #include "peripherals/motor/MotorCommands.h"
 
+#include "ui/main_window/MotorPage.h"
+
 namespace peripherals::motor {
+
+using P = ui::MotorPage;
 
 const PopupChoice* PopupCommands::choice(int row) const
 {
@@ -37,13 +41,13 @@ QString MotorCommands::stopCommand()
 const std::vector<SwitchCommands>& MotorCommands::switches()
 {
     static const std::vector<SwitchCommands> table = {
-        {"CheckBox1", "Motor_Sleep_on", "Motor_Sleep_off"},
-        {"CheckBox2", "Motor_Enable_on", "Motor_Enable_off"},
+        {"CheckBox1", &P::sleep, nullptr, "Motor_Sleep_on", "Motor_Sleep_off"},
+        {"CheckBox2", &P::enable, nullptr, "Motor_Enable_on", "Motor_Enable_off"},
         // The commands name the radio, whatever its caption reads ("Down" and "Up" for motor Y).
-        {"RadioButton1", "Rotation_is_Left", ""},
-        {"RadioButton2", "Rotation_is_Right", ""},
-        {"RadioButton3", "Continue_mode_on", ""},
-        {"RadioButton4", "Step_mode_on", ""},
+        {"RadioButton1", nullptr, &P::firstDirection, "Rotation_is_Left", ""},
+        {"RadioButton2", nullptr, &P::secondDirection, "Rotation_is_Right", ""},
+        {"RadioButton3", nullptr, &P::continuous, "Continue_mode_on", ""},
+        {"RadioButton4", nullptr, &P::stepMode, "Step_mode_on", ""},
     };
     return table;
 }
@@ -60,6 +64,7 @@ const PopupCommands& MotorCommands::motorChoice()
 {
     // Tracking, Elevation and Direction name the motors X, Y and Z; the value is the motor's row.
     static const PopupCommands table = {"PopupMenu2",
+                                        &P::motor,
                                         {{"Select_Motor", PopupCommands::Keep},
                                          {"Select_Tracking_Motor", 1},
                                          {"Select_Elevation_Motor", 2},
@@ -72,6 +77,7 @@ const PopupCommands& MotorCommands::motorChoice()
 const PopupCommands& MotorCommands::microStep()
 {
     static const PopupCommands table = {"PopupMenu3",
+                                        &P::microStep,
                                         {{"Select_Micro_Step", PopupCommands::Keep},
                                          {"Micro_Step_is_4", 0},
                                          {"Micro_Step_is_8", 1},
@@ -85,6 +91,7 @@ const PopupCommands& MotorCommands::microStep()
 const PopupCommands& MotorCommands::divider()
 {
     static const PopupCommands table = {"PopupMenu4",
+                                        &P::divider,
                                         {{"Select_DIV_NUM", PopupCommands::Keep},
                                          {"DIV_NUM_is_1", 1},
                                          {"DIV_NUM_is_8", 8},
@@ -99,9 +106,10 @@ const PopupCommands& MotorCommands::divider()
 const std::vector<FieldCommand>& MotorCommands::fields()
 {
     static const std::vector<FieldCommand> table = {
-        {FieldCommand::Period, "TextField4", "OCR1A_for_Motor_PWM_set", "Slider1"},
-        {FieldCommand::PulseWidth, "TextField81", "OCR1B_for_Motor_PWM_set", "Slider3"},
-        {FieldCommand::StepCount, "TextField5", "MOTOR_step_count", nullptr},
+        {FieldCommand::Period, "TextField4", &P::period, "OCR1A_for_Motor_PWM_set", &P::periodSlider},
+        {FieldCommand::PulseWidth, "TextField81", &P::pulseWidth, "OCR1B_for_Motor_PWM_set",
+         &P::pulseWidthSlider},
+        {FieldCommand::StepCount, "TextField5", &P::stepCount, "MOTOR_step_count", nullptr},
     };
     return table;
 }

@@ -6,6 +6,17 @@
 
 #include <vector>
 
+namespace kit {
+class CheckBox;
+class PopupMenu;
+class RadioButton;
+class Slider;
+class TextField;
+} // namespace kit
+namespace ui {
+struct MotorPage;
+}
+
 namespace peripherals::motor {
 
 // A box or radio of the page and the commands its Action records: `on` when it became ticked or
@@ -13,6 +24,9 @@ namespace peripherals::motor {
 struct SwitchCommands
 {
     const char* control;
+    // The page's box or radio it is.
+    kit::CheckBox* ui::MotorPage::*box;
+    kit::RadioButton* ui::MotorPage::*radio;
     const char* on;
     const char* off;
 };
@@ -30,6 +44,7 @@ struct PopupCommands
     static constexpr int Keep = -1;
 
     const char* popup;
+    kit::PopupMenu* ui::MotorPage::*control;
     std::vector<PopupChoice> rows;
     int shared::Module1::*setting; // what a choice writes; nullptr for the motor choice
     bool rewritesPulseWidth;    // the divider also changes the pulse width read-out
@@ -53,8 +68,9 @@ struct FieldCommand
 
     Which which;
     const char* field;
+    kit::TextField* ui::MotorPage::*control;
     const char* command;
-    const char* slider; // nullptr for the step count
+    kit::Slider* ui::MotorPage::*slider; // nullptr for the step count
 };
 
 // The "PWM / Motor" page's command names, one table per family, read by the page's recorders and

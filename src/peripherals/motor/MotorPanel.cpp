@@ -15,7 +15,6 @@
 #include "peripherals/motor/CompareEntry.h"
 #include "peripherals/motor/MotorChecks.h"
 #include "peripherals/motor/MotorCommands.h"
-#include "peripherals/motor/MotorPage.h"
 #include "peripherals/motor/TimerReadouts.h"
 #include "peripherals/motor/Window2.h"
 #include "registers/HexByteEntry.h"
@@ -61,36 +60,27 @@ DriverLines driverLines(const shared::Module1& m, int motorRow)
     return {m.*set.sleep, m.*set.enable, m.*set.direction};
 }
 
-bool switchValue(const kit::Control& control)
-{
-    if (const auto* box = dynamic_cast<const kit::CheckBox*>(&control))
-        return box->value();
-    if (const auto* radio = dynamic_cast<const kit::RadioButton*>(&control))
-        return radio->value();
-    return false;
-}
-
 void showCycleTime(shared::AppContext& c)
 {
-    MotorPage::of(c).cycleTime.setText(TimerReadouts::cycleTimeText(c.m.DivideVal, c.m.Speed));
+    c.pages->motor.cycleTime->setText(TimerReadouts::cycleTimeText(c.m.DivideVal, c.m.Speed));
 }
 
 void showPulseWidth(shared::AppContext& c)
 {
-    MotorPage::of(c).pulseTime.setText(TimerReadouts::pulseWidthText(c.m.DivideVal, c.m.Speed2));
+    c.pages->motor.pulseTime->setText(TimerReadouts::pulseWidthText(c.m.DivideVal, c.m.Speed2));
 }
 
 void showDuty(shared::AppContext& c)
 {
-    const auto& page = MotorPage::of(c);
-    page.duty.setText(TimerReadouts::dutyText(page.pulseWidth.text(), page.period.text()));
+    const auto& page = c.pages->motor;
+    page.duty->setText(TimerReadouts::dutyText(page.pulseWidth->text(), page.period->text()));
 }
 
 // Return in the OCR1A field: the whole working set from the page, stored into the chosen motor.
 void takePeriod(shared::AppContext& c)
 {
     MotorSettings::readPanel(c.m, MotorPanel::readPanel(c));
-    MotorSettings::store(c.m, MotorPage::of(c).motor.listIndex());
+    MotorSettings::store(c.m, c.pages->motor.motor->listIndex());
     showCycleTime(c);
     showDuty(c);
 }
@@ -100,7 +90,7 @@ void takePulseWidth(shared::AppContext& c)
 {
     const PanelReading panel = MotorPanel::readPanel(c);
     MotorSettings::readDriverLines(c.m, panel);
-    c.m.Speed2 = CompareEntry::compareValue(MotorPage::of(c).pulseWidth.text());
+    c.m.Speed2 = CompareEntry::compareValue(c.pages->motor.pulseWidth->text());
     MotorSettings::readDivider(c.m, panel.dividerRow);
     showPulseWidth(c);
     showDuty(c);
@@ -142,15 +132,15 @@ void MotorPanel::bind(kit::HandlerTable& table, shared::AppContext& context)
 
 PanelReading MotorPanel::readPanel(shared::AppContext& c)
 {
-    const auto& page = MotorPage::of(c);
+    const auto& page = c.pages->motor;
     PanelReading p;
-    p.sleepTicked = page.sleep.value();
-    p.enableTicked = page.enable.value();
-    p.firstDirection = page.firstDirection.value();
-    p.secondDirection = page.secondDirection.value();
-    p.periodText = page.period.text();
-    p.microStepRow = page.microStep.listIndex();
-    p.dividerRow = page.divider.listIndex();
+    p.sleepTicked = page.sleep->value();
+    p.enableTicked = page.enable->value();
+    p.firstDirection = page.firstDirection->value();
+    p.secondDirection = page.secondDirection->value();
+    p.periodText = page.period->text();
+    p.microStepRow = page.microStep->listIndex();
+    p.dividerRow = page.divider->listIndex();
     return p;
 }
 
@@ -172,11 +162,11 @@ MotorPacket::Input MotorPanel::takePanel(shared::AppContext& c)
     const PopupChoice* step = MotorCommands::microStep().choice(panel.microStepRow);
     in.microStepCode = step && step->value != PopupCommands::Keep ? step->value : 0;
     in.clockSelect = MotorCommands::divider().choice(panel.dividerRow) ? panel.dividerRow : 0;
-    const auto& page = MotorPage::of(c);
-    in.mode = page.continuous.value() ? 2 : page.stepMode.value() ? 3 : 0;
-    in.stepValue = CompareEntry::stepValue(page.stepCount.text());
+    const auto& page = c.pages->motor;
+    in.mode = page.continuous->value() ? 2 : page.stepMode->value() ? 3 : 0;
+    in.stepValue = CompareEntry::stepValue(page.stepCount->text());
 
-    MotorSettings::store(m, page.motor.listIndex());
+    MotorSettings::store(m, page.motor->listIndex());
     in.slaveRole = c.pages->mcu.slaveRole->value();
     in.packetDigit = transport::PacketArea::of(c).nextPacket.text();
     in.speed = m.Speed;
@@ -190,11 +180,11 @@ MotorPacket::Input MotorPanel::takePanel(shared::AppContext& c)
 
 MotorChecks::Situation MotorPanel::situation(const shared::AppContext& c, const MotorPacket::Input& in)
 {
-    const auto& page = MotorPage::of(c);
+    const auto& page = c.pages->motor;
     MotorChecks::Situation s;
-    s.motorRow = page.motor.listIndex();
-    s.microStepRow = page.microStep.listIndex();
-    s.dividerRow = page.divider.listIndex();
+    s.motorRow = page.motor->listIndex();
+    s.microStepRow = page.microStep->listIndex();
+    s.dividerRow = page.divider->listIndex();
     s.pinMapMode = c.m.AVR_Pin_Map_mode;
     s.slaveRole = in.slaveRole;
     s.selectedSlaves = c.m.SELECT_SLAVE_COUNT;
@@ -203,14 +193,14 @@ MotorChecks::Situation MotorPanel::situation(const shared::AppContext& c, const 
 
 std::vector<kit::TextField*> MotorPanel::compareFields(const shared::AppContext& c)
 {
-    const auto& page = MotorPage::of(c);
-    return {&page.pulseWidth, &page.period};
+    const auto& page = c.pages->motor;
+    return {page.pulseWidth, page.period};
 }
 
 std::vector<kit::TextField*> MotorPanel::enteredFields(const shared::AppContext& c)
 {
     std::vector<kit::TextField*> fields = compareFields(c);
-    fields.push_back(&MotorPage::of(c).stepCount);
+    fields.push_back(c.pages->motor.stepCount);
     return fields;
 }
 
@@ -226,7 +216,7 @@ void MotorPanel::execute(shared::AppContext& c)
         return;
     }
     // The mark stays where it was: the next row counts its ticks from the action before Execute.
-    if (MotorPage::of(c).execute.enabled() && script::record::Recorder::isOn(c))
+    if (c.pages->motor.execute->enabled() && script::record::Recorder::isOn(c))
         script::record::Recorder::record(c, {MotorCommands::executeCommand(), QString(), MotorCommands::sendGroup()});
     send(c, MotorPacket::build(in));
 }
@@ -234,7 +224,7 @@ void MotorPanel::execute(shared::AppContext& c)
 void MotorPanel::forcedStop(shared::AppContext& c)
 {
     // Recorded before the slave check, without moving the mark: a refused stop stays in the script.
-    if (MotorPage::of(c).forcedStop.enabled() && script::record::Recorder::isOn(c))
+    if (c.pages->motor.forcedStop->enabled() && script::record::Recorder::isOn(c))
         script::record::Recorder::record(c, {MotorCommands::stopCommand(), QString(), MotorCommands::sendGroup()});
     const bool slaveRole = c.pages->mcu.slaveRole->value();
     if (MotorChecks::slavesMissing(slaveRole, c.m.SELECT_SLAVE_COUNT)) {
@@ -248,12 +238,12 @@ void MotorPanel::forcedStop(shared::AppContext& c)
 void MotorPanel::motorChosen(shared::AppContext& c)
 {
     auto& m = c.m;
-    const auto& page = MotorPage::of(c);
-    const int row = page.motor.listIndex();
+    const auto& page = c.pages->motor;
+    const int row = page.motor->listIndex();
     recordChoice(c, MotorCommands::motorChoice(), row);
     const bool motorY = row == 2;
-    auto& first = page.firstDirection;
-    auto& second = page.secondDirection;
+    auto& first = *page.firstDirection;
+    auto& second = *page.secondDirection;
     first.setCaption(motorY ? QStringLiteral("Down") : QStringLiteral("Left"));
     second.setCaption(motorY ? QStringLiteral("Up") : QStringLiteral("Right"));
     MotorSettings::load(m, row);
@@ -263,8 +253,8 @@ void MotorPanel::motorChosen(shared::AppContext& c)
         if (level == 0 || level == 1)
             box.setValue(level == 0);
     };
-    showLine(page.sleep, m.Sleep);
-    showLine(page.enable, m.Enable);
+    showLine(*page.sleep, m.Sleep);
+    showLine(*page.enable, m.Enable);
     if (m.Direction == 0) {
         first.setValue(true);
         second.setValue(false);
@@ -272,17 +262,17 @@ void MotorPanel::motorChosen(shared::AppContext& c)
         first.setValue(false);
         second.setValue(true);
     }
-    page.period.setText(QString::number(m.Speed));
-    page.periodSlider.setValue(CompareEntry::Max - m.Speed);
+    page.period->setText(QString::number(m.Speed));
+    page.periodSlider->setValue(CompareEntry::Max - m.Speed);
     if (const int stepRow = MotorCommands::microStep().rowOf(m.MicroStep); stepRow > 0)
-        page.microStep.setListIndex(stepRow);
-    page.divider.setListIndex(MotorCommands::divider().rowOf(m.DivideVal));
+        page.microStep->setListIndex(stepRow);
+    page.divider->setListIndex(MotorCommands::divider().rowOf(m.DivideVal));
     showCycleTime(c);
 }
 
 void MotorPanel::choiceChanged(shared::AppContext& c, const PopupCommands& popup)
 {
-    const int row = MotorPage::of(c).popup(popup).listIndex();
+    const int row = (c.pages->motor.*popup.control)->listIndex();
     recordChoice(c, popup, row);
     if (const PopupChoice* choice = popup.choice(row); choice && choice->value != PopupCommands::Keep)
         c.m.*popup.setting = choice->value;
@@ -293,10 +283,12 @@ void MotorPanel::choiceChanged(shared::AppContext& c, const PopupCommands& popup
 
 void MotorPanel::switchAction(shared::AppContext& c, const SwitchCommands& s)
 {
-    const kit::Control& control = MotorPage::of(c).switchControl(s);
+    const auto& page = c.pages->motor;
+    const kit::Control& control = s.box ? static_cast<const kit::Control&>(*(page.*s.box)) : *(page.*s.radio);
     // A change made by program to a disabled control stays out of the script.
     if (control.enabled() && script::record::Recorder::isOn(c)) {
-        const char* command = switchValue(control) ? s.on : s.off;
+        const bool value = s.box ? (page.*s.box)->value() : (page.*s.radio)->value();
+        const char* command = value ? s.on : s.off;
         if (*command)
             recordSetting(c, QLatin1String(command));
     }
@@ -306,11 +298,11 @@ void MotorPanel::switchAction(shared::AppContext& c, const SwitchCommands& s)
 void MotorPanel::restoreCompare(shared::AppContext& c, const FieldCommand& f, const QString& text,
                                 kit::Fire fire)
 {
-    const auto& page = MotorPage::of(c);
-    auto& field = page.field(f);
+    const auto& page = c.pages->motor;
+    auto& field = *(page.*f.control);
     if (field.text() != text)
         field.setText(text);
-    if (kit::Slider* slider = page.slider(f))
+    if (kit::Slider* slider = f.slider ? page.*f.slider : nullptr)
         slider->setValue(CompareEntry::sliderValue(field.text()), fire);
 }
 
@@ -318,7 +310,7 @@ bool MotorPanel::fieldKeyDown(shared::AppContext& c, const FieldCommand& f, cons
 {
     if (!registers::HexByteEntry::endsEntry(key))
         return false;
-    auto& field = MotorPage::of(c).field(f);
+    auto& field = *(c.pages->motor.*f.control);
     restoreCompare(c, f, CompareEntry::correct16(field.text()));
     switch (f.which) {
     case FieldCommand::Period:
@@ -338,9 +330,9 @@ bool MotorPanel::fieldKeyDown(shared::AppContext& c, const FieldCommand& f, cons
 void MotorPanel::sliderMoved(shared::AppContext& c)
 {
     auto& m = c.m;
-    const auto& page = MotorPage::of(c);
-    auto& period = page.periodSlider;
-    auto& pulse = page.pulseWidthSlider;
+    const auto& page = c.pages->motor;
+    auto& period = *page.periodSlider;
+    auto& pulse = *page.pulseWidthSlider;
     // A change of the pulse-width slider runs this again, nested; it finds the slider in place.
     if (motorMode(c))
         pulse.setValue(TimerReadouts::halfPeriodSlider(period.value()));
@@ -348,8 +340,8 @@ void MotorPanel::sliderMoved(shared::AppContext& c)
         pulse.setValue(period.value());
     m.Speed = CompareEntry::Max - period.value();
     m.Speed2 = CompareEntry::Max - pulse.value();
-    page.period.setText(QString::number(m.Speed));
-    page.pulseWidth.setText(QString::number(m.Speed2));
+    page.period->setText(QString::number(m.Speed));
+    page.pulseWidth->setText(QString::number(m.Speed2));
     showCycleTime(c);
     showDuty(c);
     showPulseWidth(c);

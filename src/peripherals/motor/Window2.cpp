@@ -7,7 +7,7 @@
 #include "kit/TextField.h"
 #include "peripherals/motor/MechanicalFields.h"
 #include "peripherals/motor/MechanicalWindow.h"
-#include "peripherals/motor/MotorPage.h"
+#include "ui/main_window/WindowPages.h"
 #include "ui/main_window/MainWindow.h"
 
 namespace peripherals::motor {
@@ -110,11 +110,11 @@ void Window2::backToMain(shared::AppContext& context)
 void Window2::rackGearChanged(shared::AppContext& context, bool ticked)
 {
     // The main window's distance-from-origin entry, which nothing else reads.
-    const MotorPage& page = MotorPage::of(context);
-    page.originDistance.setEnabled(ticked);
+    const auto& page = context.pages->motor;
+    page.originDistance->setEnabled(ticked);
     if (!ticked)
-        page.originDistance.setText(QString());
-    page.setOrigin.setEnabled(ticked);
+        page.originDistance->setText(QString());
+    page.setOrigin->setEnabled(ticked);
 }
 
 } // namespace peripherals::motor

@@ -18,7 +18,6 @@
 #include "peripherals/motor/MotorChecks.h"
 #include "peripherals/motor/MotorCommands.h"
 #include "peripherals/motor/MotorPacket.h"
-#include "peripherals/motor/MotorPage.h"
 #include "peripherals/motor/MotorPanel.h"
 #include "peripherals/spi_i2c/SpiCommandTable.h"
 #include "peripherals/spi_i2c/SpiExecute.h"
@@ -147,15 +146,15 @@ void RegisterShortcuts::setPulse(shared::AppContext& c)
 {
     using peripherals::motor::FieldCommand;
     using peripherals::motor::MotorCommands;
-    using peripherals::motor::MotorPage;
     if (!shared::FieldEntries::confirm(c, peripherals::motor::MotorPanel::compareFields(c)))
         return;
     // OCR1B first, so a replay sets the width before the period that bounds it.
     for (FieldCommand::Which which : {FieldCommand::PulseWidth, FieldCommand::Period}) {
         const FieldCommand& f = MotorCommands::field(which);
         if (script::record::Recorder::isOn(c))
-            script::record::Recorder::record(c, {QLatin1String(f.command), MotorPage::of(c).field(f).text(),
-                                                 MotorCommands::settingGroup()});
+            script::record::Recorder::record(c,
+                                             {QLatin1String(f.command), (c.pages->motor.*f.control)->text(),
+                                              MotorCommands::settingGroup()});
         script::record::Recorder::tickMark(c);
     }
 }

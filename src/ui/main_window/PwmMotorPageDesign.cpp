@@ -1,11 +1,19 @@
 #include "ui/main_window/DesignTables.h"
 
+#include "kit/CheckBox.h"
+#include "kit/Label.h"
+#include "kit/PopupMenu.h"
+#include "kit/PushButton.h"
+#include "kit/RadioButton.h"
+#include "kit/Slider.h"
+#include "kit/TextField.h"
+
 namespace ui::design {
 
 // Page "PWM / Motor": motor choice, driver lines, direction, micro-step, timer 1's divider and its
 // two compare values with their sliders, pulse output mode, Execute and Forced stop. Execute and
 // Forced stop sit exactly where page "Analog" has its own pair.
-std::vector<kit::DesignRecord> pwmMotorPageDesign(WindowPages&)
+std::vector<kit::DesignRecord> pwmMotorPageDesign(WindowPages& pages)
 {
     using kit::Kind;
     constexpr int P = PagePwmMotor;
@@ -18,53 +26,64 @@ std::vector<kit::DesignRecord> pwmMotorPageDesign(WindowPages&)
     return {
         {"GroupBox3", Kind::GroupBox, OnPage, P, 29, 365, 428, 68, "Pulse output control", "", ""},
         {"RadioButton3", Kind::RadioButton, "GroupBox3", P, 40, 396, 80, 20, "Continue", "Value=true",
-         "Action"},
+         "Action", -1, kit::into(pages.motor.continuous)},
         {"Label25", Kind::Label, "GroupBox3", P, 239, 396, 40, 17, "[Step]",
          "TextAlign=0 LockLeft=false LockTop=false", ""},
-        {"TextField5", Kind::TextField, "GroupBox3", P, 177, 396, 55, 20, "1", "Enabled=true", "KeyDown"},
-        {"RadioButton4", Kind::RadioButton, "GroupBox3", P, 124, 396, 53, 20, "Step", "", "Action"},
-        {"Label24", Kind::Label, OnPage, P, 299, 318, 200, 18, "Cycle time = xxxx[mS]", "TextAlign=2", ""},
+        {"TextField5", Kind::TextField, "GroupBox3", P, 177, 396, 55, 20, "1", "Enabled=true", "KeyDown", -1,
+         kit::into(pages.motor.stepCount)},
+        {"RadioButton4", Kind::RadioButton, "GroupBox3", P, 124, 396, 53, 20, "Step", "", "Action", -1,
+         kit::into(pages.motor.stepMode)},
+        {"Label24", Kind::Label, OnPage, P, 299, 318, 200, 18, "Cycle time = xxxx[mS]", "TextAlign=2", "", -1,
+         kit::into(pages.motor.cycleTime)},
         // The design text ends with a line break; only the listed items exist.
         {"PopupMenu4", Kind::PopupMenu, OnPage, P, 575, 393, 101, 22,
-         "DIV_NUM\n1/1\n1/8\n1/64\n1/256\n1/1024\n", "Enabled=true", "Change"},
+         "DIV_NUM\n1/1\n1/8\n1/64\n1/256\n1/1024\n", "Enabled=true", "Change", -1,
+         kit::into(pages.motor.divider)},
         {"PopupMenu3", Kind::PopupMenu, OnPage, P, 469, 393, 94, 22,
-         "Micro Step\n4step\n8step\n16step\n32step\n", "", "Change"},
+         "Micro Step\n4step\n8step\n16step\n32step\n", "", "Change", -1, kit::into(pages.motor.microStep)},
         {"PushButton3", Kind::PushButton, OnPage, P, 469, 458, 94, 22, "Forced stop", "Enabled=false",
-         "Action"},
+         "Action", -1, kit::into(pages.motor.forcedStop)},
         {"GroupBox2", Kind::GroupBox, OnPage, P, 230, 150, 204, 59, "Operating state", "", ""},
         {"CheckBox1", Kind::CheckBox, "GroupBox2", P, 256, 176, 62, 18, "Sleep", "Value=true Enabled=false",
-         "Action"},
-        {"CheckBox2", Kind::CheckBox, "GroupBox2", P, 351, 176, 62, 18, "Enable", "Enabled=false", "Action"},
+         "Action", -1, kit::into(pages.motor.sleep)},
+        {"CheckBox2", Kind::CheckBox, "GroupBox2", P, 351, 176, 62, 18, "Enable", "Enabled=false", "Action",
+         -1, kit::into(pages.motor.enable)},
         {"GroupBox1", Kind::GroupBox, OnPage, P, 472, 150, 204, 59, "Direction of Rotation", "", ""},
         {"RadioButton2", Kind::RadioButton, "GroupBox1", P, 591, 176, 63, 17, "Right", "Enabled=false",
-         "Action"},
+         "Action", -1, kit::into(pages.motor.secondDirection)},
         {"RadioButton1", Kind::RadioButton, "GroupBox1", P, 500, 176, 63, 18, "Left",
-         "Value=true Enabled=false", "Action"},
+         "Value=true Enabled=false", "Action", -1, kit::into(pages.motor.firstDirection)},
         {"Label13", Kind::Label, OnPage, P, 570, 318, 91, 18, "[OCR1A value] ",
          "TextAlign=0 LockLeft=false LockTop=false", ""},
         {"PushButton5", Kind::PushButton, OnPage, P, 575, 458, 102, 22, "Execute", "Enabled=false Bold=true",
-         "Action"},
-        {"TextField4", Kind::TextField, OnPage, P, 511, 318, 52, 20, "65535", "Enabled=true", "KeyDown"},
-        {"Slider1", Kind::Slider, OnPage, P, 230, 336, 438, 27, "", ocrSlider, "ValueChanged"},
+         "Action", -1, kit::into(pages.motor.execute)},
+        {"TextField4", Kind::TextField, OnPage, P, 511, 318, 52, 20, "65535", "Enabled=true", "KeyDown", -1,
+         kit::into(pages.motor.period)},
+        {"Slider1", Kind::Slider, OnPage, P, 230, 336, 438, 27, "", ocrSlider, "ValueChanged", -1,
+         kit::into(pages.motor.periodSlider)},
         {"PopupMenu2", Kind::PopupMenu, OnPage, P, 230, 228, 162, 22,
-         "Select Motor No.\nMotor No.0(X)\nMotor No.1(Y)\nMotor No.2(Z)", "", "Change"},
-        {"Slider3", Kind::Slider, OnPage, P, 230, 288, 438, 27, "", disabledOcrSlider, "ValueChanged"},
+         "Select Motor No.\nMotor No.0(X)\nMotor No.1(Y)\nMotor No.2(Z)", "", "Change", -1,
+         kit::into(pages.motor.motor)},
+        {"Slider3", Kind::Slider, OnPage, P, 230, 288, 438, 27, "", disabledOcrSlider, "ValueChanged", -1,
+         kit::into(pages.motor.pulseWidthSlider)},
         {"Label78", Kind::Label, OnPage, P, 299, 269, 200, 18, "Pulse width = xxxx[mS]",
-         "TextAlign=2 Enabled=false", ""},
+         "TextAlign=2 Enabled=false", "", -1, kit::into(pages.motor.pulseTime)},
         {"Label79", Kind::Label, OnPage, P, 570, 268, 91, 18, "[OCR1B value] ",
          "TextAlign=0 Enabled=false LockLeft=false LockTop=false", ""},
-        {"TextField81", Kind::TextField, OnPage, P, 511, 268, 52, 20, "65535", "", "KeyDown"},
+        {"TextField81", Kind::TextField, OnPage, P, 511, 268, 52, 20, "65535", "", "KeyDown", -1,
+         kit::into(pages.motor.pulseWidth)},
     };
 }
 
 using kit::Kind;
 
-Records pwmFunctionGroup(WindowPages&)
+Records pwmFunctionGroup(WindowPages& pages)
 {
     return {
         {"GroupBox23", Kind::GroupBox, "TabPanel1", PagePwmMotor, 29, 150, 162, 59, "Selected function", "",
          "", 19},
-        {"Label21", Kind::Label, "GroupBox23", PagePwmMotor, 40, 175, 139, 20, "Not selected", "", "", 0},
+        {"Label21", Kind::Label, "GroupBox23", PagePwmMotor, 40, 175, 139, 20, "Not selected", "", "", 0,
+         kit::into(pages.motor.selectedFunction)},
     };
 }
 
@@ -76,25 +95,25 @@ Records pwmDutyUnit(WindowPages&)
     };
 }
 
-Records pwmDutyAndDistance(WindowPages&)
+Records pwmDutyAndDistance(WindowPages& pages)
 {
     return {
         {"Label100", Kind::Label, "TabPanel1", PagePwmMotor, 420, 228, 76, 18, "Pulse duty",
          "Enabled=false TextAlign=2", "", 22},
         // A read-out written by the period and pulse-width handlers; the pin map enables it for PWM.
         {"TextField182", Kind::TextField, "TabPanel1", PagePwmMotor, 511, 228, 52, 20, "100",
-         "Enabled=false ReadOnly=true Alignment=3", "KeyDown", 23},
+         "Enabled=false ReadOnly=true Alignment=3", "KeyDown", 23, kit::into(pages.motor.duty)},
         {"PushButton46", Kind::PushButton, "TabPanel1", PagePwmMotor, 29, 228, 162, 22,
          "Open mecanical Setting", "Enabled=false", "Action", 26},
         // Inside the "Distance from origin" frame on screen, but laid on the page itself.
         {"TextField188", Kind::TextField, "TabPanel1", PagePwmMotor, 41, 287, 100, 22, "", "Enabled=false",
-         "", 29},
+         "", 29, kit::into(pages.motor.originDistance)},
         {"Label101", Kind::Label, "TabPanel1", PagePwmMotor, 146, 287, 37, 18, "[mm] ",
          "Enabled=false LockLeft=false LockTop=false", "", 31},
         {"GroupBox25", Kind::GroupBox, "TabPanel1", PagePwmMotor, 29, 265, 162, 82, "Distance from origin",
          "", "", 32},
         {"PushButton47", Kind::PushButton, "GroupBox25", PagePwmMotor, 41, 315, 100, 22, "Set origin",
-         "Enabled=false", "", 0},
+         "Enabled=false", "", 0, kit::into(pages.motor.setOrigin)},
     };
 }
 

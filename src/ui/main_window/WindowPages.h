@@ -2,6 +2,7 @@
 
 #include "ui/main_window/AdcPage.h"
 #include "ui/main_window/McuPage.h"
+#include "ui/main_window/MotorPage.h"
 #include "ui/main_window/PioPage.h"
 #include "ui/main_window/SpiPage.h"
 
@@ -15,6 +16,7 @@ struct WindowPages
     PioPage pio;
     SpiPage spi;
     AdcPage adc;
+    MotorPage motor;
 };
 
 } // namespace ui
