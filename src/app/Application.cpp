@@ -7,7 +7,7 @@
 #include "kit/PopupMenu.h"
 #include "kit/PushButton.h"
 #include "mcu/SelectLines.h"
-#include "peripherals/lcd/LcdPage.h"
+#include "ui/main_window/WindowPages.h"
 #include "script/ScriptArea.h"
 #include "platform/ElapsedTickClock.h"
 #include "platform/FixedProgramFolder.h"
@@ -93,7 +93,7 @@ void Application::windowOpened(shared::AppContext& c)
 
     area.labelTable.addEmptyRows(LabelTableRows);
     // The script list never sorts: its row order is the script.
-    peripherals::lcd::LcdPage::of(c).loadCharacters.push();
+    c.pages->lcd.loadCharacters->push();
 }
 
 void Application::toggleWidth(shared::AppContext& c)

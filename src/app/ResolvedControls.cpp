@@ -7,7 +7,6 @@
 #include "kit/Timer.h"
 #include "firmware/FirmwarePage.h"
 #include "mcu/ResolvedMcuTables.h"
-#include "peripherals/lcd/LcdPage.h"
 #include "panel_replay/ResolvedReplayTables.h"
 #include "ui/main_window/WindowPages.h"
 #include "shared/AppContext.h"
@@ -30,11 +29,10 @@ using shared::AppContext;
 
 // Every part that holds its controls, kept with the context in its own slot, in the order the
 // parts are resolved.
-constexpr auto parts =
-    std::make_tuple(&AppContext::packetArea, &AppContext::registerPage, &AppContext::addressMapPage,
-                    &AppContext::tempRegisterArea, &AppContext::scriptArea, &AppContext::routeButtons,
-                    &AppContext::mcuTables, &AppContext::lcdPage,
-                    &AppContext::firmwarePage, &AppContext::windowTabs, &AppContext::replayTables);
+constexpr auto parts = std::make_tuple(
+    &AppContext::packetArea, &AppContext::registerPage, &AppContext::addressMapPage,
+    &AppContext::tempRegisterArea, &AppContext::scriptArea, &AppContext::routeButtons, &AppContext::mcuTables,
+    &AppContext::firmwarePage, &AppContext::windowTabs, &AppContext::replayTables);
 
 // A part resolves its controls in its constructor; a design name missing from the form throws
 // there, naming it.

@@ -10,7 +10,6 @@
 #include "peripherals/lcd/CharacterList.h"
 #include "peripherals/lcd/CharacterStream.h"
 #include "peripherals/lcd/LcdCommands.h"
-#include "peripherals/lcd/LcdPage.h"
 #include "peripherals/motor/MotorCommands.h"
 #include "peripherals/motor/MotorPanel.h"
 #include "peripherals/pio/PioVocabulary.h"
@@ -154,7 +153,7 @@ ReplayOutcome characterRow(shared::AppContext& c, const ReplayAction&, const Rep
     auto& m = c.m;
     m.EXECUTION_ENABLE = 1;
     if (CharacterList::takeEntry(c, row)) {
-        peripherals::lcd::LcdPage::of(c).characters.setListIndex(row, kit::Fire::Never);
+        c.pages->lcd.characters->setListIndex(row, kit::Fire::Never);
         if (m.Char_Len < peripherals::lcd::CharacterStream::FilledPairs)
             transport::PacketArea::of(c).tx.setText(m.Temp_LCD_4C_stream);
     } else {

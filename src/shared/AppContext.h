@@ -33,9 +33,6 @@ class Window2;
 namespace mcu {
 struct ResolvedMcuTables;
 }
-namespace peripherals::lcd {
-struct LcdPage;
-}
 namespace transport {
 struct PacketArea;
 }
@@ -107,8 +104,6 @@ struct AppContext
     std::shared_ptr<const script::replay::ResolvedReplayTables> replayTables;
     // The MCU handlers' fixed tables with their controls (mcu::ResolvedMcuTables::of).
     std::shared_ptr<const mcu::ResolvedMcuTables> mcuTables;
-    // The controls of the "LCD" tab (peripherals::lcd::LcdPage::of).
-    std::shared_ptr<const peripherals::lcd::LcdPage> lcdPage;
     // The controls of the "Firm." tab (firmware::FirmwarePage::of).
     std::shared_ptr<const firmware::FirmwarePage> firmwarePage;
     // The window's tab panel (shared::WindowTabs::of).

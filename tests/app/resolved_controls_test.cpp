@@ -27,7 +27,7 @@
 #include "mcu/McuRoles.h"
 #include "mcu/PinMapPlan.h"
 #include "mcu/ResolvedMcuTables.h"
-#include "peripherals/lcd/LcdPage.h"
+#include "peripherals/lcd/LcdCommands.h"
 #include "peripherals/adc/AdcCommandTable.h"
 #include "peripherals/adc/AdcSettings.h"
 #include "peripherals/motor/MechanicalFields.h"
@@ -150,16 +150,17 @@ TEST(ResolvedControls, TheWholeWindowResolvesEveryPart)
         EXPECT_EQ(functionControls[i], &rig.form().control(testsupport::functionControlNames[i]))
             << testsupport::functionControlNames[i];
 
-    const auto& lcd = peripherals::lcd::LcdPage::of(rig.context());
-    EXPECT_EQ(&lcd.editMode, &rig.get<kit::PopupMenu>("PopupMenu62"));
-    EXPECT_EQ(&lcd.button(peripherals::lcd::LcdCommands::senders().front()),
-              &rig.get<kit::PushButton>("PushButton34"));
-    EXPECT_EQ(&lcd.setCursor, &rig.get<kit::PushButton>("PushButton44"));
-    EXPECT_EQ(&lcd.characters, &rig.get<kit::Listbox>("Listbox4"));
-    EXPECT_EQ(&lcd.cursorY, &rig.get<kit::TextField>("TextField181"));
-    EXPECT_EQ(&lcd.cell(0), &rig.get<kit::TextField>("TextField82"));
-    EXPECT_EQ(&lcd.cell(79), &rig.get<kit::TextField>("TextField161"));
-    EXPECT_EQ(lcd.wideOnly.front(), &rig.form().control("Label90"));
+    const auto& lcd = rig.context().pages->lcd;
+    EXPECT_EQ(lcd.editMode, &rig.get<kit::PopupMenu>("PopupMenu62"));
+    for (const auto& sender : peripherals::lcd::LcdCommands::senders())
+        EXPECT_EQ(lcd.*sender.control, &rig.get<kit::PushButton>(sender.button)) << sender.button;
+    EXPECT_EQ(lcd.setCursor, &rig.get<kit::PushButton>("PushButton44"));
+    EXPECT_EQ(lcd.characters, &rig.get<kit::Listbox>("Listbox4"));
+    EXPECT_EQ(lcd.cursorY, &rig.get<kit::TextField>("TextField181"));
+    EXPECT_EQ(lcd.cells.front(), &rig.get<kit::TextField>("TextField82"));
+    EXPECT_EQ(lcd.cells.back(), &rig.get<kit::TextField>("TextField161"));
+    EXPECT_EQ(lcd.columnNumbers.back(), &rig.get<kit::Label>("Label90"));
+    EXPECT_EQ(lcd.rowNumbers.front(), &rig.get<kit::Label>("Label91"));
     using peripherals::adc::AdcCommandTable;
     const auto& adc = rig.context().pages->adc;
     EXPECT_EQ(adc.channel, &rig.get<kit::PopupMenu>("PopupMenu7"));
@@ -261,7 +262,6 @@ TEST(ResolvedControls, AMissingDesignNameFailsAtOnceWithItsName)
         {"TextField9", [](const kit::Form& f) { registers::RegisterPage page(f); }},
         {"CheckBox73", [](const kit::Form& f) { registers::AddressMapPage page(f); }},
         {"TextField162", [](const kit::Form& f) { registers::TempRegisterArea area(f); }},
-        {"PopupMenu49", [](const kit::Form& f) { peripherals::lcd::LcdPage page(f); }},
         {"TextField1", [](const kit::Form& f) { peripherals::motor::MechanicalWindow window(f); }},
         {"PopupMenu40", [](const kit::Form& f) { firmware::FirmwarePage page(f); }},
         {"TabPanel1", [](const kit::Form& f) { shared::WindowTabs tabs(f); }},

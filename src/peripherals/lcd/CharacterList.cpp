@@ -7,7 +7,7 @@
 #include "peripherals/lcd/CharacterListFile.h"
 #include "peripherals/lcd/CharacterStream.h"
 #include "peripherals/lcd/LcdCommands.h"
-#include "peripherals/lcd/LcdPage.h"
+#include "ui/main_window/WindowPages.h"
 #include "platform/ProgramFolder.h"
 #include "script/ScriptArea.h"
 #include "script/TextNumber.h"
@@ -75,8 +75,8 @@ void CharacterList::bind(kit::HandlerTable& table, shared::AppContext& context)
 
 void CharacterList::load(shared::AppContext& c)
 {
-    const auto& page = LcdPage::of(c);
-    auto& list = page.characters;
+    const auto& page = c.pages->lcd;
+    auto& list = *page.characters;
     const QString path =
         c.services.folder ? c.services.folder->filePath(CharacterListFile::fileName()) : QString();
     QFile file(path);
@@ -97,7 +97,7 @@ void CharacterList::load(shared::AppContext& c)
                 list.setColumnCount(int(fields.size()));
             list.addRow(fields);
         }
-        if (page.loadCharacters.enabled() && script::record::Recorder::isOn(c))
+        if (page.loadCharacters->enabled() && script::record::Recorder::isOn(c))
             script::record::Recorder::record(c, {LcdCommands::loadCommand(), QString::number(c.m.Selected_LCD_Line),
                                          LcdCommands::noPushGroup()});
         script::record::Recorder::tickMark(c);
@@ -109,7 +109,7 @@ void CharacterList::load(shared::AppContext& c)
 
 bool CharacterList::takeEntry(shared::AppContext& c, int row)
 {
-    const auto& list = LcdPage::of(c).characters;
+    const auto& list = *c.pages->lcd.characters;
     if (row < 0 || row >= list.listCount())
         return false;
     auto& m = c.m;
@@ -126,7 +126,7 @@ void CharacterList::choose(shared::AppContext& c, int clickedRow)
     // A row that names no entry (a stepped script row pointing past the list) leaves the entry
     // chosen before in force; nothing is recorded for it.
     const int row = chosenRow(c, clickedRow);
-    if (takeEntry(c, row) && LcdPage::of(c).characters.enabled() && script::record::Recorder::isOn(c))
+    if (takeEntry(c, row) && c.pages->lcd.characters->enabled() && script::record::Recorder::isOn(c))
         script::record::Recorder::record(
             c, {LcdCommands::selectCommand(), QString::number(row), LcdCommands::noPushGroup()});
     script::record::Recorder::tickMark(c);

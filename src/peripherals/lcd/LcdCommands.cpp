@@ -1,12 +1,11 @@
 #include "peripherals/lcd/LcdCommands.h"
 
 #include "peripherals/lcd/LcdCursor.h"
+#include "ui/main_window/LcdPage.h"
 
 namespace peripherals::lcd {
 
 namespace {
-
-constexpr int FirstCellNumber = 82;
 
 using M = LcdCommands::Move;
 using G = LcdCommands::Group;
@@ -27,21 +26,21 @@ QString LcdCommands::noPushGroup()
 const QList<LcdCommands::Sender>& LcdCommands::senders()
 {
     static const QList<Sender> t = {
-        {"PushButton34_Action", "PushButton34", M::Home, "Set_Cursor_to_home", G::ByEditMode,
+        {"PushButton34_Action", "PushButton34", &ui::LcdPage::home, M::Home, "Set_Cursor_to_home", G::ByEditMode,
          S::SetImmediately, true, R::CursorAddress, false},
-        {"PushButton35_Action", "PushButton35", M::Up, "Shift_Cursor_to_up", G::ByEditMode, S::SetImmediately,
+        {"PushButton35_Action", "PushButton35", &ui::LcdPage::up, M::Up, "Shift_Cursor_to_up", G::ByEditMode, S::SetImmediately,
          true, R::CursorAddress, true},
-        {"PushButton36_Action", "PushButton36", M::Down, "Shift_Cursor_to_down", G::ByEditMode,
+        {"PushButton36_Action", "PushButton36", &ui::LcdPage::down, M::Down, "Shift_Cursor_to_down", G::ByEditMode,
          S::SetImmediately, true, R::CursorAddress, false},
-        {"PushButton37_Action", "PushButton37", M::Left, "Shift_Cursor_to_left", G::ByEditMode,
+        {"PushButton37_Action", "PushButton37", &ui::LcdPage::left, M::Left, "Shift_Cursor_to_left", G::ByEditMode,
          S::SetImmediately, true, R::CursorAddress, false},
-        {"PushButton38_Action", "PushButton38", M::Right, "Shift_Cursor_to_right", G::ByEditMode,
+        {"PushButton38_Action", "PushButton38", &ui::LcdPage::right, M::Right, "Shift_Cursor_to_right", G::ByEditMode,
          S::SetImmediately, true, R::CursorAddress, true},
         // Set char. always waits for its reply, whatever the edit mode.
-        {"PushButton39_Action", "PushButton39", M::Advance, "Set_Char_to_current_cursor", G::AlwaysPush,
+        {"PushButton39_Action", "PushButton39", &ui::LcdPage::setChar, M::Advance, "Set_Char_to_current_cursor", G::AlwaysPush,
          S::AnyMode, true, R::Characters, false},
         // Set cursor writes where the cursor buttons left it; the row holds no position.
-        {"PushButton44_Action", "PushButton44", M::None, "Set_Cursor_to_current_XY", G::AlwaysPush,
+        {"PushButton44_Action", "PushButton44", &ui::LcdPage::setCursor, M::None, "Set_Cursor_to_current_XY", G::AlwaysPush,
          S::MoveThenSet, false, R::CursorAddress, true},
     };
     return t;
@@ -106,27 +105,6 @@ QList<script::replay::ReplayAction> LcdCommands::pushReplays()
         t.append(
             {QLatin1String(command), script::replay::ReplayAction::Press, sender(QLatin1String(command))->button});
     return t;
-}
-
-const QStringList& LcdCommands::wideOnlyControls()
-{
-    static const QStringList t = [] {
-        QStringList out = {QStringLiteral("Label90"), QStringLiteral("Label93"), QStringLiteral("Label94")};
-        const LcdCursor::Bounds narrow = LcdCursor::bounds(LcdCursor::TypeIndex16x2);
-        for (int k = 0; k < LcdCursor::GridRows * LcdCursor::GridColumns; ++k) {
-            const int row = k / LcdCursor::GridColumns;
-            const int column = k % LcdCursor::GridColumns;
-            if (row > narrow.lastRow || column > narrow.lastColumn)
-                out.append(cellName(k));
-        }
-        return out;
-    }();
-    return t;
-}
-
-QString LcdCommands::cellName(int cell)
-{
-    return QStringLiteral("TextField%1").arg(FirstCellNumber + cell);
 }
 
 } // namespace peripherals::lcd

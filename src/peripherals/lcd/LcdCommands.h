@@ -6,6 +6,13 @@
 #include <QString>
 #include <QStringList>
 
+namespace kit {
+class PushButton;
+}
+namespace ui {
+struct LcdPage;
+}
+
 namespace peripherals::lcd {
 
 // The LCD tab's one table of commands: what each control records and how its row is played back.
@@ -48,6 +55,7 @@ public:
     {
         const char* handler;
         const char* button;
+        kit::PushButton* ui::LcdPage::*control;
         Move move;
         const char* command;
         Group group;
@@ -78,9 +86,6 @@ public:
 
     // The controls that only the 20 x 4 display shows: the markers "16", "2" and "3", then the
     // cells beyond column 15 or row 1, in ascending number.
-    static const QStringList& wideOnlyControls();
-
-    static QString cellName(int cell); // 0-79, row by row
 };
 
 } // namespace peripherals::lcd

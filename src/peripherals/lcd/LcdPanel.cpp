@@ -11,7 +11,7 @@
 #include "peripherals/lcd/CharacterStream.h"
 #include "peripherals/lcd/LcdCursor.h"
 #include "peripherals/lcd/LcdGrid.h"
-#include "peripherals/lcd/LcdPage.h"
+#include "ui/main_window/WindowPages.h"
 #include "script/record/Recorder.h"
 #include "transport/TransportTexts.h"
 #include "shared/UserMessage.h"
@@ -104,7 +104,7 @@ void doNothing(shared::AppContext&) {}
 
 int LcdPanel::editMode(const shared::AppContext& c)
 {
-    return LcdPage::of(c).editMode.listIndex();
+    return c.pages->lcd.editMode->listIndex();
 }
 
 void LcdPanel::bind(kit::HandlerTable& table, shared::AppContext& context)
@@ -128,7 +128,7 @@ void LcdPanel::bind(kit::HandlerTable& table, shared::AppContext& context)
 void LcdPanel::press(shared::AppContext& c, const Sender& s)
 {
     auto& m = c.m;
-    const LcdCursor::Bounds bounds = LcdCursor::bounds(LcdPage::of(c).type.listIndex());
+    const LcdCursor::Bounds bounds = LcdCursor::bounds(c.pages->lcd.type->listIndex());
     const LcdCursor::Position p = moved(c, s.move, {m.LCD_cursor_X, m.LCD_cursor_Y}, bounds);
     m.LCD_cursor_X = p.x;
     m.LCD_cursor_Y = p.y;
@@ -141,7 +141,7 @@ void LcdPanel::press(shared::AppContext& c, const Sender& s)
         m.Temp_xy_location_str = address;
 
     const int mode = editMode(c);
-    const bool enabled = LcdPage::of(c).button(s).enabled();
+    const bool enabled = (c.pages->lcd.*s.control)->enabled();
     if (!recordAndCheck(c, enabled, QLatin1String(s.command), groupOf(s.group, mode)))
         return;
     if (!sendsIn(s.sends, mode))
@@ -165,22 +165,22 @@ void LcdPanel::press(shared::AppContext& c, const Sender& s)
 
 void LcdPanel::typeChanged(shared::AppContext& c)
 {
-    const auto& page = LcdPage::of(c);
-    LcdGrid::applyType(c, page.type.listIndex());
-    choiceSender(c, page.type, LcdCommands::typeChoices());
+    const auto& page = c.pages->lcd;
+    LcdGrid::applyType(c, page.type->listIndex());
+    choiceSender(c, *page.type, LcdCommands::typeChoices());
 }
 
 void LcdPanel::cursorChanged(shared::AppContext& c)
 {
-    choiceSender(c, LcdPage::of(c).cursorSetting, LcdCommands::cursorChoices());
+    choiceSender(c, *c.pages->lcd.cursorSetting, LcdCommands::cursorChoices());
 }
 
 void LcdPanel::editModeChanged(shared::AppContext& c)
 {
-    const auto& page = LcdPage::of(c);
-    const auto& popup = page.editMode;
+    const auto& page = c.pages->lcd;
+    const auto& popup = *page.editMode;
     const int index = popup.listIndex();
-    page.setCursor.setEnabled(index != SetImmediately);
+    page.setCursor->setEnabled(index != SetImmediately);
     const QStringList commands = LcdCommands::editModeCommands();
     if (popup.enabled() && script::record::Recorder::isOn(c) && index >= 0 && index < commands.size())
         script::record::Recorder::record(c, {commands[index], QString::number(index), LcdCommands::noPushGroup()});

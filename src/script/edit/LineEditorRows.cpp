@@ -8,7 +8,7 @@
 #include "kit/PopupMenu.h"
 #include "kit/TabPanel.h"
 #include "kit/TextField.h"
-#include "peripherals/lcd/LcdPage.h"
+#include "ui/main_window/WindowPages.h"
 #include "script/ScriptArea.h"
 #include "script/edit/LineEditorRules.h"
 #include "script/edit/LineEditorVal1.h"
@@ -177,7 +177,7 @@ void LineEditorRows::doubleClick(shared::AppContext& c)
         return;
     const int entry = LineEditorRules::whole(list.cell(*row, record::Val1));
     shared::WindowTabs::of(c).panel.setValue(LcdTab);
-    auto& characters = peripherals::lcd::LcdPage::of(c).characters;
+    auto& characters = *c.pages->lcd.characters;
     // The character list may not be loaded: nothing then names the entry.
     if (has(characters, entry)) {
         c.m.Selected_LCD_Line = entry;

@@ -1,5 +1,11 @@
 #include "ui/main_window/DesignTables.h"
 
+#include "kit/Label.h"
+#include "kit/Listbox.h"
+#include "kit/PopupMenu.h"
+#include "kit/PushButton.h"
+#include "kit/TextField.h"
+
 #include <array>
 
 namespace ui::design {
@@ -48,22 +54,24 @@ struct LabelRow
     const char* name;
     const char* text;
     int left, top, tabIndex;
+    bool column; // numbers a column, not a row
+    std::size_t index;
 };
 // Column numbers above every fourth column, row numbers left of the grid; not quite aligned with
 // the cells, as designed.
 constexpr std::array<LabelRow, 9> numberLabels{{
-    {"Label86", "0", 32, 186, 101},
-    {"Label87", "4", 136, 186, 102},
-    {"Label88", "8", 240, 186, 103},
-    {"Label89", "12", 342, 186, 104},
-    {"Label90", "16", 446, 186, 105},
-    {"Label91", "0", 12, 209, 106},
-    {"Label92", "1", 12, 237, 107},
-    {"Label93", "2", 12, 265, 108},
-    {"Label94", "3", 12, 292, 109},
+    {"Label86", "0", 32, 186, 101, true, 0},
+    {"Label87", "4", 136, 186, 102, true, 1},
+    {"Label88", "8", 240, 186, 103, true, 2},
+    {"Label89", "12", 342, 186, 104, true, 3},
+    {"Label90", "16", 446, 186, 105, true, 4},
+    {"Label91", "0", 12, 209, 106, false, 0},
+    {"Label92", "1", 12, 237, 107, false, 1},
+    {"Label93", "2", 12, 265, 108, false, 2},
+    {"Label94", "3", 12, 292, 109, false, 3},
 }};
 
-DesignRecord cellRecord(int k)
+DesignRecord cellRecord(LcdPage& page, int k)
 {
     const int row = k / LcdColumns;
     const int column = k % LcdColumns;
@@ -82,7 +90,8 @@ DesignRecord cellRecord(int k)
                    "",
                    cell.props,
                    "",
-                   tabIndex};
+                   tabIndex,
+                   kit::into(page.cells[std::size_t(k)])};
     for (const CellException& e : cellExceptions) {
         if (e.cell == k) {
             r.props = e.props;
@@ -94,20 +103,22 @@ DesignRecord cellRecord(int k)
 
 } // namespace
 
-Records lcdGridCells(WindowPages&)
+Records lcdGridCells(WindowPages& pages)
 {
     Records out;
     for (int k = 0; k < LcdRows * LcdColumns; ++k)
-        out.push_back(cellRecord(k));
+        out.push_back(cellRecord(pages.lcd, k));
     return out;
 }
 
-Records lcdGridLabels(WindowPages&)
+Records lcdGridLabels(WindowPages& pages)
 {
     Records out;
     for (const LabelRow& l : numberLabels)
-        out.push_back({l.name, Kind::Label, "TabPanel1", PageLcd, l.left, l.top, 18, 20, l.text,
-                       "TextAlign=1", "", l.tabIndex});
+        out.push_back(
+            {l.name, Kind::Label, "TabPanel1", PageLcd, l.left, l.top, 18, 20, l.text, "TextAlign=1", "",
+             l.tabIndex,
+             kit::into(l.column ? pages.lcd.columnNumbers[l.index] : pages.lcd.rowNumbers[l.index])});
     return out;
 }
 
@@ -116,54 +127,59 @@ using kit::Kind;
 // Item indexes of the three popups are what the LCD replays select again, so their order is fixed;
 // "16 x 2  LCD" and "20 x 4  LCD" carry two blanks before "LCD".
 
-Records lcdHomeAndType(WindowPages&)
+Records lcdHomeAndType(WindowPages& pages)
 {
     return {
         {"PushButton34", Kind::PushButton, "TabPanel1", PageLcd, 575, 290, 102, 22, "Go home", "", "Action",
-         22},
+         22, kit::into(pages.lcd.home)},
         {"PopupMenu49", Kind::PopupMenu, "TabPanel1", PageLcd, 29, 153, 150, 22,
-         "LCD type\n16 x 2  LCD\n20 x 4  LCD", "", "Change", 23},
+         "LCD type\n16 x 2  LCD\n20 x 4  LCD", "", "Change", 23, kit::into(pages.lcd.type)},
     };
 }
 
-Records lcdPadAndCharList(WindowPages&)
+Records lcdPadAndCharList(WindowPages& pages)
 {
     return {
         {"Listbox4", Kind::Listbox, "TabPanel1", PageLcd, 31, 328, 514, 152, "No.\tCharacter List",
-         "ColumnCount=2 ColumnWidths=\"40,472\"", "CellClick", 84},
-        {"PushButton35", Kind::PushButton, "TabPanel1", PageLcd, 610, 206, 30, 22, "↑", "", "Action", 85},
-        {"PushButton36", Kind::PushButton, "TabPanel1", PageLcd, 611, 262, 30, 22, "↓", "", "Action", 86},
-        {"PushButton37", Kind::PushButton, "TabPanel1", PageLcd, 575, 234, 30, 22, "←", "", "Action", 87},
-        {"PushButton38", Kind::PushButton, "TabPanel1", PageLcd, 646, 234, 30, 22, "→", "", "Action", 88},
+         "ColumnCount=2 ColumnWidths=\"40,472\"", "CellClick", 84, kit::into(pages.lcd.characters)},
+        {"PushButton35", Kind::PushButton, "TabPanel1", PageLcd, 610, 206, 30, 22, "↑", "", "Action", 85,
+         kit::into(pages.lcd.up)},
+        {"PushButton36", Kind::PushButton, "TabPanel1", PageLcd, 611, 262, 30, 22, "↓", "", "Action", 86,
+         kit::into(pages.lcd.down)},
+        {"PushButton37", Kind::PushButton, "TabPanel1", PageLcd, 575, 234, 30, 22, "←", "", "Action", 87,
+         kit::into(pages.lcd.left)},
+        {"PushButton38", Kind::PushButton, "TabPanel1", PageLcd, 646, 234, 30, 22, "→", "", "Action", 88,
+         kit::into(pages.lcd.right)},
         {"PushButton39", Kind::PushButton, "TabPanel1", PageLcd, 576, 458, 102, 22, "Set char.", "Bold=true",
-         "Action", 89},
+         "Action", 89, kit::into(pages.lcd.setChar)},
         {"PushButton41", Kind::PushButton, "TabPanel1", PageLcd, 575, 410, 102, 22, "Load char.", "",
-         "Action", 92},
+         "Action", 92, kit::into(pages.lcd.loadCharacters)},
     };
 }
 
-Records lcdCursorSetting(WindowPages&)
+Records lcdCursorSetting(WindowPages& pages)
 {
     return {
         {"PopupMenu59", Kind::PopupMenu, "TabPanel1", PageLcd, 212, 153, 150, 22,
-         "Cursor setting\nCursor off\nCursor on\nCursor blink off\nCursor blink on", "", "Change", 94},
+         "Cursor setting\nCursor off\nCursor on\nCursor blink off\nCursor blink on", "", "Change", 94,
+         kit::into(pages.lcd.cursorSetting)},
     };
 }
 
-Records lcdReadoutsAndSetCursor(WindowPages&)
+Records lcdReadoutsAndSetCursor(WindowPages& pages)
 {
     return {
         {"TextField180", Kind::TextField, "TabPanel1", PageLcd, 598, 328, 28, 22, "0",
-         "ReadOnly=true Alignment=2", "KeyDown", 95},
+         "ReadOnly=true Alignment=2", "KeyDown", 95, kit::into(pages.lcd.cursorX)},
         {"TextField181", Kind::TextField, "TabPanel1", PageLcd, 657, 328, 20, 22, "0",
-         "ReadOnly=true Alignment=2", "KeyDown", 96},
+         "ReadOnly=true Alignment=2", "KeyDown", 96, kit::into(pages.lcd.cursorY)},
         {"Label84", Kind::Label, "TabPanel1", PageLcd, 575, 329, 18, 20, "X :", "TextAlign=1", "", 97},
         {"Label85", Kind::Label, "TabPanel1", PageLcd, 633, 329, 18, 20, "Y :", "TextAlign=1", "", 98},
         {"PopupMenu62", Kind::PopupMenu, "TabPanel1", PageLcd, 395, 153, 150, 22,
-         "Edit mode\nSet immediately\nMove then Set", "", "Change", 99},
+         "Edit mode\nSet immediately\nMove then Set", "", "Change", 99, kit::into(pages.lcd.editMode)},
         // Only "Move then Set" needs it; the edit-mode handler enables it.
         {"PushButton44", Kind::PushButton, "TabPanel1", PageLcd, 575, 367, 102, 22, "Set cursor",
-         "Enabled=false Bold=true", "Action", 100},
+         "Enabled=false Bold=true", "Action", 100, kit::into(pages.lcd.setCursor)},
     };
 }
 

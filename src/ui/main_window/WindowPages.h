@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/main_window/AdcPage.h"
+#include "ui/main_window/LcdPage.h"
 #include "ui/main_window/McuPage.h"
 #include "ui/main_window/MotorPage.h"
 #include "ui/main_window/PioPage.h"
@@ -17,6 +18,7 @@ struct WindowPages
     SpiPage spi;
     AdcPage adc;
     MotorPage motor;
+    LcdPage lcd;
 };
 
 } // namespace ui
