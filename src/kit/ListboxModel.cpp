@@ -1,5 +1,7 @@
 #include "kit/ListboxModel.h"
 
+#include <iterator>
+
 namespace kit {
 
 int ListboxModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
@@ -77,6 +79,20 @@ void ListboxModel::insertRow(int row, const QStringList& cells)
     row = qBound(0, row, int(rows_.size()));
     beginInsertRows({}, row, row);
     rows_.insert(rows_.begin() + row, cells);
+    endInsertRows();
+}
+
+void ListboxModel::insertRows(int row, std::vector<QStringList> rows)
+{
+    if (rows.empty())
+        return;
+    row = qBound(0, row, int(rows_.size()));
+    for (QStringList& cells : rows)
+        while (!cells.isEmpty() && cells.last().isEmpty())
+            cells.removeLast();
+    beginInsertRows({}, row, row + int(rows.size()) - 1);
+    rows_.insert(rows_.begin() + row, std::make_move_iterator(rows.begin()),
+                 std::make_move_iterator(rows.end()));
     endInsertRows();
 }
 

@@ -29,6 +29,8 @@ public:
     QStringList rowCells(int row) const;
 
     void insertRow(int row, const QStringList& cells);
+    // All of `rows` from `row` on, in their order, as one insertion.
+    void insertRows(int row, std::vector<QStringList> rows);
     void appendEmptyRows(int count);
     void removeRow(int row);
     void moveRow(int from, int to); // `to` counts positions before the move

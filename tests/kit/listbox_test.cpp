@@ -200,6 +200,41 @@ TEST_F(Lists, SelectedRowsStayWithTheirRows)
     }
 }
 
+TEST_F(Lists, RowsInsertedSelectedEndAsIfSelectedOneByOne)
+{
+    const struct
+    {
+        const char* props;
+        int at;
+        Rows selectedBefore;
+        QStringList rows;
+        Rows selected;
+        int current;
+    } cases[] = {
+        {"ColumnCount=4 SelectionType=1", 2, {1, 3}, {"a", "b", "n", "m", "c", "d"}, {1, 2, 3, 5}, 3},
+        {"ColumnCount=4 SelectionType=1", 99, {0}, {"a", "b", "c", "d", "n", "m"}, {0, 4, 5}, 5},
+        {"ColumnCount=4", 0, {2}, {"n", "m", "a", "b", "c", "d"}, {1}, 1},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.props);
+        form.reset();
+        form = std::make_unique<kit::Form>(canvas.get(), services);
+        handlers = {};
+        auto& list = makeList(k.props);
+        for (int r : k.selectedBefore)
+            list.setSelected(r, true);
+        log.clear();
+        list.insertSelectedRows(k.at, {QStringList{"n", "", ""}, QStringList{"m"}});
+        EXPECT_EQ(firstCells(list), k.rows);
+        EXPECT_EQ(selection(list), k.selected);
+        EXPECT_EQ(list.listIndex(), k.current);
+        EXPECT_EQ(list.view()->currentIndex().row(), k.current);
+        EXPECT_TRUE(log.isEmpty()) << "selecting by program runs no handler";
+        list.insertSelectedRows(0, {});
+        EXPECT_EQ(firstCells(list), k.rows) << "no rows change nothing";
+    }
+}
+
 // The user's clicks go through the view, as the mouse makes them.
 TEST_F(Lists, ClicksWithCtrlOrShiftSelectAsTheViewDoes)
 {
