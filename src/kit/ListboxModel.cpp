@@ -12,7 +12,16 @@ QVariant ListboxModel::data(const QModelIndex& index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid())
         return {};
-    return cell(index.row(), index.column());
+    return shownText(cell(index.row(), index.column()));
+}
+
+QString ListboxModel::shownText(const QString& text)
+{
+    if (text.size() <= ShownChars)
+        return text;
+    // A character of two code units is kept whole or left out.
+    const qsizetype cut = text.at(ShownChars - 1).isHighSurrogate() ? ShownChars - 1 : ShownChars;
+    return text.left(cut) + QChar(0x2026);
 }
 
 QVariant ListboxModel::headerData(int section, Qt::Orientation orientation, int role) const

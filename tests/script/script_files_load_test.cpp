@@ -386,3 +386,24 @@ TEST_F(LoadScript, TheListEndsSelectedAndScrolledAsBefore)
     EXPECT_EQ(column(2).mid(50, 5), (QStringList{"Old", "A", "B", "C", "Old"}));
     EXPECT_EQ(rig.m().Selected_Line, 63);
 }
+
+// A cell of megabytes is shown cut in the list, and its row keeps it whole for the line editor,
+// the play and the save.
+TEST_F(LoadScript, ALongCellIsShownCutAndKeptWhole)
+{
+    const QByteArray longCommand(3 * kit::ListboxModel::ShownChars, 'A');
+    const QByteArray file = "OFF,Start_of_script,XX,100,,,,,0,PLAY_panel_and_Push_0,\n"
+                            "OFF," + longCommand + ",XX,,0,,,,,BOGUS_group,\n"
+                            "OFF,End_of_script,XX,,,,,,1,PLAY_panel_and_Push_0,\n";
+    write(u("long.txt"), file);
+    loadScript(u("long.txt"));
+
+    ASSERT_EQ(script().listCount(), 3);
+    EXPECT_EQ(script().cell(1, 2), QString::fromLatin1(longCommand));
+    const QString shown = script().view()->model()->index(1, 2).data().toString();
+    EXPECT_EQ(shown, QString::fromLatin1(longCommand.left(kit::ListboxModel::ShownChars)) + QChar(0x2026));
+    script().clickCell(1, 2);
+    EXPECT_EQ(script().cell(1, 2), QString::fromLatin1(longCommand));
+    saveAs(u("again.txt"));
+    EXPECT_EQ(read(u("again.txt")), file) << "the save writes the whole cell back";
+}
