@@ -168,6 +168,8 @@ TEST_P(QtDialogsLongTextTest, TheBoxShowsEveryLineWhole)
     EXPECT_LE(shown.needed.height(), shown.room.height()) << shown.labelText.toStdString();
     EXPECT_LE(shown.needed.width(), shown.room.width()) << shown.labelText.toStdString();
     EXPECT_TRUE(shown.boxRect.contains(shown.labelGeometry));
+    // A long run is broken rather than widening the box (a pixel's rounding aside).
+    EXPECT_LE(shown.labelGeometry.width(), platform::MessageDialog::MaxTextWidth + 1);
     EXPECT_TRUE(shown.labelText.endsWith(QStringLiteral("確認してみて下さい。")) ||
                 shown.labelText.endsWith(QStringLiteral("最後の行")));
 }
