@@ -124,7 +124,6 @@ void Application::stopBoardWork()
     // scan's steps and a request's time-out would otherwise go on writing to the board behind it.
     context_.form->stopTimers();
     context_.play.cancelResume();
-    context_.owed.cancelSettle();
     // Closed before the message says the ports are released: the port and its lock go now.
     transport::PacketArea::of(context_).serial.close();
 }
