@@ -6,6 +6,7 @@
 #include "kit/Listbox.h"
 #include "kit/PopupMenu.h"
 #include "kit/PushButton.h"
+#include "kit/SerialPort.h"
 #include "mcu/SelectLines.h"
 #include "ui/main_window/WindowPages.h"
 #include "script/ScriptArea.h"
@@ -103,6 +104,7 @@ void Application::toggleWidth(shared::AppContext& c)
 
 void Application::close()
 {
+    stopBoardWork();
     auto* shell = context_.services.shell;
     // The program is leaving already: a command that ends now has nothing more to wait for.
     context_.leaveAfterProgrammer = nullptr;
@@ -114,6 +116,18 @@ void Application::close()
         shell->run(mcu::SelectLines::pinsToInput());
     }
     shared::showMessage(context_, releasedMessage());
+}
+
+void Application::stopBoardWork()
+{
+    if (!context_.form)
+        return;
+    // The message below waits in an event loop of its own, where a play's replies and resumes, a
+    // scan's steps and a request's time-out would otherwise go on writing to the board behind it.
+    context_.form->stopTimers();
+    context_.play.cancelResume();
+    // Closed before the message says the ports are released: the port and its lock go now.
+    transport::PacketArea::of(context_).serial.close();
 }
 
 QString Application::releasedMessage()

@@ -12,7 +12,8 @@ class QApplication;
 namespace app {
 
 // The program's life: open (shared defaults, the main window, its opening steps), the compact and
-// wide widths, and close (slave select lines released).
+// wide widths, and close (the board's work stopped, its port closed, the slave select lines
+// released).
 class Application
 {
 public:
@@ -43,6 +44,9 @@ public:
     static QString releasedMessage();
 
 private:
+    // Leaving has begun: nothing more is sent, no timer of the window runs, the port is closed.
+    void stopBoardWork();
+
     shared::AppContext context_;
     kit::HandlerTable handlers_;
     std::unique_ptr<ui::MainWindow> window_;

@@ -67,9 +67,22 @@ QString FirmwareTexts::playRunningMessage()
     return QStringLiteral("A script is playing. Stop it before updating the firmware.");
 }
 
-QString FirmwareTexts::playRunningCommandMessage()
+QString FirmwareTexts::playRunningBoxNotice()
 {
-    return QStringLiteral("A script is playing. Stop it before running a command.");
+    return QStringLiteral(
+        "スクリプトを実行中のため、コマンドを実行出来ません。スクリプトを停止してから再度実行して下さい。");
+}
+
+QString FirmwareTexts::programmerRunningBoxNotice()
+{
+    return QStringLiteral("ファームウェアのアップデート中のため、コマンドを実行出来ません。アップデートが"
+                          "終了してから再度実行して下さい。");
+}
+
+QString FirmwareTexts::commandRunningBoxNotice()
+{
+    return QStringLiteral("コマンドを実行中のため、次のコマンドを実行出来ません。実行中のコマンドが終了してか"
+                          "ら再度実行して下さい。");
 }
 
 QString FirmwareTexts::startedNotice()

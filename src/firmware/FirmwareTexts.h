@@ -24,9 +24,13 @@ public:
     static QString inProgressMessage();
     // The same refusal while a command from the command box runs.
     static QString commandRunningMessage();
-    // Refusals while a script plays: of an update, and of a command from the command box.
+    // Refusal of an update while a script plays.
     static QString playRunningMessage();
-    static QString playRunningCommandMessage();
+    // The command box's refusals, written into the output box: while a script plays, while an
+    // update's programmer runs and while a command from the box runs.
+    static QString playRunningBoxNotice();
+    static QString programmerRunningBoxNotice();
+    static QString commandRunningBoxNotice();
     // The output box's first line once the programmer has started; its output follows as it comes.
     static QString startedNotice();
     // The output box's first line once the start of a long output has been dropped.

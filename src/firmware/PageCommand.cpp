@@ -25,15 +25,16 @@ struct KindRow
     const char* noun;               // who ends, in the end line and the leaving notice
     QString (*startedNotice)();     // null: the output box is left empty for the output
     QString (*inProgressMessage)(); // the refusal while it runs
-    QString (*playingMessage)();    // its own refusal while a script plays
+    QString (*boxRefusal)();        // the command box's refusal while it runs, in the output box
     int limitMs;                    // negative: none
 };
 
 const KindRow kinds[] = {
     {PageCommand::Kind::Programmer, "programmer", &FirmwareTexts::startedNotice,
-     &FirmwareTexts::inProgressMessage, &FirmwareTexts::playRunningMessage, PageCommand::ProgrammerLimitMs},
+     &FirmwareTexts::inProgressMessage, &FirmwareTexts::programmerRunningBoxNotice,
+     PageCommand::ProgrammerLimitMs},
     {PageCommand::Kind::Typed, "command", nullptr, &FirmwareTexts::commandRunningMessage,
-     &FirmwareTexts::playRunningCommandMessage, -1},
+     &FirmwareTexts::commandRunningBoxNotice, -1},
 };
 
 const KindRow& rowOf(PageCommand::Kind kind)
@@ -123,15 +124,17 @@ void PageCommand::start(shared::AppContext& c, Kind kind, const QString& command
 
 bool PageCommand::refusedToStart(shared::AppContext& c, Kind kind)
 {
-    if (running(c)) {
+    const bool playing = c.m.SET_PON == 1;
+    if (!running(c) && !playing)
+        return false;
+    // The command box says what it has to say in its output box, never in a message box.
+    if (kind == Kind::Typed)
+        showNotice(c, running(c) ? runningRow(c).boxRefusal() : FirmwareTexts::playRunningBoxNotice());
+    else if (running(c))
         tellRunning(c);
-        return true;
-    }
-    if (c.m.SET_PON == 1) {
-        script::files::ScriptFileStore::tell(c, rowOf(kind).playingMessage());
-        return true;
-    }
-    return false;
+    else
+        script::files::ScriptFileStore::tell(c, FirmwareTexts::playRunningMessage());
+    return true;
 }
 
 bool PageCommand::running(const shared::AppContext& c)

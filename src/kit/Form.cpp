@@ -2,6 +2,7 @@
 
 #include "kit/RadioButton.h"
 #include "kit/TabPanel.h"
+#include "kit/Timer.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -149,6 +150,14 @@ std::vector<RadioButton*> Form::radioGroup(const RadioButton& member) const
         group.push_back(r);
     }
     return group;
+}
+
+void Form::stopTimers()
+{
+    timersStopped_ = true;
+    for (Control* c : order_)
+        if (auto* timer = dynamic_cast<Timer*>(c))
+            timer->stop();
 }
 
 void Form::watch(QObject* object, Control* control)

@@ -63,6 +63,9 @@ public:
     // Tests drive timers by hand; the program lets Qt run them.
     void setManualTimers(bool manual) { manualTimers_ = manual; }
     bool manualTimers() const { return manualTimers_; }
+    // Leaving: every timer of the form stops, and none starts again.
+    void stopTimers();
+    bool timersStopped() const { return timersStopped_; }
 
     // Bound events whose handler does not exist yet.
     void noteUnbound(const QString& handlerName) { unbound_ << handlerName; }
@@ -164,6 +167,7 @@ private:
     std::unordered_map<std::string, Control*, NameHash, std::equal_to<>> byName_;
     TabPanel* tabPanel_ = nullptr;
     bool manualTimers_ = false;
+    bool timersStopped_ = false;
     QStringList unbound_;
     std::unique_ptr<Router> router_;
     std::function<bool()> stillBusy_;

@@ -12,6 +12,7 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <numeric>
 
 namespace kit {
 
@@ -148,6 +149,31 @@ void Listbox::insertRow(int row, const QStringList& cells)
             ++r;
     if (index_ >= row)
         ++index_;
+    showSelection(false);
+}
+
+void Listbox::insertSelectedRows(int row, std::vector<QStringList> rows)
+{
+    const int count = int(rows.size());
+    if (count == 0)
+        return;
+    row = qBound(0, row, listCount());
+    {
+        Quiet q(selecting_);
+        model_->insertRows(row, std::move(rows));
+    }
+    const auto at = std::lower_bound(selection_.begin(), selection_.end(), row);
+    for (auto r = at; r != selection_.end(); ++r)
+        *r += count;
+    const int last = row + count - 1;
+    if (!multipleSelection()) {
+        selection_.assign(1, last);
+    } else {
+        std::vector<int> added(static_cast<size_t>(count));
+        std::iota(added.begin(), added.end(), row);
+        selection_.insert(at, added.begin(), added.end());
+    }
+    index_ = last;
     showSelection(false);
 }
 

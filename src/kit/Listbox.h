@@ -37,6 +37,9 @@ public:
     void addEmptyRows(int count);
     void insertRow(int row, const QStringList& cells);
     void insertRow(int row, const QString& firstCell) { insertRow(row, QStringList{firstCell}); }
+    // Inserts `rows` in their order from `row` on, each then selected as setSelected selects it, so
+    // the last one ends current: the rows, the selection and the view change once for all of them.
+    void insertSelectedRows(int row, std::vector<QStringList> rows);
     void removeRow(int row);
     void deleteAllRows();
     void moveRow(int from, int to);

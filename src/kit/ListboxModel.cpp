@@ -1,5 +1,7 @@
 #include "kit/ListboxModel.h"
 
+#include <iterator>
+
 namespace kit {
 
 int ListboxModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
@@ -10,7 +12,16 @@ QVariant ListboxModel::data(const QModelIndex& index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid())
         return {};
-    return cell(index.row(), index.column());
+    return shownText(cell(index.row(), index.column()));
+}
+
+QString ListboxModel::shownText(const QString& text)
+{
+    if (text.size() <= ShownChars)
+        return text;
+    // A character of two code units is kept whole or left out.
+    const qsizetype cut = text.at(ShownChars - 1).isHighSurrogate() ? ShownChars - 1 : ShownChars;
+    return text.left(cut) + QChar(0x2026);
 }
 
 QVariant ListboxModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -77,6 +88,20 @@ void ListboxModel::insertRow(int row, const QStringList& cells)
     row = qBound(0, row, int(rows_.size()));
     beginInsertRows({}, row, row);
     rows_.insert(rows_.begin() + row, cells);
+    endInsertRows();
+}
+
+void ListboxModel::insertRows(int row, std::vector<QStringList> rows)
+{
+    if (rows.empty())
+        return;
+    row = qBound(0, row, int(rows_.size()));
+    for (QStringList& cells : rows)
+        while (!cells.isEmpty() && cells.last().isEmpty())
+            cells.removeLast();
+    beginInsertRows({}, row, row + int(rows.size()) - 1);
+    rows_.insert(rows_.begin() + row, std::make_move_iterator(rows.begin()),
+                 std::make_move_iterator(rows.end()));
     endInsertRows();
 }
 

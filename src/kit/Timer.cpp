@@ -41,6 +41,8 @@ void Timer::setPeriod(int ms)
 
 void Timer::start()
 {
+    if (form().timersStopped())
+        return;
     running_ = true;
     if (form().manualTimers())
         return;

@@ -1,8 +1,9 @@
 #include "platform/QtDialogs.h"
 
+#include "platform/MessageDialog.h"
+
 #include <QApplication>
 #include <QFileDialog>
-#include <QMessageBox>
 
 namespace platform {
 
@@ -16,11 +17,7 @@ QString QtDialogs::displayText(const QString& text)
 
 void QtDialogs::message(const QString& text)
 {
-    QMessageBox box(QApplication::activeWindow());
-    // Messages carry board data and file names; a stray '<' must not turn them into markup.
-    box.setTextFormat(Qt::PlainText);
-    box.setText(displayText(text));
-    box.setStandardButtons(QMessageBox::Ok);
+    MessageDialog box(displayText(text), QApplication::activeWindow());
     box.exec();
 }
 

@@ -77,17 +77,24 @@ struct AppContext
     bool programmerTyped = false;
     std::vector<kit::Control*> programmerLocked;
     std::function<void()> leaveAfterProgrammer;
-    // The request Send last put on the line, as the TX field and the register flag had it then, so
-    // that a send refused while it awaits its reply leaves it as it was; and whether the Send now
-    // running is a resend of it (the transaction goes on) rather than a new transaction.
+    // The request Send last put on the line, as the TX field and the register flag had it then: its
+    // reply is judged against it and a resend repeats it, whatever the field holds meanwhile, and a
+    // send refused while it awaits its reply leaves it as it was. Whether the Send now running is a
+    // resend of it (the transaction goes on) rather than a new transaction.
     struct LineRequest
     {
         QString text;
         int registerFlag = 0;
         bool resending = false;
         bool scan = false; // sent by a slave scan, which expects silence from slaves not there
+        // Sent, but waiting for a reply still owed to an earlier request before it goes out.
+        bool held = false;
+        qint64 sentAt = 0;     // ticks, when it went out
+        int periodMs = 0;      // its time-out
+        int heard = 0;         // characters received since it went out, none cut off
+        bool timedOut = false; // its time-out ran out unanswered
     } line;
-    // What the board may still send for requests given up, which no later reply may take in.
+    // What the board may still send for requests given up, which the next request waits for.
     OwedReplies owed;
     // The transport's controls, resolved once the window is built (transport::PacketArea::of).
     std::shared_ptr<const transport::PacketArea> packetArea;

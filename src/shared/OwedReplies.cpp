@@ -1,96 +1,59 @@
 #include "shared/OwedReplies.h"
 
-#include <QTimer>
-
 namespace shared {
 
-OwedReplies::OwedReplies() = default;
-OwedReplies::~OwedReplies() = default;
-
-int OwedReplies::chars() const
+void OwedReplies::owe(const QString& request, int chars, qint64 dueBy, bool late)
 {
-    int total = 0;
-    for (const Reply& r : replies_)
-        total += r.chars;
-    return total;
+    if (chars <= 0) {
+        clear();
+        return;
+    }
+    chars_ = qMin(chars, MostChars);
+    dueBy_ = dueBy;
+    late_ = late;
+    request_ = request;
 }
 
-void OwedReplies::owe(int length, int received, bool read)
+void OwedReplies::giveUp(const QString& request, int length, int received, qint64 dueBy, bool late)
 {
-    // What came before the request was given up went, in the board's order, to the replies owed
-    // ahead of it first.
-    const int left = length - pay(received);
-    if (left <= 0)
+    // Only a late reply can still be owed ahead of the request that went out after it.
+    const int ahead = late_ ? chars_ : 0;
+    owe(request, ahead + length - received, dueBy, late);
+}
+
+void OwedReplies::replyJudged(const QString& request, int length, int received, qint64 dueBy)
+{
+    if (!late_) {
+        clear();
         return;
-    replies_.append({left, read, left == length, true});
-    if (replies_.size() > Most)
-        replies_.removeFirst();
+    }
+    owe(request, chars_ + length - received, dueBy, false);
+}
+
+bool OwedReplies::holdsLine(qint64 now)
+{
+    if (late_)
+        return false;
+    if (now >= dueBy_)
+        clear();
+    return chars_ > 0;
 }
 
 int OwedReplies::pay(int chars)
 {
-    while (chars > 0 && !replies_.isEmpty()) {
-        Reply& first = replies_.first();
-        const int taken = qMin(chars, first.chars);
-        first.chars -= taken;
-        first.whole = false;
-        chars -= taken;
-        if (first.chars == 0)
-            replies_.removeFirst();
-    }
-    return chars;
-}
-
-void OwedReplies::paid(int count)
-{
-    replies_.remove(0, qMin(count, int(replies_.size())));
-}
-
-void OwedReplies::passedOver(int first)
-{
-    for (int i = first; i < replies_.size(); ++i)
-        replies_[i].ahead = false;
+    const int taken = qMin(chars, chars_);
+    chars_ -= taken;
+    if (chars_ == 0)
+        clear();
+    return chars - taken;
 }
 
 void OwedReplies::clear()
 {
-    replies_.clear();
-    cancelSettle();
-}
-
-void OwedReplies::settle(std::function<void()> judge)
-{
-    if (!settleTimer_) {
-        settleTimer_ = std::make_unique<QTimer>();
-        settleTimer_->setSingleShot(true);
-        settleTimer_->setInterval(SettleMs);
-        QObject::connect(settleTimer_.get(), &QTimer::timeout, settleTimer_.get(), [this] { settleNow(); });
-    }
-    judge_ = std::move(judge);
-    // Measured from the last byte: a reply coming byte by byte is waited for as long as it flows.
-    settleTimer_->start();
-}
-
-void OwedReplies::settleNow()
-{
-    if (settleTimer_)
-        settleTimer_->stop();
-    auto judge = std::move(judge_);
-    judge_ = nullptr;
-    if (judge)
-        judge();
-}
-
-void OwedReplies::cancelSettle()
-{
-    judge_ = nullptr;
-    if (settleTimer_)
-        settleTimer_->stop();
-}
-
-bool OwedReplies::settling() const
-{
-    return settleTimer_ && settleTimer_->isActive();
+    chars_ = 0;
+    dueBy_ = 0;
+    late_ = false;
+    request_.clear();
 }
 
 } // namespace shared

@@ -49,6 +49,7 @@ void PortLoss::abandonTransaction(shared::AppContext& c)
     // Its time-out would only resend to a closed port, and its reply can no longer come.
     PacketArea::of(c).transactionTimer.stop();
     m.Executing_Command = 0;
+    c.line.held = false;
     m.retry_count = 0;
     ReplyJudge::clearAccumulator(m);
     m.data_count = 0;

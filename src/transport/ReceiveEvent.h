@@ -14,9 +14,6 @@ struct ReceiveEvent
     // The transaction judged in this event was a step of a running slave scan; its outcome moves
     // the scan, never the play.
     bool scanTransaction = false;
-    // The reply may be complete, but bytes still on their way could change how it reads: it is
-    // judged again after a moment's wait.
-    bool settle = false;
     // A message to show once everything else the event does is done.
     QString message;
 };

@@ -4,8 +4,6 @@
 #include <QList>
 #include <QString>
 
-#include "shared/OwedReplies.h"
-
 namespace shared {
 struct Module1;
 }
@@ -13,8 +11,8 @@ struct Module1;
 namespace transport {
 
 // How the receiver reads the board's replies. The reply is kept as upper-case hex text in the
-// receive accumulator; the request it answers is known only from the TX text (its first two
-// characters) and the number of characters the reply must have.
+// receive accumulator; the request it answers is known from its text as it went out (its first
+// two characters) and the number of characters the reply must have.
 class ReplyJudge
 {
 public:
@@ -46,9 +44,8 @@ public:
     // registers and its trailer): a line that babbles must not fill the memory.
     static void keepLatestReply(shared::Module1& m);
     static constexpr int LongestReplyLength = 2 * 16 + 2;
-    // While a request waits, what is kept is the reply it expects and the replies still owed ahead
-    // of it (`chars` in all) and one byte more, so a reply too long still shows as one; what comes
-    // beyond is shown only.
+    // While a request waits, what is kept is the reply it expects (`chars`) and one byte more, so a
+    // reply too long still shows as one; what comes beyond is shown only.
     static void keepAwaitedAtMost(shared::Module1& m, int chars);
     // The characters the outstanding reply can have.
     static int awaitedLength(const shared::Module1& m);
@@ -56,32 +53,6 @@ public:
 
     static bool isWriteRequest(const QString& txText);
     static Verdict judge(const QString& txText, int length, const QString& lastByte, int expectedLength);
-
-    // Where the reply to the request on the line stands among the bytes received since it went
-    // out, while the board still owes replies to requests given up. The board answers in order,
-    // so owed replies come ahead of it; a board that answers late out of turn puts them after it.
-    // Each way of reading the bytes (the first `ahead` owed replies before the reply, the rest
-    // after it) must fit: an owed read whole with its trailer, no more bytes after the reply than
-    // are still owed. Where ways disagree, the one with more owed replies ahead wins, and a way
-    // still short of bytes is waited for, briefly, as long as it could still come true.
-    struct Placement
-    {
-        enum class Action
-        {
-            Wait,   // the reply is not complete in any way: wait for the next chunk
-            Settle, // a way is complete, but another may be on its way: wait a moment for it
-            Judge,  // judge `length` characters from `from` (verdict)
-        };
-        Action action = Action::Wait;
-        Verdict verdict = Verdict::Incomplete;
-        int from = 0;
-        int length = 0;
-        int ahead = 0;      // owed replies wholly before the reply
-        int afterChars = 0; // characters after it, which go to the owed replies that follow
-    };
-    // `settled`: the moment's wait is over, so a way still short of bytes no longer counts.
-    static Placement place(const QString& txText, const QString& received, int expectedLength,
-                           const QList<shared::OwedReplies::Reply>& owed, bool settled);
 
     static ReadReply walkRead(const QString& reply);
     // Stores the data bytes of the walked reply in the read buffer, as far as the outstanding

@@ -26,11 +26,6 @@ void ReplyReceiver::bind(kit::HandlerTable& table, shared::AppContext& context)
 
 void ReplyReceiver::dataAvailable(shared::AppContext& context, const std::shared_ptr<Guard>& guard)
 {
-    run(context, guard, false);
-}
-
-void ReplyReceiver::run(shared::AppContext& context, const std::shared_ptr<Guard>& guard, bool settled)
-{
     // A message box (the receiver's own, or one of a handler it pushed) runs the event loop, and
     // the port may report more data there. Judging it then would work on state the outer event is
     // still changing, so it waits and is read, in order, as soon as the outer event is done.
@@ -47,39 +42,42 @@ void ReplyReceiver::run(shared::AppContext& context, const std::shared_ptr<Guard
             explicit Depth(int& d) : depth(d) { ++depth; }
             ~Depth() { --depth; }
         } depth(guard->depth);
-        receive(context, guard, settled);
-        settled = false;
+        receive(context);
         // A real port does not report data again while its report is still being handled, as it
         // is while a message waits for the user: what came meanwhile is read now.
     } while (guard->deferred || serial.bytesAvailable() > 0);
 }
 
-void ReplyReceiver::receive(shared::AppContext& c, const std::shared_ptr<Guard>& guard, bool settled)
+void ReplyReceiver::receive(shared::AppContext& c)
 {
     auto& m = c.m;
     ReceiveEvent event;
-    m.separate_last_hex_string.clear();
     const QByteArray chunk = PacketArea::of(c).serial.readAll();
-    const QString hex = ReplyJudge::accumulate(m, chunk);
-    const bool outstanding = m.Executing_Command == 1;
-    if (outstanding)
-        ReplyJudge::keepAwaitedAtMost(m, ReplyJudge::awaitedLength(m) + c.owed.chars());
-    else
-        ReplyJudge::keepLatestReply(m);
-    // Bytes while nothing waits belong to no request judged later; those owed to a request given
-    // up are counted off.
-    if (!outstanding)
-        c.owed.pay(int(hex.size()));
-    // The moment's wait ends with a look at the line, which may have brought nothing.
-    if (!settled || !hex.isEmpty())
+    if (SendOperation::holding(c)) {
+        // Nothing of ours is on the line: these are the owed reply's bytes, and what comes beyond
+        // it is nobody's. Once it is whole, the request that waited for it goes out.
+        const QString hex = ReplyJudge::hexText(chunk);
         PacketLog::append(c, hex + QLatin1Char(' '));
-
-    if (outstanding)
-        TransactionStep::run(c, event, settled);
-    if (event.settle)
-        c.owed.settle([&c, guard] { run(c, guard, true); });
-    else if (outstanding)
-        c.owed.cancelSettle();
+        c.owed.pay(int(hex.size()));
+        if (c.owed.isEmpty())
+            SendOperation::releaseHeld(c);
+    } else {
+        m.separate_last_hex_string.clear();
+        const QString hex = ReplyJudge::accumulate(m, chunk);
+        const bool outstanding = m.Executing_Command == 1;
+        if (outstanding) {
+            c.line.heard += int(hex.size());
+            ReplyJudge::keepAwaitedAtMost(m, ReplyJudge::awaitedLength(m));
+        } else {
+            // Bytes while nothing waits belong to no request judged later; those owed to a request
+            // given up are counted off.
+            ReplyJudge::keepLatestReply(m);
+            c.owed.pay(int(hex.size()));
+        }
+        PacketLog::append(c, hex + QLatin1Char(' '));
+        if (outstanding)
+            TransactionStep::run(c, event);
+    }
     if (m.SET_PON == 1)
         shared::ReplyConsumers::hand(c.replies.playEventEnd, c, event);
 

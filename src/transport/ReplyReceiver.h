@@ -27,9 +27,7 @@ public:
     static void dataAvailable(shared::AppContext& context, const std::shared_ptr<Guard>& guard);
 
 private:
-    // `settled`: the short wait for bytes still on their way is over.
-    static void run(shared::AppContext& context, const std::shared_ptr<Guard>& guard, bool settled);
-    static void receive(shared::AppContext& context, const std::shared_ptr<Guard>& guard, bool settled);
+    static void receive(shared::AppContext& context);
 };
 
 } // namespace transport

@@ -14,11 +14,23 @@
 #include "transport/Request.h"
 #include "transport/TransportTexts.h"
 #include "shared/UserMessage.h"
+#include "platform/TickClock.h"
 #include "transport/PacketArea.h"
 
 #include <utility>
 
 namespace transport {
+
+namespace {
+
+qint64 now(const shared::AppContext& c)
+{
+    return c.services.clock ? c.services.clock->ticks() : 0;
+}
+
+constexpr qint64 TicksPerSecond = 60;
+
+} // namespace
 
 void SendOperation::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
@@ -46,14 +58,38 @@ bool SendOperation::refusedWhileAwaiting(shared::AppContext& c)
     return true;
 }
 
+qint64 SendOperation::replyDueBy(const shared::AppContext& c)
+{
+    return c.line.sentAt + (qint64(c.line.periodMs) * TicksPerSecond + 999) / 1000;
+}
+
 void SendOperation::giveUp(shared::AppContext& c)
 {
     auto& m = c.m;
-    // A slave that is not there never answers, so its silence is owed nothing.
-    if (m.Executing_Command != 1 || c.line.scan)
+    if (m.Executing_Command != 1)
         return;
-    const bool read = isReadRequest(c.line.text);
-    c.owed.owe(read ? expectedReplyLength(c.line.text) : 2, m.one_block_string_count, read);
+    // A request that never went out is owed nothing, and what was owed before it still is.
+    if (std::exchange(c.line.held, false))
+        return;
+    // A slave that is not there never answers, so its silence is owed nothing.
+    if (c.line.scan)
+        return;
+    const bool late = c.line.timedOut || now(c) >= replyDueBy(c);
+    c.owed.giveUp(c.line.text, expectedReplyLength(c.line.text), c.line.heard, replyDueBy(c), late);
+}
+
+bool SendOperation::holding(shared::AppContext& c)
+{
+    if (!c.line.held)
+        return false;
+    if (c.m.Executing_Command == 1 && PacketArea::of(c).transactionTimer.isRunning())
+        return true;
+    c.line.held = false;
+    if (c.m.Executing_Command == 1) {
+        c.m.Executing_Command = 0;
+        PacketArea::of(c).send.setEnabled(true);
+    }
+    return false;
 }
 
 bool SendOperation::refusedNew(shared::AppContext& c)
@@ -66,7 +102,8 @@ bool SendOperation::refusedNew(shared::AppContext& c)
     if (!awaiting && !closed)
         return false;
     // The builder that pushed has already put its request into the TX field and marked it as its
-    // own; the request on the line is judged by both when its reply comes, so they are put back.
+    // own; the field shows the request on the line again, and the flag is the one it went out
+    // with, which its reply is handed on by.
     if (awaiting) {
         PacketArea::of(c).tx.setText(c.line.text);
         m.IREG_READ_flag = c.line.registerFlag;
@@ -79,10 +116,26 @@ bool SendOperation::refusedNew(shared::AppContext& c)
     return true;
 }
 
+bool SendOperation::refusedBusy(shared::AppContext& c)
+{
+    // A board whose flash is being written cannot answer. A resend gives its request up, so that
+    // nothing is left waiting for a reply that cannot come; a play is over before the user is told.
+    if (!c.lineBusy.held(c))
+        return false;
+    PacketArea::of(c).transactionTimer.stop();
+    c.line.held = false;
+    c.m.Executing_Command = 0;
+    PacketArea::of(c).send.setEnabled(true);
+    shared::ReplyConsumers::hand(c.replies.sendRefused, c);
+    c.lineBusy.tellHeld(c);
+    return true;
+}
+
 void SendOperation::send(shared::AppContext& c)
 {
     auto& m = c.m;
-    if (!std::exchange(c.line.resending, false)) {
+    const bool resending = std::exchange(c.line.resending, false);
+    if (!resending) {
         if (refusedNew(c))
             return;
         // A new transaction: the resends of an earlier one, abandoned or failed, are not its own,
@@ -93,31 +146,24 @@ void SendOperation::send(shared::AppContext& c)
         giveUp(c);
         ReplyJudge::clearAccumulator(m);
     }
-    c.owed.cancelSettle();
-    auto& tx = PacketArea::of(c).tx;
     auto& timer = PacketArea::of(c).transactionTimer;
     auto& sendButton = PacketArea::of(c).send;
     auto& serial = PacketArea::of(c).serial;
 
-    // A board whose flash is being written cannot answer. A resend gives its request up, so that
-    // nothing is left waiting for a reply that cannot come; a play is over before the user is told.
-    if (c.lineBusy.held(c)) {
-        timer.stop();
-        m.Executing_Command = 0;
-        sendButton.setEnabled(true);
-        shared::ReplyConsumers::hand(c.replies.sendRefused, c);
-        c.lineBusy.tellHeld(c);
+    if (refusedBusy(c))
         return;
-    }
 
     PacketArea::of(c).rxHex.setText(QString());
     sendButton.setEnabled(false);
     m.Executing_Command = 1;
-    const QString t = tx.text();
+    // A resend repeats the request that went out, whatever the field holds by now.
+    const QString t = resending ? c.line.text : PacketArea::of(c).tx.text();
+    int period = WriteTimeoutMs;
     if (m.SLAVE_SCAN_MODE == 1)
-        timer.setPeriod(ScanTimeoutMs);
-    else
-        timer.setPeriod(isReadRequest(t) ? ReadTimeoutMs : WriteTimeoutMs);
+        period = ScanTimeoutMs;
+    else if (isReadRequest(t))
+        period = ReadTimeoutMs;
+    timer.setPeriod(period);
     timer.setMode(1);
     PacketArea::of(c).status.setText(TransportTexts::waitForTransaction());
     m.request_data_count = 0;
@@ -146,20 +192,68 @@ void SendOperation::send(shared::AppContext& c)
         return;
     }
 
-    PacketLog::clearBeforeRequest(c);
-    PacketLog::append(c, t + trailerText(t) + QLatin1Char(' '));
-    timer.start();
     c.line.text = t;
     c.line.registerFlag = m.IREG_READ_flag;
     c.line.scan = m.SLAVE_SCAN_MODE == 1;
-    serial.write(frameBytes(t));
+    c.line.periodMs = period;
+    // The board answers in order: while it still owes a reply, the bytes after this request would
+    // be that reply's, so the request waits for it.
+    if (c.owed.holdsLine(now(c))) {
+        hold(c, now(c));
+        return;
+    }
+    goOut(c);
+}
+
+void SendOperation::hold(shared::AppContext& c, qint64 at)
+{
+    c.line.held = true;
+    PacketArea::of(c).status.setText(TransportTexts::waitForOwedReply(c.owed.request()));
+    // The transaction timer waits for the owed reply's time-out; the request's own starts when it
+    // goes out.
+    auto& timer = PacketArea::of(c).transactionTimer;
+    timer.setPeriod(int(qMax<qint64>(1, (c.owed.dueBy() - at) * 1000 / TicksPerSecond)));
+    timer.start();
+}
+
+void SendOperation::releaseHeld(shared::AppContext& c)
+{
+    c.owed.clear();
+    if (!std::exchange(c.line.held, false))
+        return;
+    if (refusedBusy(c))
+        return;
+    PacketArea::of(c).status.setText(TransportTexts::waitForTransaction());
+    goOut(c);
+}
+
+void SendOperation::goOut(shared::AppContext& c)
+{
+    const QString& t = c.line.text;
+    PacketLog::clearBeforeRequest(c);
+    PacketLog::append(c, t + trailerText(t) + QLatin1Char(' '));
+    auto& timer = PacketArea::of(c).transactionTimer;
+    timer.setPeriod(c.line.periodMs);
+    timer.start();
+    c.line.sentAt = now(c);
+    c.line.heard = 0;
+    c.line.timedOut = false;
+    PacketArea::of(c).serial.write(frameBytes(t));
 }
 
 void SendOperation::clearLog(shared::AppContext& c)
 {
     auto& m = c.m;
-    giveUp(c);
-    c.owed.cancelSettle();
+    // Pressed again, while a request waits for a reply still owed or while nothing is on the line:
+    // the user says the board will not send it, and a request that waited goes out.
+    if (holding(c)) {
+        releaseHeld(c);
+        return;
+    }
+    if (m.Executing_Command == 1)
+        giveUp(c);
+    else
+        c.owed.clear();
     m.conv_rcv_hex_stream.clear();
     // The whole accumulator goes, its length and last byte with it, or the next reply would be
     // judged against stale counts.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 namespace kit {
 class HandlerTable;
 }
@@ -9,10 +11,12 @@ struct AppContext;
 
 namespace transport {
 
-// Send frames the TX text, logs it, arms the transaction timer and writes it to the port; one
-// request is on the line at a time, so a new one is refused while another awaits its reply, and
-// none is sent to a closed port. CLR log empties the packet area and abandons the outstanding
-// transaction.
+// Send frames the request, logs it, arms the transaction timer and writes it to the port; one
+// request is on the line at a time, so a new one is refused while another awaits its reply, none
+// is sent to a closed port, and one that follows a request given up with its reply still owed
+// waits for that reply (or its time-out) before it goes out. CLR log empties the packet area and
+// abandons the outstanding transaction; pressed while a request waits so, it lets the owed reply
+// go and the request goes out.
 class SendOperation
 {
 public:
@@ -20,7 +24,7 @@ public:
 
     static void send(shared::AppContext& context);     // PushButton1_Action
     static void clearLog(shared::AppContext& context); // PushButton2_Action
-    // Sends the TX field's request again as the same transaction: its resend count goes on.
+    // Sends the request on the line again as the same transaction: its resend count goes on.
     // Every other push of Send starts a new transaction, counted from 0.
     static void resend(shared::AppContext& context);
     // Whether a request is on its way and unanswered: sent, and its transaction timer running.
@@ -32,8 +36,18 @@ public:
     // give it up. False, and nothing shown, when no request waits.
     static bool refusedWhileAwaiting(shared::AppContext& context);
     // The request on the line is no longer waited for: whatever of its reply comes later is owed
-    // to it, not taken for the reply of another.
+    // to it, and the next request waits for it while it is due.
     static void giveUp(shared::AppContext& context);
+
+    // Whether a request sent waits to go out for a reply owed to an earlier one. A wait whose
+    // timer was stopped from outside (a play stopped) is over, and its request with it: it never
+    // went out, so nothing is outstanding.
+    static bool holding(shared::AppContext& context);
+    // The owed reply came whole, its time-out ran out or the user let it go: the request that
+    // waited goes out now.
+    static void releaseHeld(shared::AppContext& context);
+    // When the reply to the request on the line is due at the latest, in ticks.
+    static qint64 replyDueBy(const shared::AppContext& context);
 
     static constexpr int ScanTimeoutMs = 2000;
     static constexpr int ReadTimeoutMs = 10000;
@@ -41,6 +55,9 @@ public:
 
 private:
     static bool refusedNew(shared::AppContext& context);
+    static bool refusedBusy(shared::AppContext& context);
+    static void hold(shared::AppContext& context, qint64 now);
+    static void goOut(shared::AppContext& context);
 };
 
 } // namespace transport

@@ -10,20 +10,24 @@
 #include "shared/ReplyConsumers.h"
 #include "transport/ReplyJudge.h"
 #include "transport/ReplyTexts.h"
+#include "transport/Request.h"
 #include "transport/SendOperation.h"
 #include "transport/PacketArea.h"
 
 namespace transport {
 
-void TransactionStep::run(shared::AppContext& c, ReceiveEvent& event, bool settled)
+void TransactionStep::run(shared::AppContext& c, ReceiveEvent& event)
 {
     auto& m = c.m;
     PacketArea::of(c).rxHex.setText(m.conv_rcv_hex_stream);
     event.scanTransaction = m.SLAVE_SCAN_MODE == 1;
-    const QString tx = PacketArea::of(c).tx.text();
-    const auto verdict = c.owed.isEmpty() ? ReplyJudge::judge(tx, m.one_block_string_count,
-                                                              m.separate_last_hex_string, m.expect_data_count)
-                                          : placeAmongOwed(c, event, tx, settled);
+    // One request is on the line: the bytes since it went out are its reply, judged against the
+    // request as it went out.
+    const QString& tx = c.line.text;
+    const auto verdict =
+        ReplyJudge::judge(tx, m.one_block_string_count, m.separate_last_hex_string, m.expect_data_count);
+    if (verdict != ReplyJudge::Verdict::Incomplete)
+        c.owed.replyJudged(tx, expectedReplyLength(tx), c.line.heard, SendOperation::replyDueBy(c));
     switch (verdict) {
     case ReplyJudge::Verdict::Acknowledged:
         writeAcknowledged(c, event);
@@ -41,30 +45,6 @@ void TransactionStep::run(shared::AppContext& c, ReceiveEvent& event, bool settl
         PacketArea::of(c).send.setEnabled(true);
         break;
     }
-}
-
-ReplyJudge::Verdict TransactionStep::placeAmongOwed(shared::AppContext& c, ReceiveEvent& event,
-                                                    const QString& tx, bool settled)
-{
-    auto& m = c.m;
-    const auto p =
-        ReplyJudge::place(tx, m.conv_rcv_hex_stream, m.expect_data_count, c.owed.replies(), settled);
-    using Action = ReplyJudge::Placement::Action;
-    if (p.action != Action::Judge) {
-        event.settle = p.action == Action::Settle;
-        return ReplyJudge::Verdict::Incomplete;
-    }
-    // The replies owed ahead came; those behind can no longer come ahead of a later reply, but a
-    // board answering out of turn may still send them, and what came after this one is theirs.
-    c.owed.paid(p.ahead);
-    c.owed.passedOver(0);
-    c.owed.pay(p.afterChars);
-    // Judged on its own bytes, as if nothing owed had come with it.
-    m.conv_rcv_hex_stream = m.conv_rcv_hex_stream.mid(p.from, p.length);
-    m.one_block_string_count = p.length;
-    m.separate_last_hex_string = m.conv_rcv_hex_stream.right(2);
-    PacketArea::of(c).rxHex.setText(m.conv_rcv_hex_stream);
-    return p.verdict;
 }
 
 void TransactionStep::writeAcknowledged(shared::AppContext& c, ReceiveEvent& event)
@@ -171,12 +151,12 @@ void TransactionStep::addConvertedCode(shared::AppContext& c)
 {
     // Handed when the receiver closes the transaction, so neither the chunks of its reply nor its
     // resends repeat the request in a saved binary script.
-    shared::ReplyConsumers::hand(c.asked.requestClosed, c, PacketArea::of(c).tx.text());
+    shared::ReplyConsumers::hand(c.asked.requestClosed, c, c.line.text);
 }
 
 void TransactionStep::showVersion(shared::AppContext& c)
 {
-    if (!ReplyJudge::isVersionProbe(PacketArea::of(c).tx.text()))
+    if (!ReplyJudge::isVersionProbe(c.line.text))
         return;
     auto& version = PacketArea::of(c).version;
     version.setText(ReplyJudge::versionText(PacketArea::of(c).rxHex.text()));

@@ -19,14 +19,11 @@ enum class ReplyFault;
 class TransactionStep
 {
 public:
-    // `settled`: the moment's wait for bytes still on their way is over.
-    static void run(shared::AppContext& context, ReceiveEvent& event, bool settled = false);
+    static void run(shared::AppContext& context, ReceiveEvent& event);
 
     static constexpr int MaxResends = 5;
 
 private:
-    static ReplyJudge::Verdict placeAmongOwed(shared::AppContext& context, ReceiveEvent& event,
-                                              const QString& tx, bool settled);
     static void writeAcknowledged(shared::AppContext& context, ReceiveEvent& event);
     static void readComplete(shared::AppContext& context, ReceiveEvent& event);
     static void succeed(shared::AppContext& context, ReceiveEvent& event, unsigned color,

@@ -27,6 +27,12 @@ void TransactionTimer::fired(shared::AppContext& c)
     auto& tx = PacketArea::of(c).tx;
     auto& send = PacketArea::of(c).send;
 
+    // The reply a request waited for has not come within its time-out: nothing waits for it now.
+    if (c.line.held) {
+        SendOperation::releaseHeld(c);
+        return;
+    }
+
     if (m.timer_action_state == 0) {
         // The probe through the master carries the current packet number; the direct one always F.
         if (c.asked.isRaspiMaster(c))
@@ -41,9 +47,12 @@ void TransactionTimer::fired(shared::AppContext& c)
     // Whether the last try heard anything back at all: bytes that never made a reply tell of a
     // garbled line, none of a board that is not answering.
     const bool heardBytes = !m.conv_rcv_hex_stream.isEmpty();
+    // The request that went out, whatever the field holds by now.
+    const QString t = c.line.text;
+    c.line.timedOut = true;
     // A read is sent again or given up, and the board may still answer the try that timed out; a
     // write stays outstanding.
-    if (m.SLAVE_SCAN_MODE != 1 && isReadRequest(tx.text()))
+    if (m.SLAVE_SCAN_MODE != 1 && isReadRequest(t))
         SendOperation::giveUp(c);
     m.conv_rcv_hex_stream.clear();
     m.separate_last_hex_string.clear();
@@ -58,7 +67,6 @@ void TransactionTimer::fired(shared::AppContext& c)
     if (m.IREG_READ_flag == 1)
         shared::ReplyConsumers::hand(c.asked.registerExecute, c, true);
 
-    const QString t = tx.text();
     if (startsWith(t, "B1"))
         PacketNumber::advance(c);
 

@@ -17,15 +17,21 @@ public:
     static QString cannotSendMessage();
     static QString readGivenUpCode() { return QStringLiteral("ER"); }
     static QString writeTimedOutCode() { return QStringLiteral("ZR"); }
-    static QString readGivenUpMessage();  // ERROR CODE = ER
+    static QString readGivenUpMessage(); // ERROR CODE = ER
     // The same code for a read that never heard a byte back: the board did not answer at all.
     static QString readUnansweredMessage();
     static QString writeTimedOutMessage(); // ERROR CODE = ZR
     // The code first, then in plain words why the port would not open.
-    static QString openFailedMessage(int errorCode, platform::SerialLink::OpenFault fault, const QString& port);
+    static QString openFailedMessage(int errorCode, platform::SerialLink::OpenFault fault,
+                                     const QString& port);
     static QString portLostMessage(const QString& port);
     static QString portLost() { return QStringLiteral("Line lost"); }
     static QString awaitingReplyMessage();
+    // A request waits to go out for the reply the board still owes to one given up before it.
+    static QString waitForOwedReply(const QString& request)
+    {
+        return QStringLiteral("Wait for reply to ") + request;
+    }
     static QString notConnectedMessage();
     static QString cr() { return QString(QChar(13)); }
 };

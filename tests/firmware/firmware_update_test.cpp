@@ -29,6 +29,11 @@ const QString refusal =
     QStringLiteral("A firmware update is in progress. Wait until the programmer has ended.");
 const QString commandRefusal =
     QStringLiteral("A command from the command box is running. Wait until it has ended.");
+// The command box's refusals, in its output box.
+const QString boxRefusal = QStringLiteral("ファームウェアのアップデート中のため、コマンドを実行出来ません。ア"
+                                          "ップデートが終了してから再度実行して下さい。");
+const QString boxCommandRefusal = QStringLiteral("コマンドを実行中のため、次のコマンドを実行出来ません。実行"
+                                                 "中のコマンドが終了してから再度実行して下さい。");
 const QString stillRunning =
     QStringLiteral("The programmer is still running after 30 s. It is never stopped: wait for its end.");
 
@@ -424,6 +429,8 @@ struct Interference
     std::function<void(FirmwareTest&)> act;
     // Whether the action went ahead; it must not while the programmer runs, and must after.
     std::function<bool(FirmwareTest&)> wentAhead;
+    // The command box says why in its output box; the rest in a message.
+    bool toldInOutput = false;
 };
 
 // The test's listed name shows this, not the case's bytes.
@@ -436,8 +443,10 @@ class InterferenceTest : public FirmwareTest, public ::testing::WithParamInterfa
 {
 public:
     // Connected, `start` starts a command of the page; while it runs the action is refused with
-    // `message`, and once it has ended the same action goes ahead.
-    void checkRefusedWhileRunning(const std::function<void()>& start, const QString& message)
+    // `message` (the command box with `boxNotice` in its output box), and once it has ended the
+    // same action goes ahead.
+    void checkRefusedWhileRunning(const std::function<void()>& start, const QString& message,
+                                  const QString& boxNotice)
     {
         makeProgramFolder(u("tool"), "avrdude\n");
         get<kit::PopupMenu>("PopupMenu1").setListIndex(0); // Connect, before the command
@@ -450,10 +459,15 @@ public:
 
         GetParam().act(*this);
 
-        EXPECT_EQ(messages(), QStringList{message});
+        if (GetParam().toldInOutput) {
+            EXPECT_TRUE(messages().isEmpty());
+            EXPECT_EQ(output().text(), shown + boxNotice + u("\n"));
+        } else {
+            EXPECT_EQ(messages(), QStringList{message});
+            EXPECT_EQ(output().text(), shown);
+        }
         EXPECT_FALSE(GetParam().wentAhead(*this));
         EXPECT_EQ(rig.fakes.serial.written(), QByteArray()) << "nothing reaches the board";
-        EXPECT_EQ(output().text(), shown);
         EXPECT_EQ(rig.fakes.shell.runningCount(), 1);
         EXPECT_TRUE(rig.fakes.shell.commands().isEmpty());
 
@@ -469,7 +483,7 @@ public:
 // programmer has ended the same action goes ahead.
 TEST_P(InterferenceTest, RefusedWhileTheProgrammerRuns)
 {
-    checkRefusedWhileRunning([this] { press(); }, refusal);
+    checkRefusedWhileRunning([this] { press(); }, refusal, boxRefusal);
 }
 
 // A command from the box may be the programmer's command file: it holds the page and the board
@@ -482,7 +496,7 @@ TEST_P(InterferenceTest, RefusedWhileABoxCommandRuns)
             get<kit::PopupMenu>("PopupMenu41").setListIndex(2);
             rig.enter("TextField219", u("sleep 1000"));
         },
-        commandRefusal);
+        commandRefusal, boxCommandRefusal);
 }
 
 const Interference interferences[] = {
@@ -509,7 +523,7 @@ const Interference interferences[] = {
          return !t.messages().contains(refusal) && !t.messages().contains(commandRefusal);
      }},
     {"ShellBox", [](FirmwareTest& t) { t.rig.enter("TextField219", QStringLiteral("ls")); },
-     [](FirmwareTest& t) { return !t.rig.fakes.shell.startedCommands().isEmpty(); }},
+     [](FirmwareTest& t) { return !t.rig.fakes.shell.startedCommands().isEmpty(); }, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Actions, InterferenceTest, ::testing::ValuesIn(interferences),

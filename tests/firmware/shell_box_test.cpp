@@ -165,7 +165,8 @@ TEST(ShellBoxDuringAPlay, ReturnAndTabAreRefusedAndThePlayGoesOn)
     const QString exec = QStringLiteral("Execute_IREG_ACCSESS");
     const QString regPush = QStringLiteral("REG_panel_and_Push_1");
     const QString command = QStringLiteral("sleep 3; echo done");
-    const QString refusal = QStringLiteral("A script is playing. Stop it before running a command.");
+    const QString refusal = QStringLiteral(
+        "スクリプトを実行中のため、コマンドを実行出来ません。スクリプトを停止してから再度実行して下さい。\n");
     for (const QString& key : {returnKey, tabKey}) {
         const char* keyName = key == returnKey ? "Return" : "Tab";
         testsupport::PlayRig r;
@@ -179,9 +180,13 @@ TEST(ShellBoxDuringAPlay, ReturnAndTabAreRefusedAndThePlayGoesOn)
         r.click(script::play::PlayControls::PlayAll);
         ASSERT_EQ(r.m().SET_PON, 1) << keyName;
 
+        auto& output = r.get<kit::TextArea>("TextArea2");
+        output.setText(QStringLiteral("what the last command printed\n"));
         EXPECT_FALSE(r.enter("TextField219", command, key)) << keyName;
 
-        EXPECT_EQ(r.messages(), QStringList{refusal}) << keyName;
+        // Said in the output box, below what was there, and in no message box.
+        EXPECT_EQ(output.text(), QStringLiteral("what the last command printed\n") + refusal) << keyName;
+        EXPECT_TRUE(r.messages().isEmpty()) << keyName;
         EXPECT_TRUE(r.fakes.shell.startedCommands().isEmpty()) << keyName;
         EXPECT_FALSE(r.context().programmerRunning) << keyName;
         EXPECT_EQ(r.m().SET_PON, 1) << keyName << ": the play goes on";

@@ -200,6 +200,72 @@ TEST_F(Lists, SelectedRowsStayWithTheirRows)
     }
 }
 
+TEST_F(Lists, RowsInsertedSelectedEndAsIfSelectedOneByOne)
+{
+    const struct
+    {
+        const char* props;
+        int at;
+        Rows selectedBefore;
+        QStringList rows;
+        Rows selected;
+        int current;
+    } cases[] = {
+        {"ColumnCount=4 SelectionType=1", 2, {1, 3}, {"a", "b", "n", "m", "c", "d"}, {1, 2, 3, 5}, 3},
+        {"ColumnCount=4 SelectionType=1", 99, {0}, {"a", "b", "c", "d", "n", "m"}, {0, 4, 5}, 5},
+        {"ColumnCount=4", 0, {2}, {"n", "m", "a", "b", "c", "d"}, {1}, 1},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.props);
+        form.reset();
+        form = std::make_unique<kit::Form>(canvas.get(), services);
+        handlers = {};
+        auto& list = makeList(k.props);
+        for (int r : k.selectedBefore)
+            list.setSelected(r, true);
+        log.clear();
+        list.insertSelectedRows(k.at, {QStringList{"n", "", ""}, QStringList{"m"}});
+        EXPECT_EQ(firstCells(list), k.rows);
+        EXPECT_EQ(selection(list), k.selected);
+        EXPECT_EQ(list.listIndex(), k.current);
+        EXPECT_EQ(list.view()->currentIndex().row(), k.current);
+        EXPECT_TRUE(log.isEmpty()) << "selecting by program runs no handler";
+        list.insertSelectedRows(0, {});
+        EXPECT_EQ(firstCells(list), k.rows) << "no rows change nothing";
+    }
+}
+
+TEST_F(Lists, ACellShowsItsTextCutPastWhatAnyCellCanShow)
+{
+    constexpr qsizetype most = kit::ListboxModel::ShownChars;
+    const QString a(1, QLatin1Char('A'));
+    const QString pair = QString::fromUcs4(U"\U0001F600");
+    const QString more = QString(QChar(0x2026));
+    const struct
+    {
+        const char* name;
+        QString text;
+        QString shown;
+    } cases[] = {
+        {"empty", QString(), QString()},
+        {"short", QStringLiteral("Execute_IREG_ACCSESS"), QStringLiteral("Execute_IREG_ACCSESS")},
+        {"the most shown", a.repeated(most), a.repeated(most)},
+        {"one past", a.repeated(most + 1), a.repeated(most) + more},
+        {"megabytes", a.repeated(5'000'000), a.repeated(most) + more},
+        {"a pair ending at the most", a.repeated(most - 2) + pair, a.repeated(most - 2) + pair},
+        {"a pair across the cut", a.repeated(most - 1) + pair + a, a.repeated(most - 1) + more},
+    };
+    for (const auto& k : cases)
+        EXPECT_EQ(kit::ListboxModel::shownText(k.text), k.shown) << k.name;
+
+    auto& list = makeList();
+    const QString whole = a.repeated(3 * most);
+    list.setCell(1, 2, whole);
+    EXPECT_EQ(list.cell(1, 2), whole) << "the cell keeps its whole text";
+    EXPECT_EQ(list.rowCells(1).at(2), whole);
+    EXPECT_EQ(list.view()->model()->index(1, 2).data().toString(), a.repeated(most) + more);
+}
+
 // The user's clicks go through the view, as the mouse makes them.
 TEST_F(Lists, ClicksWithCtrlOrShiftSelectAsTheViewDoes)
 {

@@ -86,15 +86,15 @@ TEST_F(PlayContinuationTest, NothingButASuccessMovesThePlay)
     rig.play(3, 2);
     rig.receiveHex("FF"); // idle data
     rig.send(QStringLiteral("30F005AA"));
-    rig.receiveHex("00"); // bad: resend
+    rig.receiveHex("00");                           // bad: resend
     rig.get<kit::PushButton>("PushButton2").push(); // given up, or the next request is refused
     rig.send(QStringLiteral("31F1031F"));
+    rig.receiveHex("FF"); // the given-up write's, which the read waited for
     rig.receiveHex("12"); // incomplete
     EXPECT_EQ(rig.pushCount("PushButton18"), 0);
     EXPECT_EQ(rig.m().EXECUTING_LIST_LINE, 2);
     EXPECT_EQ(rig.m().EXECUTION_ENABLE, 0);
     rig.receiveHex("34AE");
-    rig.settle(); // the first byte might have been the given-up write's
     EXPECT_EQ(rig.pushCount("PushButton18"), 1);
     EXPECT_EQ(rig.m().EXECUTING_LIST_LINE, 3);
 }

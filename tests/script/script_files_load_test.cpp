@@ -1,13 +1,18 @@
 #include "ScriptFilesRig.h"
+#include "kit/ListboxModel.h"
 #include "script/files/ScriptFileTexts.h"
 
 #include <QDir>
 #include <QFile>
+#include <QItemSelectionModel>
+#include <QScrollBar>
+#include <QTableView>
 
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <vector>
 
 using testsupport::u;
@@ -320,4 +325,85 @@ TEST_F(LoadScript, TheListTakesBackItsOwnWidthOnceTheWideRowsAreGone)
     script().deleteAllRows();
     loadScript(u("plain.txt"));
     EXPECT_EQ(script().columnCount(), 12);
+}
+
+// However long the file, the list takes its rows, selects them and shows them once.
+TEST_F(LoadScript, TheListChangesOnceForAWholeFile)
+{
+    for (const int lines : {3, 3000}) {
+        SCOPED_TRACE(lines);
+        script().deleteAllRows();
+        addRow("*,OFF,Old,XX,,,,,,,G,");
+        script().setListIndex(0);
+        QByteArray file;
+        for (int n = 0; n < lines; ++n)
+            file += "OFF,REG_W,XX,05,,,,,,REG_panel_and_Push_1,\n";
+        write(u("rows.txt"), file);
+
+        int insertions = 0;
+        int selections = 0;
+        int currents = 0;
+        const auto* shown = script().view()->selectionModel();
+        const QMetaObject::Connection counted[] = {
+            QObject::connect(&script().model(), &QAbstractItemModel::rowsInserted, [&] { ++insertions; }),
+            QObject::connect(shown, &QItemSelectionModel::selectionChanged, [&] { ++selections; }),
+            QObject::connect(shown, &QItemSelectionModel::currentChanged, [&] { ++currents; }),
+        };
+        loadScript(u("rows.txt"));
+        for (const auto& connection : counted)
+            QObject::disconnect(connection);
+
+        ASSERT_EQ(script().listCount(), lines + 1);
+        EXPECT_EQ(insertions, 1);
+        EXPECT_EQ(selections, 1);
+        EXPECT_EQ(currents, 1);
+    }
+}
+
+// The list ends as a row-by-row load left it: the loaded rows join the selection, the last of
+// them is current in the list and in its view, and the list stays scrolled where it was.
+TEST_F(LoadScript, TheListEndsSelectedAndScrolledAsBefore)
+{
+    for (int n = 0; n < 60; ++n)
+        addRow("*,OFF,Old,XX,,,,,,,G,");
+    script().setListIndex(50);
+    rig.m().Selected_Line = 50;
+    auto* view = script().view();
+    view->verticalScrollBar()->setValue(20);
+    const int scrolled = view->verticalScrollBar()->value();
+    write(u("three.txt"), "OFF,A,XX,,,,,,,G,\nOFF,B,XX,,,,,,,G,\nOFF,C,XX,,,,,,,G,\n");
+    loadScript(u("three.txt"));
+
+    EXPECT_EQ(script().selectedRows(), (std::vector<int>{50, 51, 52, 53}));
+    EXPECT_EQ(script().listIndex(), 53);
+    EXPECT_EQ(view->currentIndex().row(), 53);
+    std::vector<int> shown;
+    for (const QModelIndex& i : view->selectionModel()->selectedRows())
+        shown.push_back(i.row());
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (std::vector<int>{50, 51, 52, 53}));
+    EXPECT_EQ(view->verticalScrollBar()->value(), scrolled);
+    EXPECT_EQ(column(2).mid(50, 5), (QStringList{"Old", "A", "B", "C", "Old"}));
+    EXPECT_EQ(rig.m().Selected_Line, 63);
+}
+
+// A cell of megabytes is shown cut in the list, and its row keeps it whole for the line editor,
+// the play and the save.
+TEST_F(LoadScript, ALongCellIsShownCutAndKeptWhole)
+{
+    const QByteArray longCommand(3 * kit::ListboxModel::ShownChars, 'A');
+    const QByteArray file = "OFF,Start_of_script,XX,100,,,,,0,PLAY_panel_and_Push_0,\n"
+                            "OFF," + longCommand + ",XX,,0,,,,,BOGUS_group,\n"
+                            "OFF,End_of_script,XX,,,,,,1,PLAY_panel_and_Push_0,\n";
+    write(u("long.txt"), file);
+    loadScript(u("long.txt"));
+
+    ASSERT_EQ(script().listCount(), 3);
+    EXPECT_EQ(script().cell(1, 2), QString::fromLatin1(longCommand));
+    const QString shown = script().view()->model()->index(1, 2).data().toString();
+    EXPECT_EQ(shown, QString::fromLatin1(longCommand.left(kit::ListboxModel::ShownChars)) + QChar(0x2026));
+    script().clickCell(1, 2);
+    EXPECT_EQ(script().cell(1, 2), QString::fromLatin1(longCommand));
+    saveAs(u("again.txt"));
+    EXPECT_EQ(read(u("again.txt")), file) << "the save writes the whole cell back";
 }

@@ -80,8 +80,6 @@ struct ReceiverRig
         window.fakes.serial.deliverPending();
     }
     void receiveHex(const char* hex) { receive(QByteArray::fromHex(hex)); }
-    // The moment's wait for bytes still on their way runs out, where one was begun.
-    void settle() { context.owed.settleNow(); }
     int sends() const { return int(window.fakes.serial.writes().size()); }
     int pushCount(const char* button) const { return int(pushes.count(QLatin1String(button))); }
     // Script rows with the given commands (other cells empty).

@@ -440,7 +440,14 @@ TEST_F(ReceiverTest, TimerResendsAndReceiverResendsShareOneCount)
     rig.get<kit::Timer>("Timer1").fire();
     rig.get<kit::Timer>("Timer1").fire();
     EXPECT_EQ(rig.m().retry_count, 2);
-    for (int resend = 3; resend <= 5; ++resend) {
+    // The board answers all three tries: the first answer is judged, and the receiver's resend
+    // waits for the other two.
+    rig.receiveHex("123D");
+    EXPECT_EQ(label("Label31").text(), QStringLiteral("3"));
+    rig.receiveHex("123D");
+    rig.receiveHex("123D");
+    EXPECT_EQ(rig.sends(), 4);
+    for (int resend = 4; resend <= 5; ++resend) {
         rig.receiveHex("123D");
         EXPECT_EQ(label("Label31").text(), QString::number(resend));
         EXPECT_TRUE(messages().isEmpty());
@@ -458,7 +465,6 @@ TEST_F(ReceiverTest, ReadTimedOutTwiceThenAnsweredResetsTheCount)
     rig.get<kit::Timer>("Timer1").fire();
     rig.get<kit::Timer>("Timer1").fire();
     rig.receiveHex("123E");
-    rig.settle(); // the answer of a try that timed out might still be on its way ahead of it
     EXPECT_EQ(rig.m().retry_count, 0);
     EXPECT_EQ(label("Label31").text(), QStringLiteral("2"));
     EXPECT_EQ(label("Label6").text(), QStringLiteral("Read transaction was success !!"));
@@ -492,13 +498,33 @@ TEST_F(ReceiverTest, IdleDataShowOnlyInTheLogAndAccumulator)
     EXPECT_EQ(rig.m().one_block_string_count, 4);
 }
 
-TEST_F(ReceiverTest, TheTxTextAtJudgementDecidesTheKind)
+TEST_F(ReceiverTest, TheRequestAsItWentOutDecidesTheKindWhateverTheFieldHoldsMeanwhile)
 {
+    // The field stays the user's while a reply waits: what is typed there is the next request.
     rig.send(QStringLiteral("30F005AA"));
-    field("TextField1").setText(QStringLiteral("20F0FF"));
+    field("TextField1").setText(QStringLiteral("31F0FF"));
     rig.receiveHex("FF");
-    EXPECT_EQ(rig.m().Executing_Command, 1);
-    EXPECT_TRUE(button("PushButton1").enabled()) << "an incomplete reply frees Send";
+    EXPECT_EQ(label("Label6").text(), QStringLiteral("Write transaction was success !!"));
+    EXPECT_EQ(field("TextField1").text(), QStringLiteral("31F0FF"));
+
+    // A read waiting, the field edited to a write: the read's reply is the read's, and a resend
+    // repeats the read.
+    rig.send(QStringLiteral("31F0FF"));
+    field("TextField1").setText(QStringLiteral("30F005AA"));
+    rig.receiveHex("213D");
+    EXPECT_EQ(rig.window.fakes.serial.writes().last(), QByteArray::fromHex("31F0FF1D"));
+    EXPECT_EQ(rig.sends(), 3);
+    rig.receiveHex("213E");
+    EXPECT_EQ(label("Label6").text(), QStringLiteral("Read transaction was success !!"));
+    EXPECT_EQ(label("Label10").text(), QStringLiteral("2.1")) << "the version probe's reply";
+    EXPECT_EQ(rig.sends(), 3);
+    EXPECT_EQ(rig.m().Executing_Command, 0);
+
+    // A time-out resends what went out, too.
+    rig.send(QStringLiteral("31F0FF"));
+    field("TextField1").setText(QStringLiteral("30F005AA"));
+    rig.get<kit::Timer>("Timer1").fire();
+    EXPECT_EQ(rig.window.fakes.serial.writes().last(), QByteArray::fromHex("31F0FF1D"));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -57,7 +57,9 @@ TEST_F(SendTest, FramesLogsAndArmsTheTimer)
         {"40F54C414C42", nullptr, 60000, 2, 0},
     };
     for (const FrameRow& r : rows) {
-        // The board stays silent: CLR log gives up the row before, or this one would be refused.
+        // The board stays silent: CLR log gives up the row before, or this one would be refused,
+        // and pressed again lets its reply go, or this one would wait for it.
+        rig.get<kit::PushButton>("PushButton2").push();
         rig.get<kit::PushButton>("PushButton2").push();
         rig.fakes.serial.clearWritten();
         send(QString::fromLatin1(r.tx));
@@ -74,8 +76,10 @@ TEST_F(SendTest, FramesLogsAndArmsTheTimer)
         EXPECT_FALSE(rig.get<kit::PushButton>("PushButton1").enabled()) << r.tx;
         EXPECT_EQ(rig.get<kit::Label>("Label6").text(), QStringLiteral("Wait for transaction"));
         if (r.wire) {
-            const QString logged = QString::fromLatin1(r.tx) + QString::fromLatin1(r.wire).right(2) + QLatin1Char(' ');
-            EXPECT_EQ(rig.get<kit::TextField>("TextField41").text(), logged) << "Auto CLR log keeps the last frame";
+            const QString logged =
+                QString::fromLatin1(r.tx) + QString::fromLatin1(r.wire).right(2) + QLatin1Char(' ');
+            EXPECT_EQ(rig.get<kit::TextField>("TextField41").text(), logged)
+                << "Auto CLR log keeps the last frame";
         }
     }
 }
@@ -129,8 +133,11 @@ TEST_F(SendTest, ANewRequestWhileOneAwaitsItsReplyIsRefusedAndTheWaitingOneGoesO
     // With nothing waiting a request goes out; CLR log gives a waiting one up on purpose.
     rig.get<kit::PushButton>("PushButton9").push();
     EXPECT_EQ(rig.fakes.serial.writes().size(), 2);
+    // The next waits for the reply still owed to it, until CLR log is pressed again.
     rig.get<kit::PushButton>("PushButton2").push();
     send(QStringLiteral("30F005AA"));
+    EXPECT_EQ(rig.fakes.serial.writes().size(), 2);
+    rig.get<kit::PushButton>("PushButton2").push();
     EXPECT_EQ(rig.fakes.serial.writes().size(), 3);
     EXPECT_EQ(rig.fakes.dialogs.messages().size(), 2);
 }
@@ -145,9 +152,11 @@ TEST_F(SendTest, RefusedTextLeavesNoTransactionOpen)
         EXPECT_EQ(rig.m().Executing_Command, 0) << tx;
         EXPECT_FALSE(rig.get<kit::Timer>("Timer1").isRunning()) << tx;
         EXPECT_TRUE(rig.get<kit::PushButton>("PushButton1").enabled()) << tx;
-        EXPECT_EQ(rig.fakes.dialogs.messages(), QStringList{transport::TransportTexts::cannotSendMessage()}) << tx;
+        EXPECT_EQ(rig.fakes.dialogs.messages(), QStringList{transport::TransportTexts::cannotSendMessage()})
+            << tx;
         EXPECT_EQ(rig.get<kit::TextField>("TextField41").text(), QStringLiteral("before")) << tx;
-        EXPECT_EQ(rig.get<kit::TextField>("TextField1").text(), QString::fromLatin1(tx)) << "kept for correcting";
+        EXPECT_EQ(rig.get<kit::TextField>("TextField1").text(), QString::fromLatin1(tx))
+            << "kept for correcting";
     }
     EXPECT_TRUE(transport::TransportTexts::cannotSendMessage().contains(QString(QChar(13)) + QChar(13)));
 }

@@ -24,7 +24,10 @@ protected:
         rig.fakes.serial.clearWritten();
     }
     kit::Timer& timer() { return rig.get<kit::Timer>("Timer1"); }
-    QString lastFrame() const { return QString::fromLatin1(rig.fakes.serial.writes().last().toHex().toUpper()); }
+    QString lastFrame() const
+    {
+        return QString::fromLatin1(rig.fakes.serial.writes().last().toHex().toUpper());
+    }
     testsupport::AppRig rig;
 };
 
@@ -33,8 +36,8 @@ protected:
 TEST_F(TimerTest, FirstFiringProbesTheVersionByRole)
 {
     const std::pair<const char*, const char*> roles[] = {
-        {"RadioButton11", "31F0FF1D"}, // stand-alone
-        {"RadioButton12", "31F0FF1D"}, // master mbed
+        {"RadioButton11", "31F0FF1D"},   // stand-alone
+        {"RadioButton12", "31F0FF1D"},   // master mbed
         {"RadioButton10", "B1F1FF00AD"}, // master RasPi: through the master, with the current number
     };
     for (const auto& [role, frame] : roles) {
@@ -74,7 +77,8 @@ TEST_F(TimerTest, UnansweredReadIsResentTenTimesThenGivenUp)
     EXPECT_EQ(rig.m().Executing_Command, 0);
     // Not a byte came back: the board did not answer, under the same error code.
     EXPECT_EQ(rig.fakes.dialogs.messages(), QStringList{transport::TransportTexts::readUnansweredMessage()});
-    EXPECT_TRUE(transport::TransportTexts::readUnansweredMessage().startsWith(QStringLiteral("ERROR CODE = ER")));
+    EXPECT_TRUE(
+        transport::TransportTexts::readUnansweredMessage().startsWith(QStringLiteral("ERROR CODE = ER")));
     EXPECT_TRUE(rig.get<kit::PushButton>("PushButton1").enabled());
     EXPECT_TRUE(rig.get<kit::PushButton>("PushButton14").enabled());
 }
@@ -127,8 +131,9 @@ TEST_F(TimerTest, EveryNewTransactionCountsItsResendsFromZero)
 TEST_F(TimerTest, ReadThroughTheMasterAdvancesThePacketNumberButResendsTheOldOne)
 {
     connect();
-    timer().fire(); // probe
+    timer().fire();                                 // probe
     rig.get<kit::PushButton>("PushButton2").push(); // given up by CLR log
+    rig.get<kit::PushButton>("PushButton2").push(); // and its reply let go: the board is silent
     rig.get<kit::TextField>("TextField1").setText(QStringLiteral("B1F1FF00"));
     rig.get<kit::PushButton>("PushButton1").push();
     timer().fire();
@@ -141,8 +146,9 @@ TEST_F(TimerTest, ReadThroughTheMasterAdvancesThePacketNumberButResendsTheOldOne
 TEST_F(TimerTest, TimedOutWriteIsReportedOnceAndStaysOutstanding)
 {
     connect();
-    timer().fire(); // probe
+    timer().fire();                                 // probe
     rig.get<kit::PushButton>("PushButton2").push(); // given up by CLR log
+    rig.get<kit::PushButton>("PushButton2").push(); // and its reply let go: the board is silent
     rig.get<kit::TextField>("TextField1").setText(QStringLiteral("30F005AA"));
     rig.get<kit::PushButton>("PushButton1").push();
     const int written = int(rig.fakes.serial.writes().size());

@@ -13,6 +13,7 @@
 #include "script/record/Recorder.h"
 
 #include <cmath>
+#include <vector>
 
 namespace script::files {
 
@@ -24,16 +25,6 @@ quint16 wrap16(double value)
     if (r < 0)
         r += 65536.0;
     return quint16(r);
-}
-
-// A new empty row after the current one, as recording places its rows; an insertion point past
-// the end (the row count, as a relabelling leaves it) appends.
-int placeRow(shared::AppContext& c, kit::Listbox& list)
-{
-    auto& m = c.m;
-    m.Selected_Line = record::Recorder::insertionPoint(list.listCount(), m.Selected_Line);
-    list.insertRow(m.Selected_Line, QString());
-    return m.Selected_Line;
 }
 
 } // namespace
@@ -99,18 +90,18 @@ void ScriptFileLoader::insertLines(shared::AppContext& c, const QStringList& lin
     // Columns a wide file added before are nobody's once their rows are gone.
     if (list.listCount() == 0)
         list.setColumnCount(list.designColumnCount());
+    // The rows are made whole first and go into the list as one block: a row at a time would have
+    // the list select and lay itself out again for every line of the file.
+    std::vector<QStringList> rows;
+    rows.reserve(size_t(lines.size()));
+    qsizetype columns = list.columnCount();
     bool labelled = false;
     for (int n = 0; n < lines.size(); ++n) {
-        const QStringList cells = ScriptFileFormat::cellsOf(n, lines[n]);
-        if (list.columnCount() < cells.size())
-            list.setColumnCount(cells.size());
-        const int row = placeRow(c, list);
-        list.setSelected(row, true);
-        for (int col = 0; col < cells.size(); ++col)
-            list.setCell(row, col, cells[col]);
+        QStringList& cells = rows.emplace_back(ScriptFileFormat::cellsOf(n, lines[n]));
+        columns = qMax(columns, cells.size());
 
-        const QString labelNo = list.cell(row, record::LabelNo);
-        if (!edit::carriesLabel(list.cell(row, record::Command), labelNo))
+        const QString labelNo = cells.value(record::LabelNo);
+        if (!edit::carriesLabel(cells.value(record::Command), labelNo))
             continue;
         labelled = true;
         const double value = edit::leadingNumber(labelNo);
@@ -119,7 +110,17 @@ void ScriptFileLoader::insertLines(shared::AppContext& c, const QStringList& lin
             table.setCell(*tableRow, 0, QString::number(m.Label_No_pointer));
         if (m.Max_Label_No < value)
             m.Max_Label_No = wrap16(value);
-        list.setCell(row, record::LabelNo, QString::number(m.Label_No_pointer));
+        cells[record::LabelNo] = QString::number(m.Label_No_pointer);
+    }
+    if (list.columnCount() < columns)
+        list.setColumnCount(int(columns));
+    // Every row goes after the current one, as recording places its rows, and ends selected with
+    // the others; an insertion point past the end (the row count, as a relabelling leaves it)
+    // appends.
+    if (!rows.empty()) {
+        const int first = record::Recorder::insertionPoint(list.listCount(), m.Selected_Line);
+        m.Selected_Line = first + int(rows.size()) - 1;
+        list.insertSelectedRows(first, std::move(rows));
     }
     if (labelled)
         m.Offset_Label_No = offsetAfterLoad(m.Offset_Label_No, m.Max_Label_No);
