@@ -11,9 +11,6 @@
 #include "ui/main_window/WindowPages.h"
 #include "shared/AppContext.h"
 #include "shared/WindowTabs.h"
-#include "registers/AddressMapPage.h"
-#include "registers/RegisterPage.h"
-#include "registers/TempRegisterArea.h"
 #include "script/ScriptArea.h"
 #include "script/play/RouteButtons.h"
 #include "transport/PacketArea.h"
@@ -30,8 +27,7 @@ using shared::AppContext;
 // Every part that holds its controls, kept with the context in its own slot, in the order the
 // parts are resolved.
 constexpr auto parts = std::make_tuple(
-    &AppContext::packetArea, &AppContext::registerPage, &AppContext::addressMapPage,
-    &AppContext::tempRegisterArea, &AppContext::scriptArea, &AppContext::routeButtons, &AppContext::mcuTables,
+    &AppContext::packetArea, &AppContext::scriptArea, &AppContext::routeButtons, &AppContext::mcuTables,
     &AppContext::firmwarePage, &AppContext::windowTabs, &AppContext::replayTables);
 
 // A part resolves its controls in its constructor; a design name missing from the form throws
@@ -49,7 +45,7 @@ void askOwners(shared::AppContext& c)
     asked.slave = [](const shared::AppContext& ctx) { return ctx.pages->mcu.slaveRole->value(); };
     asked.portExecute = [](shared::AppContext& ctx, bool on) { ctx.pages->pio.execute->setEnabled(on); };
     asked.registerExecute = [](shared::AppContext& ctx, bool on) {
-        registers::RegisterPage::of(ctx).execute.setEnabled(on);
+        ctx.pages->registers.execute->setEnabled(on);
     };
     asked.clearScan = [](shared::AppContext& ctx, bool on) { ctx.pages->mcu.clearScan->setEnabled(on); };
     asked.stopPlayStep = [](shared::AppContext& ctx) { script::ScriptArea::of(ctx).stepTimer.stop(); };

@@ -8,10 +8,9 @@
 #include "kit/PushButton.h"
 #include "kit/TextField.h"
 #include "registers/AddressMap.h"
-#include "registers/AddressMapPage.h"
-#include "registers/RegisterPage.h"
+#include "registers/TempRegisterControls.h"
+#include "ui/main_window/WindowPages.h"
 #include "registers/RegisterRowTable.h"
-#include "registers/TempRegisterArea.h"
 #include "registers/TempRegisterMath.h"
 #include "registers/TempRegisterTable.h"
 #include "shared/UserMessage.h"
@@ -20,9 +19,6 @@ namespace script::interpreter {
 
 namespace {
 
-using registers::AddressMapPage;
-using registers::RegisterPage;
-using registers::TempRegisterArea;
 using registers::TempRegisterTable;
 
 constexpr unsigned Red = 0xFF0000;
@@ -35,22 +31,21 @@ RegisterSnapshot InterpreterControls::snapshot()
 {
     RegisterSnapshot s;
     s.failCount = RegisterSnapshot::unsignedValue(ScriptArea::of(c_).failCount.text());
-    const TempRegisterArea& area = TempRegisterArea::of(c_);
     for (int r = 0; r < 4; ++r)
-        s.width[std::size_t(r)] = area.reg(r).width->listIndex();
+        s.width[std::size_t(r)] = registers::controlsOf(c_, r).width->listIndex();
     for (int r = 0; r < RegisterSnapshot::Registers; ++r)
-        s.value[std::size_t(r)] = RegisterSnapshot::unsignedValue(area.reg(r).decimal.text());
+        s.value[std::size_t(r)] = RegisterSnapshot::unsignedValue(registers::controlsOf(c_, r).decimal->text());
 
-    const RegisterPage& page = RegisterPage::of(c_);
+    const auto& page = c_.pages->registers;
     std::array<bool, RegisterSnapshot::IregRows> checked{};
     std::array<QString, RegisterSnapshot::IregRows> texts;
     for (const registers::RegisterRow& row : registers::RegisterRowTable::rows()) {
         const auto i = std::size_t(row.index);
-        checked[i] = page.row(row).select.value();
+        checked[i] = page.rows[std::size_t(row.index)].select->value();
         if (checked[i])
-            texts[i] = page.row(row).value.text();
+            texts[i] = page.rows[std::size_t(row.index)].value->text();
     }
-    s.ireg = RegisterSnapshot::selectedIreg(page.selectedCount.text(), checked, texts);
+    s.ireg = RegisterSnapshot::selectedIreg(page.selectedCount->text(), checked, texts);
     return s;
 }
 
@@ -90,7 +85,7 @@ void InterpreterControls::showFailCount(quint32 count)
 
 QString InterpreterControls::byteField(int reg, int byte)
 {
-    return TempRegisterArea::of(c_).reg(reg).byte(byte).text();
+    return registers::controlsOf(c_, reg).bytes[std::size_t(byte)]->text();
 }
 
 void InterpreterControls::message(const QString& text)
@@ -101,97 +96,94 @@ void InterpreterControls::message(const QString& text)
 AddressMap InterpreterControls::addressMap()
 {
     AddressMap map;
-    const RegisterPage& page = RegisterPage::of(c_);
-    const AddressMapPage& mapPage = AddressMapPage::of(c_);
+    const auto& page = c_.pages->registers;
+    const ui::AddressMapPage& mapPage = c_.pages->addressMap;
     for (const registers::RegisterRow& row : registers::RegisterRowTable::rows()) {
         const auto i = std::size_t(row.index);
-        map.selected[i] = page.row(row).select.value();
-        map.mapped[i] = mapPage.row(row).box.value();
-        map.address[i] = mapPage.row(row).address.text();
+        map.selected[i] = page.rows[std::size_t(row.index)].select->value();
+        map.mapped[i] = mapPage.rows[std::size_t(row.index)].box->value();
+        map.address[i] = mapPage.rows[std::size_t(row.index)].address->text();
     }
     return map;
 }
 
 void InterpreterControls::clearRegister(int reg)
 {
-    const TempRegisterArea::Register& r = TempRegisterArea::of(c_).reg(reg);
+    const ui::TempRegisterArea::Register& r = registers::controlsOf(c_, reg);
     if (r.width)
         r.width->setListIndex(0);
     // [7:0] first, up to [31:24].
     for (int b = 3; b >= 0; --b)
-        r.byte(b).setText(ZeroByte);
-    r.decimal.setText(QStringLiteral("0"));
+        r.bytes[std::size_t(b)]->setText(ZeroByte);
+    r.decimal->setText(QStringLiteral("0"));
 }
 
 void InterpreterControls::resetRegisters(const RegisterReset& reset)
 {
-    const TempRegisterArea& area = TempRegisterArea::of(c_);
     for (int reg = 0; reg < 4; ++reg) {
         const RegisterReset::Temp& t = reset.treg[std::size_t(reg)];
         if (!t.fromRecord) {
             clearRegister(reg);
             continue;
         }
-        area.reg(reg).width->setListIndex(t.width);
-        area.reg(reg).decimal.setText(t.decimal);
+        registers::controlsOf(c_, reg).width->setListIndex(t.width);
+        registers::controlsOf(c_, reg).decimal->setText(t.decimal);
     }
     if (reset.mregFromRecord)
-        area.reg(TempRegisterTable::Mreg).decimal.setText(reset.mregDecimal);
+        registers::controlsOf(c_, TempRegisterTable::Mreg).decimal->setText(reset.mregDecimal);
     else
         clearRegister(TempRegisterTable::Mreg);
 
-    const RegisterPage& page = RegisterPage::of(c_);
-    const AddressMapPage& map = AddressMapPage::of(c_);
-    for (const RegisterPage::Row& row : page.rows)
-        row.select.setValue(false);
-    for (const RegisterPage::Row& row : page.rows)
-        row.value.setText(ZeroByte);
-    for (const AddressMapPage::Row& row : map.rows)
-        row.box.setValue(false);
+    const auto& page = c_.pages->registers;
+    const ui::AddressMapPage& map = c_.pages->addressMap;
+    for (const ui::RegisterPage::Row& row : page.rows)
+        row.select->setValue(false);
+    for (const ui::RegisterPage::Row& row : page.rows)
+        row.value->setText(ZeroByte);
+    for (const ui::AddressMapPage::Row& row : map.rows)
+        row.box->setValue(false);
     for (const registers::RegisterRow& row : registers::RegisterRowTable::rows())
-        map.row(row).address.setText(row.hex());
+        map.rows[std::size_t(row.index)].address->setText(row.hex());
     refreshCaptions();
 }
 
 void InterpreterControls::restoreAddressMap(const AddressMap& map)
 {
-    const RegisterPage& page = RegisterPage::of(c_);
-    const AddressMapPage& mapPage = AddressMapPage::of(c_);
+    const auto& page = c_.pages->registers;
+    const ui::AddressMapPage& mapPage = c_.pages->addressMap;
     for (std::size_t i = 0; i < page.rows.size(); ++i)
-        page.rows[i].select.setValue(map.selected[i]);
+        page.rows[i].select->setValue(map.selected[i]);
     for (std::size_t i = 0; i < mapPage.rows.size(); ++i)
-        mapPage.rows[i].box.setValue(map.mapped[i]);
+        mapPage.rows[i].box->setValue(map.mapped[i]);
     for (std::size_t i = 0; i < mapPage.rows.size(); ++i)
-        mapPage.rows[i].address.setText(map.address[i]);
+        mapPage.rows[i].address->setText(map.address[i]);
 }
 
 void InterpreterControls::showSelectedCount(const QString& text)
 {
-    RegisterPage::of(c_).selectedCount.setText(text);
+    c_.pages->registers.selectedCount->setText(text);
 }
 
 void InterpreterControls::refreshCaptions() { registers::AddressMap::relabelAll(c_); }
 
 void InterpreterControls::setWidths(const std::array<int, 4>& widths)
 {
-    const TempRegisterArea& area = TempRegisterArea::of(c_);
     for (int reg = 0; reg < 4; ++reg)
-        area.reg(reg).width->setListIndex(widths[std::size_t(reg)]);
+        registers::controlsOf(c_, reg).width->setListIndex(widths[std::size_t(reg)]);
 }
 
 void InterpreterControls::showValues(const std::array<quint32, RegisterSnapshot::Registers>& values)
 {
-    const TempRegisterArea& area = TempRegisterArea::of(c_);
     for (int reg = 0; reg < RegisterSnapshot::Registers; ++reg) {
-        const TempRegisterArea::Register& r = area.reg(reg);
+        const ui::TempRegisterArea::Register& r = registers::controlsOf(c_, reg);
         const quint32 value = values[std::size_t(reg)];
-        r.decimal.setText(QString::number(value));
+        r.decimal->setText(QString::number(value));
         // MREG has no width choice: it always shows all four bytes.
         const int width = r.width ? r.width->listIndex() : 3;
         const auto bytes = registers::TempRegisterMath::byteTexts(value, width);
         for (int b = 0; b < 4; ++b)
             if (bytes[std::size_t(b)])
-                r.byte(b).setText(*bytes[std::size_t(b)]);
+                r.bytes[std::size_t(b)]->setText(*bytes[std::size_t(b)]);
     }
 }
 

@@ -11,7 +11,8 @@
 #include "registers/RegisterAccess.h"
 #include "registers/RegisterRowTable.h"
 #include "registers/RegisterRows.h"
-#include "registers/TempRegisterArea.h"
+#include "registers/TempRegisterControls.h"
+#include "ui/main_window/WindowPages.h"
 #include "registers/TempRegisterTable.h"
 #include "registers/TempRegisters.h"
 #include "script/TextNumber.h"
@@ -26,7 +27,6 @@ namespace {
 using registers::RegisterAccess;
 using registers::RegisterRows;
 using registers::TempRegister;
-using registers::TempRegisterArea;
 using registers::TempRegisterMath;
 using registers::TempRegisters;
 using registers::TempRegisterTable;
@@ -55,7 +55,7 @@ ReplayOutcome byteSet(shared::AppContext& c, const ReplayAction& a, const Replay
     const std::optional<QString> text = NoPushTables::hexByte(val1);
     if (!text)
         return ReplayOutcome::Refused;
-    TempRegisterArea::of(c).reg(reg).byte(a.index % 4).setText(*text);
+    registers::controlsOf(c, reg).bytes[std::size_t(a.index % 4)]->setText(*text);
     TempRegisters::showByteValue(c, reg);
     return ReplayOutcome::Done;
 }
@@ -85,7 +85,7 @@ ReplayOutcome decimalSet(shared::AppContext& c, const ReplayAction& a, const Rep
     const TempRegister& reg = TempRegisterTable::reg(a.index);
     const quint32 value = decimalValue(c, reg, val1);
     const QString text = QString::number(value);
-    TempRegisterArea::of(c).reg(reg).decimal.setText(text);
+    registers::controlsOf(c, reg).decimal->setText(text);
     TempRegisters::writeBytes(c, reg, TempRegisterMath::byteTexts(value, TempRegisters::width(c, reg)));
     if (reg.previous)
         c.m.*reg.previous = text;
@@ -97,7 +97,7 @@ ReplayOutcome rawDecimal(shared::AppContext& c, const ReplayAction& a, const Rep
                          const QString& val1)
 {
     const TempRegister& reg = TempRegisterTable::reg(a.index);
-    TempRegisterArea::of(c).reg(reg).decimal.setText(QString::number(decimalValue(c, reg, val1)));
+    registers::controlsOf(c, reg).decimal->setText(QString::number(decimalValue(c, reg, val1)));
     return ReplayOutcome::Done;
 }
 

@@ -6,9 +6,8 @@
 #include "kit/HandlerTable.h"
 #include "kit/PushButton.h"
 #include "kit/TextField.h"
-#include "registers/AddressMapPage.h"
 #include "registers/HexByteField.h"
-#include "registers/RegisterPage.h"
+#include "ui/main_window/WindowPages.h"
 #include "registers/RegisterRowTable.h"
 #include "script/record/Recorder.h"
 
@@ -22,8 +21,8 @@ void setAllBoxes(shared::AppContext& c, bool ticked)
 {
     // Each box that changes runs its own handler before the next is set, so rows are recorded
     // in row order; a box already in that state runs nothing and records nothing.
-    for (const AddressMapPage::Row& row : AddressMapPage::of(c).rows)
-        row.box.setValue(ticked);
+    for (const ui::AddressMapPage::Row& row : c.pages->addressMap.rows)
+        row.box->setValue(ticked);
 }
 
 } // namespace
@@ -51,19 +50,19 @@ QString AddressMap::clearGroup()
 
 void AddressMap::relabelRow(shared::AppContext& c, const RegisterRow& row)
 {
-    const AddressMapPage::Row& map = AddressMapPage::of(c).row(row);
+    const ui::AddressMapPage::Row& map = c.pages->addressMap.rows[std::size_t(row.index)];
     const auto& box = map.box;
     auto& field = map.address;
-    auto& select = RegisterPage::of(c).row(row).select;
-    const bool mapped = box.value();
-    field.setEnabled(mapped);
-    select.setCaption(mapped ? AddressPrefix + field.text() : box.caption());
+    auto& select = *c.pages->registers.rows[std::size_t(row.index)].select;
+    const bool mapped = box->value();
+    field->setEnabled(mapped);
+    select.setCaption(mapped ? AddressPrefix + field->text() : box->caption());
 }
 
 void AddressMap::showAddress(shared::AppContext& c, const RegisterRow& row, const QString& address)
 {
-    AddressMapPage::of(c).row(row).address.setText(address);
-    RegisterPage::of(c).row(row).select.setCaption(AddressPrefix + address);
+    c.pages->addressMap.rows[std::size_t(row.index)].address->setText(address);
+    c.pages->registers.rows[std::size_t(row.index)].select->setCaption(AddressPrefix + address);
 }
 
 void AddressMap::relabelAll(shared::AppContext& c)
@@ -78,15 +77,15 @@ bool AddressMap::addressKeyDown(shared::AppContext& c, const RegisterRow& row, c
     recorded.command = command(row, Command::Set);
     recorded.group = group();
     // The box is not looked at: a key reaches the field only while the box enables it.
-    auto& select = RegisterPage::of(c).row(row).select;
+    auto& select = *c.pages->registers.rows[std::size_t(row.index)].select;
     return HexByteField::keyDown(
-        c, AddressMapPage::of(c).row(row).address, recorded, key,
+        c, *c.pages->addressMap.rows[std::size_t(row.index)].address, recorded, key,
         [&select](const QString& address) { select.setCaption(AddressPrefix + address); });
 }
 
 void AddressMap::mapBoxAction(shared::AppContext& c, const RegisterRow& row)
 {
-    const auto& box = AddressMapPage::of(c).row(row).box;
+    const auto& box = *c.pages->addressMap.rows[std::size_t(row.index)].box;
     if (box.enabled() && script::record::Recorder::isOn(c))
         script::record::Recorder::record(
             c, {command(row, box.value() ? Command::On : Command::Off), QString(), group()});
@@ -107,13 +106,13 @@ void AddressMap::clearChecks(shared::AppContext& c)
 
 void AddressMap::clearValues(shared::AppContext& c)
 {
-    const AddressMapPage& page = AddressMapPage::of(c);
-    if (page.clearValues.enabled() && script::record::Recorder::isOn(c))
+    const ui::AddressMapPage& page = c.pages->addressMap;
+    if (page.clearValues->enabled() && script::record::Recorder::isOn(c))
         script::record::Recorder::record(c, {clearCommand(), QString(), clearGroup()});
     script::record::Recorder::tickMark(c);
     // Every field first, then every caption, so that no row is relabelled from an old address.
     for (const RegisterRow& row : RegisterRowTable::rows())
-        page.row(row).address.setText(row.hex());
+        page.rows[std::size_t(row.index)].address->setText(row.hex());
     relabelAll(c);
 }
 

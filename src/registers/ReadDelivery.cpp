@@ -8,7 +8,7 @@
 #include "kit/PushButton.h"
 #include "kit/TextField.h"
 #include "registers/RegisterCompare.h"
-#include "registers/RegisterPage.h"
+#include "ui/main_window/WindowPages.h"
 #include "registers/RegisterRowTable.h"
 #include "script/ScriptArea.h"
 #include "script/record/Recorder.h"
@@ -39,16 +39,16 @@ void ReadDelivery::deliver(shared::AppContext& c, const QList<int>& bytes)
 
 bool ReadDelivery::compareRegisters(shared::AppContext& c, const QList<int>& bytes)
 {
-    const RegisterPage& page = RegisterPage::of(c);
-    const int mode = page.compareMode.listIndex();
+    const auto& page = c.pages->registers;
+    const int mode = page.compareMode->listIndex();
     qsizetype next = 0;
     bool failed = false;
     for (const RegisterRow& row : RegisterRowTable::rows()) {
-        if (!page.row(row).select.value())
+        if (!page.rows[std::size_t(row.index)].select->value())
             continue;
         // A row selected since the request went out takes the trailer, and the rows after it nothing.
         const QString received = next < bytes.size() ? byteText(bytes[next]) : QString();
-        auto& field = page.row(row).value;
+        auto& field = *page.rows[std::size_t(row.index)].value;
         switch (RegisterCompare::judge(mode, RegisterCompare::formOfRow(row.index), field.text(), received)) {
         case RegisterCompare::Action::Copy:
             field.setText(received);
@@ -89,7 +89,7 @@ void ReadDelivery::verdict(shared::AppContext& c, bool compareFailed)
         area.failCountCaption.setTextColor(transport::ReplyTexts::FailureColor);
     }
     m.IREG_READ_flag = 0;
-    RegisterPage::of(c).execute.setEnabled(true);
+    c.pages->registers.execute->setEnabled(true);
 }
 
 int ReadDelivery::verdictRow(shared::AppContext& c)

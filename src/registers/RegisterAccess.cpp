@@ -10,8 +10,7 @@
 #include "kit/PushButton.h"
 #include "kit/RadioButton.h"
 #include "kit/TextField.h"
-#include "registers/AddressMapPage.h"
-#include "registers/RegisterPage.h"
+#include "ui/main_window/WindowPages.h"
 #include "registers/RegisterRequest.h"
 #include "registers/RegisterRowTable.h"
 #include "script/record/Recorder.h"
@@ -42,27 +41,27 @@ void RegisterAccess::bind(kit::HandlerTable& table, shared::AppContext& context)
 
 std::vector<RegisterAccess::SelectedRow> RegisterAccess::selectedRows(const shared::AppContext& c)
 {
-    const RegisterPage& page = RegisterPage::of(c);
+    const auto& page = c.pages->registers;
     std::vector<SelectedRow> selected;
     for (const RegisterRow& row : RegisterRowTable::rows())
-        if (page.row(row).select.value())
-            selected.push_back({&row, &page.row(row).select});
+        if (page.rows[std::size_t(row.index)].select->value())
+            selected.push_back({&row, page.rows[std::size_t(row.index)].select});
     return selected;
 }
 
 std::vector<kit::TextField*> RegisterAccess::enteredFields(const shared::AppContext& c,
                                                            const std::vector<SelectedRow>& selected)
 {
-    const RegisterPage& page = RegisterPage::of(c);
-    const AddressMapPage& map = AddressMapPage::of(c);
-    const bool write = page.operation.listIndex() == RegisterRequest::Write;
+    const auto& page = c.pages->registers;
+    const ui::AddressMapPage& map = c.pages->addressMap;
+    const bool write = page.operation->listIndex() == RegisterRequest::Write;
     std::vector<kit::TextField*> fields;
     for (const SelectedRow& s : selected) {
         // The address goes out as the row's caption, which the map's own entry writes.
-        if (map.row(*s.row).box.value())
-            fields.push_back(&map.row(*s.row).address);
+        if (map.rows[std::size_t(s.row->index)].box->value())
+            fields.push_back(&*map.rows[std::size_t(s.row->index)].address);
         if (write)
-            fields.push_back(&page.row(*s.row).value);
+            fields.push_back(page.rows[std::size_t(s.row->index)].value);
     }
     return fields;
 }
@@ -70,7 +69,7 @@ std::vector<kit::TextField*> RegisterAccess::enteredFields(const shared::AppCont
 void RegisterAccess::execute(shared::AppContext& c)
 {
     auto& m = c.m;
-    const RegisterPage& page = RegisterPage::of(c);
+    const auto& page = c.pages->registers;
     // The rows are walked once: a play executes for every row of a script, and the selection is
     // not something the fields' entries change.
     const std::vector<SelectedRow> selected = selectedRows(c);
@@ -79,20 +78,20 @@ void RegisterAccess::execute(shared::AppContext& c)
     transport::PacketLog::clearBeforeRequest(c);
 
     RegisterRequest::Input in;
-    in.operation = page.operation.listIndex();
+    in.operation = page.operation->listIndex();
     in.slaveRole = c.asked.isSlave(c);
     in.selectedSlaves = m.SELECT_SLAVE_COUNT;
     in.packetDigit = transport::PacketArea::of(c).nextPacket.text();
     // Only a selected row's caption and value are ever looked at; the caption is read after the
     // entries, which may have just written it.
     for (const SelectedRow& s : selected)
-        in.rows.append({true, s.box->caption(), page.row(*s.row).value.text()});
+        in.rows.append({true, s.box->caption(), page.rows[std::size_t(s.row->index)].value->text()});
 
     const RegisterRequest::Result r = RegisterRequest::build(in);
     if (r.refusal != RegisterRequest::Refusal::None) {
         shared::showMessage(c, RegisterRequest::message(r.refusal, in.selectedSlaves));
         if (r.refusal != RegisterRequest::Refusal::NoOperation)
-            page.execute.setEnabled(true);
+            page.execute->setEnabled(true);
         return;
     }
 
@@ -111,16 +110,16 @@ void RegisterAccess::execute(shared::AppContext& c)
 
 void RegisterAccess::operationChanged(shared::AppContext& c)
 {
-    const RegisterPage& page = RegisterPage::of(c);
-    const int index = page.operation.listIndex();
+    const auto& page = c.pages->registers;
+    const int index = page.operation->listIndex();
     if (index < 0 || index >= int(OperationCommands.size())) {
         script::record::Recorder::tickMark(c);
         return;
     }
     // Only a read compares what comes back.
     auto& compare = page.compareMode;
-    compare.setEnabled(index == RegisterRequest::Read);
-    compare.setListIndex(0);
+    compare->setEnabled(index == RegisterRequest::Read);
+    compare->setListIndex(0);
     if (script::record::Recorder::isOn(c))
         script::record::Recorder::record(
             c, {QLatin1String(OperationCommands[std::size_t(index)]), QString(), RegGroup2});
@@ -129,25 +128,25 @@ void RegisterAccess::operationChanged(shared::AppContext& c)
 
 void RegisterAccess::clearChecks(shared::AppContext& c)
 {
-    const RegisterPage& page = RegisterPage::of(c);
-    if (page.clearChecks.enabled() && script::record::Recorder::isOn(c))
+    const auto& page = c.pages->registers;
+    if (page.clearChecks->enabled() && script::record::Recorder::isOn(c))
         script::record::Recorder::record(c, {QLatin1String(ClearChecksCommand), QString(), RegGroup2});
     script::record::Recorder::tickMark(c);
     // Each box that was on runs its own handler, which records its row and keeps the count.
-    for (const RegisterPage::Row& row : page.rows)
-        row.select.setValue(false);
+    for (const ui::RegisterPage::Row& row : page.rows)
+        row.select->setValue(false);
     c.m.IREG_CHECK_COUNT = 0;
 }
 
 void RegisterAccess::clearValues(shared::AppContext& c)
 {
-    const RegisterPage& page = RegisterPage::of(c);
-    if (page.clearValues.enabled() && script::record::Recorder::isOn(c))
+    const auto& page = c.pages->registers;
+    if (page.clearValues->enabled() && script::record::Recorder::isOn(c))
         script::record::Recorder::record(c, {QLatin1String(ClearValuesCommand), QString(), RegGroup0});
-    page.execute.setEnabled(true);
+    page.execute->setEnabled(true);
     script::record::Recorder::tickMark(c);
-    for (const RegisterPage::Row& row : page.rows)
-        row.value.setText(QStringLiteral("00"));
+    for (const ui::RegisterPage::Row& row : page.rows)
+        row.value->setText(QStringLiteral("00"));
 }
 
 } // namespace registers

@@ -5,7 +5,8 @@
 #include "kit/Listbox.h"
 #include "kit/PopupMenu.h"
 #include "kit/TextField.h"
-#include "registers/TempRegisterArea.h"
+#include "registers/TempRegisterControls.h"
+#include "ui/main_window/WindowPages.h"
 #include "registers/TempRegisterTable.h"
 #include "registers/TempRegisters.h"
 #include "script/ScriptArea.h"
@@ -18,7 +19,7 @@ namespace {
 
 kit::TextField& decimalField(const shared::AppContext& c, const TempRegister& reg)
 {
-    return TempRegisterArea::of(c).reg(reg).decimal;
+    return *controlsOf(c, reg).decimal;
 }
 
 quint32 decimalValue(const shared::AppContext& c, const TempRegister& reg)
@@ -94,7 +95,7 @@ void RegisterOperations::refreshAll(shared::AppContext& c)
 
 void RegisterOperations::operationChange(shared::AppContext& c)
 {
-    auto& menu = TempRegisterArea::of(c).operation;
+    auto& menu = *c.pages->tempRegisters.operation;
     if (const Operation* op = OperationTable::find(menu.listIndex()))
         perform(c, *op);
     refreshAll(c);

@@ -6,7 +6,7 @@
 #include "kit/Label.h"
 #include "kit/TextField.h"
 #include "registers/HexByteField.h"
-#include "registers/RegisterPage.h"
+#include "ui/main_window/WindowPages.h"
 #include "registers/RegisterRowTable.h"
 #include "registers/SelectionCount.h"
 #include "script/record/Recorder.h"
@@ -30,13 +30,13 @@ bool RegisterRows::valueKeyDown(shared::AppContext& c, const RegisterRow& row, c
     script::record::RecordedRow recorded;
     recorded.command = command(row, "data_set");
     recorded.group = Group;
-    return HexByteField::keyDown(c, RegisterPage::of(c).row(row).value, recorded, key);
+    return HexByteField::keyDown(c, *c.pages->registers.rows[std::size_t(row.index)].value, recorded, key);
 }
 
 void RegisterRows::selectBoxAction(shared::AppContext& c, const RegisterRow& row)
 {
-    const RegisterPage& page = RegisterPage::of(c);
-    const auto& box = page.row(row).select;
+    const auto& page = c.pages->registers;
+    const auto& box = *page.rows[std::size_t(row.index)].select;
     const bool ticked = box.value();
     if (box.enabled() && script::record::Recorder::isOn(c)) {
         script::record::RecordedRow recorded;
@@ -46,9 +46,9 @@ void RegisterRows::selectBoxAction(shared::AppContext& c, const RegisterRow& row
     }
     // Every run restarts the interval the next recorded row measures, recorded or not.
     script::record::Recorder::tickMark(c);
-    page.row(row).value.setEnabled(ticked);
+    page.rows[std::size_t(row.index)].value->setEnabled(ticked);
     SelectionCount::step(ticked, c.m.*row.selected, c.m.IREG_CHECK_COUNT);
-    page.selectedCount.setText(QString::number(c.m.IREG_CHECK_COUNT));
+    page.selectedCount->setText(QString::number(c.m.IREG_CHECK_COUNT));
 }
 
 void RegisterRows::bind(kit::HandlerTable& table, shared::AppContext& context)

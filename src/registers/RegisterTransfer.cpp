@@ -5,9 +5,9 @@
 #include "kit/CheckBox.h"
 #include "kit/PopupMenu.h"
 #include "kit/TextField.h"
-#include "registers/RegisterPage.h"
+#include "registers/TempRegisterControls.h"
+#include "ui/main_window/WindowPages.h"
 #include "registers/RegisterRowTable.h"
-#include "registers/TempRegisterArea.h"
 #include "registers/TempRegisterTable.h"
 #include "registers/TempRegisters.h"
 #include "script/record/Recorder.h"
@@ -23,9 +23,9 @@ const TempRegister* treg(int index)
     return index >= 1 && index <= 4 ? &TempRegisterTable::reg(index - 1) : nullptr;
 }
 
-const TempRegisterArea::Register& controls(const shared::AppContext& c, const TempRegister& reg)
+const ui::TempRegisterArea::Register& controls(const shared::AppContext& c, const TempRegister& reg)
 {
-    return TempRegisterArea::of(c).reg(reg);
+    return controlsOf(c, reg);
 }
 
 void refuse(shared::AppContext& c)
@@ -37,7 +37,7 @@ void copy(shared::AppContext& c, const TempRegister& to, const TempRegister* fro
 {
     // The text moves as it stands, typed-but-unconfirmed too; the refit below makes it a value.
     if (from)
-        controls(c, to).decimal.setText(controls(c, *from).decimal.text());
+        controls(c, to).decimal->setText(controls(c, *from).decimal->text());
     TempRegisters::refreshBytes(c, to);
     TempRegisters::showByteValue(c, to);
 }
@@ -54,13 +54,13 @@ void toRows(shared::AppContext& c, const TempRegister* from)
     }
     QStringList texts;
     for (int b : TransferRules::bytesWithin(width))
-        texts << controls(c, *from).byte(b).text();
+        texts << controls(c, *from).bytes[std::size_t(b)]->text();
     const auto placed = TransferRules::place(rows, texts);
-    const RegisterPage& page = RegisterPage::of(c);
+    const auto& page = c.pages->registers;
     for (const RegisterRow& row : RegisterRowTable::rows()) {
         const QString& text = placed[std::size_t(row.index)];
         if (text != rows[std::size_t(row.index)].text)
-            page.row(row).value.setText(text);
+            page.rows[std::size_t(row.index)].value->setText(text);
     }
 }
 
@@ -76,7 +76,7 @@ void fromRows(shared::AppContext& c, const TempRegister& to)
     const QStringList texts = TransferRules::gather(rows, count);
     const QList<int> bytes = TransferRules::bytesWithin(width);
     for (int p = 0; p < bytes.size() && p < texts.size(); ++p)
-        controls(c, to).byte(bytes[p]).setText(texts[p]);
+        controls(c, to).bytes[std::size_t(bytes[p])]->setText(texts[p]);
     TempRegisters::showByteValue(c, to);
 }
 
@@ -85,11 +85,11 @@ void fromRows(shared::AppContext& c, const TempRegister& to)
 std::array<TransferRow, TransferRules::Rows> RegisterTransfer::rows(const shared::AppContext& c)
 {
     std::array<TransferRow, TransferRules::Rows> out;
-    const RegisterPage& page = RegisterPage::of(c);
+    const auto& page = c.pages->registers;
     for (const RegisterRow& row : RegisterRowTable::rows()) {
         TransferRow& r = out[std::size_t(row.index)];
-        r.ticked = page.row(row).select.value();
-        r.text = page.row(row).value.text();
+        r.ticked = page.rows[std::size_t(row.index)].select->value();
+        r.text = page.rows[std::size_t(row.index)].value->text();
     }
     return out;
 }
@@ -116,10 +116,10 @@ void RegisterTransfer::run(shared::AppContext& c, TransferRules::Transfer transf
 
 void RegisterTransfer::sourceChange(shared::AppContext& c)
 {
-    const TempRegisterArea& area = TempRegisterArea::of(c);
+    const ui::TempRegisterArea& area = c.pages->tempRegisters;
     auto& source = area.source;
-    const int d = area.destination.listIndex();
-    const int s = source.listIndex();
+    const int d = area.destination->listIndex();
+    const int s = source->listIndex();
     run(c, TransferRules::dispatch(d, s), d, s);
     // A refused transfer is recorded too: played back with the same widths it refuses again.
     const SourceChoice* choice = TransferRules::source(s);
@@ -133,7 +133,7 @@ void RegisterTransfer::sourceChange(shared::AppContext& c)
     }
     // Back to the heading: when the index really changes this runs the handler again with source
     // 0, and the heading is then a change on the next choice of the same source.
-    source.setListIndex(0);
+    source->setListIndex(0);
 }
 
 void RegisterTransfer::bind(kit::HandlerTable& table, shared::AppContext& context)

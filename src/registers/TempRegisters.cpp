@@ -10,8 +10,8 @@
 #include "kit/UpDownArrows.h"
 #include "registers/HexByteEntry.h"
 #include "registers/HexByteField.h"
-#include "registers/RegisterPage.h"
-#include "registers/TempRegisterArea.h"
+#include "registers/TempRegisterControls.h"
+#include "ui/main_window/WindowPages.h"
 #include "registers/TempRegisterTable.h"
 #include "script/TextNumber.h"
 #include "script/record/Recorder.h"
@@ -25,12 +25,12 @@ const QString ZeroByte = QStringLiteral("00");
 
 kit::TextField& byteField(const shared::AppContext& c, const TempRegister& reg, int byte)
 {
-    return TempRegisterArea::of(c).reg(reg).byte(byte);
+    return *controlsOf(c, reg).bytes[std::size_t(byte)];
 }
 
 kit::TextField& decimalField(const shared::AppContext& c, const TempRegister& reg)
 {
-    return TempRegisterArea::of(c).reg(reg).decimal;
+    return *controlsOf(c, reg).decimal;
 }
 
 void record(shared::AppContext& c, const QString& command, const QString& val1, const QString& group)
@@ -44,7 +44,7 @@ void record(shared::AppContext& c, const QString& command, const QString& val1, 
 
 void enableArrows(shared::AppContext& c, const TempRegister& reg, bool enabled)
 {
-    const TempRegisterArea::Register& controls = TempRegisterArea::of(c).reg(reg);
+    const ui::TempRegisterArea::Register& controls = controlsOf(c, reg);
     controls.shiftArrows->setEnabled(enabled);
     controls.stepArrows->setEnabled(enabled);
 }
@@ -53,7 +53,7 @@ void enableArrows(shared::AppContext& c, const TempRegister& reg, bool enabled)
 
 int TempRegisters::width(const shared::AppContext& c, const TempRegister& reg)
 {
-    return reg.hasWidth() ? TempRegisterArea::of(c).reg(reg).width->listIndex() : 3;
+    return reg.hasWidth() ? controlsOf(c, reg).width->listIndex() : 3;
 }
 
 quint32 TempRegisters::byteValue(const shared::AppContext& c, const TempRegister& reg)
@@ -137,7 +137,7 @@ bool TempRegisters::decimalKeyDown(shared::AppContext& c, const TempRegister& re
 
 void TempRegisters::widthChange(shared::AppContext& c, const TempRegister& reg)
 {
-    const int index = TempRegisterArea::of(c).reg(reg).width->listIndex();
+    const int index = controlsOf(c, reg).width->listIndex();
     enableArrows(c, reg, true);
     if (index >= 0 && index <= 3) {
         // Bytes above the width are cleared and locked; those inside keep their text, so a byte
@@ -177,9 +177,9 @@ void TempRegisters::arrow(shared::AppContext& c, const TempRegister& reg, TempRe
 
 void TempRegisters::destinationChange(shared::AppContext& c)
 {
-    const TempRegisterArea& area = TempRegisterArea::of(c);
-    const int index = area.destination.listIndex();
-    area.source.setEnabled(index != 0);
+    const ui::TempRegisterArea& area = c.pages->tempRegisters;
+    const int index = area.destination->listIndex();
+    area.source->setEnabled(index != 0);
     // The dash item and indexes no item has name no register: nothing to record.
     const DestinationChoice* choice = TempRegisterTable::destination(index);
     if (choice && script::record::Recorder::isOn(c)) {
@@ -192,7 +192,7 @@ void TempRegisters::destinationChange(shared::AppContext& c)
 void TempRegisters::compareModeChange(shared::AppContext& c)
 {
     // The title row (and no selection) keeps the last mode chosen and records nothing.
-    const CompareMode* mode = TempRegisterTable::compareMode(RegisterPage::of(c).compareMode.listIndex());
+    const CompareMode* mode = TempRegisterTable::compareMode(c.pages->registers.compareMode->listIndex());
     if (mode) {
         c.m.COMP_MODE = QLatin1String(mode->code);
         if (script::record::Recorder::isOn(c))
@@ -203,13 +203,13 @@ void TempRegisters::compareModeChange(shared::AppContext& c)
 
 void TempRegisters::checkAll(shared::AppContext& c)
 {
-    const RegisterPage& page = RegisterPage::of(c);
-    if (page.checkAll.enabled() && script::record::Recorder::isOn(c))
+    const auto& page = c.pages->registers;
+    if (page.checkAll->enabled() && script::record::Recorder::isOn(c))
         record(c, QLatin1String(CheckAllCommand), QString(), TempRegisterTable::panelGroup());
     script::record::Recorder::tickMark(c);
     // Each box that changes runs its own handler, which records its row and keeps the count.
-    for (const RegisterPage::Row& row : page.rows)
-        row.select.setValue(true);
+    for (const ui::RegisterPage::Row& row : page.rows)
+        row.select->setValue(true);
 }
 
 void TempRegisters::bind(kit::HandlerTable& table, shared::AppContext& context)
@@ -250,7 +250,7 @@ void TempRegisters::clearAll(shared::AppContext& c)
 {
     // Only a popup that changes runs its width handler, and records its own row.
     for (int r = 0; r < TempRegisterTable::Tregs; ++r)
-        TempRegisterArea::of(c).reg(r).width->setListIndex(0);
+        controlsOf(c, r).width->setListIndex(0);
     for (const TempRegister& reg : TempRegisterTable::registers()) {
         for (int b = 0; b < 4; ++b)
             byteField(c, reg, b).setText(ZeroByte);

@@ -36,11 +36,6 @@ struct ResolvedMcuTables;
 namespace transport {
 struct PacketArea;
 }
-namespace registers {
-struct AddressMapPage;
-struct RegisterPage;
-struct TempRegisterArea;
-} // namespace registers
 namespace script {
 struct ScriptArea;
 }
@@ -98,10 +93,6 @@ struct AppContext
     OwedReplies owed;
     // The transport's controls, resolved once the window is built (transport::PacketArea::of).
     std::shared_ptr<const transport::PacketArea> packetArea;
-    // The register pages' controls, resolved likewise (registers::RegisterPage::of and the others).
-    std::shared_ptr<const registers::RegisterPage> registerPage;
-    std::shared_ptr<const registers::AddressMapPage> addressMapPage;
-    std::shared_ptr<const registers::TempRegisterArea> tempRegisterArea;
     // The script area's and the Binary page's controls (script::ScriptArea::of), and the replay
     // buttons the executor pushes (script::play::RouteButtons::of).
     std::shared_ptr<const script::ScriptArea> scriptArea;

@@ -17,9 +17,6 @@
 #include "kit/TextField.h"
 #include "kit/Timer.h"
 #include "kit/UpDownArrows.h"
-#include "registers/AddressMapPage.h"
-#include "registers/RegisterPage.h"
-#include "registers/TempRegisterArea.h"
 #include "script/ScriptArea.h"
 #include "script/play/DispatchTable.h"
 #include "script/play/RouteButtons.h"
@@ -68,33 +65,31 @@ TEST(ResolvedControls, TheWholeWindowResolvesEveryPart)
     EXPECT_EQ(&area.serial, &rig.get<kit::SerialPort>("Serial1"));
     EXPECT_EQ(&area.ports, &rig.get<kit::PopupMenu>("PopupMenu1"));
 
-    const auto& regs = registers::RegisterPage::of(rig.context());
-    EXPECT_EQ(&regs.rows[0x00].value, &rig.get<kit::TextField>("TextField9"));
-    EXPECT_EQ(&regs.rows[0x05].value, &rig.get<kit::TextField>("TextField14"));
-    EXPECT_EQ(&regs.rows[0x1F].select, &rig.get<kit::CheckBox>("CheckBox46"));
-    EXPECT_EQ(&regs.execute, &rig.get<kit::PushButton>("PushButton9"));
-    EXPECT_EQ(&regs.compareMode, &rig.get<kit::PopupMenu>("PopupMenu45"));
-    EXPECT_EQ(&regs.selectedCount, &rig.get<kit::Label>("Label50"));
-    EXPECT_EQ(&regs.shortcutSwitch, &rig.get<kit::CheckBox>("CheckBox138"));
-    // Each shortcut is the button of its own tab, whatever order the table holds them in.
-    EXPECT_EQ(&regs.shortcut(registers::RegisterPage::SpiShortcut),
-              &rig.get<kit::PushButton>("PushButton83"));
-    EXPECT_EQ(&regs.shortcut(registers::RegisterPage::AdcShortcut),
-              &rig.get<kit::PushButton>("PushButton82"));
-    EXPECT_EQ(&regs.shortcut(registers::RegisterPage::PwmShortcut),
-              &rig.get<kit::PushButton>("PushButton26"));
-    const auto& map = registers::AddressMapPage::of(rig.context());
-    EXPECT_EQ(&map.rows[0x00].box, &rig.get<kit::CheckBox>("CheckBox73"));
-    EXPECT_EQ(&map.rows[0x1F].address, &rig.get<kit::TextField>("TextField75"));
-    EXPECT_EQ(&map.clearValues, &rig.get<kit::PushButton>("PushButton22"));
-    const auto& tregs = registers::TempRegisterArea::of(rig.context());
-    EXPECT_EQ(&tregs.reg(1).byte(3), &rig.get<kit::TextField>("TextField77"));
-    EXPECT_EQ(&tregs.reg(3).decimal, &rig.get<kit::TextField>("TextField202"));
-    EXPECT_EQ(tregs.reg(0).width, &rig.get<kit::PopupMenu>("PopupMenu69"));
-    EXPECT_EQ(tregs.reg(2).stepArrows, &rig.get<kit::UpDownArrows>("UpDownArrows7"));
-    EXPECT_EQ(tregs.reg(4).width, nullptr) << "MREG has no width choice";
-    EXPECT_EQ(&tregs.reg(4).decimal, &rig.get<kit::TextField>("TextField214"));
-    EXPECT_EQ(&tregs.clearAll, &rig.get<kit::PushButton>("PushButton71"));
+    const auto& regs = rig.context().pages->registers;
+    EXPECT_EQ(regs.rows[0x00].value, &rig.get<kit::TextField>("TextField9"));
+    EXPECT_EQ(regs.rows[0x05].value, &rig.get<kit::TextField>("TextField14"));
+    EXPECT_EQ(regs.rows[0x06].value, &rig.get<kit::TextField>("TextField15"));
+    EXPECT_EQ(regs.rows[0x1F].select, &rig.get<kit::CheckBox>("CheckBox46"));
+    EXPECT_EQ(regs.execute, &rig.get<kit::PushButton>("PushButton9"));
+    EXPECT_EQ(regs.compareMode, &rig.get<kit::PopupMenu>("PopupMenu45"));
+    EXPECT_EQ(regs.selectedCount, &rig.get<kit::Label>("Label50"));
+    EXPECT_EQ(regs.shortcutSwitch, &rig.get<kit::CheckBox>("CheckBox138"));
+    EXPECT_EQ(regs.spiShortcut, &rig.get<kit::PushButton>("PushButton83"));
+    EXPECT_EQ(regs.adcShortcut, &rig.get<kit::PushButton>("PushButton82"));
+    EXPECT_EQ(regs.pwmShortcut, &rig.get<kit::PushButton>("PushButton26"));
+    const auto& map = rig.context().pages->addressMap;
+    EXPECT_EQ(map.rows[0x00].box, &rig.get<kit::CheckBox>("CheckBox73"));
+    EXPECT_EQ(map.rows[0x1F].address, &rig.get<kit::TextField>("TextField75"));
+    EXPECT_EQ(map.clearValues, &rig.get<kit::PushButton>("PushButton22"));
+    const auto& tregs = rig.context().pages->tempRegisters;
+    EXPECT_EQ(tregs.regs[1].bytes[3], &rig.get<kit::TextField>("TextField77"));
+    EXPECT_EQ(tregs.regs[3].decimal, &rig.get<kit::TextField>("TextField202"));
+    EXPECT_EQ(tregs.regs[0].width, &rig.get<kit::PopupMenu>("PopupMenu69"));
+    EXPECT_EQ(tregs.regs[2].stepArrows, &rig.get<kit::UpDownArrows>("UpDownArrows7"));
+    EXPECT_EQ(tregs.regs[4].width, nullptr) << "MREG has no width choice";
+    EXPECT_EQ(tregs.regs[4].decimal, &rig.get<kit::TextField>("TextField214"));
+    EXPECT_EQ(tregs.clearAll, &rig.get<kit::PushButton>("PushButton71"));
+    EXPECT_EQ(tregs.operation, &rig.get<kit::PopupMenu>("PopupMenu76"));
     const auto& script = script::ScriptArea::of(rig.context());
     EXPECT_EQ(&script.scriptList, &rig.get<kit::Listbox>("Listbox1"));
     EXPECT_EQ(&script.failCount, &rig.get<kit::Label>("Label64"));
@@ -259,9 +254,6 @@ TEST(ResolvedControls, AMissingDesignNameFailsAtOnceWithItsName)
         {"TextField1", [](const kit::Form& f) { transport::PacketArea area(f); }},
         {"Listbox1", [](const kit::Form& f) { script::ScriptArea area(f); }},
         {"PushButton51", [](const kit::Form& f) { script::play::RouteButtons buttons(f); }},
-        {"TextField9", [](const kit::Form& f) { registers::RegisterPage page(f); }},
-        {"CheckBox73", [](const kit::Form& f) { registers::AddressMapPage page(f); }},
-        {"TextField162", [](const kit::Form& f) { registers::TempRegisterArea area(f); }},
         {"TextField1", [](const kit::Form& f) { peripherals::motor::MechanicalWindow window(f); }},
         {"PopupMenu40", [](const kit::Form& f) { firmware::FirmwarePage page(f); }},
         {"TabPanel1", [](const kit::Form& f) { shared::WindowTabs tabs(f); }},

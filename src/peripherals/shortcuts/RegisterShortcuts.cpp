@@ -22,7 +22,6 @@
 #include "peripherals/spi_i2c/SpiCommandTable.h"
 #include "peripherals/spi_i2c/SpiExecute.h"
 #include "peripherals/spi_i2c/SpiRequest.h"
-#include "registers/RegisterPage.h"
 #include "script/record/Recorder.h"
 #include "shared/UserMessage.h"
 #include "transport/PacketLog.h"
@@ -39,10 +38,10 @@ constexpr int PwmOnly = 3;
 constexpr int PwmAndLcd = 6;
 
 // Recorded only for a press of the enabled shortcut, under its tab's Execute command and group.
-void recordPress(shared::AppContext& c, RegisterPage::Shortcut button, const QString& command,
+void recordPress(shared::AppContext& c, kit::PushButton* ui::RegisterPage::*button, const QString& command,
                  const QString& group)
 {
-    if (RegisterPage::of(c).shortcut(button).enabled() && script::record::Recorder::isOn(c))
+    if ((c.pages->registers.*button)->enabled() && script::record::Recorder::isOn(c))
         script::record::Recorder::record(c, {command, QString(), group});
 }
 
@@ -65,9 +64,9 @@ void RegisterShortcuts::bind(kit::HandlerTable& table, shared::AppContext& conte
 
 void RegisterShortcuts::enableSwitch(shared::AppContext& c)
 {
-    const RegisterPage& page = RegisterPage::of(c);
-    const bool on = page.shortcutSwitch.value();
-    for (kit::PushButton* button : page.shortcuts)
+    const auto& page = c.pages->registers;
+    const bool on = page.shortcutSwitch->value();
+    for (kit::PushButton* button : {page.spiShortcut, page.adcShortcut, page.pwmShortcut})
         button->setEnabled(on);
 }
 
@@ -88,7 +87,7 @@ void RegisterShortcuts::adc(shared::AppContext& c)
         shared::showMessage(c, AdcRequest::message(r.refusal, r.rate.value_or(0)));
         return;
     }
-    recordPress(c, RegisterPage::AdcShortcut, peripherals::adc::AdcCommandTable::start(),
+    recordPress(c, &ui::RegisterPage::adcShortcut, peripherals::adc::AdcCommandTable::start(),
                 peripherals::adc::AdcCommandTable::pushGroup());
     script::record::Recorder::tickMark(c);
     send(c, r.request);
@@ -114,7 +113,7 @@ void RegisterShortcuts::spi(shared::AppContext& c)
         shared::showMessage(c, SpiRequest::message(r.refusal));
         return;
     }
-    recordPress(c, RegisterPage::SpiShortcut, peripherals::spi_i2c::SpiCommandTable::execute(),
+    recordPress(c, &ui::RegisterPage::spiShortcut, peripherals::spi_i2c::SpiCommandTable::execute(),
                 peripherals::spi_i2c::SpiCommandTable::executeGroup());
     script::record::Recorder::tickMark(c);
     send(c, r.request);
@@ -134,7 +133,7 @@ void RegisterShortcuts::pwm(shared::AppContext& c)
         shared::showMessage(c, MotorChecks::message(refusal));
         return;
     }
-    recordPress(c, RegisterPage::PwmShortcut, peripherals::motor::MotorCommands::executeCommand(),
+    recordPress(c, &ui::RegisterPage::pwmShortcut, peripherals::motor::MotorCommands::executeCommand(),
                 peripherals::motor::MotorCommands::sendGroup());
     const QString request = peripherals::motor::MotorPacket::build(in);
     if (c.m.AVR_Pin_Map_mode == PwmOnly || c.m.AVR_Pin_Map_mode == PwmAndLcd)

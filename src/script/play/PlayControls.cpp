@@ -22,9 +22,7 @@
 #include "transport/SendOperation.h"
 #include "shared/UserMessage.h"
 #include "transport/PacketArea.h"
-#include "registers/AddressMapPage.h"
-#include "registers/RegisterPage.h"
-#include "registers/TempRegisterArea.h"
+#include "ui/main_window/WindowPages.h"
 
 #include <limits>
 
@@ -37,15 +35,15 @@ namespace {
 // "CLR value".
 void clearRegisters(const shared::AppContext& c, bool addressMapToo)
 {
-    const auto& page = registers::RegisterPage::of(c);
-    page.clearChecks.push();
-    page.clearValues.push();
-    registers::TempRegisterArea::of(c).clearAll.push();
+    const auto& page = c.pages->registers;
+    page.clearChecks->push();
+    page.clearValues->push();
+    c.pages->tempRegisters.clearAll->push();
     if (!addressMapToo)
         return;
-    const auto& map = registers::AddressMapPage::of(c);
-    map.clearChecks.push();
-    map.clearValues.push();
+    const ui::AddressMapPage& map = c.pages->addressMap;
+    map.clearChecks->push();
+    map.clearValues->push();
 }
 
 void enableRecordingAndLoad(shared::AppContext& c, bool on)
@@ -270,7 +268,7 @@ void PlayControls::end(shared::AppContext& c, const QString& status)
     // The open transaction's time-out must not run: no resend, no message after a stop.
     transport::PacketArea::of(c).transactionTimer.stop();
     transport::PacketArea::of(c).send.setEnabled(true);
-    registers::RegisterPage::of(c).execute.setEnabled(true);
+    c.pages->registers.execute->setEnabled(true);
     m.Execute_loop_counter = std::numeric_limits<int>::max();
     showStatus(c, PlayTexts::StoppedColor, status);
     enableRecordingAndLoad(c, true);

@@ -46,10 +46,6 @@ inline std::string hexByte(int value)
     return {digits[(value >> 4) & 0xF], digits[value & 0xF]};
 }
 
-// The record of that name, for applying a family's listed exceptions to what its row pattern made.
-// Throws kit::FormError when the pattern made no such control.
-kit::DesignRecord& recordNamed(std::vector<kit::DesignRecord>& records, const std::string& name);
-
 // Joins items into popup design text, one per line, with a final line break where the design has one.
 std::string itemText(const std::vector<const char*>& items, bool finalLineBreak);
 // The same for items held as strings.

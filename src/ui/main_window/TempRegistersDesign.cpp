@@ -1,5 +1,12 @@
 #include "ui/main_window/DesignTables.h"
 
+#include "kit/CheckBox.h"
+#include "kit/Label.h"
+#include "kit/PopupMenu.h"
+#include "kit/PushButton.h"
+#include "kit/TextField.h"
+#include "kit/UpDownArrows.h"
+
 #include <cstdio>
 #include <iterator>
 #include <string>
@@ -11,7 +18,7 @@ using kit::Kind;
 namespace {
 
 // Internal register row n (0x00-0x1F) keeps its value in a field on the REGs page's 8-line columns.
-kit::DesignRecord internalRegisterValueField(const char* name, int row)
+kit::DesignRecord internalRegisterValueField(RegisterPage& page, const char* name, int row)
 {
     constexpr int columnLeft[4] = {82, 184, 286, 386};
     return {name,
@@ -25,7 +32,8 @@ kit::DesignRecord internalRegisterValueField(const char* name, int row)
             "00",
             "Enabled=false Alignment=3",
             "KeyDown",
-            2 * row + 1};
+            2 * row + 1,
+            kit::into(page.rows[std::size_t(row)].value)};
 }
 
 } // namespace
@@ -142,39 +150,39 @@ const std::vector<std::string>& operationMenuItems()
     return items;
 }
 
-std::vector<kit::DesignRecord> registerOperationRecords(WindowPages&)
+std::vector<kit::DesignRecord> registerOperationRecords(WindowPages& pages)
 {
     // Both transfer popups share their indexes; index 5 is a separator line, yet as a destination
     // it still enables the source popup. "Distination" is the design's own spelling.
     const std::string transferRegisters = "\nTREG0\nTREG1\nTREG2\nTREG3\n-----------\nIREG";
     return {
         {"PopupMenu73", Kind::PopupMenu, OnPage, PageRegs, 441, 458, 100, 22,
-         "Distination" + transferRegisters, "", "Change", 131},
+         "Distination" + transferRegisters, "", "Change", 131, kit::into(pages.tempRegisters.destination)},
         {"Label114", Kind::Label, OnPage, PageRegs, 547, 458, 22, 20, "<=", "TextAlign=1", "", 132},
         // Waits for a destination.
         {"PopupMenu74", Kind::PopupMenu, OnPage, PageRegs, 579, 458, 100, 22,
-         "Source" + transferRegisters, "Enabled=false", "Change", 143},
+         "Source" + transferRegisters, "Enabled=false", "Change", 143, kit::into(pages.tempRegisters.source)},
         {"PopupMenu76", Kind::PopupMenu, OnPage, PageRegs, 441, 424, 238, 22,
-         joinItems(operationMenuItems(), false), "", "Change", 183},
+         joinItems(operationMenuItems(), false), "", "Change", 183, kit::into(pages.tempRegisters.operation)},
         {"PushButton45", Kind::PushButton, OnPage, PageRegs, 26, 381, 102, 22, "Check all",
-         "AutoDeactivate=false", "Action", 163},
+         "AutoDeactivate=false", "Action", 163, kit::into(pages.registers.checkAll)},
         {"Label109", Kind::Label, OnPage, PageRegs, 31, 149, 229, 20, "CIREG (UInt) : Cashed IREG in PC",
          "", "", 121},
         {"Label49", Kind::Label, OnPage, PageRegs, 275, 149, 113, 20, "Selected CIREGs :", "TextAlign=2",
          "", 119},
         // The number of ticked internal register rows.
-        {"Label50", Kind::Label, OnPage, PageRegs, 392, 149, 25, 20, "0", "TextAlign=1", "", 120},
+        {"Label50", Kind::Label, OnPage, PageRegs, 392, 149, 25, 20, "0", "TextAlign=1", "", 120, kit::into(pages.registers.selectedCount)},
         // Peripheral shortcuts, enabled only through "Enable button".
         {"PushButton83", Kind::PushButton, OnPage, PageRegs, 135, 424, 70, 22, "SPI/I2C",
-         "Enabled=false Bold=true AutoDeactivate=false", "Action", 209},
+         "Enabled=false Bold=true AutoDeactivate=false", "Action", 209, kit::into(pages.registers.spiShortcut)},
         {"PushButton82", Kind::PushButton, OnPage, PageRegs, 211, 424, 70, 22, "ADC",
-         "Enabled=false Bold=true AutoDeactivate=false", "Action", 208},
+         "Enabled=false Bold=true AutoDeactivate=false", "Action", 208, kit::into(pages.registers.adcShortcut)},
         {"PushButton26", Kind::PushButton, OnPage, PageRegs, 286, 424, 70, 22, "PWM",
-         "Enabled=false Bold=true AutoDeactivate=false", "Action", 210},
+         "Enabled=false Bold=true AutoDeactivate=false", "Action", 210, kit::into(pages.registers.pwmShortcut)},
         {"CheckBox138", Kind::CheckBox, OnPage, PageRegs, 26, 425, 103, 20, "Enable button", "", "Action",
-         211},
+         211, kit::into(pages.registers.shortcutSwitch)},
         // Internal register row 0x05's value field; its 31 siblings are built with the REGs page.
-        internalRegisterValueField("TextField14", 0x05),
+        internalRegisterValueField(pages.registers, "TextField14", 0x05),
     };
 }
 
@@ -268,11 +276,12 @@ constexpr LabelRow labels[] = {
 
 } // namespace
 
-std::vector<kit::DesignRecord> tempRegisterRecords(WindowPages&)
+std::vector<kit::DesignRecord> tempRegisterRecords(WindowPages& pages)
 {
     std::vector<kit::DesignRecord> records;
     for (int r = 0; r < int(std::size(registers)); ++r) {
         const Register& reg = registers[r];
+        TempRegisterArea::Register& held = pages.tempRegisters.regs[std::size_t(r)];
         const int byteTop = gridTop + 2 * r * lineHeight;
         // The second line: the popup and the arrows stand a pixel or two higher than the field.
         const int decimalTop = byteTop + lineHeight;
@@ -283,25 +292,26 @@ std::vector<kit::DesignRecord> tempRegisterRecords(WindowPages&)
         for (int c = 0; c < 4; ++c)
             records.push_back({reg.byteFields[c], Kind::TextField, OnPage, PageRegs,
                                byteFieldLeft(reg.byteFields[c], c), byteTop, 37, 20, "00", byteProps,
-                               "KeyDown", reg.byteTabIndex[c]});
+                               "KeyDown", reg.byteTabIndex[c], kit::into(held.bytes[std::size_t(c)])});
         records.push_back({reg.decimalField, Kind::TextField, OnPage, PageRegs, 559, decimalTop, 119, 20,
-                           "0", "Alignment=3" + color, "KeyDown", reg.decimalTabIndex});
+                           "0", "Alignment=3" + color, "KeyDown", reg.decimalTabIndex, kit::into(held.decimal)});
         if (!reg.hasWidth)
             continue;
         // The width is the selected index (0 none, 1 8 bits, 2 16 bits, 3 32 bits) and is recorded
         // as such, so the item order is script data.
         records.push_back({reg.widthPopup, Kind::PopupMenu, OnPage, PageRegs, 441, decimalTop - 1, 71, 20,
-                           "Width\n08[bit]\n16[bit]\n32[bit]\n", "", "Change", reg.widthTabIndex});
+                           "Width\n08[bit]\n16[bit]\n32[bit]\n", "", "Change", reg.widthTabIndex,
+                           kit::into(held.width)});
         records.push_back({reg.shiftArrows, Kind::UpDownArrows, OnPage, PageRegs, 520, decimalTop - 2, 16,
-                           23, "", "Enabled=false", reg.shiftEvents, reg.shiftTabIndex});
+                           23, "", "Enabled=false", reg.shiftEvents, reg.shiftTabIndex, kit::into(held.shiftArrows)});
         records.push_back({reg.stepArrows, Kind::UpDownArrows, OnPage, PageRegs, 540, decimalTop - 2, 16,
-                           23, "", "Enabled=false", "Down Up", reg.stepTabIndex});
+                           23, "", "Enabled=false", "Down Up", reg.stepTabIndex, kit::into(held.stepArrows)});
     }
     for (const LabelRow& l : labels)
         records.push_back({l.name, Kind::Label, OnPage, PageRegs, l.left, l.top, l.width, 20, l.text,
                            "TextAlign=1" + colorProp(l.color), "", l.tabIndex});
     records.push_back({"PushButton71", Kind::PushButton, OnPage, PageRegs, 441, 382, 102, 20, "CLR TREGs",
-                       "", "Action", 206});
+                       "", "Action", 206, kit::into(pages.tempRegisters.clearAll)});
     return records;
 }
 

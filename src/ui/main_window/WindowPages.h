@@ -1,11 +1,14 @@
 #pragma once
 
 #include "ui/main_window/AdcPage.h"
+#include "ui/main_window/AddressMapPage.h"
 #include "ui/main_window/LcdPage.h"
 #include "ui/main_window/McuPage.h"
 #include "ui/main_window/MotorPage.h"
 #include "ui/main_window/PioPage.h"
+#include "ui/main_window/RegisterPage.h"
 #include "ui/main_window/SpiPage.h"
+#include "ui/main_window/TempRegisterArea.h"
 
 namespace ui {
 
@@ -19,6 +22,9 @@ struct WindowPages
     AdcPage adc;
     MotorPage motor;
     LcdPage lcd;
+    RegisterPage registers;
+    AddressMapPage addressMap;
+    TempRegisterArea tempRegisters;
 };
 
 } // namespace ui
