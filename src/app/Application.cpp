@@ -16,7 +16,7 @@
 #include "platform/QtDialogs.h"
 #include "platform/QtSerialLink.h"
 #include "platform/ShellRunner.h"
-#include "transport/PacketArea.h"
+#include "ui/main_window/PacketArea.h"
 #include "ui/main_window/MainWindow.h"
 #include "shared/UserMessage.h"
 #include "app/ResolvedControls.h"
@@ -74,7 +74,7 @@ void Application::open()
         context_, [this] { leave_(); }, window_.get());
     window_->installEventFilter(leaveGuard);
     window_->show();
-    transport::PacketArea::of(context_).ports.open();
+    context_.packetArea().ports->open();
     windowOpened(context_);
     window_->setContentWidth(CompactWidth);
     context_.m.SLAVE_SCAN_is_done = 0;
@@ -127,7 +127,7 @@ void Application::stopBoardWork()
     context_.form->stopTimers();
     context_.play.cancelResume();
     // Closed before the message says the ports are released: the port and its lock go now.
-    transport::PacketArea::of(context_).serial.close();
+    context_.packetArea().serial->close();
 }
 
 QString Application::releasedMessage()

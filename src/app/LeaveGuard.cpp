@@ -3,7 +3,7 @@
 #include "shared/AppContext.h"
 #include "firmware/PageCommand.h"
 #include "kit/TabPanel.h"
-#include "shared/WindowTabs.h"
+#include "ui/main_window/WindowPages.h"
 #include "ui/main_window/DesignTables.h"
 
 #include <QEvent>
@@ -22,7 +22,7 @@ bool LeaveGuard::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::Close || !firmware::PageCommand::leaveWhenEnded(context_, leave_))
         return QObject::eventFilter(watched, event);
     // The notice and the command's end line are on the "Firm." page, whichever page was shown.
-    shared::WindowTabs::of(context_).panel.setValue(ui::design::PageFirmware - 1);
+    context_.pages->tabs->setValue(ui::design::PageFirmware - 1);
     event->ignore();
     return true;
 }

@@ -10,10 +10,9 @@
 #include "panel_replay/ResolvedReplayTables.h"
 #include "ui/main_window/WindowPages.h"
 #include "shared/AppContext.h"
-#include "shared/WindowTabs.h"
 #include "script/ScriptArea.h"
 #include "script/play/RouteButtons.h"
-#include "transport/PacketArea.h"
+#include "ui/main_window/PacketArea.h"
 
 #include <memory>
 #include <tuple>
@@ -26,9 +25,9 @@ using shared::AppContext;
 
 // Every part that holds its controls, kept with the context in its own slot, in the order the
 // parts are resolved.
-constexpr auto parts = std::make_tuple(
-    &AppContext::packetArea, &AppContext::scriptArea, &AppContext::routeButtons, &AppContext::mcuTables,
-    &AppContext::firmwarePage, &AppContext::windowTabs, &AppContext::replayTables);
+constexpr auto parts =
+    std::make_tuple(&AppContext::scriptArea, &AppContext::routeButtons, &AppContext::mcuTables,
+                    &AppContext::firmwarePage, &AppContext::replayTables);
 
 // A part resolves its controls in its constructor; a design name missing from the form throws
 // there, naming it.

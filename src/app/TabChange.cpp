@@ -3,7 +3,6 @@
 #include "shared/AppContext.h"
 #include "ui/main_window/WindowPages.h"
 #include "shared/HandlerBinding.h"
-#include "shared/WindowTabs.h"
 #include "kit/CheckBox.h"
 #include "kit/PushButton.h"
 #include "kit/RadioButton.h"
@@ -24,7 +23,7 @@ constexpr int MotorTab = 7;
 
 void TabChange::change(shared::AppContext& c)
 {
-    const int tab = shared::WindowTabs::of(c).panel.value();
+    const int tab = c.pages->tabs->value();
     const auto& mcuPage = c.pages->mcu;
 
     // The kit shows the page before this runs, so the bar-code field can take the focus.

@@ -10,7 +10,7 @@
 #include "kit/TextArea.h"
 #include "platform/ShellRunner.h"
 #include "script/files/ScriptFileStore.h"
-#include "transport/PacketArea.h"
+#include "ui/main_window/PacketArea.h"
 
 #include <array>
 #include <utility>
@@ -54,7 +54,7 @@ const KindRow& runningRow(const shared::AppContext& c)
 // update); only those that were enabled are given back.
 std::array<kit::Control*, 2> lockedWhileRunning(const shared::AppContext& c)
 {
-    return {&transport::PacketArea::of(c).ports, &FirmwarePage::of(c).armUpdate};
+    return {c.packetArea().ports, &FirmwarePage::of(c).armUpdate};
 }
 
 void showOutput(shared::AppContext& c, const QString& text)

@@ -7,7 +7,7 @@
 #include "kit/RadioButton.h"
 #include "mcu/SelectLines.h"
 #include "script/record/Recorder.h"
-#include "transport/PacketArea.h"
+#include "ui/main_window/PacketArea.h"
 
 #include <utility>
 
@@ -25,7 +25,7 @@ void PortOpened::run(shared::AppContext& c, int portIndex)
         page.clearScan->setEnabled(false);
     }
 
-    if (transport::PacketArea::of(c).ports.enabled() && m.RECORD_AUTO_PLAY == 1)
+    if (c.packetArea().ports->enabled() && m.RECORD_AUTO_PLAY == 1)
         script::record::Recorder::record(c, {QStringLiteral("Slect_USB_device"), QString::number(portIndex),
                                      QStringLiteral("MCU_panel_and_Push_1")});
 

@@ -9,7 +9,7 @@
 #include "mcu/SlaveTable.h"
 #include "transport/ReplyJudge.h"
 #include "transport/ReplyTexts.h"
-#include "transport/PacketArea.h"
+#include "ui/main_window/PacketArea.h"
 
 namespace mcu {
 
@@ -34,7 +34,7 @@ void ScanReplies::versionRead(shared::AppContext& c)
         const Slave& slave = SlaveTable::slave(n);
         const auto& row = c.pages->mcu.slaves.at(std::size_t(n));
         auto& label = *row.version;
-        label.setText(transport::ReplyJudge::versionText(transport::PacketArea::of(c).rxHex.text()));
+        label.setText(transport::ReplyJudge::versionText(c.packetArea().rxHex->text()));
         label.setTextColor(transport::ReplyTexts::VersionColor);
         row.select->setEnabled(true);
         m.*slave.detected = 1;

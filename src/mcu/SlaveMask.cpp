@@ -8,7 +8,7 @@
 #include "kit/RadioButton.h"
 #include "kit/TextField.h"
 #include "mcu/SlaveTable.h"
-#include "transport/PacketArea.h"
+#include "ui/main_window/PacketArea.h"
 
 namespace mcu {
 
@@ -61,9 +61,8 @@ void SlaveMask::release(shared::AppContext& c)
 
 void SlaveMask::send(shared::AppContext& c, int mask)
 {
-    transport::PacketArea::of(c).tx.setText(
-        writeRequest(transport::PacketArea::of(c).nextPacket.text(), mask));
-    transport::PacketArea::of(c).send.push();
+    c.packetArea().tx->setText(writeRequest(c.packetArea().nextPacket->text(), mask));
+    c.packetArea().send->push();
 }
 
 } // namespace mcu

@@ -20,7 +20,7 @@
 #include "script/record/Recorder.h"
 #include "shared/UserMessage.h"
 #include "transport/PacketLog.h"
-#include "transport/PacketArea.h"
+#include "ui/main_window/PacketArea.h"
 
 namespace mcu {
 
@@ -69,8 +69,7 @@ void SlaveScan::push(shared::AppContext& c)
     const int n = state.slave;
     const int function =
         n >= 0 && n < SlaveTable::Count ? page.slaves.at(std::size_t(n)).function->listIndex() : 0;
-    const ScanStep::Step step =
-        ScanStep::next(state, function, transport::PacketArea::of(c).nextPacket.text());
+    const ScanStep::Step step = ScanStep::next(state, function, c.packetArea().nextPacket->text());
     m.SLAVE_VER_READ_MODE = step.verReadMode;
     m.DETECT_ACK = 0;
     m.SLAVE_SCAN_MODE = 1;
@@ -89,8 +88,8 @@ void SlaveScan::push(shared::AppContext& c)
         endStep(c);
         return;
     }
-    transport::PacketArea::of(c).tx.setText(step.request);
-    transport::PacketArea::of(c).send.push();
+    c.packetArea().tx->setText(step.request);
+    c.packetArea().send->push();
 }
 
 void SlaveScan::startOver(shared::AppContext& c)

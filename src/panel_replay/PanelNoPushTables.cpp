@@ -21,7 +21,7 @@
 #include "panel_replay/NoPushTables.h"
 #include "script/replay/ReplayControl.h"
 #include "shared/UserMessage.h"
-#include "transport/PacketArea.h"
+#include "ui/main_window/PacketArea.h"
 
 namespace script::replay {
 
@@ -155,7 +155,7 @@ ReplayOutcome characterRow(shared::AppContext& c, const ReplayAction&, const Rep
     if (CharacterList::takeEntry(c, row)) {
         c.pages->lcd.characters->setListIndex(row, kit::Fire::Never);
         if (m.Char_Len < peripherals::lcd::CharacterStream::FilledPairs)
-            transport::PacketArea::of(c).tx.setText(m.Temp_LCD_4C_stream);
+            c.packetArea().tx->setText(m.Temp_LCD_4C_stream);
     } else {
         m.Selected_LCD_Line = row;
         shared::showMessage(c, CharacterList::badRowMessage());

@@ -4,7 +4,7 @@
 #include "kit/Label.h"
 #include "kit/PushButton.h"
 #include "kit/TextField.h"
-#include "transport/PacketArea.h"
+#include "ui/main_window/PacketArea.h"
 
 namespace peripherals {
 
@@ -22,13 +22,13 @@ QString PairWrite::request(bool slaveRole, const QString& packetDigit, const QSt
 
 QString PairWrite::packetDigit(const shared::AppContext& c)
 {
-    return transport::PacketArea::of(c).nextPacket.text();
+    return c.packetArea().nextPacket->text();
 }
 
 void PairWrite::send(shared::AppContext& c, const QString& request)
 {
-    transport::PacketArea::of(c).tx.setText(request);
-    transport::PacketArea::of(c).send.push();
+    c.packetArea().tx->setText(request);
+    c.packetArea().send->push();
 }
 
 } // namespace peripherals

@@ -14,7 +14,7 @@
 #include "script/record/Recorder.h"
 #include "transport/ReplyJudge.h"
 #include "transport/ReplyTexts.h"
-#include "transport/PacketArea.h"
+#include "ui/main_window/PacketArea.h"
 
 namespace registers {
 
@@ -79,7 +79,7 @@ void ReadDelivery::verdict(shared::AppContext& c, bool compareFailed)
             auto& list = area.scriptList;
             list.setCell(row, script::record::Result,
                          compareFailed ? QStringLiteral("FAIL") : QStringLiteral("PASS"));
-            list.setCell(row, script::record::Rdat, transport::PacketArea::of(c).rxHex.text());
+            list.setCell(row, script::record::Rdat, c.packetArea().rxHex->text());
         }
     }
     if (compareFailed) {

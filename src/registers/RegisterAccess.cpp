@@ -16,7 +16,7 @@
 #include "script/record/Recorder.h"
 #include "shared/UserMessage.h"
 #include "transport/PacketLog.h"
-#include "transport/PacketArea.h"
+#include "ui/main_window/PacketArea.h"
 
 #include <iterator>
 #include <vector>
@@ -81,7 +81,7 @@ void RegisterAccess::execute(shared::AppContext& c)
     in.operation = page.operation->listIndex();
     in.slaveRole = c.asked.isSlave(c);
     in.selectedSlaves = m.SELECT_SLAVE_COUNT;
-    in.packetDigit = transport::PacketArea::of(c).nextPacket.text();
+    in.packetDigit = c.packetArea().nextPacket->text();
     // Only a selected row's caption and value are ever looked at; the caption is read after the
     // entries, which may have just written it.
     for (const SelectedRow& s : selected)
@@ -103,9 +103,9 @@ void RegisterAccess::execute(shared::AppContext& c)
     // Only a request that goes out marks its reply as the register tab's: left set by a refusal,
     // the next read of any other kind (a scan probe) would be judged as a register read.
     m.IREG_READ_flag = 1;
-    const auto& area = transport::PacketArea::of(c);
-    area.tx.setText(r.request);
-    area.send.push();
+    const auto& area = c.packetArea();
+    area.tx->setText(r.request);
+    area.send->push();
 }
 
 void RegisterAccess::operationChanged(shared::AppContext& c)

@@ -22,6 +22,7 @@ class Control;
 }
 namespace ui {
 class MainWindow;
+struct PacketArea;
 struct WindowPages;
 } // namespace ui
 namespace firmware {
@@ -32,9 +33,6 @@ class Window2;
 }
 namespace mcu {
 struct ResolvedMcuTables;
-}
-namespace transport {
-struct PacketArea;
 }
 namespace script {
 struct ScriptArea;
@@ -48,8 +46,6 @@ struct ResolvedReplayTables;
 
 namespace shared {
 
-struct WindowTabs;
-
 // What every handler reaches: the window's controls, the outside world and the shared state.
 // Handlers are bound before the window exists; right after it is built, each part resolves the
 // controls it holds, and keeps them here until the window goes.
@@ -60,6 +56,8 @@ struct AppContext
     kit::Form* form = nullptr;
     // Every page's controls, as the window's design made them; null while there is no window.
     ui::WindowPages* pages = nullptr;
+    // The transport's own area of them, which the transport reaches without the panels' pages.
+    const ui::PacketArea& packetArea() const;
     Module1 m;
     PlayMachine play{}; // the script play's phase and the executor's resume timer
     // The mechanical settings window while one exists; it is closed (and so gone) at any time.
@@ -91,8 +89,6 @@ struct AppContext
     } line;
     // What the board may still send for requests given up, which the next request waits for.
     OwedReplies owed;
-    // The transport's controls, resolved once the window is built (transport::PacketArea::of).
-    std::shared_ptr<const transport::PacketArea> packetArea;
     // The script area's and the Binary page's controls (script::ScriptArea::of), and the replay
     // buttons the executor pushes (script::play::RouteButtons::of).
     std::shared_ptr<const script::ScriptArea> scriptArea;
@@ -104,8 +100,6 @@ struct AppContext
     std::shared_ptr<const mcu::ResolvedMcuTables> mcuTables;
     // The controls of the "Firm." tab (firmware::FirmwarePage::of).
     std::shared_ptr<const firmware::FirmwarePage> firmwarePage;
-    // The window's tab panel (shared::WindowTabs::of).
-    std::shared_ptr<const WindowTabs> windowTabs;
     // Where the transport hands each judged reply on: the register tab, the play, the slave scan.
     ReplyConsumers replies;
     // Asked before anything reaches the board or connects to it: a programmer may be writing it.

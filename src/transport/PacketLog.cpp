@@ -3,7 +3,7 @@
 #include "shared/AppContext.h"
 #include "kit/CheckBox.h"
 #include "kit/TextField.h"
-#include "transport/PacketArea.h"
+#include "ui/main_window/PacketArea.h"
 
 namespace transport {
 
@@ -25,7 +25,7 @@ QString PacketLog::appended(const QString& log, const QString& entry)
 
 void PacketLog::append(shared::AppContext& c, const QString& entry)
 {
-    auto& log = PacketArea::of(c).log;
+    auto& log = *c.packetArea().log;
     if (log.text().size() + entry.size() <= Limit)
         log.appendText(entry);
     else
@@ -34,8 +34,8 @@ void PacketLog::append(shared::AppContext& c, const QString& entry)
 
 void PacketLog::clearBeforeRequest(shared::AppContext& c)
 {
-    if (PacketArea::of(c).autoClearLog.value())
-        PacketArea::of(c).log.setText(QString());
+    if (c.packetArea().autoClearLog->value())
+        c.packetArea().log->setText(QString());
 }
 
 } // namespace transport

@@ -2,7 +2,7 @@
 
 #include "shared/AppContext.h"
 #include "kit/Label.h"
-#include "transport/PacketArea.h"
+#include "ui/main_window/PacketArea.h"
 
 #include <array>
 
@@ -28,8 +28,8 @@ void PacketNumber::advance(shared::AppContext& c)
 {
     c.m.fix_sequence_num = c.m.xmt_sequence_num;
     c.m.xmt_sequence_num = next(c.m.xmt_sequence_num);
-    PacketArea::of(c).nextPacket.setText(digitText(c.m.xmt_sequence_num));
-    PacketArea::of(c).lastPacket.setText(digitText(c.m.fix_sequence_num));
+    c.packetArea().nextPacket->setText(digitText(c.m.xmt_sequence_num));
+    c.packetArea().lastPacket->setText(digitText(c.m.fix_sequence_num));
 }
 
 } // namespace transport

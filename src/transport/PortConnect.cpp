@@ -10,7 +10,7 @@
 #include "shared/ReplyConsumers.h"
 #include "transport/TransportTexts.h"
 #include "shared/UserMessage.h"
-#include "transport/PacketArea.h"
+#include "ui/main_window/PacketArea.h"
 
 namespace transport {
 
@@ -26,7 +26,7 @@ namespace {
 // The system's ports as it enumerates them now; Connect opens by an index into this enumeration.
 QStringList enumeratedPorts(shared::AppContext& c)
 {
-    auto& serial = PacketArea::of(c).serial;
+    auto& serial = *c.packetArea().serial;
     const int n = serial.portCount();
     QStringList names;
     for (int i = 0; i < n; ++i)
@@ -38,7 +38,7 @@ QStringList enumeratedPorts(shared::AppContext& c)
 
 void PortConnect::fillPortList(shared::AppContext& c)
 {
-    auto& popup = PacketArea::of(c).ports;
+    auto& popup = *c.packetArea().ports;
     popup.setListIndex(-1);
     for (const QString& name : enumeratedPorts(c))
         popup.addRow(name);
@@ -47,7 +47,7 @@ void PortConnect::fillPortList(shared::AppContext& c)
 
 void PortConnect::refreshPortList(shared::AppContext& c)
 {
-    auto& popup = PacketArea::of(c).ports;
+    auto& popup = *c.packetArea().ports;
     const QStringList names = enumeratedPorts(c);
     if (names == popup.items())
         return;
@@ -63,7 +63,7 @@ void PortConnect::refreshPortList(shared::AppContext& c)
 void PortConnect::connect(shared::AppContext& c)
 {
     auto& m = c.m;
-    auto& popup = PacketArea::of(c).ports;
+    auto& popup = *c.packetArea().ports;
     // The port list is taken from the user while a programmer writes the board; nothing else may
     // connect to it either.
     if (c.lineBusy.refused(c))
@@ -75,7 +75,7 @@ void PortConnect::connect(shared::AppContext& c)
     if (index == -1)
         return;
 
-    auto& serial = PacketArea::of(c).serial;
+    auto& serial = *c.packetArea().serial;
     if (!serial.open(index)) {
         const QString port = popup.text();
         // No port is open now, and Connect runs only on a change: left showing the port, the popup
@@ -96,13 +96,13 @@ void PortConnect::connect(shared::AppContext& c)
     // Only the first Connect of a run probes the version. Arming the timer again later would make
     // its firing a false time-out (and a resend) of a request that has long been answered.
     if (m.timer_action_state == 0) {
-        auto& timer = PacketArea::of(c).transactionTimer;
+        auto& timer = *c.packetArea().transactionTimer;
         timer.setPeriod(ProbeDelayMs);
         timer.setMode(1);
         timer.start();
     }
-    PacketArea::of(c).status.setText(TransportTexts::waitForTransaction());
-    PacketArea::of(c).send.setEnabled(true);
+    c.packetArea().status->setText(TransportTexts::waitForTransaction());
+    c.packetArea().send->setEnabled(true);
     shared::ReplyConsumers::hand(c.asked.portExecute, c, true);
 }
 

@@ -12,7 +12,7 @@
 #include "transport/ReplyTexts.h"
 #include "transport/TransportTexts.h"
 #include "shared/UserMessage.h"
-#include "transport/PacketArea.h"
+#include "ui/main_window/PacketArea.h"
 
 namespace transport {
 
@@ -23,20 +23,20 @@ void PortLoss::bind(kit::HandlerTable& table, shared::AppContext& context)
 
 void PortLoss::lost(shared::AppContext& c)
 {
-    auto& ports = PacketArea::of(c).ports;
+    auto& ports = *c.packetArea().ports;
     const QString port = ports.text();
 
     abandonTransaction(c);
     shared::ReplyConsumers::hand(c.replies.playFailed, c, TransportTexts::portLost());
-    PacketArea::of(c).serial.close();
+    c.packetArea().serial->close();
 
     // As before the first Connect: nothing can be sent until a port is chosen again, and choosing
     // the same row again is a change that connects.
-    PacketArea::of(c).send.setEnabled(false);
+    c.packetArea().send->setEnabled(false);
     shared::ReplyConsumers::hand(c.asked.portExecute, c, false);
     ports.setListIndex(-1, kit::Fire::Never);
 
-    auto& status = PacketArea::of(c).status;
+    auto& status = *c.packetArea().status;
     status.setTextColor(ReplyTexts::FailureColor);
     status.setText(TransportTexts::portLost());
     // Last, once nothing is left running: the box waits for the user.
@@ -47,7 +47,7 @@ void PortLoss::abandonTransaction(shared::AppContext& c)
 {
     auto& m = c.m;
     // Its time-out would only resend to a closed port, and its reply can no longer come.
-    PacketArea::of(c).transactionTimer.stop();
+    c.packetArea().transactionTimer->stop();
     m.Executing_Command = 0;
     c.line.held = false;
     m.retry_count = 0;

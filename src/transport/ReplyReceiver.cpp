@@ -10,7 +10,7 @@
 #include "transport/SendOperation.h"
 #include "transport/TransactionStep.h"
 #include "shared/UserMessage.h"
-#include "transport/PacketArea.h"
+#include "ui/main_window/PacketArea.h"
 
 namespace transport {
 
@@ -33,7 +33,7 @@ void ReplyReceiver::dataAvailable(shared::AppContext& context, const std::shared
         guard->deferred = true;
         return;
     }
-    auto& serial = PacketArea::of(context).serial;
+    auto& serial = *context.packetArea().serial;
     do {
         guard->deferred = false;
         struct Depth
@@ -52,7 +52,7 @@ void ReplyReceiver::receive(shared::AppContext& c)
 {
     auto& m = c.m;
     ReceiveEvent event;
-    const QByteArray chunk = PacketArea::of(c).serial.readAll();
+    const QByteArray chunk = c.packetArea().serial->readAll();
     if (SendOperation::holding(c)) {
         // Nothing of ours is on the line: these are the owed reply's bytes, and what comes beyond
         // it is nobody's. Once it is whole, the request that waited for it goes out.

@@ -15,7 +15,7 @@
 #include "transport/TransportTexts.h"
 #include "shared/UserMessage.h"
 #include "platform/TickClock.h"
-#include "transport/PacketArea.h"
+#include "ui/main_window/PacketArea.h"
 
 #include <utility>
 
@@ -41,13 +41,13 @@ void SendOperation::bind(kit::HandlerTable& table, shared::AppContext& context)
 void SendOperation::resend(shared::AppContext& c)
 {
     c.line.resending = true;
-    PacketArea::of(c).send.push();
+    c.packetArea().send->push();
     c.line.resending = false;
 }
 
 bool SendOperation::awaitingReply(const shared::AppContext& c)
 {
-    return c.m.Executing_Command == 1 && PacketArea::of(c).transactionTimer.isRunning();
+    return c.m.Executing_Command == 1 && c.packetArea().transactionTimer->isRunning();
 }
 
 bool SendOperation::refusedWhileAwaiting(shared::AppContext& c)
@@ -82,12 +82,12 @@ bool SendOperation::holding(shared::AppContext& c)
 {
     if (!c.line.held)
         return false;
-    if (c.m.Executing_Command == 1 && PacketArea::of(c).transactionTimer.isRunning())
+    if (c.m.Executing_Command == 1 && c.packetArea().transactionTimer->isRunning())
         return true;
     c.line.held = false;
     if (c.m.Executing_Command == 1) {
         c.m.Executing_Command = 0;
-        PacketArea::of(c).send.setEnabled(true);
+        c.packetArea().send->setEnabled(true);
     }
     return false;
 }
@@ -98,14 +98,14 @@ bool SendOperation::refusedNew(shared::AppContext& c)
     const bool awaiting = awaitingReply(c);
     // A slave scan keeps its own way with a closed port: each step times out and the scan runs
     // to its end, where a refused step would leave it waiting for good.
-    const bool closed = !PacketArea::of(c).serial.isOpen() && m.SLAVE_SCAN_MODE != 1;
+    const bool closed = !c.packetArea().serial->isOpen() && m.SLAVE_SCAN_MODE != 1;
     if (!awaiting && !closed)
         return false;
     // The builder that pushed has already put its request into the TX field and marked it as its
     // own; the field shows the request on the line again, and the flag is the one it went out
     // with, which its reply is handed on by.
     if (awaiting) {
-        PacketArea::of(c).tx.setText(c.line.text);
+        c.packetArea().tx->setText(c.line.text);
         m.IREG_READ_flag = c.line.registerFlag;
     } else if (m.Executing_Command == 0) {
         m.IREG_READ_flag = 0;
@@ -122,10 +122,10 @@ bool SendOperation::refusedBusy(shared::AppContext& c)
     // nothing is left waiting for a reply that cannot come; a play is over before the user is told.
     if (!c.lineBusy.held(c))
         return false;
-    PacketArea::of(c).transactionTimer.stop();
+    c.packetArea().transactionTimer->stop();
     c.line.held = false;
     c.m.Executing_Command = 0;
-    PacketArea::of(c).send.setEnabled(true);
+    c.packetArea().send->setEnabled(true);
     shared::ReplyConsumers::hand(c.replies.sendRefused, c);
     c.lineBusy.tellHeld(c);
     return true;
@@ -142,22 +142,22 @@ void SendOperation::send(shared::AppContext& c)
         // and neither is anything received before it goes out. A write left waiting after its
         // time-out is given up here.
         m.retry_count = 0;
-        PacketArea::of(c).retryCount.setText(QStringLiteral("0"));
+        c.packetArea().retryCount->setText(QStringLiteral("0"));
         giveUp(c);
         ReplyJudge::clearAccumulator(m);
     }
-    auto& timer = PacketArea::of(c).transactionTimer;
-    auto& sendButton = PacketArea::of(c).send;
-    auto& serial = PacketArea::of(c).serial;
+    auto& timer = *c.packetArea().transactionTimer;
+    auto& sendButton = *c.packetArea().send;
+    auto& serial = *c.packetArea().serial;
 
     if (refusedBusy(c))
         return;
 
-    PacketArea::of(c).rxHex.setText(QString());
+    c.packetArea().rxHex->setText(QString());
     sendButton.setEnabled(false);
     m.Executing_Command = 1;
     // A resend repeats the request that went out, whatever the field holds by now.
-    const QString t = resending ? c.line.text : PacketArea::of(c).tx.text();
+    const QString t = resending ? c.line.text : c.packetArea().tx->text();
     int period = WriteTimeoutMs;
     if (m.SLAVE_SCAN_MODE == 1)
         period = ScanTimeoutMs;
@@ -165,10 +165,10 @@ void SendOperation::send(shared::AppContext& c)
         period = ReadTimeoutMs;
     timer.setPeriod(period);
     timer.setMode(1);
-    PacketArea::of(c).status.setText(TransportTexts::waitForTransaction());
+    c.packetArea().status->setText(TransportTexts::waitForTransaction());
     m.request_data_count = 0;
     m.data_count = 0;
-    PacketArea::of(c).rxDecimal.setText(QString());
+    c.packetArea().rxDecimal->setText(QString());
     if (serial.isOpen()) {
         serial.flush();
         serial.waitUntilSent();
@@ -208,10 +208,10 @@ void SendOperation::send(shared::AppContext& c)
 void SendOperation::hold(shared::AppContext& c, qint64 at)
 {
     c.line.held = true;
-    PacketArea::of(c).status.setText(TransportTexts::waitForOwedReply(c.owed.request()));
+    c.packetArea().status->setText(TransportTexts::waitForOwedReply(c.owed.request()));
     // The transaction timer waits for the owed reply's time-out; the request's own starts when it
     // goes out.
-    auto& timer = PacketArea::of(c).transactionTimer;
+    auto& timer = *c.packetArea().transactionTimer;
     timer.setPeriod(int(qMax<qint64>(1, (c.owed.dueBy() - at) * 1000 / TicksPerSecond)));
     timer.start();
 }
@@ -223,7 +223,7 @@ void SendOperation::releaseHeld(shared::AppContext& c)
         return;
     if (refusedBusy(c))
         return;
-    PacketArea::of(c).status.setText(TransportTexts::waitForTransaction());
+    c.packetArea().status->setText(TransportTexts::waitForTransaction());
     goOut(c);
 }
 
@@ -232,13 +232,13 @@ void SendOperation::goOut(shared::AppContext& c)
     const QString& t = c.line.text;
     PacketLog::clearBeforeRequest(c);
     PacketLog::append(c, t + trailerText(t) + QLatin1Char(' '));
-    auto& timer = PacketArea::of(c).transactionTimer;
+    auto& timer = *c.packetArea().transactionTimer;
     timer.setPeriod(c.line.periodMs);
     timer.start();
     c.line.sentAt = now(c);
     c.line.heard = 0;
     c.line.timedOut = false;
-    PacketArea::of(c).serial.write(frameBytes(t));
+    c.packetArea().serial->write(frameBytes(t));
 }
 
 void SendOperation::clearLog(shared::AppContext& c)
@@ -259,15 +259,15 @@ void SendOperation::clearLog(shared::AppContext& c)
     // judged against stale counts.
     m.one_block_string_count = 0;
     m.separate_last_hex_string.clear();
-    const auto& area = PacketArea::of(c);
-    for (kit::TextField* field : {&area.tx, &area.rxHex, &area.rxDecimal, &area.log})
+    const auto& area = c.packetArea();
+    for (kit::TextField* field : {area.tx, area.rxHex, area.rxDecimal, area.log})
         field->setText(QString());
-    auto& status = PacketArea::of(c).status;
+    auto& status = *c.packetArea().status;
     status.setTextColor(0x000000);
     m.retry_count = 0;
     status.setText(TransportTexts::waitForTransaction());
-    PacketArea::of(c).retryCount.setText(QStringLiteral("0"));
-    PacketArea::of(c).transactionTimer.stop();
+    c.packetArea().retryCount->setText(QStringLiteral("0"));
+    c.packetArea().transactionTimer->stop();
     shared::ReplyConsumers::hand(c.asked.stopPlayStep, c);
     m.Executing_Command = 0;
     // An abandoned register read must not deliver into the register fields later.

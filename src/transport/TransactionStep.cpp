@@ -12,14 +12,14 @@
 #include "transport/ReplyTexts.h"
 #include "transport/Request.h"
 #include "transport/SendOperation.h"
-#include "transport/PacketArea.h"
+#include "ui/main_window/PacketArea.h"
 
 namespace transport {
 
 void TransactionStep::run(shared::AppContext& c, ReceiveEvent& event)
 {
     auto& m = c.m;
-    PacketArea::of(c).rxHex.setText(m.conv_rcv_hex_stream);
+    c.packetArea().rxHex->setText(m.conv_rcv_hex_stream);
     event.scanTransaction = m.SLAVE_SCAN_MODE == 1;
     // One request is on the line: the bytes since it went out are its reply, judged against the
     // request as it went out.
@@ -42,7 +42,7 @@ void TransactionStep::run(shared::AppContext& c, ReceiveEvent& event)
         readComplete(c, event);
         break;
     case ReplyJudge::Verdict::Incomplete:
-        PacketArea::of(c).send.setEnabled(true);
+        c.packetArea().send->setEnabled(true);
         break;
     }
 }
@@ -50,7 +50,7 @@ void TransactionStep::run(shared::AppContext& c, ReceiveEvent& event)
 void TransactionStep::writeAcknowledged(shared::AppContext& c, ReceiveEvent& event)
 {
     succeed(c, event, ReplyTexts::WriteSuccessColor, ReplyTexts::writeSuccess());
-    PacketArea::of(c).send.setEnabled(true);
+    c.packetArea().send->setEnabled(true);
     shared::ReplyConsumers::hand(c.asked.portExecute, c, true);
     endRegisterAccess(c);
     if (event.scanTransaction)
@@ -64,7 +64,7 @@ void TransactionStep::readComplete(shared::AppContext& c, ReceiveEvent& event)
     auto& m = c.m;
     const ReplyJudge::ReadReply reply = ReplyJudge::walkRead(m.conv_rcv_hex_stream);
     // The data are stored and listed before the trailer is judged, so a bad reply shows them too.
-    PacketArea::of(c).rxDecimal.appendText(ReplyJudge::storeRead(m, reply));
+    c.packetArea().rxDecimal->appendText(ReplyJudge::storeRead(m, reply));
     if (!reply.trailerOk) {
         badReply(c, event, ReplyFault::CC);
         return;
@@ -73,7 +73,7 @@ void TransactionStep::readComplete(shared::AppContext& c, ReceiveEvent& event)
     if (m.IREG_READ_flag == 1)
         shared::ReplyConsumers::hand(c.replies.registerRead, c, reply.bytes);
     showVersion(c);
-    PacketArea::of(c).send.setEnabled(true);
+    c.packetArea().send->setEnabled(true);
     shared::ReplyConsumers::hand(c.asked.portExecute, c, true);
     if (m.SLAVE_SCAN_MODE == 1 && m.SLAVE_VER_READ_MODE == 1)
         shared::ReplyConsumers::hand(c.replies.scanVersionRead, c);
@@ -85,13 +85,13 @@ void TransactionStep::succeed(shared::AppContext& c, ReceiveEvent& event, unsign
                               const QString& status)
 {
     auto& m = c.m;
-    PacketArea::of(c).transactionTimer.stop();
+    c.packetArea().transactionTimer->stop();
     addConvertedCode(c);
     m.Executing_Command = 0;
     ReplyJudge::clearAccumulator(m);
     m.data_count = 0;
     m.retry_count = 0;
-    auto& label = PacketArea::of(c).status;
+    auto& label = *c.packetArea().status;
     label.setTextColor(color);
     label.setText(status);
     event.success = !event.scanTransaction;
@@ -109,12 +109,12 @@ void TransactionStep::badReply(shared::AppContext& c, ReceiveEvent& event, Reply
         return;
     }
     const ReplyTexts::FaultInfo& fault = ReplyTexts::fault(code);
-    auto& send = PacketArea::of(c).send;
+    auto& send = *c.packetArea().send;
     send.setEnabled(true);
     if (fault.enablesPortExecute)
         shared::ReplyConsumers::hand(c.asked.portExecute, c, true);
     m.retry_count += 1;
-    PacketArea::of(c).retryCount.setText(QString::number(m.retry_count));
+    c.packetArea().retryCount->setText(QString::number(m.retry_count));
     SendOperation::resend(c);
 }
 
@@ -123,17 +123,17 @@ void TransactionStep::finalFailure(shared::AppContext& c, ReceiveEvent& event, R
     auto& m = c.m;
     const ReplyTexts::FaultInfo& fault = ReplyTexts::fault(code);
     // Off for good: no later time-out may resend this request or report it a second time.
-    PacketArea::of(c).transactionTimer.stop();
+    c.packetArea().transactionTimer->stop();
     addConvertedCode(c);
     m.Executing_Command = 0;
     m.retry_count = 0;
     if (code == ReplyFault::CC)
         m.data_count = 0;
-    auto& label = PacketArea::of(c).status;
+    auto& label = *c.packetArea().status;
     if (fault.statusTurnsRed)
         label.setTextColor(ReplyTexts::FailureColor);
     label.setText(fault.status);
-    PacketArea::of(c).send.setEnabled(true);
+    c.packetArea().send->setEnabled(true);
     if (fault.enablesPortExecute)
         shared::ReplyConsumers::hand(c.asked.portExecute, c, true);
     endRegisterAccess(c);
@@ -158,8 +158,8 @@ void TransactionStep::showVersion(shared::AppContext& c)
 {
     if (!ReplyJudge::isVersionProbe(c.line.text))
         return;
-    auto& version = PacketArea::of(c).version;
-    version.setText(ReplyJudge::versionText(PacketArea::of(c).rxHex.text()));
+    auto& version = *c.packetArea().version;
+    version.setText(ReplyJudge::versionText(c.packetArea().rxHex->text()));
     version.setTextColor(ReplyTexts::VersionColor);
 }
 

@@ -12,7 +12,7 @@
 #include "transport/SendOperation.h"
 #include "transport/TransportTexts.h"
 #include "shared/UserMessage.h"
-#include "transport/PacketArea.h"
+#include "ui/main_window/PacketArea.h"
 
 namespace transport {
 
@@ -24,8 +24,8 @@ void TransactionTimer::bind(kit::HandlerTable& table, shared::AppContext& contex
 void TransactionTimer::fired(shared::AppContext& c)
 {
     auto& m = c.m;
-    auto& tx = PacketArea::of(c).tx;
-    auto& send = PacketArea::of(c).send;
+    auto& tx = *c.packetArea().tx;
+    auto& send = *c.packetArea().send;
 
     // The reply a request waited for has not come within its time-out: nothing waits for it now.
     if (c.line.held) {
@@ -36,7 +36,7 @@ void TransactionTimer::fired(shared::AppContext& c)
     if (m.timer_action_state == 0) {
         // The probe through the master carries the current packet number; the direct one always F.
         if (c.asked.isRaspiMaster(c))
-            tx.setText(QStringLiteral("B1") + PacketArea::of(c).nextPacket.text() + QStringLiteral("1FF00"));
+            tx.setText(QStringLiteral("B1") + c.packetArea().nextPacket->text() + QStringLiteral("1FF00"));
         else
             tx.setText(QStringLiteral("31F0FF"));
         m.timer_action_state = 1;
@@ -60,7 +60,7 @@ void TransactionTimer::fired(shared::AppContext& c)
     m.expect_data_count = 0;
     m.request_data_count = 0;
     m.data_count = 0;
-    auto& status = PacketArea::of(c).status;
+    auto& status = *c.packetArea().status;
     status.setText(TransportTexts::timedOut());
     send.setEnabled(true);
     shared::ReplyConsumers::hand(c.asked.portExecute, c, true);
@@ -79,7 +79,7 @@ void TransactionTimer::fired(shared::AppContext& c)
     if (isReadRequest(t)) {
         if (m.retry_count <= MaxReadResends - 1) {
             m.retry_count += 1;
-            PacketArea::of(c).retryCount.setText(QString::number(m.retry_count));
+            c.packetArea().retryCount->setText(QString::number(m.retry_count));
             SendOperation::resend(c);
         } else {
             m.Executing_Command = 0;

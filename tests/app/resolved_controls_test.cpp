@@ -35,10 +35,9 @@
 #include "peripherals/pio/PinRowTable.h"
 #include "peripherals/spi_i2c/SpiSettings.h"
 #include "shared/ReplyConsumers.h"
-#include "shared/WindowTabs.h"
 #include "support/AppRig.h"
 #include "support/FunctionControlNames.h"
-#include "transport/PacketArea.h"
+#include "ui/main_window/PacketArea.h"
 #include "ui/main_window/WindowPages.h"
 
 #include <QWidget>
@@ -56,14 +55,14 @@ TEST(ResolvedControls, TheWholeWindowResolvesEveryPart)
 {
     testsupport::AppRig rig;
     rig.open();
-    const auto& area = transport::PacketArea::of(rig.context());
-    EXPECT_EQ(&area.tx, &rig.get<kit::TextField>("TextField1"));
-    EXPECT_EQ(&area.log, &rig.get<kit::TextField>("TextField41"));
-    EXPECT_EQ(&area.lastPacket, &rig.get<kit::Label>("Label45"));
-    EXPECT_EQ(&area.send, &rig.get<kit::PushButton>("PushButton1"));
-    EXPECT_EQ(&area.transactionTimer, &rig.get<kit::Timer>("Timer1"));
-    EXPECT_EQ(&area.serial, &rig.get<kit::SerialPort>("Serial1"));
-    EXPECT_EQ(&area.ports, &rig.get<kit::PopupMenu>("PopupMenu1"));
+    const auto& area = rig.context().packetArea();
+    EXPECT_EQ(area.tx, &rig.get<kit::TextField>("TextField1"));
+    EXPECT_EQ(area.log, &rig.get<kit::TextField>("TextField41"));
+    EXPECT_EQ(area.lastPacket, &rig.get<kit::Label>("Label45"));
+    EXPECT_EQ(area.send, &rig.get<kit::PushButton>("PushButton1"));
+    EXPECT_EQ(area.transactionTimer, &rig.get<kit::Timer>("Timer1"));
+    EXPECT_EQ(area.serial, &rig.get<kit::SerialPort>("Serial1"));
+    EXPECT_EQ(area.ports, &rig.get<kit::PopupMenu>("PopupMenu1"));
 
     const auto& regs = rig.context().pages->registers;
     EXPECT_EQ(regs.rows[0x00].value, &rig.get<kit::TextField>("TextField9"));
@@ -234,7 +233,7 @@ TEST(ResolvedControls, TheMechanicalWindowResolvesItsOwnFields)
     EXPECT_EQ(&firm.update, &rig.get<kit::PushButton>("PushButton72"));
     EXPECT_EQ(&firm.armUpdate, &rig.get<kit::CheckBox>("CheckBox134"));
 
-    EXPECT_EQ(&shared::WindowTabs::of(rig.context()).panel, &rig.get<kit::TabPanel>("TabPanel1"));
+    EXPECT_EQ(rig.context().pages->tabs, &rig.get<kit::TabPanel>("TabPanel1"));
     // The replayers' tables: the MCU Push table's first row ticks slave 0's box.
     const auto& replays = script::replay::ResolvedReplayTables::of(rig.context());
     EXPECT_EQ(&replays.push.front().actions().front().control.as<kit::CheckBox>(),
@@ -251,12 +250,10 @@ TEST(ResolvedControls, AMissingDesignNameFailsAtOnceWithItsName)
         std::function<void(const kit::Form&)> resolve;
     };
     const Part parts[] = {
-        {"TextField1", [](const kit::Form& f) { transport::PacketArea area(f); }},
         {"Listbox1", [](const kit::Form& f) { script::ScriptArea area(f); }},
         {"PushButton51", [](const kit::Form& f) { script::play::RouteButtons buttons(f); }},
         {"TextField1", [](const kit::Form& f) { peripherals::motor::MechanicalWindow window(f); }},
         {"PopupMenu40", [](const kit::Form& f) { firmware::FirmwarePage page(f); }},
-        {"TabPanel1", [](const kit::Form& f) { shared::WindowTabs tabs(f); }},
         {"CheckBox7", [](const kit::Form& f) { script::replay::ResolvedReplayTables tables(f); }},
         {"CheckBox118", [](const kit::Form& f) { mcu::ResolvedMcuTables tables(f); }},
     };

@@ -14,7 +14,7 @@
 #include "script/record/Recorder.h"
 #include "shared/UserMessage.h"
 #include "transport/PacketLog.h"
-#include "transport/PacketArea.h"
+#include "ui/main_window/PacketArea.h"
 
 namespace peripherals::adc {
 
@@ -34,7 +34,7 @@ AdcRequest::Input AdcExecute::input(const shared::AppContext& c)
     AdcRequest::Input in;
     in.slaveRole = c.asked.isSlave(c);
     in.selectedSlaves = c.m.SELECT_SLAVE_COUNT;
-    in.packetDigit = transport::PacketArea::of(c).nextPacket.text();
+    in.packetDigit = c.packetArea().nextPacket->text();
     in.mux = c.m.AD_MUX;
     in.reference = c.m.Vref_mode;
     in.mode = c.m.Sampling_mode;
@@ -83,8 +83,8 @@ void AdcExecute::send(shared::AppContext& c, const AdcRequest::Result& r, const 
     if (button.enabled() && script::record::Recorder::isOn(c))
         script::record::Recorder::record(c, {command, QString(), AdcCommandTable::pushGroup()});
     script::record::Recorder::tickMark(c);
-    transport::PacketArea::of(c).tx.setText(r.request);
-    transport::PacketArea::of(c).send.push();
+    c.packetArea().tx->setText(r.request);
+    c.packetArea().send->push();
 }
 
 } // namespace peripherals::adc

@@ -21,7 +21,7 @@
 #include "script/record/Recorder.h"
 #include "shared/UserMessage.h"
 #include "transport/PacketLog.h"
-#include "transport/PacketArea.h"
+#include "ui/main_window/PacketArea.h"
 
 namespace peripherals::motor {
 
@@ -50,8 +50,8 @@ void message(shared::AppContext& c, MotorChecks::Refusal refusal)
 
 void send(shared::AppContext& c, const QString& request)
 {
-    transport::PacketArea::of(c).tx.setText(request);
-    transport::PacketArea::of(c).send.push();
+    c.packetArea().tx->setText(request);
+    c.packetArea().send->push();
 }
 
 DriverLines driverLines(const shared::Module1& m, int motorRow)
@@ -168,7 +168,7 @@ MotorPacket::Input MotorPanel::takePanel(shared::AppContext& c)
 
     MotorSettings::store(m, page.motor->listIndex());
     in.slaveRole = c.pages->mcu.slaveRole->value();
-    in.packetDigit = transport::PacketArea::of(c).nextPacket.text();
+    in.packetDigit = c.packetArea().nextPacket->text();
     in.speed = m.Speed;
     in.speed2 = m.Speed2;
     in.x = driverLines(m, 1);
@@ -232,7 +232,7 @@ void MotorPanel::forcedStop(shared::AppContext& c)
         return;
     }
     script::record::Recorder::tickMark(c);
-    send(c, MotorPacket::stop(slaveRole, transport::PacketArea::of(c).nextPacket.text()));
+    send(c, MotorPacket::stop(slaveRole, c.packetArea().nextPacket->text()));
 }
 
 void MotorPanel::motorChosen(shared::AppContext& c)

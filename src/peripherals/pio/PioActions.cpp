@@ -17,7 +17,7 @@
 #include "script/record/Recorder.h"
 #include "shared/UserMessage.h"
 #include "transport/PacketLog.h"
-#include "transport/PacketArea.h"
+#include "ui/main_window/PacketArea.h"
 
 namespace peripherals::pio {
 
@@ -33,8 +33,8 @@ void recordPress(shared::AppContext& c, const kit::PushButton& button, const QSt
 
 void send(shared::AppContext& c, const QString& request)
 {
-    transport::PacketArea::of(c).tx.setText(request);
-    transport::PacketArea::of(c).send.push();
+    c.packetArea().tx->setText(request);
+    c.packetArea().send->push();
 }
 
 void showMessage(shared::AppContext& c, const QString& text)
@@ -167,7 +167,7 @@ PioRequest::Input PioActions::input(const shared::AppContext& c)
         in.settling[p] = page.settling[p]->listIndex();
     in.slaveRole = c.asked.isSlave(c);
     in.selectedSlaves = c.m.SELECT_SLAVE_COUNT;
-    in.packetDigit = transport::PacketArea::of(c).nextPacket.text();
+    in.packetDigit = c.packetArea().nextPacket->text();
     return in;
 }
 

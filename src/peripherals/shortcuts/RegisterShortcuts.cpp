@@ -25,7 +25,7 @@
 #include "script/record/Recorder.h"
 #include "shared/UserMessage.h"
 #include "transport/PacketLog.h"
-#include "transport/PacketArea.h"
+#include "ui/main_window/PacketArea.h"
 
 namespace registers {
 
@@ -47,8 +47,8 @@ void recordPress(shared::AppContext& c, kit::PushButton* ui::RegisterPage::*butt
 
 void send(shared::AppContext& c, const QString& request)
 {
-    transport::PacketArea::of(c).tx.setText(request);
-    transport::PacketArea::of(c).send.push();
+    c.packetArea().tx->setText(request);
+    c.packetArea().send->push();
 }
 
 } // namespace

@@ -14,7 +14,7 @@
 #include "script/record/Recorder.h"
 #include "shared/UserMessage.h"
 #include "transport/PacketLog.h"
-#include "transport/PacketArea.h"
+#include "ui/main_window/PacketArea.h"
 
 namespace peripherals::spi_i2c {
 
@@ -30,7 +30,7 @@ SpiRequest::Input SpiExecute::input(const shared::AppContext& c)
     in.function = page.busFunction->text();
     in.slaveRole = c.pages->mcu.slaveRole->value();
     in.selectedSlaves = c.m.SELECT_SLAVE_COUNT;
-    in.packetDigit = transport::PacketArea::of(c).nextPacket.text();
+    in.packetDigit = c.packetArea().nextPacket->text();
     in.clock = page.clock->listIndex();
     in.operation = page.operation->listIndex();
     in.startRegister = page.startRegister->listIndex();
@@ -74,7 +74,7 @@ void SpiExecute::execute(shared::AppContext& c)
     const SpiRequest::Input in = input(c);
     transport::PacketLog::clearBeforeRequest(c);
     // The trace stays in view only when a check refuses: Send empties the field first.
-    transport::PacketArea::of(c).rxHex.setText(SpiRequest::addressTrace(in.address));
+    c.packetArea().rxHex->setText(SpiRequest::addressTrace(in.address));
 
     const SpiRequest::Result r = SpiRequest::build(in);
     if (r.refusal != SpiRequest::Refusal::None) {
@@ -85,8 +85,8 @@ void SpiExecute::execute(shared::AppContext& c)
     if (c.pages->spi.execute->enabled() && script::record::Recorder::isOn(c))
         script::record::Recorder::record(c, {SpiCommandTable::execute(), QString(), SpiCommandTable::executeGroup()});
     script::record::Recorder::tickMark(c);
-    transport::PacketArea::of(c).tx.setText(r.request);
-    transport::PacketArea::of(c).send.push();
+    c.packetArea().tx->setText(r.request);
+    c.packetArea().send->push();
 }
 
 } // namespace peripherals::spi_i2c

@@ -12,7 +12,6 @@
 #include "script/ScriptArea.h"
 #include "script/edit/LineEditorRules.h"
 #include "script/edit/LineEditorVal1.h"
-#include "shared/WindowTabs.h"
 #include "script/record/Recorder.h"
 
 #include <QTableView>
@@ -176,7 +175,7 @@ void LineEditorRows::doubleClick(shared::AppContext& c)
     if (command.compare(QLatin1String("Select_LCD_Char_from_List"), Qt::CaseInsensitive) != 0)
         return;
     const int entry = LineEditorRules::whole(list.cell(*row, record::Val1));
-    shared::WindowTabs::of(c).panel.setValue(LcdTab);
+    c.pages->tabs->setValue(LcdTab);
     auto& characters = *c.pages->lcd.characters;
     // The character list may not be loaded: nothing then names the entry.
     if (has(characters, entry)) {

@@ -17,7 +17,7 @@
 #include "script/files/ScriptFileTexts.h"
 #include "script/TextNumber.h"
 #include "shared/UserMessage.h"
-#include "transport/PacketArea.h"
+#include "ui/main_window/PacketArea.h"
 
 namespace script::replay {
 
@@ -95,9 +95,9 @@ void BinaryScriptPlay::sendLine(shared::AppContext& c)
     if (n < 0 || n > loaded.listCount() - 1)
         return;
     const QString request =
-        withPacketNumber(loaded.cell(n, LoadedLineColumn), transport::PacketArea::of(c).nextPacket.text());
-    transport::PacketArea::of(c).tx.setText(request);
-    transport::PacketArea::of(c).send.push();
+        withPacketNumber(loaded.cell(n, LoadedLineColumn), c.packetArea().nextPacket->text());
+    c.packetArea().tx->setText(request);
+    c.packetArea().send->push();
 }
 
 } // namespace script::replay

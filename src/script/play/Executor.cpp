@@ -19,7 +19,7 @@
 #include "script/play/RouteButtons.h"
 #include "script/record/Recorder.h"
 #include "shared/UserMessage.h"
-#include "shared/WindowTabs.h"
+#include "ui/main_window/WindowPages.h"
 
 namespace script::play {
 
@@ -136,7 +136,7 @@ void Executor::iterate(shared::AppContext& c, bool& dispatchedPush)
     if (area.failStop.value() && TextNumber::value(area.failCount.text()) > 0) {
         // Fail Stop: the play ends here, before the next row; the Binary tab comes up.
         m.EXECUTION_ENABLE = 0;
-        shared::WindowTabs::of(c).panel.setValue(1);
+        c.pages->tabs->setValue(1);
         PlayControls::endOnFailure(c, PlayTexts::failStop());
     }
 

@@ -21,7 +21,7 @@
 #include "script/edit/CommandInserter.h"
 #include "transport/SendOperation.h"
 #include "shared/UserMessage.h"
-#include "transport/PacketArea.h"
+#include "ui/main_window/PacketArea.h"
 #include "ui/main_window/WindowPages.h"
 
 #include <limits>
@@ -266,8 +266,8 @@ void PlayControls::end(shared::AppContext& c, const QString& status)
     c.play.cancelResume();
     c.play.on(shared::PlayMachine::Event::Ended);
     // The open transaction's time-out must not run: no resend, no message after a stop.
-    transport::PacketArea::of(c).transactionTimer.stop();
-    transport::PacketArea::of(c).send.setEnabled(true);
+    c.packetArea().transactionTimer->stop();
+    c.packetArea().send->setEnabled(true);
     c.pages->registers.execute->setEnabled(true);
     m.Execute_loop_counter = std::numeric_limits<int>::max();
     showStatus(c, PlayTexts::StoppedColor, status);

@@ -1,5 +1,6 @@
 #include "ui/main_window/DesignTables.h"
 
+#include "kit/Label.h"
 #include "kit/TextField.h"
 
 namespace ui::design {
@@ -268,7 +269,7 @@ std::vector<kit::DesignRecord> scriptListRecords(WindowPages&)
 
 using kit::Kind;
 
-std::vector<kit::DesignRecord> scriptPlayRecords(WindowPages&)
+std::vector<kit::DesignRecord> scriptPlayRecords(WindowPages& pages)
 {
     // Segment indexes are what the play handlers switch on: recording on/off, and play all, step,
     // run to break, clear and run once, rewind, stop. The leading blanks of segments 1 and 3 of the
@@ -293,8 +294,8 @@ std::vector<kit::DesignRecord> scriptPlayRecords(WindowPages&)
         {"GroupBox22", Kind::GroupBox, OnWindow, 0, 392, 2, 229, 42, "Progress", "", "", 117},
         {"Label1", Kind::Label, "GroupBox22", 0, 403, 18, 104, 20, "Waiting", "", "", 0},
         // The next packet number: read by every request builder, never shown.
-        {"Label44", Kind::Label, OnWindow, 0, 515, 627, 23, 20, "F", "TextAlign=1 Visible=false", "", 118},
-        {"Label45", Kind::Label, OnWindow, 0, 531, 627, 18, 20, "?", "TextAlign=1", "", 119},
+        {"Label44", Kind::Label, OnWindow, 0, 515, 627, 23, 20, "F", "TextAlign=1 Visible=false", "", 118, kit::into(pages.packet.nextPacket)},
+        {"Label45", Kind::Label, OnWindow, 0, 531, 627, 18, 20, "?", "TextAlign=1", "", 119, kit::into(pages.packet.lastPacket)},
         {"Label104", Kind::Label, OnWindow, 0, 439, 627, 75, 20, "Packet No. :", "TextAlign=2", "", 120},
         {"Label105", Kind::Label, OnWindow, 0, 13, 18, 53, 20, "Connect", "TextAlign=1", "", 121},
         // Captions over the "Script Rec." frame's top edge, on the window itself.

@@ -4,11 +4,16 @@
 #include "ui/main_window/AddressMapPage.h"
 #include "ui/main_window/LcdPage.h"
 #include "ui/main_window/McuPage.h"
+#include "ui/main_window/PacketArea.h"
 #include "ui/main_window/MotorPage.h"
 #include "ui/main_window/PioPage.h"
 #include "ui/main_window/RegisterPage.h"
 #include "ui/main_window/SpiPage.h"
 #include "ui/main_window/TempRegisterArea.h"
+
+namespace kit {
+class TabPanel;
+}
 
 namespace ui {
 
@@ -16,6 +21,8 @@ namespace ui {
 // part of the program is handed the pages it works on.
 struct WindowPages
 {
+    PacketArea packet;
+    kit::TabPanel* tabs = nullptr; // "MCU" .. "Firm.": holds every page
     McuPage mcu;
     PioPage pio;
     SpiPage spi;
