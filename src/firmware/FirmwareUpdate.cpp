@@ -2,7 +2,7 @@
 
 #include "shared/AppContext.h"
 #include "firmware/FirmwareCommand.h"
-#include "firmware/FirmwarePage.h"
+#include "ui/main_window/WindowPages.h"
 #include "firmware/FirmwareTexts.h"
 #include "firmware/PageCommand.h"
 #include "kit/CheckBox.h"
@@ -39,7 +39,7 @@ std::optional<QString> listTemplate(shared::AppContext& c, const QString& path, 
         tell(c, script::files::ScriptFileTexts::readFailedMessage(path, error));
         return std::nullopt;
     }
-    auto& list = FirmwarePage::of(c).commandLines;
+    auto& list = *c.pages->firmware.commandLines;
     list.deleteAllRows();
     QString last;
     for (const QString& line : FirmwareCommand::templateLines(bytes)) {
@@ -73,16 +73,16 @@ void FirmwareUpdate::update(shared::AppContext& c)
     // next request would meet a board that is being written.
     if (PageCommand::refusedToStart(c, PageCommand::Kind::Programmer))
         return;
-    const auto& page = FirmwarePage::of(c);
-    const int programmer = page.programmer.listIndex();
-    const int mcu = page.mcu.listIndex();
+    const auto& page = c.pages->firmware;
+    const int programmer = page.programmer->listIndex();
+    const int mcu = page.mcu->listIndex();
     if (programmer <= 0 || mcu <= 0) {
         tell(c, FirmwareTexts::selectionMessage());
         return;
     }
 
     const QString folder = script::files::ScriptFilePaths::programFolder(c.services.folder);
-    page.commandBox.setText(FirmwareCommand::commandFileLine(folder));
+    page.commandBox->setText(FirmwareCommand::commandFileLine(folder));
 
     std::optional<QString> lastLine;
     const QString templatePath = folder + FirmwareCommand::templateFile();
@@ -98,7 +98,7 @@ void FirmwareUpdate::update(shared::AppContext& c)
     QFile::setPermissions(folder + FirmwareCommand::commandFile(),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
                               QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
-    page.output.setText(QString());
+    page.output->setText(QString());
     if (lastLine) {
         if (const auto missing = missingFirmware(folder))
             tell(c, *missing);
@@ -107,18 +107,18 @@ void FirmwareUpdate::update(shared::AppContext& c)
                                FirmwareCommand::commandLine(folder, *lastLine));
     }
 
-    page.armUpdate.setValue(false);
+    page.armUpdate->setValue(false);
 }
 
 void FirmwareUpdate::safeModeSwitch(shared::AppContext& c)
 {
-    const auto& page = FirmwarePage::of(c);
+    const auto& page = c.pages->firmware;
     auto& button = page.update;
-    if (page.armUpdate.value()) {
-        button.setEnabled(true);
+    if (page.armUpdate->value()) {
+        button->setEnabled(true);
         tell(c, FirmwareTexts::safeModeWarning());
     } else {
-        button.setEnabled(false);
+        button->setEnabled(false);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "firmware/PageCommand.h"
 
 #include "shared/AppContext.h"
-#include "firmware/FirmwarePage.h"
+#include "ui/main_window/WindowPages.h"
 #include "firmware/FirmwareTexts.h"
 #include "firmware/OutputTail.h"
 #include "kit/CheckBox.h"
@@ -54,12 +54,12 @@ const KindRow& runningRow(const shared::AppContext& c)
 // update); only those that were enabled are given back.
 std::array<kit::Control*, 2> lockedWhileRunning(const shared::AppContext& c)
 {
-    return {c.packetArea().ports, &FirmwarePage::of(c).armUpdate};
+    return {c.packetArea().ports, c.pages->firmware.armUpdate};
 }
 
 void showOutput(shared::AppContext& c, const QString& text)
 {
-    auto& output = FirmwarePage::of(c).output;
+    auto& output = *c.pages->firmware.output;
     output.appendText(text);
     // However much a command prints, the box keeps its end, and says at its top that the start went.
     const int dropped = OutputTail::dropCount(
@@ -72,7 +72,7 @@ void showOutput(shared::AppContext& c, const QString& text)
 // A notice of the page's own, on a line of its own whatever the command left unfinished.
 void showNotice(shared::AppContext& c, const QString& notice)
 {
-    const QString shown = FirmwarePage::of(c).output.text();
+    const QString shown = c.pages->firmware.output->text();
     showOutput(c, (shown.isEmpty() || shown.endsWith(QLatin1Char('\n')) ? QString() : QStringLiteral("\n")) +
                       notice + QLatin1Char('\n'));
 }
@@ -111,7 +111,7 @@ void PageCommand::start(shared::AppContext& c, Kind kind, const QString& command
     c.programmerRunning = true;
     c.programmerTyped = kind == Kind::Typed;
     lockControls(c);
-    FirmwarePage::of(c).output.setText(QString());
+    c.pages->firmware.output->setText(QString());
     if (row.startedNotice)
         showNotice(c, row.startedNotice());
     platform::ShellRunner::Watch watch;

@@ -1,7 +1,7 @@
 #include "firmware/ShellBox.h"
 
 #include "shared/AppContext.h"
-#include "firmware/FirmwarePage.h"
+#include "ui/main_window/WindowPages.h"
 #include "firmware/PageCommand.h"
 #include "kit/TextField.h"
 
@@ -26,7 +26,7 @@ void ShellBox::keyDown(shared::AppContext& c, const QString& key)
 {
     if (key != QString(QChar(13)) && key != QString(QChar(9)))
         return;
-    run(c, FirmwarePage::of(c).commandBox.text());
+    run(c, c.pages->firmware.commandBox->text());
 }
 
 void ShellBox::whichIsAvrdude(shared::AppContext& c)

@@ -25,9 +25,6 @@ class MainWindow;
 struct PacketArea;
 struct WindowPages;
 } // namespace ui
-namespace firmware {
-struct FirmwarePage;
-}
 namespace peripherals::motor {
 class Window2;
 }
@@ -98,8 +95,6 @@ struct AppContext
     std::shared_ptr<const script::replay::ResolvedReplayTables> replayTables;
     // The MCU handlers' fixed tables with their controls (mcu::ResolvedMcuTables::of).
     std::shared_ptr<const mcu::ResolvedMcuTables> mcuTables;
-    // The controls of the "Firm." tab (firmware::FirmwarePage::of).
-    std::shared_ptr<const firmware::FirmwarePage> firmwarePage;
     // Where the transport hands each judged reply on: the register tab, the play, the slave scan.
     ReplyConsumers replies;
     // Asked before anything reaches the board or connects to it: a programmer may be writing it.

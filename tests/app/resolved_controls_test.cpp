@@ -1,5 +1,4 @@
 #include "app/ResolvedControls.h"
-#include "firmware/FirmwarePage.h"
 #include "kit/CheckBox.h"
 #include "kit/Form.h"
 #include "kit/FormError.h"
@@ -224,14 +223,14 @@ TEST(ResolvedControls, TheMechanicalWindowResolvesItsOwnFields)
         EXPECT_EQ(row.stepAngle, &form.get<kit::TextField>(QLatin1String(f.angleField))) << f.field;
         EXPECT_EQ(row.gearRatio, &form.get<kit::TextField>(QLatin1String(f.ratioField))) << f.field;
     }
-    const auto& firm = firmware::FirmwarePage::of(rig.context());
-    EXPECT_EQ(&firm.programmer, &rig.get<kit::PopupMenu>("PopupMenu40"));
-    EXPECT_EQ(&firm.mcu, &rig.get<kit::PopupMenu>("PopupMenu41"));
-    EXPECT_EQ(&firm.commandBox, &rig.get<kit::TextField>("TextField219"));
-    EXPECT_EQ(&firm.commandLines, &rig.get<kit::Listbox>("Listbox6"));
-    EXPECT_EQ(&firm.output, &rig.get<kit::TextArea>("TextArea2"));
-    EXPECT_EQ(&firm.update, &rig.get<kit::PushButton>("PushButton72"));
-    EXPECT_EQ(&firm.armUpdate, &rig.get<kit::CheckBox>("CheckBox134"));
+    const auto& firm = rig.context().pages->firmware;
+    EXPECT_EQ(firm.programmer, &rig.get<kit::PopupMenu>("PopupMenu40"));
+    EXPECT_EQ(firm.mcu, &rig.get<kit::PopupMenu>("PopupMenu41"));
+    EXPECT_EQ(firm.commandBox, &rig.get<kit::TextField>("TextField219"));
+    EXPECT_EQ(firm.commandLines, &rig.get<kit::Listbox>("Listbox6"));
+    EXPECT_EQ(firm.output, &rig.get<kit::TextArea>("TextArea2"));
+    EXPECT_EQ(firm.update, &rig.get<kit::PushButton>("PushButton72"));
+    EXPECT_EQ(firm.armUpdate, &rig.get<kit::CheckBox>("CheckBox134"));
 
     EXPECT_EQ(rig.context().pages->tabs, &rig.get<kit::TabPanel>("TabPanel1"));
     // The replayers' tables: the MCU Push table's first row ticks slave 0's box.
@@ -253,7 +252,6 @@ TEST(ResolvedControls, AMissingDesignNameFailsAtOnceWithItsName)
         {"Listbox1", [](const kit::Form& f) { script::ScriptArea area(f); }},
         {"PushButton51", [](const kit::Form& f) { script::play::RouteButtons buttons(f); }},
         {"TextField1", [](const kit::Form& f) { peripherals::motor::MechanicalWindow window(f); }},
-        {"PopupMenu40", [](const kit::Form& f) { firmware::FirmwarePage page(f); }},
         {"CheckBox7", [](const kit::Form& f) { script::replay::ResolvedReplayTables tables(f); }},
         {"CheckBox118", [](const kit::Form& f) { mcu::ResolvedMcuTables tables(f); }},
     };

@@ -64,8 +64,8 @@ std::vector<kit::DesignRecord> packetAreaDesign(WindowPages& pages)
          -1, kit::into(pages.packet.autoClearLog)},
         {"CheckBox132", Kind::CheckBox, "GroupBox12", 0, 574, 592, 112, 20, "Use MCU",
          "Value=true Enabled=false", ""},
-        {"TabPanel1", Kind::TabPanel, "", 0, 9, 115, 684, 376, captions, "SmallTabs=true Value=0", "Change", -1,
-         kit::into(pages.tabs)},
+        {"TabPanel1", Kind::TabPanel, "", 0, 9, 115, 684, 376, captions, "SmallTabs=true Value=0", "Change",
+         -1, kit::into(pages.tabs)},
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui/main_window/AdcPage.h"
 #include "ui/main_window/AddressMapPage.h"
+#include "ui/main_window/FirmwarePage.h"
 #include "ui/main_window/LcdPage.h"
 #include "ui/main_window/McuPage.h"
 #include "ui/main_window/PacketArea.h"
@@ -32,6 +33,7 @@ struct WindowPages
     RegisterPage registers;
     AddressMapPage addressMap;
     TempRegisterArea tempRegisters;
+    FirmwarePage firmware;
 };
 
 } // namespace ui
