@@ -9,7 +9,6 @@
 #include "kit/SerialPort.h"
 #include "mcu/SelectLines.h"
 #include "ui/main_window/WindowPages.h"
-#include "script/ScriptArea.h"
 #include "platform/ElapsedTickClock.h"
 #include "platform/FixedProgramFolder.h"
 #include "platform/ProcessShellRunner.h"
@@ -83,16 +82,16 @@ void Application::open()
 
 void Application::windowOpened(shared::AppContext& c)
 {
-    const auto& area = script::ScriptArea::of(c);
-    area.loadBinaryList.setEnabled(true);
-    area.loadBinaryList.push();
+    const auto& area = c.pages->script;
+    area.loadBinaryList->setEnabled(true);
+    area.loadBinaryList->push();
     auto& binaryList = area.binaryList;
-    if (binaryList.listCount() > 0)
-        binaryList.setListIndex(0);
+    if (binaryList->listCount() > 0)
+        binaryList->setListIndex(0);
 
     mcu::SelectLines::run(c, mcu::SelectLines::pinsToOutput());
 
-    area.labelTable.addEmptyRows(LabelTableRows);
+    area.labelTable->addEmptyRows(LabelTableRows);
     // The script list never sorts: its row order is the script.
     c.pages->lcd.loadCharacters->push();
 }

@@ -1,5 +1,6 @@
 #include "app/ResolvedControls.h"
 
+#include "kit/CheckBox.h"
 #include "kit/Label.h"
 #include "kit/Listbox.h"
 #include "kit/PushButton.h"
@@ -9,7 +10,6 @@
 #include "panel_replay/ResolvedReplayTables.h"
 #include "ui/main_window/WindowPages.h"
 #include "shared/AppContext.h"
-#include "script/ScriptArea.h"
 #include "script/play/RouteButtons.h"
 #include "ui/main_window/PacketArea.h"
 
@@ -24,8 +24,8 @@ using shared::AppContext;
 
 // Every part that holds its controls, kept with the context in its own slot, in the order the
 // parts are resolved.
-constexpr auto parts = std::make_tuple(&AppContext::scriptArea, &AppContext::routeButtons,
-                                       &AppContext::mcuTables, &AppContext::replayTables);
+constexpr auto parts =
+    std::make_tuple(&AppContext::routeButtons, &AppContext::mcuTables, &AppContext::replayTables);
 
 // A part resolves its controls in its constructor; a design name missing from the form throws
 // there, naming it.
@@ -45,14 +45,17 @@ void askOwners(shared::AppContext& c)
         ctx.pages->registers.execute->setEnabled(on);
     };
     asked.clearScan = [](shared::AppContext& ctx, bool on) { ctx.pages->mcu.clearScan->setEnabled(on); };
-    asked.stopPlayStep = [](shared::AppContext& ctx) { script::ScriptArea::of(ctx).stepTimer.stop(); };
+    asked.stopPlayStep = [](shared::AppContext& ctx) { ctx.pages->script.stepTimer->stop(); };
     asked.reloadBinaryList = [](shared::AppContext& ctx) {
-        const auto& area = script::ScriptArea::of(ctx);
-        area.loadBinaryList.push();
-        area.binaryList.setListIndex(0);
+        const auto& area = ctx.pages->script;
+        area.loadBinaryList->push();
+        area.binaryList->setListIndex(0);
     };
     asked.requestClosed = [](shared::AppContext& ctx, const QString& request) {
-        script::ScriptArea::of(ctx).addConvertedCode(request);
+        // With "Conv.Bin." ticked, a closed request's text joins the converted codes, numbered on.
+        const auto& area = ctx.pages->script;
+        if (area.convertBinary->value())
+            area.convertedCodes->addRow({QString::number(area.convertedCodes->listCount() + 1), request});
     };
 }
 

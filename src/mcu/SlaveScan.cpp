@@ -9,7 +9,6 @@
 #include "kit/ProgressBar.h"
 #include "kit/PushButton.h"
 #include "kit/TextField.h"
-#include "script/ScriptArea.h"
 #include "script/record/McuCommands.h"
 #include "mcu/McuTexts.h"
 #include "mcu/ScanStep.h"
@@ -81,10 +80,10 @@ void SlaveScan::push(shared::AppContext& c)
     case ScanStep::Kind::Read:
         // The line is low before the probe goes out.
         SelectLines::run(c, SelectLines::selectString(n));
-        script::ScriptArea::of(c).progress.setValue(step.progress);
+        c.pages->script.progress->setValue(step.progress);
         break;
     case ScanStep::Kind::End:
-        script::ScriptArea::of(c).progress.setValue(step.progress);
+        c.pages->script.progress->setValue(step.progress);
         endStep(c);
         return;
     }
@@ -109,10 +108,10 @@ void SlaveScan::endStep(shared::AppContext& c)
 {
     auto& m = c.m;
     SelectLines::run(c, SelectLines::releaseAllString());
-    const auto& area = script::ScriptArea::of(c);
-    area.status.setText(McuTexts::done());
-    area.progress.setValue(0);
-    area.status.setTextColor(Blue);
+    const auto& area = c.pages->script;
+    area.status->setText(McuTexts::done());
+    area.progress->setValue(0);
+    area.status->setTextColor(Blue);
     m.DETECT_ACK = 0;
     m.SLAVE_SCAN_MODE = 0;
     m.SLAVE_VER_READ_MODE = 0;

@@ -5,7 +5,7 @@
 #include "kit/HandlerTable.h"
 #include "kit/Listbox.h"
 #include "panel_replay/InterpreterControls.h"
-#include "script/ScriptArea.h"
+#include "ui/main_window/WindowPages.h"
 #include "script/interpreter/InterpreterCore.h"
 #include "script/interpreter/InterpreterListboxTable.h"
 
@@ -13,8 +13,8 @@ namespace script::interpreter {
 
 void Interpreter::run(shared::AppContext& c)
 {
-    InterpreterListboxTable rows(ScriptArea::of(c).scriptList);
-    InterpreterListboxTable labels(ScriptArea::of(c).labelTable);
+    InterpreterListboxTable rows(*c.pages->script.scriptList);
+    InterpreterListboxTable labels(*c.pages->script.labelTable);
     InterpreterControls panels(c);
     InterpreterCore(c.m, rows, labels, panels).run();
 }

@@ -1,6 +1,5 @@
 #include "panel_replay/InterpreterControls.h"
 
-#include "script/ScriptArea.h"
 #include "shared/AppContext.h"
 #include "kit/CheckBox.h"
 #include "kit/Label.h"
@@ -30,7 +29,7 @@ const QString ZeroByte = QStringLiteral("00");
 RegisterSnapshot InterpreterControls::snapshot()
 {
     RegisterSnapshot s;
-    s.failCount = RegisterSnapshot::unsignedValue(ScriptArea::of(c_).failCount.text());
+    s.failCount = RegisterSnapshot::unsignedValue(c_.pages->script.failCount->text());
     for (int r = 0; r < 4; ++r)
         s.width[std::size_t(r)] = registers::controlsOf(c_, r).width->listIndex();
     for (int r = 0; r < RegisterSnapshot::Registers; ++r)
@@ -51,19 +50,19 @@ RegisterSnapshot InterpreterControls::snapshot()
 
 void InterpreterControls::enableInherit(bool enabled)
 {
-    ScriptArea::of(c_).inheritValues.setEnabled(enabled);
+    c_.pages->script.inheritValues->setEnabled(enabled);
 }
 
 void InterpreterControls::enableExecutor()
 {
-    ScriptArea::of(c_).executor.setEnabled(true);
+    c_.pages->script.executor->setEnabled(true);
 }
 
 void InterpreterControls::showFailColour(unsigned rgb)
 {
-    const auto& area = ScriptArea::of(c_);
-    area.failCount.setTextColor(rgb);
-    area.failCountCaption.setTextColor(rgb);
+    const auto& area = c_.pages->script;
+    area.failCount->setTextColor(rgb);
+    area.failCountCaption->setTextColor(rgb);
 }
 
 void InterpreterControls::showFailRaised(quint32 count)
@@ -80,7 +79,7 @@ void InterpreterControls::showFailCleared()
 
 void InterpreterControls::showFailCount(quint32 count)
 {
-    ScriptArea::of(c_).failCount.setText(QString::number(count));
+    c_.pages->script.failCount->setText(QString::number(count));
 }
 
 QString InterpreterControls::byteField(int reg, int byte)

@@ -5,7 +5,7 @@
 #include "kit/HandlerTable.h"
 #include "kit/Listbox.h"
 #include "registers/HexByteEntry.h"
-#include "script/ScriptArea.h"
+#include "ui/main_window/WindowPages.h"
 #include "script/play/Continuation.h"
 #include "script/play/Executor.h"
 #include "script/play/PlayTexts.h"
@@ -69,7 +69,7 @@ void NoPushReplayers::bind(kit::HandlerTable& table, shared::AppContext& context
 
 void NoPushReplayers::replay(shared::AppContext& c, const NoPushTable& table, const ResolvedTable& actions)
 {
-    const auto& list = ScriptArea::of(c).scriptList;
+    const auto& list = *c.pages->script.scriptList;
     const int row = c.m.EXECUTING_LIST_LINE;
     const bool inList = row >= 0 && row < list.listCount();
     const QString command = inList ? list.cell(row, record::Command) : QString();

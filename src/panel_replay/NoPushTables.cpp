@@ -3,7 +3,6 @@
 #include "shared/AppContext.h"
 #include "mcu/TabCommands.h"
 #include "kit/TextField.h"
-#include "script/ScriptArea.h"
 #include "script/record/McuCommands.h"
 #include "mcu/McuRoles.h"
 #include "registers/AddressMap.h"
@@ -122,7 +121,7 @@ ReplayOutcome addressSet(shared::AppContext& c, const ReplayAction& a, const Rep
 
 ReplayOutcome startRow(shared::AppContext& c, const ReplayAction&, const ReplayControl&, const QString& val1)
 {
-    ScriptArea::of(c).startRow.setText(val1);
+    c.pages->script.startRow->setText(val1);
     play::PlaySettings::applyStartRow(c);
     return ReplayOutcome::Done;
 }

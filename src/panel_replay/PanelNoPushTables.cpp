@@ -15,7 +15,6 @@
 #include "peripherals/pio/PioVocabulary.h"
 #include "peripherals/spi_i2c/SlaveAddressEntry.h"
 #include "peripherals/spi_i2c/SpiCommandTable.h"
-#include "script/ScriptArea.h"
 #include "script/TextNumber.h"
 #include "script/record/Recorder.h"
 #include "panel_replay/NoPushTables.h"
@@ -162,7 +161,7 @@ ReplayOutcome characterRow(shared::AppContext& c, const ReplayAction&, const Rep
     }
     // Stepping, or running to a break, stops after a row that follows a break mark.
     const int current = m.EXECUTING_LIST_LINE;
-    const auto& list = ScriptArea::of(c).scriptList;
+    const auto& list = *c.pages->script.scriptList;
     if ((m.Auto_Play_Mode == 1 || m.Auto_Play_Mode == 2) && current >= 1 && current - 1 < list.listCount() &&
         list.cell(current - 1, record::Break) == QLatin1String("ON"))
         m.EXECUTION_ENABLE = 0;

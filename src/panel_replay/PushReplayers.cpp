@@ -7,7 +7,7 @@
 #include "kit/Listbox.h"
 #include "kit/PopupMenu.h"
 #include "kit/PushButton.h"
-#include "script/ScriptArea.h"
+#include "ui/main_window/WindowPages.h"
 #include "script/play/Continuation.h"
 #include "script/record/Recorder.h"
 #include "script/replay/ReplayEngine.h"
@@ -71,7 +71,7 @@ void PushReplayers::bind(kit::HandlerTable& table, shared::AppContext& context)
 
 bool PushReplayers::replay(shared::AppContext& c, const ResolvedTable& table)
 {
-    const auto& list = ScriptArea::of(c).scriptList;
+    const auto& list = *c.pages->script.scriptList;
     const int row = c.m.EXECUTING_LIST_LINE;
     if (row < 0 || row >= list.listCount())
         return false;

@@ -10,7 +10,6 @@
 #include "registers/RegisterCompare.h"
 #include "ui/main_window/WindowPages.h"
 #include "registers/RegisterRowTable.h"
-#include "script/ScriptArea.h"
 #include "script/record/Recorder.h"
 #include "transport/ReplyJudge.h"
 #include "transport/ReplyTexts.h"
@@ -72,21 +71,21 @@ bool ReadDelivery::compareRegisters(shared::AppContext& c, const QList<int>& byt
 void ReadDelivery::verdict(shared::AppContext& c, bool compareFailed)
 {
     auto& m = c.m;
-    const auto& area = script::ScriptArea::of(c);
+    const auto& area = c.pages->script;
     if (RegisterCompare::inScript(m.RECORD_AUTO_PLAY, m.Auto_Play_Mode)) {
         const int row = verdictRow(c);
         if (row >= 0) {
             auto& list = area.scriptList;
-            list.setCell(row, script::record::Result,
-                         compareFailed ? QStringLiteral("FAIL") : QStringLiteral("PASS"));
-            list.setCell(row, script::record::Rdat, c.packetArea().rxHex->text());
+            list->setCell(row, script::record::Result,
+                          compareFailed ? QStringLiteral("FAIL") : QStringLiteral("PASS"));
+            list->setCell(row, script::record::Rdat, c.packetArea().rxHex->text());
         }
     }
     if (compareFailed) {
         auto& count = area.failCount;
-        count.setText(RegisterCompare::raisedFailCount(count.text()));
-        count.setTextColor(transport::ReplyTexts::FailureColor);
-        area.failCountCaption.setTextColor(transport::ReplyTexts::FailureColor);
+        count->setText(RegisterCompare::raisedFailCount(count->text()));
+        count->setTextColor(transport::ReplyTexts::FailureColor);
+        area.failCountCaption->setTextColor(transport::ReplyTexts::FailureColor);
     }
     m.IREG_READ_flag = 0;
     c.pages->registers.execute->setEnabled(true);
@@ -95,7 +94,7 @@ void ReadDelivery::verdict(shared::AppContext& c, bool compareFailed)
 int ReadDelivery::verdictRow(shared::AppContext& c)
 {
     auto& m = c.m;
-    const auto& list = script::ScriptArea::of(c).scriptList;
+    const auto& list = *c.pages->script.scriptList;
     if (m.RECORD_AUTO_PLAY == 1) {
         // The recorder leaves the row it inserted for this Execute selected. Any other row there
         // now (recording switched on after the press, another action recorded since) is not this

@@ -9,7 +9,6 @@
 #include "ui/main_window/WindowPages.h"
 #include "registers/TempRegisterTable.h"
 #include "registers/TempRegisters.h"
-#include "script/ScriptArea.h"
 #include "script/TextNumber.h"
 #include "script/record/Recorder.h"
 
@@ -39,7 +38,7 @@ int resultRow(const shared::AppContext& c, int recorded)
     if (recorded >= 0)
         return recorded;
     const int row = c.m.EXECUTING_LIST_LINE;
-    if (c.m.SET_PON == 1 && row >= 0 && row < script::ScriptArea::of(c).scriptList.listCount())
+    if (c.m.SET_PON == 1 && row >= 0 && row < c.pages->script.scriptList->listCount())
         return row;
     return -1;
 }
@@ -70,8 +69,8 @@ void perform(shared::AppContext& c, const Operation& op)
     }
     const int target = resultRow(c, recorded);
     if (target >= 0)
-        script::ScriptArea::of(c).scriptList.setCell(target, script::record::Rdat,
-                                                     QString::number(decimalValue(c, to), 16).toUpper());
+        c.pages->script.scriptList->setCell(target, script::record::Rdat,
+                                            QString::number(decimalValue(c, to), 16).toUpper());
 }
 
 } // namespace

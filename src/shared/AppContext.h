@@ -31,9 +31,6 @@ class Window2;
 namespace mcu {
 struct ResolvedMcuTables;
 }
-namespace script {
-struct ScriptArea;
-}
 namespace script::play {
 struct RouteButtons;
 }
@@ -86,9 +83,7 @@ struct AppContext
     } line;
     // What the board may still send for requests given up, which the next request waits for.
     OwedReplies owed;
-    // The script area's and the Binary page's controls (script::ScriptArea::of), and the replay
-    // buttons the executor pushes (script::play::RouteButtons::of).
-    std::shared_ptr<const script::ScriptArea> scriptArea;
+    // The replay buttons the executor pushes (script::play::RouteButtons::of).
     std::shared_ptr<const script::play::RouteButtons> routeButtons;
     // Every fixed replay table with the controls its actions operate
     // (script::replay::ResolvedReplayTables::of).

@@ -16,7 +16,6 @@
 #include "kit/TextField.h"
 #include "kit/Timer.h"
 #include "kit/UpDownArrows.h"
-#include "script/ScriptArea.h"
 #include "script/play/DispatchTable.h"
 #include "script/play/RouteButtons.h"
 #include "mcu/FunctionDisplay.h"
@@ -88,13 +87,13 @@ TEST(ResolvedControls, TheWholeWindowResolvesEveryPart)
     EXPECT_EQ(tregs.regs[4].decimal, &rig.get<kit::TextField>("TextField214"));
     EXPECT_EQ(tregs.clearAll, &rig.get<kit::PushButton>("PushButton71"));
     EXPECT_EQ(tregs.operation, &rig.get<kit::PopupMenu>("PopupMenu76"));
-    const auto& script = script::ScriptArea::of(rig.context());
-    EXPECT_EQ(&script.scriptList, &rig.get<kit::Listbox>("Listbox1"));
-    EXPECT_EQ(&script.failCount, &rig.get<kit::Label>("Label64"));
-    EXPECT_EQ(&script.executor, &rig.get<kit::PushButton>("PushButton18"));
+    const auto& script = rig.context().pages->script;
+    EXPECT_EQ(script.scriptList, &rig.get<kit::Listbox>("Listbox1"));
+    EXPECT_EQ(script.failCount, &rig.get<kit::Label>("Label64"));
+    EXPECT_EQ(script.executor, &rig.get<kit::PushButton>("PushButton18"));
     EXPECT_EQ(script.val1Bytes[0], &rig.get<kit::TextField>("TextField205"));
     EXPECT_EQ(script.val1Bytes[3], &rig.get<kit::TextField>("TextField208"));
-    EXPECT_EQ(&script.convertedCodes, &rig.get<kit::Listbox>("Listbox7"));
+    EXPECT_EQ(script.convertedCodes, &rig.get<kit::Listbox>("Listbox7"));
     const auto& routes = script::play::DispatchTable::routes();
     const auto& buttons = script::play::RouteButtons::of(rig.context());
     EXPECT_EQ(&buttons.button(routes.front()), &rig.get<kit::PushButton>("PushButton51"));
@@ -249,7 +248,6 @@ TEST(ResolvedControls, AMissingDesignNameFailsAtOnceWithItsName)
         std::function<void(const kit::Form&)> resolve;
     };
     const Part parts[] = {
-        {"Listbox1", [](const kit::Form& f) { script::ScriptArea area(f); }},
         {"PushButton51", [](const kit::Form& f) { script::play::RouteButtons buttons(f); }},
         {"TextField1", [](const kit::Form& f) { peripherals::motor::MechanicalWindow window(f); }},
         {"CheckBox7", [](const kit::Form& f) { script::replay::ResolvedReplayTables tables(f); }},

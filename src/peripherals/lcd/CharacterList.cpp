@@ -9,7 +9,6 @@
 #include "peripherals/lcd/LcdCommands.h"
 #include "ui/main_window/WindowPages.h"
 #include "platform/ProgramFolder.h"
-#include "script/ScriptArea.h"
 #include "script/TextNumber.h"
 #include "script/record/Recorder.h"
 #include "shared/UserMessage.h"
@@ -35,7 +34,7 @@ int chosenRow(shared::AppContext& c, int clickedRow)
 {
     if (c.m.Auto_Play_Mode != StepMode)
         return clickedRow;
-    const auto& script = script::ScriptArea::of(c).scriptList;
+    const auto& script = *c.pages->script.scriptList;
     const int row = c.m.EXECUTING_LIST_LINE;
     if (row < 0 || row >= script.listCount())
         return -1;

@@ -5,7 +5,7 @@
 #include "kit/HandlerTable.h"
 #include "kit/Listbox.h"
 #include "kit/PopupMenu.h"
-#include "script/ScriptArea.h"
+#include "ui/main_window/WindowPages.h"
 #include "script/edit/CommandInserterRows.h"
 #include "script/edit/CommandMenuTable.h"
 #include "script/edit/CommandMenuTexts.h"
@@ -32,19 +32,19 @@ QString binaryGroup()
 
 kit::PopupMenu& commandMenu(const shared::AppContext& c)
 {
-    return ScriptArea::of(c).commandMenu;
+    return *c.pages->script.commandMenu;
 }
 kit::Listbox& scriptList(const shared::AppContext& c)
 {
-    return ScriptArea::of(c).scriptList;
+    return *c.pages->script.scriptList;
 }
 kit::Listbox& labelTable(const shared::AppContext& c)
 {
-    return ScriptArea::of(c).labelTable;
+    return *c.pages->script.labelTable;
 }
 kit::Listbox& binaryList(const shared::AppContext& c)
 {
-    return ScriptArea::of(c).binaryList;
+    return *c.pages->script.binaryList;
 }
 
 bool isRow(const kit::Listbox& list, int row)
@@ -112,7 +112,7 @@ void CommandInserter::choose(shared::AppContext& c)
     if (item && run(c, *item))
         remembered = m.Selected_Line;
 
-    ScriptArea::of(c).scriptMenu.setListIndex(ScriptMenuRows::Separator);
+    c.pages->script.scriptMenu->setListIndex(ScriptMenuRows::Separator);
     relabelRows(list, labelTable(c));
     m.Checked_script = 1;
     m.NEED_RELABEL = 0;

@@ -5,7 +5,7 @@
 #include "kit/Listbox.h"
 #include "kit/PopupMenu.h"
 #include "kit/TextField.h"
-#include "script/ScriptArea.h"
+#include "ui/main_window/WindowPages.h"
 #include "script/edit/LineEditorRows.h"
 #include "script/edit/LineEditorRules.h"
 #include "script/edit/Relabel.h"
@@ -36,11 +36,11 @@ void LineEditorMarks::bind(kit::HandlerTable& table, shared::AppContext& context
 
 void LineEditorMarks::breakChanged(shared::AppContext& c)
 {
-    const auto& area = ScriptArea::of(c);
+    const auto& area = c.pages->script;
     const std::optional<int> row = LineEditorRows::selectedRow(c);
-    const std::optional<QString> word = LineEditorRules::breakWord(area.breakChoice.listIndex());
+    const std::optional<QString> word = LineEditorRules::breakWord(area.breakChoice->listIndex());
     if (row && word)
-        area.scriptList.setCell(*row, record::Break, *word);
+        area.scriptList->setCell(*row, record::Break, *word);
 }
 
 bool LineEditorMarks::labelNameKeyDown(shared::AppContext& c, const QString& key)
@@ -50,8 +50,8 @@ bool LineEditorMarks::labelNameKeyDown(shared::AppContext& c, const QString& key
     const std::optional<int> row = LineEditorRows::selectedRow(c);
     if (!row)
         return false;
-    auto& list = ScriptArea::of(c).scriptList;
-    auto& field = ScriptArea::of(c).labelName;
+    auto& list = *c.pages->script.scriptList;
+    auto& field = *c.pages->script.labelName;
     const QString name = field.text();
     // A comma would split the cell in two when the script is saved.
     if (!LineEditorRules::acceptsLabelName(name)) {
@@ -66,7 +66,7 @@ bool LineEditorMarks::labelNameKeyDown(shared::AppContext& c, const QString& key
     if (!carriesLabel(list.cell(*row, record::Command), labelNo))
         return false;
     const int label = LineEditorRules::whole(labelNo);
-    auto& table = ScriptArea::of(c).labelTable;
+    auto& table = *c.pages->script.labelTable;
     if (label < 0 || label >= table.listCount())
         return false;
     LineEditorRows::showLabel(c, label);

@@ -9,7 +9,6 @@
 #include "kit/TabPanel.h"
 #include "kit/TextField.h"
 #include "ui/main_window/WindowPages.h"
-#include "script/ScriptArea.h"
 #include "script/edit/LineEditorRules.h"
 #include "script/edit/LineEditorVal1.h"
 #include "script/record/Recorder.h"
@@ -34,11 +33,11 @@ constexpr RowArrow RowArrows[] = {{"UpDownArrows1_Up", -1}, {"UpDownArrows1_Down
 
 kit::Listbox& scriptList(const shared::AppContext& c)
 {
-    return ScriptArea::of(c).scriptList;
+    return *c.pages->script.scriptList;
 }
 kit::Listbox& labelTable(const shared::AppContext& c)
 {
-    return ScriptArea::of(c).labelTable;
+    return *c.pages->script.labelTable;
 }
 
 bool has(const kit::Listbox& list, int row)
@@ -95,41 +94,41 @@ void LineEditorRows::showLabel(shared::AppContext& c, int label)
 
 void LineEditorRows::load(shared::AppContext& c, int row)
 {
-    const auto& area = ScriptArea::of(c);
+    const auto& area = c.pages->script;
     auto& list = area.scriptList;
     // First of all, so that the handlers the loading sets off write into this row.
     c.m.Selected_Line = row;
 
     auto& inherit = area.inheritValues;
-    if (LineEditorRules::framesScript(list.cell(row, record::Command))) {
-        inherit.setEnabled(true);
-        inherit.setValue(!list.cell(row, record::Result).isEmpty());
+    if (LineEditorRules::framesScript(list->cell(row, record::Command))) {
+        inherit->setEnabled(true);
+        inherit->setValue(!list->cell(row, record::Result).isEmpty());
     } else {
-        inherit.setEnabled(false);
-        inherit.setValue(false);
+        inherit->setEnabled(false);
+        inherit->setValue(false);
     }
 
-    if (LineEditorRules::runsBinaryScript(list.cell(row, record::Command))) {
-        auto& binaries = area.binaryList;
-        const int n = LineEditorRules::whole(list.cell(row, record::LabelNo));
+    if (LineEditorRules::runsBinaryScript(list->cell(row, record::Command))) {
+        auto& binaries = *area.binaryList;
+        const int n = LineEditorRules::whole(list->cell(row, record::LabelNo));
         if (has(binaries, n))
             binaries.setListIndex(n, kit::Fire::Never);
     }
 
-    if (const std::optional<int> choice = LineEditorRules::breakChoice(list.cell(row, record::Break)))
-        area.breakChoice.setListIndex(*choice);
+    if (const std::optional<int> choice = LineEditorRules::breakChoice(list->cell(row, record::Break)))
+        area.breakChoice->setListIndex(*choice);
 
-    LineEditorVal1::load(c, list.cell(row, record::BitWidth), list.cell(row, record::Val1));
+    LineEditorVal1::load(c, list->cell(row, record::BitWidth), list->cell(row, record::Val1));
 
     // The fields that show a cell of the selected row as it is.
-    const std::pair<kit::TextField*, record::Column> shownCells[] = {{&area.ticks, record::Ticks},
-                                                                     {&area.rdat, record::Rdat},
-                                                                     {&area.labelName, record::LabelName},
-                                                                     {&area.labelNo, record::LabelNo}};
+    const std::pair<kit::TextField*, record::Column> shownCells[] = {{area.ticks, record::Ticks},
+                                                                     {area.rdat, record::Rdat},
+                                                                     {area.labelName, record::LabelName},
+                                                                     {area.labelNo, record::LabelNo}};
     for (const auto& [field, cell] : shownCells)
-        field->setText(list.cell(row, cell));
+        field->setText(list->cell(row, cell));
 
-    showLabel(c, LineEditorRules::whole(list.cell(row, record::LabelNo)));
+    showLabel(c, LineEditorRules::whole(list->cell(row, record::LabelNo)));
 }
 
 void LineEditorRows::moveTo(shared::AppContext& c, int row)

@@ -5,7 +5,7 @@
 #include "kit/Listbox.h"
 #include "kit/PopupMenu.h"
 #include "kit/TextField.h"
-#include "script/ScriptArea.h"
+#include "ui/main_window/WindowPages.h"
 #include "script/edit/LineEditorRows.h"
 #include "script/edit/LineEditorRules.h"
 #include "script/record/Recorder.h"
@@ -51,19 +51,19 @@ constexpr PointerMember Pointer[] = {{"PopupMenu77_MouseEnter", true}, {"PopupMe
 
 kit::TextField& byteField(const shared::AppContext& c, int k)
 {
-    return *ScriptArea::of(c).val1Bytes[std::size_t(k)];
+    return *c.pages->script.val1Bytes[std::size_t(k)];
 }
 kit::TextField& decimalField(const shared::AppContext& c)
 {
-    return ScriptArea::of(c).val1Decimal;
+    return *c.pages->script.val1Decimal;
 }
 kit::PopupMenu& widthChoice(const shared::AppContext& c)
 {
-    return ScriptArea::of(c).widthChoice;
+    return *c.pages->script.widthChoice;
 }
 kit::Listbox& scriptList(const shared::AppContext& c)
 {
-    return ScriptArea::of(c).scriptList;
+    return *c.pages->script.scriptList;
 }
 
 void message(shared::AppContext& c)

@@ -2,7 +2,7 @@
 
 #include "shared/AppContext.h"
 #include "kit/Listbox.h"
-#include "script/ScriptArea.h"
+#include "ui/main_window/WindowPages.h"
 #include "script/TextNumber.h"
 #include "script/record/Recorder.h"
 
@@ -45,8 +45,8 @@ int relabelRows(const kit::Listbox& scriptList, kit::Listbox& labelTable)
 void relabel(shared::AppContext& c)
 {
     c.m.NEED_RELABEL = 0;
-    const auto& area = ScriptArea::of(c);
-    c.m.Selected_Line = relabelRows(area.scriptList, area.labelTable);
+    const auto& area = c.pages->script;
+    c.m.Selected_Line = relabelRows(*area.scriptList, *area.labelTable);
 }
 
 } // namespace script::edit

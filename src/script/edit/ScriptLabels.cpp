@@ -2,7 +2,7 @@
 
 #include "shared/AppContext.h"
 #include "kit/Listbox.h"
-#include "script/ScriptArea.h"
+#include "ui/main_window/WindowPages.h"
 #include "script/TextNumber.h"
 #include "script/edit/Relabel.h"
 #include "script/record/Recorder.h"
@@ -35,8 +35,8 @@ QStringList ScriptLabels::endRow(int label) { return framingRow(EndCommand, QStr
 
 bool ScriptLabels::isFramed(const shared::AppContext& c)
 {
-    const auto& list = ScriptArea::of(c).scriptList;
-    const auto& labels = ScriptArea::of(c).labelTable;
+    const auto& list = *c.pages->script.scriptList;
+    const auto& labels = *c.pages->script.labelTable;
     const int rows = list.listCount();
     if (rows == 0 || list.cell(0, record::Command) != QLatin1String(StartCommand))
         return false;
@@ -46,8 +46,8 @@ bool ScriptLabels::isFramed(const shared::AppContext& c)
 
 void ScriptLabels::addFraming(shared::AppContext& c)
 {
-    auto& list = ScriptArea::of(c).scriptList;
-    auto& labels = ScriptArea::of(c).labelTable;
+    auto& list = *c.pages->script.scriptList;
+    auto& labels = *c.pages->script.labelTable;
     const int label = c.m.Offset_Label_No;
     list.insertRow(0, startRow(label));
     list.addRow(endRow(label + 1));

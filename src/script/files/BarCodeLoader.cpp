@@ -3,7 +3,7 @@
 #include "shared/AppContext.h"
 #include "kit/Listbox.h"
 #include "kit/TextField.h"
-#include "script/ScriptArea.h"
+#include "ui/main_window/WindowPages.h"
 #include "script/files/BarCode.h"
 #include "script/files/ScriptFileLoader.h"
 #include "script/files/ScriptFileMenu.h"
@@ -46,7 +46,7 @@ void BarCodeLoader::load(shared::AppContext& c, kit::TextField& field)
     if (!lines)
         return;
 
-    ScriptArea::of(c).scriptList.deleteAllRows();
+    c.pages->script.scriptList->deleteAllRows();
     ScriptFileMenu::restartLabelNumbering(c);
     ScriptFileLoader::insertLines(c, *lines);
 }

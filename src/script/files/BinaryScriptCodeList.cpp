@@ -3,7 +3,7 @@
 #include "shared/AppContext.h"
 #include "kit/Listbox.h"
 #include "platform/Dialogs.h"
-#include "script/ScriptArea.h"
+#include "ui/main_window/WindowPages.h"
 #include "script/files/ScriptFileFormat.h"
 #include "script/files/ScriptFileStore.h"
 
@@ -11,7 +11,7 @@ namespace script::files {
 
 void BinaryScriptCodeList::clear(shared::AppContext& c)
 {
-    ScriptArea::of(c).convertedCodes.deleteAllRows();
+    c.pages->script.convertedCodes->deleteAllRows();
 }
 
 void BinaryScriptCodeList::save(shared::AppContext& c)
@@ -20,7 +20,7 @@ void BinaryScriptCodeList::save(shared::AppContext& c)
     if (path.isEmpty())
         return;
     ScriptFileStore::writeLines(
-        c, path, ScriptFileStore::records(ScriptArea::of(c).convertedCodes, &ScriptFileFormat::recordOf));
+        c, path, ScriptFileStore::records(*c.pages->script.convertedCodes, &ScriptFileFormat::recordOf));
 }
 
 } // namespace script::files

@@ -3,7 +3,7 @@
 #include "shared/AppContext.h"
 #include "kit/Listbox.h"
 #include "platform/Dialogs.h"
-#include "script/ScriptArea.h"
+#include "ui/main_window/WindowPages.h"
 #include "script/files/ScriptFileFormat.h"
 #include "script/files/ScriptFilePaths.h"
 #include "script/files/ScriptFileStore.h"
@@ -17,7 +17,7 @@ namespace {
 
 kit::Listbox& binaryList(shared::AppContext& c)
 {
-    return ScriptArea::of(c).binaryList;
+    return *c.pages->script.binaryList;
 }
 
 void selectFirstRow(shared::AppContext& c)
@@ -119,7 +119,7 @@ bool BinaryScriptList::showBinaryScript(shared::AppContext& c, const QString& na
         ScriptFileStore::tell(c, ScriptFileTexts::binaryScriptMissingMessage(name));
         return false;
     }
-    return fillList(c, ScriptArea::of(c).binaryCode, path);
+    return fillList(c, *c.pages->script.binaryCode, path);
 }
 
 } // namespace script::files

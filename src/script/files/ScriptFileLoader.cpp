@@ -4,7 +4,7 @@
 #include "kit/Listbox.h"
 #include "kit/PopupMenu.h"
 #include "platform/Dialogs.h"
-#include "script/ScriptArea.h"
+#include "ui/main_window/WindowPages.h"
 #include "script/edit/Relabel.h"
 #include "script/files/ScriptFileFormat.h"
 #include "script/ScriptMenuRows.h"
@@ -62,7 +62,7 @@ std::optional<QStringList> ScriptFileLoader::readScript(shared::AppContext& c, c
 
 void ScriptFileLoader::loadChosenFile(shared::AppContext& c)
 {
-    auto& list = ScriptArea::of(c).scriptList;
+    auto& list = *c.pages->script.scriptList;
     // The insertion point is the row clicked last, whatever else is selected; the one selected
     // row is the user's sign that it is the row meant.
     if (list.listCount() > 0 && list.selCount() != 1) {
@@ -84,8 +84,8 @@ void ScriptFileLoader::loadChosenFile(shared::AppContext& c)
 
 void ScriptFileLoader::insertLines(shared::AppContext& c, const QStringList& lines)
 {
-    auto& list = ScriptArea::of(c).scriptList;
-    auto& table = ScriptArea::of(c).labelTable;
+    auto& list = *c.pages->script.scriptList;
+    auto& table = *c.pages->script.labelTable;
     auto& m = c.m;
     // Columns a wide file added before are nobody's once their rows are gone.
     if (list.listCount() == 0)
@@ -128,7 +128,7 @@ void ScriptFileLoader::insertLines(shared::AppContext& c, const QStringList& lin
 
     m.Selected_Line = edit::relabelRows(list, table);
     ScriptFileStore::tell(c, ScriptFileTexts::loadedMessage());
-    ScriptArea::of(c).scriptMenu.setListIndex(ScriptMenuRows::Separator);
+    c.pages->script.scriptMenu->setListIndex(ScriptMenuRows::Separator);
 }
 
 } // namespace script::files

@@ -6,7 +6,7 @@
 #include "kit/PopupMenu.h"
 #include "kit/ProgressBar.h"
 #include "platform/Dialogs.h"
-#include "script/ScriptArea.h"
+#include "ui/main_window/WindowPages.h"
 #include "script/edit/Relabel.h"
 #include "script/edit/ScriptLabels.h"
 #include "script/files/ScriptFileFormat.h"
@@ -26,13 +26,13 @@ QString suggestedName() { return QStringLiteral("auto_play.txt"); }
 
 void ScriptFileMenu::choose(shared::AppContext& c)
 {
-    auto& menu = ScriptArea::of(c).scriptMenu;
+    auto& menu = *c.pages->script.scriptMenu;
     switch (menu.listIndex()) {
     case RelabelRow:
         edit::relabel(c);
         break;
     case SaveRow:
-        if (ScriptArea::of(c).scriptList.listCount() == 0)
+        if (c.pages->script.scriptList->listCount() == 0)
             ScriptFileStore::tell(c, ScriptFileTexts::saveEmptyListMessage());
         else
             save(c);
@@ -57,7 +57,7 @@ ScriptFileMenu::Saved ScriptFileMenu::saveToChosenFile(shared::AppContext& c, co
     const QString path = c.services.dialogs ? c.services.dialogs->saveFile(QString(), suggestedName()) : QString();
     if (path.isEmpty())
         return Saved::Cancelled;
-    return ScriptFileStore::writeLines(c, path, fileLines(ScriptArea::of(c).scriptList), afterFailure)
+    return ScriptFileStore::writeLines(c, path, fileLines(*c.pages->script.scriptList), afterFailure)
                ? Saved::Written
                : Saved::Failed;
 }
@@ -65,7 +65,7 @@ ScriptFileMenu::Saved ScriptFileMenu::saveToChosenFile(shared::AppContext& c, co
 void ScriptFileMenu::save(shared::AppContext& c)
 {
     edit::relabel(c);
-    const auto& list = ScriptArea::of(c).scriptList;
+    const auto& list = *c.pages->script.scriptList;
     if (list.cell(0, record::Command).compare(QLatin1String(edit::ScriptLabels::StartCommand), Qt::CaseInsensitive) != 0) {
         // The start row and an end row take the next label pair; the table learns their rows.
         edit::ScriptLabels::addFraming(c);
@@ -80,13 +80,13 @@ void ScriptFileMenu::removeAll(shared::AppContext& c)
     // The user wanted the script kept in a file and it is not there: it stays in the list.
     if (saveToChosenFile(c, ScriptFileTexts::notRemovedLine()) == Saved::Failed)
         return;
-    auto& list = ScriptArea::of(c).scriptList;
+    auto& list = *c.pages->script.scriptList;
     list.deleteAllRows();
     // The columns a wide file added go with its rows, so the next save is as wide as the next script.
     list.setColumnCount(list.designColumnCount());
     restartLabelNumbering(c);
-    ScriptArea::of(c).progress.setValue(0);
-    auto& status = ScriptArea::of(c).status;
+    c.pages->script.progress->setValue(0);
+    auto& status = *c.pages->script.status;
     status.setTextColor(0x000000);
     status.setText(QStringLiteral("Waiting"));
 }

@@ -6,7 +6,7 @@
 #include "kit/Listbox.h"
 #include "kit/PushButton.h"
 #include "kit/TextField.h"
-#include "script/ScriptArea.h"
+#include "ui/main_window/WindowPages.h"
 #include "script/files/BinaryScriptList.h"
 #include "script/play/Executor.h"
 #include "script/play/PlayTexts.h"
@@ -59,20 +59,20 @@ bool BinaryScriptPlay::load(shared::AppContext& c, const QString& name)
         return false;
 
     // Lines end at LF, CR LF or a lone CR here: binary scripts come from more than one kind of host.
-    files::BinaryScriptList::fillRows(ScriptArea::of(c).binaryCode, lines(QString::fromUtf8(bytes)));
+    files::BinaryScriptList::fillRows(*c.pages->script.binaryCode, lines(QString::fromUtf8(bytes)));
     return true;
 }
 
 void BinaryScriptPlay::binaryPush(shared::AppContext& c)
 {
     auto& m = c.m;
-    const auto& list = ScriptArea::of(c).scriptList;
+    const auto& list = *c.pages->script.scriptList;
     const int row = m.EXECUTING_LIST_LINE;
     if (row < 0 || row >= list.listCount() || list.cell(row, record::Command) != QLatin1String(RowCommand))
         return;
 
     m.Selected_Line_script = TextNumber::truncated(list.cell(row, record::LabelNo));
-    const auto& binaryList = ScriptArea::of(c).binaryList;
+    const auto& binaryList = *c.pages->script.binaryList;
     if (m.Selected_Line_script < 0 || m.Selected_Line_script > binaryList.listCount() - 1) {
         shared::showMessage(c, play::PlayTexts::invalidBinaryListNoMessage(row));
         return;
@@ -85,12 +85,12 @@ void BinaryScriptPlay::binaryPush(shared::AppContext& c)
         return;
     }
     m.EXECUTING_SCRIPT_LINE = 0;
-    ScriptArea::of(c).binaryExecutor.push();
+    c.pages->script.binaryExecutor->push();
 }
 
 void BinaryScriptPlay::sendLine(shared::AppContext& c)
 {
-    const auto& loaded = ScriptArea::of(c).binaryCode;
+    const auto& loaded = *c.pages->script.binaryCode;
     const int n = c.m.EXECUTING_SCRIPT_LINE;
     if (n < 0 || n > loaded.listCount() - 1)
         return;

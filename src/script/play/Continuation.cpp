@@ -1,6 +1,6 @@
 #include "script/play/Continuation.h"
 
-#include "script/ScriptArea.h"
+#include "ui/main_window/WindowPages.h"
 #include "shared/AppContext.h"
 #include "kit/Listbox.h"
 #include "kit/PushButton.h"
@@ -14,10 +14,10 @@ void Continuation::step(shared::AppContext& c)
         return;
     // The last row moves the current row to the row count, past the end, where the executor's end
     // checks end the pass.
-    if (c.m.EXECUTING_LIST_LINE < ScriptArea::of(c).scriptList.listCount())
+    if (c.m.EXECUTING_LIST_LINE < c.pages->script.scriptList->listCount())
         c.m.EXECUTING_LIST_LINE += 1;
     c.m.EXECUTION_ENABLE = 1;
-    ScriptArea::of(c).executor.setEnabled(true);
+    c.pages->script.executor->setEnabled(true);
 }
 
 bool Continuation::awaitingReply(const shared::AppContext& c)
@@ -34,7 +34,7 @@ void Continuation::unlessAwaiting(shared::AppContext& c)
 
 void Continuation::pushExecutor(shared::AppContext& c)
 {
-    auto& executor = ScriptArea::of(c).executor;
+    auto& executor = *c.pages->script.executor;
     executor.setEnabled(true);
     executor.push();
 }

@@ -9,7 +9,6 @@
 #include "kit/SegmentedControl.h"
 #include "kit/TabPanel.h"
 #include "platform/TickClock.h"
-#include "script/ScriptArea.h"
 #include "script/TextNumber.h"
 #include "script/edit/CommandInserter.h"
 #include "script/play/Continuation.h"
@@ -46,7 +45,7 @@ void endAtRow(shared::AppContext& c, const QString& text)
 // The row before the current one was marked Break "ON". Row 0 has no row before it.
 bool breakBefore(const shared::AppContext& c, int row)
 {
-    const auto& list = ScriptArea::of(c).scriptList;
+    const auto& list = *c.pages->script.scriptList;
     const int before = row - 1;
     if (before < 0 || before >= list.listCount())
         return false;
@@ -70,15 +69,15 @@ void Executor::run(shared::AppContext& c)
     c.play.cancelResume();
     c.play.on(shared::PlayMachine::Event::Run);
 
-    const auto& area = ScriptArea::of(c);
-    area.executor.setEnabled(false);
-    const int rows = area.scriptList.listCount();
+    const auto& area = c.pages->script;
+    area.executor->setEnabled(false);
+    const int rows = area.scriptList->listCount();
     auto& bar = area.progress;
     if (rows == 0) {
-        bar.setValue(0);
+        bar->setValue(0);
         PlayControls::showStatus(c, 0x000000, PlayTexts::waiting());
     } else {
-        bar.setValue(progress(m.Execute_loop_counter, m.Terminal_count, rows, m.EXECUTING_LIST_LINE));
+        bar->setValue(progress(m.Execute_loop_counter, m.Terminal_count, rows, m.EXECUTING_LIST_LINE));
     }
 
     // The slice is measured on the program's tick clock, so that a test's clock decides it and a
@@ -128,26 +127,26 @@ void Executor::resume(shared::AppContext& c)
 void Executor::iterate(shared::AppContext& c, bool& dispatchedPush)
 {
     auto& m = c.m;
-    const auto& area = ScriptArea::of(c);
+    const auto& area = c.pages->script;
     auto& list = area.scriptList;
 
     endChecks(c);
 
-    if (area.failStop.value() && TextNumber::value(area.failCount.text()) > 0) {
+    if (area.failStop->value() && TextNumber::value(area.failCount->text()) > 0) {
         // Fail Stop: the play ends here, before the next row; the Binary tab comes up.
         m.EXECUTION_ENABLE = 0;
         c.pages->tabs->setValue(1);
         PlayControls::endOnFailure(c, PlayTexts::failStop());
     }
 
-    const int rows = list.listCount();
+    const int rows = list->listCount();
     const int row = m.EXECUTING_LIST_LINE;
     const int shown = row < rows ? row : rows - 1;
-    if (list.listIndex() != qMax(shown, -1))
-        list.setListIndex(qMax(shown, -1));
+    if (list->listIndex() != qMax(shown, -1))
+        list->setListIndex(qMax(shown, -1));
     PlayControls::markStopSegment(c);
     m.Kicked_form_SegmentedControl = 0;
-    area.progress.setValue(progress(m.Execute_loop_counter, m.Terminal_count, rows, row));
+    area.progress->setValue(progress(m.Execute_loop_counter, m.Terminal_count, rows, row));
 
     if (m.EXECUTION_ENABLE == 1 && row < rows)
         dispatch(c, dispatchedPush);
@@ -158,7 +157,7 @@ namespace {
 // The script may be loaded and edited again once the play is over.
 void enableLoadAndCommands(shared::AppContext& c)
 {
-    ScriptArea::of(c).loadScript.setEnabled(true);
+    c.pages->script.loadScript->setEnabled(true);
     edit::CommandInserter::enableMenu(c, true);
 }
 
@@ -167,7 +166,7 @@ void enableLoadAndCommands(shared::AppContext& c)
 void Executor::endChecks(shared::AppContext& c)
 {
     auto& m = c.m;
-    const int rows = ScriptArea::of(c).scriptList.listCount();
+    const int rows = c.pages->script.scriptList->listCount();
     const int row = m.EXECUTING_LIST_LINE;
     const int mode = m.Auto_Play_Mode;
     const bool kicked = m.Kicked_form_SegmentedControl == 1;
@@ -194,7 +193,7 @@ void Executor::endChecks(shared::AppContext& c)
     } else if (mode == AllMode && row >= rows && m.Execute_loop_counter < m.Terminal_count) {
         m.Execute_loop_counter += 1;
         m.EXECUTING_LIST_LINE = PlayControls::startRow(c);
-        ScriptArea::of(c).executor.setEnabled(true);
+        c.pages->script.executor->setEnabled(true);
     } else if (mode == AllMode && row >= rows) {
         m.SET_PON = 0;
         m.EXECUTION_ENABLE = 0;
@@ -207,7 +206,7 @@ void Executor::endChecks(shared::AppContext& c)
 void Executor::dispatch(shared::AppContext& c, bool& dispatchedPush)
 {
     auto& m = c.m;
-    const auto& list = ScriptArea::of(c).scriptList;
+    const auto& list = *c.pages->script.scriptList;
     const int row = m.EXECUTING_LIST_LINE;
     // A negative current row (a start row typed below 0 and never confirmed) names no row.
     const bool inList = row >= 0;

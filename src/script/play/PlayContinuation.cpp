@@ -3,7 +3,7 @@
 #include "shared/AppContext.h"
 #include "kit/Listbox.h"
 #include "kit/PushButton.h"
-#include "script/ScriptArea.h"
+#include "ui/main_window/WindowPages.h"
 #include "script/play/Continuation.h"
 #include "script/record/Recorder.h"
 #include "transport/ReceiveEvent.h"
@@ -33,7 +33,7 @@ void PlayContinuation::afterTransaction(shared::AppContext& c)
     m.PushButton_is_pushed = 1;
     if (unfinishedBinaryRow(c)) {
         m.EXECUTING_SCRIPT_LINE += 1;
-        ScriptArea::of(c).binaryExecutor.push();
+        c.pages->script.binaryExecutor->push();
         return;
     }
     if (m.Auto_Play_Mode == 1)
@@ -60,7 +60,7 @@ void PlayContinuation::afterEvent(shared::AppContext& c, transport::ReceiveEvent
         return;
     // Past the last row, like every other finished row: the executor's end checks then end the
     // pass, so a last row that sends is not played again and again.
-    if (m.EXECUTING_LIST_LINE < ScriptArea::of(c).scriptList.listCount())
+    if (m.EXECUTING_LIST_LINE < c.pages->script.scriptList->listCount())
         m.EXECUTING_LIST_LINE += 1;
     event.success = false;
     m.EXECUTION_ENABLE = 1;
@@ -69,7 +69,7 @@ void PlayContinuation::afterEvent(shared::AppContext& c, transport::ReceiveEvent
 
 QString PlayContinuation::currentCell(shared::AppContext& c, int column)
 {
-    const auto& list = ScriptArea::of(c).scriptList;
+    const auto& list = *c.pages->script.scriptList;
     const int row = c.m.EXECUTING_LIST_LINE;
     return row >= 0 && row < list.listCount() ? list.cell(row, column) : QString();
 }
@@ -77,7 +77,7 @@ QString PlayContinuation::currentCell(shared::AppContext& c, int column)
 bool PlayContinuation::unfinishedBinaryRow(shared::AppContext& c)
 {
     return transport::ReplyJudge::sameText(currentCell(c, record::Command), BinaryScriptCommand) &&
-           c.m.EXECUTING_SCRIPT_LINE != ScriptArea::of(c).binaryCode.listCount();
+           c.m.EXECUTING_SCRIPT_LINE != c.pages->script.binaryCode->listCount();
 }
 
 void PlayContinuation::pushExecutor(shared::AppContext& c)

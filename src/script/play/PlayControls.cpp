@@ -10,7 +10,6 @@
 #include "kit/SegmentedControl.h"
 #include "kit/TextField.h"
 #include "kit/Timer.h"
-#include "script/ScriptArea.h"
 #include "script/TextNumber.h"
 #include "script/record/Recorder.h"
 #include "script/play/PlayTexts.h"
@@ -48,9 +47,9 @@ void clearRegisters(const shared::AppContext& c, bool addressMapToo)
 
 void enableRecordingAndLoad(shared::AppContext& c, bool on)
 {
-    const auto& area = ScriptArea::of(c);
-    area.recordControl.setEnabled(on);
-    area.loadScript.setEnabled(on);
+    const auto& area = c.pages->script;
+    area.recordControl->setEnabled(on);
+    area.loadScript->setEnabled(on);
     // No row is inserted or removed under a running play.
     edit::CommandInserter::enableMenu(c, on);
 }
@@ -71,19 +70,19 @@ void PlayControls::bind(kit::HandlerTable& table, shared::AppContext& context)
 
 int PlayControls::startRow(const shared::AppContext& c)
 {
-    return TextNumber::truncated(ScriptArea::of(c).startRow.text());
+    return TextNumber::truncated(c.pages->script.startRow->text());
 }
 
 void PlayControls::showStatus(shared::AppContext& c, unsigned rgb, const QString& text)
 {
-    auto& status = ScriptArea::of(c).status;
+    auto& status = *c.pages->script.status;
     status.setTextColor(rgb);
     status.setText(text);
 }
 
 void PlayControls::markStopSegment(shared::AppContext& c)
 {
-    ScriptArea::of(c).playControl.setSelected(Stop);
+    c.pages->script.playControl->setSelected(Stop);
 }
 
 void PlayControls::segmentClicked(shared::AppContext& c, int index)
@@ -127,14 +126,14 @@ void PlayControls::prepare(shared::AppContext& c)
             script::edit::relabel(c);
             markStopSegment(c);
         }
-        if (pass == 0 && ScriptArea::of(c).scriptList.listCount() > 0 && !edit::ScriptLabels::isFramed(c))
+        if (pass == 0 && c.pages->script.scriptList->listCount() > 0 && !edit::ScriptLabels::isFramed(c))
             edit::ScriptLabels::addFraming(c);
     }
 }
 
 int PlayControls::loopCount(shared::AppContext& c)
 {
-    auto& field = ScriptArea::of(c).loopCount;
+    auto& field = *c.pages->script.loopCount;
     const QString corrected = PlaySettings::correctedLoopCount(field.text());
     if (corrected != field.text())
         field.setText(corrected);
@@ -144,7 +143,7 @@ int PlayControls::loopCount(shared::AppContext& c)
 void PlayControls::play(shared::AppContext& c, int index)
 {
     auto& m = c.m;
-    const auto& list = ScriptArea::of(c).scriptList;
+    const auto& list = *c.pages->script.scriptList;
     const int rows = list.listCount();
     if (rows == 0 || list.cell(rows - 1, record::Command) != QLatin1String(edit::ScriptLabels::EndCommand)) {
         shared::showMessage(c, PlayTexts::notFramedMessage());
@@ -174,7 +173,7 @@ void PlayControls::play(shared::AppContext& c, int index)
     case ClearAndRunOnce:
         clearRegisters(c, true);
         m.Execute_loop_counter = 1;
-        if (ScriptArea::of(c).scriptList.listCount() > 0) {
+        if (c.pages->script.scriptList->listCount() > 0) {
             loopCount(c);
             m.Terminal_count = 1;
             m.EXECUTING_LIST_LINE = startRow(c);
@@ -214,18 +213,18 @@ void PlayControls::rewind(shared::AppContext& c)
     m.EXECUTING_LIST_LINE_STACK = start;
     m.EXECUTING_LIST_LINE = start;
     m.EXECUTION_ENABLE = 0;
-    const auto& area = ScriptArea::of(c);
-    area.progress.setValue(0);
+    const auto& area = c.pages->script;
+    area.progress->setValue(0);
     m.Selected_Line = start;
-    auto& list = area.scriptList;
+    auto& list = *area.scriptList;
     if (list.listCount() > 0)
         list.setListIndex(start >= 0 && start < list.listCount() ? start : -1);
     enableRecordingAndLoad(c, true);
-    area.failCount.setText(QStringLiteral("0"));
-    area.failCount.setTextColor(0x000000);
-    area.failCountCaption.setTextColor(0x000000);
+    area.failCount->setText(QStringLiteral("0"));
+    area.failCount->setTextColor(0x000000);
+    area.failCountCaption->setTextColor(0x000000);
     markStopSegment(c);
-    area.executor.setEnabled(false);
+    area.executor->setEnabled(false);
     showStatus(c, 0x000000, PlayTexts::waiting());
 }
 
@@ -240,7 +239,7 @@ bool PlayControls::endOnFailure(shared::AppContext& c, const QString& why)
         return false;
     const int row = c.m.EXECUTING_LIST_LINE;
     // The row that failed stays in sight, as the executor showed it while it played.
-    auto& list = ScriptArea::of(c).scriptList;
+    auto& list = *c.pages->script.scriptList;
     const bool inList = row >= 0 && row < list.listCount();
     if (inList && list.listIndex() != row)
         list.setListIndex(row);
@@ -274,27 +273,27 @@ void PlayControls::end(shared::AppContext& c, const QString& status)
     enableRecordingAndLoad(c, true);
     m.Auto_Play_Mode = 5;
     m.EXECUTION_ENABLE = 0;
-    ScriptArea::of(c).executor.setEnabled(false);
+    c.pages->script.executor->setEnabled(false);
 }
 
 void PlayControls::recordingClicked(shared::AppContext& c, int index)
 {
     auto& m = c.m;
-    const auto& area = ScriptArea::of(c);
+    const auto& area = c.pages->script;
     if (index == 0) {
         m.t_start = int(record::Recorder::now(c));
         m.RECORD_AUTO_PLAY = 1;
-        area.playControl.setEnabled(false);
-        area.loadScript.setEnabled(false);
+        area.playControl->setEnabled(false);
+        area.loadScript->setEnabled(false);
         record::Recorder::tickMark(c);
     } else if (index == 1) {
-        area.loadScript.setEnabled(true);
+        area.loadScript->setEnabled(true);
         if (m.RECORD_AUTO_PLAY == 1)
             shared::showMessage(
                 c, PlayTexts::recordingEndedMessage(double(record::Recorder::now(c) - m.t_start) / 60.0));
         m.RECORD_AUTO_PLAY = 0;
         m.NEED_RELABEL = 1;
-        area.playControl.setEnabled(true);
+        area.playControl->setEnabled(true);
     }
 }
 

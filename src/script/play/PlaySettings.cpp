@@ -6,7 +6,7 @@
 #include "kit/Label.h"
 #include "kit/Listbox.h"
 #include "kit/TextField.h"
-#include "script/ScriptArea.h"
+#include "ui/main_window/WindowPages.h"
 #include "script/record/McuCommands.h"
 #include "script/TextNumber.h"
 #include "script/record/Recorder.h"
@@ -52,8 +52,8 @@ QString PlaySettings::correctedLoopCount(const QString& text)
 
 void PlaySettings::applyStartRow(shared::AppContext& c)
 {
-    auto& field = ScriptArea::of(c).startRow;
-    auto& list = ScriptArea::of(c).scriptList;
+    auto& field = *c.pages->script.startRow;
+    auto& list = *c.pages->script.scriptList;
     const StartRowEntry entry = checkStartRow(field.text(), list.listCount());
     if (entry.text != field.text())
         field.setText(entry.text);
@@ -69,7 +69,7 @@ bool PlaySettings::startRowKey(shared::AppContext& c, const QString& key)
     if (!endsEntry(key))
         return false;
     applyStartRow(c);
-    auto& field = ScriptArea::of(c).startRow;
+    auto& field = *c.pages->script.startRow;
     // No tick mark follows this row: the next row's Ticks still count from the action before.
     if (field.enabled() && record::Recorder::isOn(c))
         record::Recorder::record(
@@ -81,7 +81,7 @@ bool PlaySettings::loopCountKey(shared::AppContext& c, const QString& key)
 {
     if (!endsEntry(key))
         return false;
-    auto& field = ScriptArea::of(c).loopCount;
+    auto& field = *c.pages->script.loopCount;
     const QString corrected = correctedLoopCount(field.text());
     if (corrected != field.text())
         field.setText(corrected);
@@ -90,9 +90,9 @@ bool PlaySettings::loopCountKey(shared::AppContext& c, const QString& key)
 
 void PlaySettings::clearFailCount(shared::AppContext& c)
 {
-    auto& count = ScriptArea::of(c).failCount;
+    auto& count = *c.pages->script.failCount;
     count.setTextColor(0x000000);
-    ScriptArea::of(c).failCountCaption.setTextColor(0x000000);
+    c.pages->script.failCountCaption->setTextColor(0x000000);
     count.setText(QStringLiteral("0"));
 }
 

@@ -4,7 +4,7 @@
 #include "shared/HandlerBinding.h"
 #include "kit/CheckBox.h"
 #include "kit/Listbox.h"
-#include "script/ScriptArea.h"
+#include "ui/main_window/WindowPages.h"
 #include "script/record/McuCommands.h"
 #include "script/edit/ScriptLabels.h"
 #include "script/play/PlaySettings.h"
@@ -20,7 +20,7 @@ void PlaySwitches::bind(kit::HandlerTable& table, shared::AppContext& context)
 
 void PlaySwitches::failStopChanged(shared::AppContext& c)
 {
-    auto& box = ScriptArea::of(c).failStop;
+    auto& box = *c.pages->script.failStop;
     const bool on = box.value();
     // A Fail Stop row replays by restoring the box and goes straight on: a No Push row of the
     // MCU panel.
@@ -35,7 +35,7 @@ void PlaySwitches::failStopChanged(shared::AppContext& c)
 
 void PlaySwitches::inheritValuesChanged(shared::AppContext& c)
 {
-    auto& list = ScriptArea::of(c).scriptList;
+    auto& list = *c.pages->script.scriptList;
     const int row = c.m.Selected_Line;
     if (row < 0 || row >= list.listCount())
         return;
@@ -44,7 +44,7 @@ void PlaySwitches::inheritValuesChanged(shared::AppContext& c)
         command.compare(QLatin1String(edit::ScriptLabels::EndCommand), Qt::CaseInsensitive) != 0)
         return;
     list.setCell(row, record::Result,
-                 ScriptArea::of(c).inheritValues.value() ? QLatin1String(InheritMark) : QString());
+                 c.pages->script.inheritValues->value() ? QLatin1String(InheritMark) : QString());
 }
 
 } // namespace script::play

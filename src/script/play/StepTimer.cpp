@@ -6,7 +6,7 @@
 #include "kit/Listbox.h"
 #include "kit/PushButton.h"
 #include "kit/Timer.h"
-#include "script/ScriptArea.h"
+#include "ui/main_window/WindowPages.h"
 #include "script/TextNumber.h"
 #include "script/play/Continuation.h"
 #include "script/record/Recorder.h"
@@ -26,12 +26,12 @@ constexpr int StoppedPass = std::numeric_limits<int>::max();
 bool rowInList(const shared::AppContext& c)
 {
     const int row = c.m.EXECUTING_LIST_LINE;
-    return row >= 0 && row < ScriptArea::of(c).scriptList.listCount();
+    return row >= 0 && row < c.pages->script.scriptList->listCount();
 }
 
 QString ticksOfRow(const shared::AppContext& c)
 {
-    return ScriptArea::of(c).scriptList.cell(c.m.EXECUTING_LIST_LINE, record::Ticks);
+    return c.pages->script.scriptList->cell(c.m.EXECUTING_LIST_LINE, record::Ticks);
 }
 
 void doNothing(shared::AppContext&) {}
@@ -57,7 +57,7 @@ int StepTimer::periodOf(double ticks)
 
 void StepTimer::arm(shared::AppContext& c)
 {
-    auto& timer = ScriptArea::of(c).stepTimer;
+    auto& timer = *c.pages->script.stepTimer;
     if (!rowInList(c) || c.m.Execute_loop_counter == StoppedPass) {
         timer.stop();
         return;

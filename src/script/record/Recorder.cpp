@@ -1,6 +1,6 @@
 #include "script/record/Recorder.h"
 
-#include "script/ScriptArea.h"
+#include "ui/main_window/WindowPages.h"
 #include "shared/AppContext.h"
 #include "kit/Listbox.h"
 #include "platform/TickClock.h"
@@ -28,7 +28,7 @@ int Recorder::insertionPoint(int count, int selected)
 
 int Recorder::record(shared::AppContext& c, const RecordedRow& row)
 {
-    auto& list = ScriptArea::of(c).scriptList;
+    auto& list = *c.pages->script.scriptList;
     auto& m = c.m;
     const int count = list.listCount();
     const int r = insertionPoint(count, m.Selected_Line);
@@ -53,7 +53,7 @@ int Recorder::record(shared::AppContext& c, const RecordedRow& row)
 
 int Recorder::append(shared::AppContext& c, const QString& command, const QString& val1)
 {
-    auto& list = ScriptArea::of(c).scriptList;
+    auto& list = *c.pages->script.scriptList;
     const int count = list.listCount();
     QStringList cells(12);
     cells[ExeNo] = QString::number(count + 1);

@@ -8,7 +8,7 @@
 #include "kit/RadioButton.h"
 #include "kit/TabPanel.h"
 #include "kit/TextField.h"
-#include "script/ScriptArea.h"
+#include "ui/main_window/WindowPages.h"
 #include "script/TextNumber.h"
 #include "script/record/Recorder.h"
 
@@ -26,7 +26,7 @@ ReplayOutcome ReplayEngine::perform(shared::AppContext& c, const ResolvedAction&
 {
     const ReplayAction& a = *resolved.action;
     const ReplayControl& control = resolved.control;
-    const auto val1 = [&c, row] { return ScriptArea::of(c).scriptList.cell(row, record::Val1); };
+    const auto val1 = [&c, row] { return c.pages->script.scriptList->cell(row, record::Val1); };
     switch (a.kind) {
     case ReplayAction::Press:
         control.as<kit::PushButton>().push();

@@ -1,7 +1,14 @@
 #include "ui/main_window/DesignTables.h"
 
+#include "kit/CheckBox.h"
 #include "kit/Label.h"
+#include "kit/Listbox.h"
+#include "kit/PopupMenu.h"
+#include "kit/ProgressBar.h"
+#include "kit/PushButton.h"
+#include "kit/SegmentedControl.h"
 #include "kit/TextField.h"
+#include "kit/Timer.h"
 
 namespace ui::design {
 
@@ -174,7 +181,7 @@ const std::vector<std::string>& commandMenuItems()
     return items;
 }
 
-std::vector<kit::DesignRecord> scriptMenuRecords(WindowPages&)
+std::vector<kit::DesignRecord> scriptMenuRecords(WindowPages& pages)
 {
     const std::string dash(27, '-');
     // Only indexes 2, 4 and 10 act; the empty items and dash lines only bring the menu back to 0.
@@ -193,11 +200,11 @@ std::vector<kit::DesignRecord> scriptMenuRecords(WindowPages&)
     };
     return {
         {"PopupMenu65", Kind::PopupMenu, OnWindow, 0, 868, 535, 271, 22, joinItems(commandMenuItems(), true),
-         "", "Change", 155},
+         "", "Change", 155, kit::into(pages.script.commandMenu)},
         {"PopupMenu75", Kind::PopupMenu, OnWindow, 0, 868, 626, 271, 22, joinItems(scriptFileItems, false),
-         "", "Change", 150},
+         "", "Change", 150, kit::into(pages.script.scriptMenu)},
         {"PushButton17", Kind::PushButton, OnWindow, 0, 710, 626, 102, 22, "Load Script", "Bold=true",
-         "Action", 156},
+         "Action", 156, kit::into(pages.script.loadScript)},
     };
 }
 
@@ -223,7 +230,7 @@ constexpr int val1ByteStep = 41;
 
 } // namespace
 
-std::vector<kit::DesignRecord> scriptListRecords(WindowPages&)
+std::vector<kit::DesignRecord> scriptListRecords(WindowPages& pages)
 {
     // The script is these twelve columns; every handler addresses cells by index, so the order is
     // fixed. "Ticks" and "ComGr. No." have width 0: hidden, yet read and written like the rest.
@@ -233,34 +240,35 @@ std::vector<kit::DesignRecord> scriptListRecords(WindowPages&)
          "No.\tBit Width",
          "ColumnCount=12 ColumnWidths=\"60,50,220,100,45,0,45,45,145,75,0,75\" EnableDrag=true "
          "EnableDragReorder=true SelectionType=1",
-         "CellClick DoubleClick DragReorderRows", 137},
+         "CellClick DoubleClick DragReorderRows", 137, kit::into(pages.script.scriptList)},
         {"Label112", Kind::Label, OnWindow, 0, 696, 537, 66, 20, "Up/Down", "TextAlign=2", "", 138},
         {"UpDownArrows1", Kind::UpDownArrows, OnWindow, 0, 767, 536, 17, 23, "", "", "Up Down", 152},
-        {"PopupMenu44", Kind::PopupMenu, OnWindow, 0, 788, 535, 71, 22, "Break\nOFF\nON", "", "Change", 151},
+        {"PopupMenu44", Kind::PopupMenu, OnWindow, 0, 788, 535, 71, 22, "Break\nOFF\nON", "", "Change", 151, kit::into(pages.script.breakChoice)},
         {"Label72", Kind::Label, OnWindow, 0, 696, 567, 40, 20, "Val1", "TextAlign=2", "", 149},
         // The width follows the selected row; pointing at it greys it out (its MouseEnter handler).
         {"PopupMenu77", Kind::PopupMenu, OnWindow, 0, 741, 566, 71, 20, "Width\n08[bit]\n16[bit]\n32[bit]",
-         "", "Change MouseEnter MouseExit", 145},
+         "", "Change MouseEnter MouseExit", 145, kit::into(pages.script.widthChoice)},
         {"UpDownArrows10", Kind::UpDownArrows, OnWindow, 0, 825, 565, 16, 23, "", "", "Down Up", 144},
         {"UpDownArrows11", Kind::UpDownArrows, OnWindow, 0, 846, 565, 16, 23, "", "", "Down Up", 143},
     };
     for (int k = 0; k < 4; ++k)
         records.push_back({val1Bytes[k].name, Kind::TextField, OnWindow, 0, val1ByteLeft + val1ByteStep * k,
-                           566, 37, 20, "00", "Enabled=false Alignment=3", "KeyDown", val1Bytes[k].tabIndex});
+                           566, 37, 20, "00", "Enabled=false Alignment=3", "KeyDown", val1Bytes[k].tabIndex,
+                           kit::into(pages.script.val1Bytes[std::size_t(k)])});
     const std::vector<kit::DesignRecord> rest = {
         {"TextField209", Kind::TextField, OnWindow, 0, 1039, 565, 100, 22, "0", "Alignment=3", "KeyDown",
-         142},
+         142, kit::into(pages.script.val1Decimal)},
         {"Label74", Kind::Label, OnWindow, 0, 817, 595, 40, 20, "Rdat", "TextAlign=2", "", 153},
         {"TextField42", Kind::TextField, OnWindow, 0, 868, 595, 271, 22, "", "ReadOnly=true Alignment=1", "",
-         154},
+         154, kit::into(pages.script.rdat)},
         {"Label75", Kind::Label, OnWindow, 0, 1146, 566, 77, 20, "Label Name", "TextAlign=2", "", 133},
-        {"TextField215", Kind::TextField, OnWindow, 0, 1228, 565, 129, 22, "", "Alignment=3", "KeyDown", 130},
+        {"TextField215", Kind::TextField, OnWindow, 0, 1228, 565, 129, 22, "", "Alignment=3", "KeyDown", 130, kit::into(pages.script.labelName)},
         {"Label76", Kind::Label, OnWindow, 0, 1153, 536, 69, 20, "Label No.", "TextAlign=2", "", 132},
         {"TextField216", Kind::TextField, OnWindow, 0, 1228, 535, 129, 22, "", "ReadOnly=true Alignment=3",
-         "KeyDown", 131},
+         "KeyDown", 131, kit::into(pages.script.labelNo)},
         // The Ticks editor never shows; the loaders still keep it in step with the selected row.
         {"TextField43", Kind::TextField, OnPage, PageMcu, 268, 435, 71, 22, "",
-         "Visible=false Alignment=3", "KeyDown", 33},
+         "Visible=false Alignment=3", "KeyDown", 33, kit::into(pages.script.ticks)},
         {"Label73", Kind::Label, OnPage, PageMcu, 231, 434, 35, 20, "Ticks", "Visible=false", "", 34},
     };
     records.insert(records.end(), rest.begin(), rest.end());
@@ -278,21 +286,21 @@ std::vector<kit::DesignRecord> scriptPlayRecords(WindowPages& pages)
         // Drawn inside the "Progress" frame, but it belongs to the window. It gives up its left 20
         // pixels to the status text beside it, which names a row of the script after an ended play
         // ("Unknown #1002") and would be cut short in the narrower place; its right end stays.
-        {"ProgressBar2", Kind::ProgressBar, OnWindow, 0, 511, 24, 100, 10, "", "", "", -1},
+        {"ProgressBar2", Kind::ProgressBar, OnWindow, 0, 511, 24, 100, 10, "", "", "", -1, kit::into(pages.script.progress)},
         {"GroupBox21", Kind::GroupBox, OnWindow, 0, 9, 50, 684, 58, "Script Rec.", "", "", 116},
         {"SegmentedControl3", Kind::SegmentedControl, "GroupBox21", 0, 16, 74, 48, 22, "\u25EF\n||",
-         "Widths=24,24 Selected=1", "Action", -1},
-        {"CheckBox107", Kind::CheckBox, "GroupBox21", 0, 85, 76, 82, 20, "Conv.Bin.", "", "", 1},
+         "Widths=24,24 Selected=1", "Action", -1, kit::into(pages.script.recordControl)},
+        {"CheckBox107", Kind::CheckBox, "GroupBox21", 0, 85, 76, 82, 20, "Conv.Bin.", "", "", 1, kit::into(pages.script.convertBinary)},
         {"SegmentedControl1", Kind::SegmentedControl, "GroupBox21", 0, 181, 75, 159, 22,
          "\u21BA\n \u3009\n\u3009!\n \u300B\n|\u2190\n||", "Widths=26,26,26,26,26,26 Selected=5", "Action",
-         -1},
-        {"TextField197", Kind::TextField, "GroupBox21", 0, 457, 75, 60, 22, "0", "Alignment=3", "KeyDown", 2},
-        {"TextField76", Kind::TextField, "GroupBox21", 0, 370, 75, 60, 22, "10", "Alignment=3", "KeyDown", 4},
-        {"Label64", Kind::Label, "GroupBox21", 0, 626, 75, 58, 20, "0", "TextAlign=2", "", 5},
+         -1, kit::into(pages.script.playControl)},
+        {"TextField197", Kind::TextField, "GroupBox21", 0, 457, 75, 60, 22, "0", "Alignment=3", "KeyDown", 2, kit::into(pages.script.startRow)},
+        {"TextField76", Kind::TextField, "GroupBox21", 0, 370, 75, 60, 22, "10", "Alignment=3", "KeyDown", 4, kit::into(pages.script.loopCount)},
+        {"Label64", Kind::Label, "GroupBox21", 0, 626, 75, 58, 20, "0", "TextAlign=2", "", 5, kit::into(pages.script.failCount)},
         {"PushButton49", Kind::PushButton, "GroupBox21", 0, 546, 73, 68, 22, "CLR Fail", "", "Action", 6},
         {"Label67", Kind::Label, "GroupBox21", 0, 188, 48, 140, 20, "Play control", "TextAlign=1", "", 7},
         {"GroupBox22", Kind::GroupBox, OnWindow, 0, 392, 2, 229, 42, "Progress", "", "", 117},
-        {"Label1", Kind::Label, "GroupBox22", 0, 403, 18, 104, 20, "Waiting", "", "", 0},
+        {"Label1", Kind::Label, "GroupBox22", 0, 403, 18, 104, 20, "Waiting", "", "", 0, kit::into(pages.script.status)},
         // The next packet number: read by every request builder, never shown.
         {"Label44", Kind::Label, OnWindow, 0, 515, 627, 23, 20, "F", "TextAlign=1 Visible=false", "", 118, kit::into(pages.packet.nextPacket)},
         {"Label45", Kind::Label, OnWindow, 0, 531, 627, 18, 20, "?", "TextAlign=1", "", 119, kit::into(pages.packet.lastPacket)},
@@ -300,14 +308,14 @@ std::vector<kit::DesignRecord> scriptPlayRecords(WindowPages& pages)
         {"Label105", Kind::Label, OnWindow, 0, 13, 18, 53, 20, "Connect", "TextAlign=1", "", 121},
         // Captions over the "Script Rec." frame's top edge, on the window itself.
         {"Label95", Kind::Label, OnWindow, 0, 443, 48, 90, 20, "Start Exe.No.", "TextAlign=1", "", 122},
-        {"Label65", Kind::Label, OnWindow, 0, 624, 48, 58, 20, "Fail count", "TextAlign=1", "", 125},
+        {"Label65", Kind::Label, OnWindow, 0, 624, 48, 58, 20, "Fail count", "TextAlign=1", "", 125, kit::into(pages.script.failCountCaption)},
         {"Label66", Kind::Label, OnWindow, 0, 378, 48, 37, 20, "Times", "TextAlign=1", "", 128},
-        {"CheckBox106", Kind::CheckBox, OnWindow, 0, 1152, 628, 73, 20, "Fail Stop", "", "Action", 129},
+        {"CheckBox106", Kind::CheckBox, OnWindow, 0, 1152, 628, 73, 20, "Fail Stop", "", "Action", 129, kit::into(pages.script.failStop)},
         {"DisclosureTriangle1", Kind::DisclosureTriangle, OnWindow, 0, 677, 0, 18, 18, "", "Value=true",
          "Action", 157},
         // Enabled only by the line editor and the interpreter, on start and end rows.
         {"CheckBox139", Kind::CheckBox, OnWindow, 0, 709, 596, 105, 20, "Inherit Values", "Enabled=false",
-         "Action", 161},
+         "Action", 161, kit::into(pages.script.inheritValues)},
     };
 }
 
@@ -385,7 +393,7 @@ std::vector<kit::DesignRecord> scriptEngineRecords(WindowPages& pages)
     std::vector<kit::DesignRecord> records = {
         {"Listbox5", Kind::Listbox, OnPage, PageRegsAdr, 29, 415, 312, 69,
          "Label No.\tLabel Name\tExe.No.\tTREG0\tTREG1\tTREG2\tTREG3\tMREG\n",
-         "Visible=false ColumnCount=200 ColumnWidths=\"" + labelTableWidths() + "\"", "CellClick", 68},
+         "Visible=false ColumnCount=200 ColumnWidths=\"" + labelTableWidths() + "\"", "CellClick", 68, kit::into(pages.script.labelTable)},
         // Handlers run gpio command lines through this field's text.
         {"TextField220", Kind::TextField, OnPage, PageMcu, 175, 457, 24, 22, "", "Visible=false", "", 35,
          kit::into(pages.mcu.gpioLine)},
@@ -393,13 +401,13 @@ std::vector<kit::DesignRecord> scriptEngineRecords(WindowPages& pages)
         {"PushButton25", Kind::PushButton, OnPage, PagePwmMotor, 29, 458, 62, 22, "Timer2",
          "Visible=false", "Action", 36},
         {"PushButton18", Kind::PushButton, OnPage, PagePwmMotor, 103, 459, 62, 21, "Ex.Scr.",
-         "Visible=false", "Action", 37},
+         "Visible=false", "Action", 37, kit::into(pages.script.executor)},
         {"PushButton24", Kind::PushButton, OnPage, PagePwmMotor, 177, 459, 62, 22, "Ex.Bin.",
-         "Visible=false", "Action", 38},
+         "Visible=false", "Action", 38, kit::into(pages.script.binaryExecutor)},
         {"PushButton32", Kind::PushButton, OnPage, PagePwmMotor, 251, 459, 62, 22, "Test",
          "Visible=false", "Action", 39},
         // Off until a step arms it.
-        {"Timer2", Kind::Timer, OnWindow, 0, 0, 0, 0, 0, "", "Mode=0 Period=1000", "Action", -1},
+        {"Timer2", Kind::Timer, OnWindow, 0, 0, 0, 0, 0, "", "Mode=0 Period=1000", "Action", -1, kit::into(pages.script.stepTimer)},
     };
     for (const ReplayButton& b : replayButtons)
         records.push_back(replayRecord(b));

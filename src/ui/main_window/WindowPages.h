@@ -9,6 +9,7 @@
 #include "ui/main_window/MotorPage.h"
 #include "ui/main_window/PioPage.h"
 #include "ui/main_window/RegisterPage.h"
+#include "ui/main_window/ScriptArea.h"
 #include "ui/main_window/SpiPage.h"
 #include "ui/main_window/TempRegisterArea.h"
 
@@ -34,6 +35,7 @@ struct WindowPages
     AddressMapPage addressMap;
     TempRegisterArea tempRegisters;
     FirmwarePage firmware;
+    ScriptArea script;
 };
 
 } // namespace ui
