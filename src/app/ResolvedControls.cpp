@@ -38,20 +38,20 @@ template <class Part> void resolve(std::shared_ptr<const Part>& slot, const kit:
 void askOwners(shared::AppContext& c)
 {
     auto& asked = c.asked;
+    auto& replies = c.replies;
     asked.raspiMaster = [](const shared::AppContext& ctx) { return ctx.pages->mcu.raspiMaster->value(); };
-    asked.slave = [](const shared::AppContext& ctx) { return ctx.pages->mcu.slaveRole->value(); };
-    asked.portExecute = [](shared::AppContext& ctx, bool on) { ctx.pages->pio.execute->setEnabled(on); };
-    asked.registerExecute = [](shared::AppContext& ctx, bool on) {
+    replies.portExecute = [](shared::AppContext& ctx, bool on) { ctx.pages->pio.execute->setEnabled(on); };
+    replies.registerExecute = [](shared::AppContext& ctx, bool on) {
         ctx.pages->registers.execute->setEnabled(on);
     };
-    asked.clearScan = [](shared::AppContext& ctx, bool on) { ctx.pages->mcu.clearScan->setEnabled(on); };
-    asked.stopPlayStep = [](shared::AppContext& ctx) { ctx.pages->script.stepTimer->stop(); };
-    asked.reloadBinaryList = [](shared::AppContext& ctx) {
+    replies.clearScan = [](shared::AppContext& ctx, bool on) { ctx.pages->mcu.clearScan->setEnabled(on); };
+    replies.stopPlayStep = [](shared::AppContext& ctx) { ctx.pages->script.stepTimer->stop(); };
+    replies.reloadBinaryList = [](shared::AppContext& ctx) {
         const auto& area = ctx.pages->script;
         area.loadBinaryList->push();
         area.binaryList->setListIndex(0);
     };
-    asked.requestClosed = [](shared::AppContext& ctx, const QString& request) {
+    replies.requestClosed = [](shared::AppContext& ctx, const QString& request) {
         // With "Conv.Bin." ticked, a closed request's text joins the converted codes, numbered on.
         const auto& area = ctx.pages->script;
         if (area.convertBinary->value())
@@ -71,6 +71,11 @@ void releaseControls(shared::AppContext& c)
 {
     std::apply([&c](auto... part) { ((c.*part).reset(), ...); }, parts);
     c.asked = {};
+    for (auto* notice : {&c.replies.portExecute, &c.replies.registerExecute, &c.replies.clearScan})
+        *notice = nullptr;
+    for (auto* notice : {&c.replies.stopPlayStep, &c.replies.reloadBinaryList})
+        *notice = nullptr;
+    c.replies.requestClosed = nullptr;
 }
 
 } // namespace app

@@ -1,7 +1,8 @@
 #include "peripherals/SlaveCheck.h"
 
-#include "shared/AppContext.h"
 #include "kit/RadioButton.h"
+#include "shared/AppContext.h"
+#include "ui/main_window/WindowPages.h"
 #include "shared/UserMessage.h"
 
 namespace peripherals {
@@ -18,14 +19,9 @@ QString SlaveCheck::notChosenMessage(const QString& caption)
            QStringLiteral(" を選択して再度実行して下さい。");
 }
 
-bool SlaveCheck::slaveRole(const shared::AppContext& c)
-{
-    return c.asked.isSlave(c);
-}
-
 bool SlaveCheck::passes(shared::AppContext& c)
 {
-    if (!refuses(slaveRole(c), c.m.SELECT_SLAVE_COUNT))
+    if (!refuses(c.pages->mcu.slaveRole->value(), c.m.SELECT_SLAVE_COUNT))
         return true;
     shared::showMessage(c, message());
     return false;

@@ -18,8 +18,6 @@ public:
     // A panel's Execute with one of its choices left empty names the control by its caption, twice.
     static QString notChosenMessage(const QString& caption);
 
-    // "Slave MCU ( AVR )" is chosen: requests go to the selected slaves behind the master.
-    static bool slaveRole(const shared::AppContext& context);
     // Shows the message and returns false when the check refuses.
     static bool passes(shared::AppContext& context);
 };

@@ -79,7 +79,7 @@ void RegisterAccess::execute(shared::AppContext& c)
 
     RegisterRequest::Input in;
     in.operation = page.operation->listIndex();
-    in.slaveRole = c.asked.isSlave(c);
+    in.slaveRole = c.pages->mcu.slaveRole->value();
     in.selectedSlaves = m.SELECT_SLAVE_COUNT;
     in.packetDigit = c.packetArea().nextPacket->text();
     // Only a selected row's caption and value are ever looked at; the caption is read after the

@@ -14,9 +14,9 @@ namespace shared {
 
 struct AppContext;
 
-// Where the transport hands what it has judged. The transport frames, sends, times and judges the
-// replies; what an outcome means to the register tab, the play or the slave scan is theirs, and
-// the program wires them in at start-up. One left unset is skipped.
+// Where the transport hands what it has judged and what it tells the tabs above it. The transport
+// frames, sends, times and judges the replies; what an outcome means to the register tab, the
+// play or the slave scan is theirs, and the program wires them in. One left unset is skipped.
 struct ReplyConsumers
 {
     using Step = std::function<void(AppContext&)>;
@@ -40,6 +40,20 @@ struct ReplyConsumers
     Step scanGaveUp;
     // A port of the port popup opened (the popup's row).
     std::function<void(AppContext&, int)> portOpened;
+
+    // What the transport tells the tabs whose controls a request touches.
+    using Enable = std::function<void(AppContext&, bool)>;
+    // The PIO tab's Execute, the register tab's Execute and CLR Scan, locked while a request of
+    // theirs is outstanding.
+    Enable portExecute;
+    Enable registerExecute;
+    Enable clearScan;
+    // The play's step timer stopped: after a Connect or a CLR log no step of a play is timed.
+    Step stopPlayStep;
+    // The Binary page's list loaded afresh with its first row chosen, as a Connect begins.
+    Step reloadBinaryList;
+    // A request closed: with "Conv.Bin." ticked, its text joins the converted binary codes.
+    std::function<void(AppContext&, const QString& request)> requestClosed;
 
     template <class Consumer, class... Args> static void hand(const Consumer& consumer, Args&&... args)
     {

@@ -69,7 +69,7 @@ void PortConnect::connect(shared::AppContext& c)
     if (c.lineBusy.refused(c))
         return;
 
-    shared::ReplyConsumers::hand(c.asked.reloadBinaryList, c);
+    shared::ReplyConsumers::hand(c.replies.reloadBinaryList, c);
 
     const int index = popup.listIndex();
     if (index == -1)
@@ -92,7 +92,7 @@ void PortConnect::connect(shared::AppContext& c)
     // The MCU tab takes it from here: the slave lines, the scan buttons, its role choice locked.
     shared::ReplyConsumers::hand(c.replies.portOpened, c, index);
 
-    shared::ReplyConsumers::hand(c.asked.stopPlayStep, c);
+    shared::ReplyConsumers::hand(c.replies.stopPlayStep, c);
     // Only the first Connect of a run probes the version. Arming the timer again later would make
     // its firing a false time-out (and a resend) of a request that has long been answered.
     if (m.timer_action_state == 0) {
@@ -103,7 +103,7 @@ void PortConnect::connect(shared::AppContext& c)
     }
     c.packetArea().status->setText(TransportTexts::waitForTransaction());
     c.packetArea().send->setEnabled(true);
-    shared::ReplyConsumers::hand(c.asked.portExecute, c, true);
+    shared::ReplyConsumers::hand(c.replies.portExecute, c, true);
 }
 
 } // namespace transport

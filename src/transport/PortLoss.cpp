@@ -33,7 +33,7 @@ void PortLoss::lost(shared::AppContext& c)
     // As before the first Connect: nothing can be sent until a port is chosen again, and choosing
     // the same row again is a change that connects.
     c.packetArea().send->setEnabled(false);
-    shared::ReplyConsumers::hand(c.asked.portExecute, c, false);
+    shared::ReplyConsumers::hand(c.replies.portExecute, c, false);
     ports.setListIndex(-1, kit::Fire::Never);
 
     auto& status = *c.packetArea().status;
@@ -54,13 +54,13 @@ void PortLoss::abandonTransaction(shared::AppContext& c)
     ReplyJudge::clearAccumulator(m);
     m.data_count = 0;
     if (m.IREG_READ_flag == 1)
-        shared::ReplyConsumers::hand(c.asked.registerExecute, c, true);
+        shared::ReplyConsumers::hand(c.replies.registerExecute, c, true);
     m.IREG_READ_flag = 0;
     // A slave scan cannot take its next step; CLR Scan lets the user start it over once connected.
     if (m.SLAVE_SCAN_MODE == 1) {
         m.SLAVE_SCAN_MODE = 0;
         m.DETECT_ACK = 0;
-        shared::ReplyConsumers::hand(c.asked.clearScan, c, true);
+        shared::ReplyConsumers::hand(c.replies.clearScan, c, true);
     }
 }
 

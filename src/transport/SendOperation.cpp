@@ -268,12 +268,12 @@ void SendOperation::clearLog(shared::AppContext& c)
     status.setText(TransportTexts::waitForTransaction());
     c.packetArea().retryCount->setText(QStringLiteral("0"));
     c.packetArea().transactionTimer->stop();
-    shared::ReplyConsumers::hand(c.asked.stopPlayStep, c);
+    shared::ReplyConsumers::hand(c.replies.stopPlayStep, c);
     m.Executing_Command = 0;
     // An abandoned register read must not deliver into the register fields later.
     if (m.IREG_READ_flag == 1)
         m.IREG_READ_flag = 0;
-    shared::ReplyConsumers::hand(c.asked.registerExecute, c, true);
+    shared::ReplyConsumers::hand(c.replies.registerExecute, c, true);
 }
 
 } // namespace transport

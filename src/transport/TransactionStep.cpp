@@ -51,7 +51,7 @@ void TransactionStep::writeAcknowledged(shared::AppContext& c, ReceiveEvent& eve
 {
     succeed(c, event, ReplyTexts::WriteSuccessColor, ReplyTexts::writeSuccess());
     c.packetArea().send->setEnabled(true);
-    shared::ReplyConsumers::hand(c.asked.portExecute, c, true);
+    shared::ReplyConsumers::hand(c.replies.portExecute, c, true);
     endRegisterAccess(c);
     if (event.scanTransaction)
         shared::ReplyConsumers::hand(c.replies.scanWriteAnswered, c);
@@ -74,7 +74,7 @@ void TransactionStep::readComplete(shared::AppContext& c, ReceiveEvent& event)
         shared::ReplyConsumers::hand(c.replies.registerRead, c, reply.bytes);
     showVersion(c);
     c.packetArea().send->setEnabled(true);
-    shared::ReplyConsumers::hand(c.asked.portExecute, c, true);
+    shared::ReplyConsumers::hand(c.replies.portExecute, c, true);
     if (m.SLAVE_SCAN_MODE == 1 && m.SLAVE_VER_READ_MODE == 1)
         shared::ReplyConsumers::hand(c.replies.scanVersionRead, c);
     if (!event.scanTransaction)
@@ -112,7 +112,7 @@ void TransactionStep::badReply(shared::AppContext& c, ReceiveEvent& event, Reply
     auto& send = *c.packetArea().send;
     send.setEnabled(true);
     if (fault.enablesPortExecute)
-        shared::ReplyConsumers::hand(c.asked.portExecute, c, true);
+        shared::ReplyConsumers::hand(c.replies.portExecute, c, true);
     m.retry_count += 1;
     c.packetArea().retryCount->setText(QString::number(m.retry_count));
     SendOperation::resend(c);
@@ -135,7 +135,7 @@ void TransactionStep::finalFailure(shared::AppContext& c, ReceiveEvent& event, R
     label.setText(fault.status);
     c.packetArea().send->setEnabled(true);
     if (fault.enablesPortExecute)
-        shared::ReplyConsumers::hand(c.asked.portExecute, c, true);
+        shared::ReplyConsumers::hand(c.replies.portExecute, c, true);
     endRegisterAccess(c);
     if (m.SLAVE_SCAN_MODE == 1) {
         shared::ReplyConsumers::hand(c.replies.scanGaveUp, c);
@@ -151,7 +151,7 @@ void TransactionStep::addConvertedCode(shared::AppContext& c)
 {
     // Handed when the receiver closes the transaction, so neither the chunks of its reply nor its
     // resends repeat the request in a saved binary script.
-    shared::ReplyConsumers::hand(c.asked.requestClosed, c, c.line.text);
+    shared::ReplyConsumers::hand(c.replies.requestClosed, c, c.line.text);
 }
 
 void TransactionStep::showVersion(shared::AppContext& c)
@@ -169,7 +169,7 @@ void TransactionStep::endRegisterAccess(shared::AppContext& c)
     // read of any other kind would be poured into the register rows.
     if (c.m.IREG_READ_flag != 1)
         return;
-    shared::ReplyConsumers::hand(c.asked.registerExecute, c, true);
+    shared::ReplyConsumers::hand(c.replies.registerExecute, c, true);
     c.m.IREG_READ_flag = 0;
 }
 

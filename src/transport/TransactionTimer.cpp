@@ -63,9 +63,9 @@ void TransactionTimer::fired(shared::AppContext& c)
     auto& status = *c.packetArea().status;
     status.setText(TransportTexts::timedOut());
     send.setEnabled(true);
-    shared::ReplyConsumers::hand(c.asked.portExecute, c, true);
+    shared::ReplyConsumers::hand(c.replies.portExecute, c, true);
     if (m.IREG_READ_flag == 1)
-        shared::ReplyConsumers::hand(c.asked.registerExecute, c, true);
+        shared::ReplyConsumers::hand(c.replies.registerExecute, c, true);
 
     if (startsWith(t, "B1"))
         PacketNumber::advance(c);

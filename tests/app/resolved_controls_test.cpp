@@ -274,15 +274,14 @@ TEST(ResolvedControls, WhatThePartsBelowAskReachesTheOwnersControls)
     rig.open();
     auto& c = rig.context();
     rig.get<kit::RadioButton>("RadioButton15").setValue(true);
-    EXPECT_TRUE(c.asked.isSlave(c));
     EXPECT_FALSE(c.asked.isRaspiMaster(c));
     rig.get<kit::RadioButton>("RadioButton10").setValue(true);
     EXPECT_TRUE(c.asked.isRaspiMaster(c));
 
-    const std::pair<const shared::AskedControls::Enable*, const char*> buttons[] = {
-        {&c.asked.portExecute, "PushButton14"},
-        {&c.asked.registerExecute, "PushButton9"},
-        {&c.asked.clearScan, "PushButton13"},
+    const std::pair<const shared::ReplyConsumers::Enable*, const char*> buttons[] = {
+        {&c.replies.portExecute, "PushButton14"},
+        {&c.replies.registerExecute, "PushButton9"},
+        {&c.replies.clearScan, "PushButton13"},
     };
     for (const auto& [enable, name] : buttons)
         for (bool on : {true, false, true}) {
@@ -310,21 +309,22 @@ TEST(ResolvedControls, WhatThePartsBelowAskReachesTheOwnersControls)
     // ticked, numbered on; a Connect or a CLR log stops the play's step timer.
     auto& codes = rig.get<kit::Listbox>("Listbox7");
     const int before = codes.listCount();
-    shared::ReplyConsumers::hand(c.asked.requestClosed, c, QStringLiteral("30F005A5"));
+    shared::ReplyConsumers::hand(c.replies.requestClosed, c, QStringLiteral("30F005A5"));
     EXPECT_EQ(codes.listCount(), before);
     rig.get<kit::CheckBox>("CheckBox107").setValue(true);
-    shared::ReplyConsumers::hand(c.asked.requestClosed, c, QStringLiteral("30F005A5"));
+    shared::ReplyConsumers::hand(c.replies.requestClosed, c, QStringLiteral("30F005A5"));
     ASSERT_EQ(codes.listCount(), before + 1);
     EXPECT_EQ(codes.cell(before, 0), QString::number(before + 1));
     EXPECT_EQ(codes.cell(before, 1), QStringLiteral("30F005A5"));
     auto& stepTimer = rig.get<kit::Timer>("Timer2");
     stepTimer.start();
-    shared::ReplyConsumers::hand(c.asked.stopPlayStep, c);
+    shared::ReplyConsumers::hand(c.replies.stopPlayStep, c);
     EXPECT_FALSE(stepTimer.isRunning());
 
     app::releaseControls(c);
-    EXPECT_FALSE(c.asked.isSlave(c));
-    EXPECT_FALSE(c.asked.portExecute);
+    EXPECT_FALSE(c.asked.isRaspiMaster(c));
+    EXPECT_FALSE(c.replies.portExecute);
+    EXPECT_FALSE(c.replies.requestClosed);
     // With no window's pages, the display has nothing to show on.
     auto* pages = std::exchange(c.pages, nullptr);
     display.motorText = QStringLiteral("PWM");

@@ -32,7 +32,7 @@ AdcRequest::Input AdcExecute::input(const shared::AppContext& c)
 {
     const auto& page = c.pages->adc;
     AdcRequest::Input in;
-    in.slaveRole = c.asked.isSlave(c);
+    in.slaveRole = c.pages->mcu.slaveRole->value();
     in.selectedSlaves = c.m.SELECT_SLAVE_COUNT;
     in.packetDigit = c.packetArea().nextPacket->text();
     in.mux = c.m.AD_MUX;

@@ -92,7 +92,7 @@ void AdcSettings::channelChanged(shared::AppContext& c)
 {
     const auto& page = c.pages->adc;
     auto& popup = *page.channel;
-    const bool slave = c.asked.isSlave(c);
+    const bool slave = c.pages->mcu.slaveRole->value();
     const QList<AdcChannel>& channels = AdcCommandTable::channels();
     // Every box is given back first, so the one locked by the last choice is free again.
     for (const AdcChannel& ch : channels)

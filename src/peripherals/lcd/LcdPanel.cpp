@@ -1,6 +1,7 @@
 #include "peripherals/lcd/LcdPanel.h"
 
 #include "shared/AppContext.h"
+#include "kit/RadioButton.h"
 #include "shared/HandlerBinding.h"
 #include "kit/HandlerTable.h"
 #include "kit/PopupMenu.h"
@@ -88,7 +89,7 @@ void choiceSender(shared::AppContext& c, const kit::PopupMenu& popup,
     if (index < 0 || index >= choices.size())
         return;
     const LcdCommands::Choice& choice = choices[index];
-    const bool slaveRole = peripherals::SlaveCheck::slaveRole(c);
+    const bool slaveRole = c.pages->mcu.slaveRole->value();
     if (!recordAndCheck(c, popup.enabled(), QLatin1String(choice.command), LcdCommands::pushGroup()))
         return;
     const QString pair = QLatin1String(choice.pair);
@@ -135,7 +136,7 @@ void LcdPanel::press(shared::AppContext& c, const Sender& s)
     if (s.redraw)
         LcdGrid::redraw(c);
 
-    const bool slaveRole = peripherals::SlaveCheck::slaveRole(c);
+    const bool slaveRole = c.pages->mcu.slaveRole->value();
     const QString address = LcdCursor::addressText(p);
     if (s.request == LcdCommands::Request::CursorAddress && s.keepsAddress)
         m.Temp_xy_location_str = address;

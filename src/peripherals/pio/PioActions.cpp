@@ -165,7 +165,7 @@ PioRequest::Input PioActions::input(const shared::AppContext& c)
     }
     for (std::size_t p = 0; p < page.settling.size(); ++p)
         in.settling[p] = page.settling[p]->listIndex();
-    in.slaveRole = c.asked.isSlave(c);
+    in.slaveRole = c.pages->mcu.slaveRole->value();
     in.selectedSlaves = c.m.SELECT_SLAVE_COUNT;
     in.packetDigit = c.packetArea().nextPacket->text();
     return in;
