@@ -10,7 +10,6 @@
 #include "panel_replay/ResolvedReplayTables.h"
 #include "ui/main_window/WindowPages.h"
 #include "shared/AppContext.h"
-#include "script/play/RouteButtons.h"
 #include "ui/main_window/PacketArea.h"
 
 #include <memory>
@@ -24,8 +23,7 @@ using shared::AppContext;
 
 // Every part that holds its controls, kept with the context in its own slot, in the order the
 // parts are resolved.
-constexpr auto parts =
-    std::make_tuple(&AppContext::routeButtons, &AppContext::mcuTables, &AppContext::replayTables);
+constexpr auto parts = std::make_tuple(&AppContext::mcuTables, &AppContext::replayTables);
 
 // A part resolves its controls in its constructor; a design name missing from the form throws
 // there, naming it.

@@ -31,9 +31,6 @@ class Window2;
 namespace mcu {
 struct ResolvedMcuTables;
 }
-namespace script::play {
-struct RouteButtons;
-}
 namespace script::replay {
 struct ResolvedReplayTables;
 }
@@ -83,8 +80,6 @@ struct AppContext
     } line;
     // What the board may still send for requests given up, which the next request waits for.
     OwedReplies owed;
-    // The replay buttons the executor pushes (script::play::RouteButtons::of).
-    std::shared_ptr<const script::play::RouteButtons> routeButtons;
     // Every fixed replay table with the controls its actions operate
     // (script::replay::ResolvedReplayTables::of).
     std::shared_ptr<const script::replay::ResolvedReplayTables> replayTables;

@@ -17,7 +17,6 @@
 #include "kit/Timer.h"
 #include "kit/UpDownArrows.h"
 #include "script/play/DispatchTable.h"
-#include "script/play/RouteButtons.h"
 #include "mcu/FunctionDisplay.h"
 #include "mcu/McuRoles.h"
 #include "mcu/PinMapPlan.h"
@@ -41,6 +40,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <set>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -95,9 +95,15 @@ TEST(ResolvedControls, TheWholeWindowResolvesEveryPart)
     EXPECT_EQ(script.val1Bytes[3], &rig.get<kit::TextField>("TextField208"));
     EXPECT_EQ(script.convertedCodes, &rig.get<kit::Listbox>("Listbox7"));
     const auto& routes = script::play::DispatchTable::routes();
-    const auto& buttons = script::play::RouteButtons::of(rig.context());
-    EXPECT_EQ(&buttons.button(routes.front()), &rig.get<kit::PushButton>("PushButton51"));
-    EXPECT_EQ(&buttons.button(routes.back()), &rig.get<kit::PushButton>("PushButton70"));
+    // Each route reaches a replay button of its own.
+    std::set<const kit::PushButton*> routeButtons;
+    for (const auto& route : routes)
+        routeButtons.insert(script.replay.*route.replayButton);
+    EXPECT_EQ(routeButtons.size(), routes.size());
+    EXPECT_EQ(routeButtons.count(nullptr), 0u);
+    EXPECT_EQ(script.replay.*routes.front().replayButton, &rig.get<kit::PushButton>("PushButton51"));
+    EXPECT_EQ(script.replay.*routes.back().replayButton, &rig.get<kit::PushButton>("PushButton70"));
+    EXPECT_EQ(script.replay.regNoPush2, &rig.get<kit::PushButton>("PushButton81"));
     const auto& mcuPage = rig.context().pages->mcu;
     EXPECT_EQ(mcuPage.raspiMaster, &rig.get<kit::RadioButton>("RadioButton10"));
     EXPECT_EQ(mcuPage.slaveRole, &rig.get<kit::RadioButton>("RadioButton15"));
@@ -248,7 +254,6 @@ TEST(ResolvedControls, AMissingDesignNameFailsAtOnceWithItsName)
         std::function<void(const kit::Form&)> resolve;
     };
     const Part parts[] = {
-        {"PushButton51", [](const kit::Form& f) { script::play::RouteButtons buttons(f); }},
         {"TextField1", [](const kit::Form& f) { peripherals::motor::MechanicalWindow window(f); }},
         {"CheckBox7", [](const kit::Form& f) { script::replay::ResolvedReplayTables tables(f); }},
         {"CheckBox118", [](const kit::Form& f) { mcu::ResolvedMcuTables tables(f); }},

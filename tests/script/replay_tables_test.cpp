@@ -100,10 +100,11 @@ TEST(DispatchTable, TwentyOneGroupsEachWithItsReplayButton)
         pushes += r.push;
     }
     EXPECT_EQ(pushes, 10);
-    EXPECT_STREQ(script::play::DispatchTable::find(QStringLiteral("REG_panel_and_Push_2"))->replayButton,
-                 "PushButton81");
-    EXPECT_STREQ(script::play::DispatchTable::find(QStringLiteral("PLAY_panel_and_Push_0"))->replayButton,
-                 "PushButton62");
+    using Buttons = ui::ScriptArea::ReplayButtons;
+    EXPECT_EQ(script::play::DispatchTable::find(QStringLiteral("REG_panel_and_Push_2"))->replayButton,
+              &Buttons::regNoPush2);
+    EXPECT_EQ(script::play::DispatchTable::find(QStringLiteral("PLAY_panel_and_Push_0"))->replayButton,
+              &Buttons::playNoPush);
     for (const char* unknown : {"", "REG_panel_and_Push_3", "reg_panel_and_push_1", "MCU_panel_and_Push_1 "})
         EXPECT_EQ(script::play::DispatchTable::find(QLatin1String(unknown)), nullptr) << unknown;
 }

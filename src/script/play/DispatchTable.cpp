@@ -2,30 +2,32 @@
 
 namespace script::play {
 
+using R = ui::ScriptArea::ReplayButtons;
+
 const std::array<GroupRoute, DispatchTable::Count>& DispatchTable::routes()
 {
     static const std::array<GroupRoute, Count> table = {{
-        {"MCU_panel_and_Push_1", "PushButton51", true},
-        {"PLAY_panel_and_Push_1", "PushButton52", true},
-        {"BINARY_panel_and_Push_1", "PushButton53", true},
-        {"REG_panel_and_Push_1", "PushButton54", true},
-        {"REG_adr_panel_and_Push_1", "PushButton55", true},
-        {"PIO_panel_and_Push_1", "PushButton56", true},
-        {"SPI_panel_and_Push_1", "PushButton57", true},
-        {"ADC_panel_and_Push_1", "PushButton58", true},
-        {"PWM_panel_and_Push_1", "PushButton59", true},
-        {"LCD_panel_and_Push_1", "PushButton60", true},
-        {"MCU_panel_and_Push_0", "PushButton61", false},
-        {"PLAY_panel_and_Push_0", "PushButton62", false},
-        {"BINARY_panel_and_Push_0", "PushButton63", false},
-        {"REG_panel_and_Push_0", "PushButton64", false},
-        {"REG_panel_and_Push_2", "PushButton81", false},
-        {"REG_adr_panel_and_Push_0", "PushButton65", false},
-        {"PIO_panel_and_Push_0", "PushButton66", false},
-        {"SPI_panel_and_Push_0", "PushButton67", false},
-        {"ADC_panel_and_Push_0", "PushButton68", false},
-        {"PWM_panel_and_Push_0", "PushButton69", false},
-        {"LCD_panel_and_Push_0", "PushButton70", false},
+        {"MCU_panel_and_Push_1", &R::mcuPush, true},
+        {"PLAY_panel_and_Push_1", &R::playPush, true},
+        {"BINARY_panel_and_Push_1", &R::binaryPush, true},
+        {"REG_panel_and_Push_1", &R::regPush, true},
+        {"REG_adr_panel_and_Push_1", &R::adrPush, true},
+        {"PIO_panel_and_Push_1", &R::pioPush, true},
+        {"SPI_panel_and_Push_1", &R::spiPush, true},
+        {"ADC_panel_and_Push_1", &R::adcPush, true},
+        {"PWM_panel_and_Push_1", &R::pwmPush, true},
+        {"LCD_panel_and_Push_1", &R::lcdPush, true},
+        {"MCU_panel_and_Push_0", &R::mcuNoPush, false},
+        {"PLAY_panel_and_Push_0", &R::playNoPush, false},
+        {"BINARY_panel_and_Push_0", &R::binaryNoPush, false},
+        {"REG_panel_and_Push_0", &R::regNoPush, false},
+        {"REG_panel_and_Push_2", &R::regNoPush2, false},
+        {"REG_adr_panel_and_Push_0", &R::adrNoPush, false},
+        {"PIO_panel_and_Push_0", &R::pioNoPush, false},
+        {"SPI_panel_and_Push_0", &R::spiNoPush, false},
+        {"ADC_panel_and_Push_0", &R::adcNoPush, false},
+        {"PWM_panel_and_Push_0", &R::pwmNoPush, false},
+        {"LCD_panel_and_Push_0", &R::lcdNoPush, false},
     }};
     return table;
 }

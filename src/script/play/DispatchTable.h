@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/main_window/ScriptArea.h"
+
 #include <QString>
 
 #include <array>
@@ -10,7 +12,7 @@ namespace script::play {
 struct GroupRoute
 {
     const char* group;
-    const char* replayButton;
+    kit::PushButton* ui::ScriptArea::ReplayButtons::*replayButton;
     // Push rows (groups ending "_1") press a panel's action, whose reply moves the play on: the
     // executor pushes them with Module1.EXECUTION_ENABLE 0. No Push rows restore controls and
     // continue at once: pushed with it 1.

@@ -15,7 +15,6 @@
 #include "script/play/DispatchTable.h"
 #include "script/play/PlayControls.h"
 #include "script/play/PlayTexts.h"
-#include "script/play/RouteButtons.h"
 #include "script/record/Recorder.h"
 #include "shared/UserMessage.h"
 #include "ui/main_window/WindowPages.h"
@@ -215,7 +214,7 @@ void Executor::dispatch(shared::AppContext& c, bool& dispatchedPush)
     m.EXECUTION_ENABLE = 0;
     if (const GroupRoute* route = DispatchTable::find(group)) {
         m.EXECUTION_ENABLE = route->push ? 0 : 1;
-        RouteButtons::of(c).button(*route).push();
+        (c.pages->script.replay.*route->replayButton)->push();
         // A No Push row whose action sent a request waits for its reply like a Push row.
         dispatchedPush = route->push || m.Executing_Command == 1;
         return;

@@ -57,6 +57,33 @@ struct ScriptArea
     kit::Listbox* binaryCode = nullptr;        // the chosen binary script's lines
     kit::Listbox* convertedCodes = nullptr;    // "Converted Binary Code"
     kit::PushButton* loadBinaryList = nullptr; // "Load Bin.List"
+
+    // The hidden replay buttons of the command groups' routes, which only the executor pushes:
+    // each panel's Push and No Push.
+    struct ReplayButtons
+    {
+        kit::PushButton* mcuPush = nullptr;
+        kit::PushButton* playPush = nullptr;
+        kit::PushButton* binaryPush = nullptr;
+        kit::PushButton* regPush = nullptr;
+        kit::PushButton* adrPush = nullptr;
+        kit::PushButton* pioPush = nullptr;
+        kit::PushButton* spiPush = nullptr;
+        kit::PushButton* adcPush = nullptr;
+        kit::PushButton* pwmPush = nullptr;
+        kit::PushButton* lcdPush = nullptr;
+        kit::PushButton* mcuNoPush = nullptr;
+        kit::PushButton* playNoPush = nullptr;
+        kit::PushButton* binaryNoPush = nullptr;
+        kit::PushButton* regNoPush = nullptr;
+        kit::PushButton* regNoPush2 = nullptr;
+        kit::PushButton* adrNoPush = nullptr;
+        kit::PushButton* pioNoPush = nullptr;
+        kit::PushButton* spiNoPush = nullptr;
+        kit::PushButton* adcNoPush = nullptr;
+        kit::PushButton* pwmNoPush = nullptr;
+        kit::PushButton* lcdNoPush = nullptr;
+    } replay;
 };
 
 } // namespace ui

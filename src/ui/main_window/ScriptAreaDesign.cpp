@@ -338,41 +338,45 @@ struct ReplayButton
     ReplayColumn column;
     int top;
     int tabIndex;
+    kit::PushButton* ScriptArea::ReplayButtons::*member = nullptr; // nullptr: no route's
 };
 
 // In creation order.
 constexpr ReplayButton replayButtons[] = {
-    {"PushButton51", "MCU Push", ReplayColumn::Push, 174, 69},
-    {"PushButton52", "Play Push", ReplayColumn::Push, 200, 70},
-    {"PushButton53", "Binary Push", ReplayColumn::Push, 226, 71},
-    {"PushButton54", "REG Push", ReplayColumn::Push, 251, 72},
-    {"PushButton55", "Adr. Push", ReplayColumn::Push, 409, 73},
-    {"PushButton56", "PIO Push", ReplayColumn::Push, 435, 74},
-    {"PushButton57", "SPI Push", ReplayColumn::Push, 461, 75},
-    {"PushButton61", "MCU No Push", ReplayColumn::NoPush, 173, 79},
-    {"PushButton63", "Binary No Push", ReplayColumn::NoPush, 225, 81},
-    {"PushButton64", "REG No Push", ReplayColumn::NoPush, 250, 82},
-    {"PushButton65", "Adr. No Push", ReplayColumn::NoPush, 409, 83},
-    {"PushButton66", "PIO No Push", ReplayColumn::NoPush, 435, 84},
-    {"PushButton67", "SPI No Push", ReplayColumn::NoPush, 461, 85},
-    {"PushButton81", "REG No Push 2", ReplayColumn::NoPush, 277, 91},
-    {"PushButton58", "ADC Push", ReplayColumn::Push, 304, 92},
-    {"PushButton68", "ADC No Push", ReplayColumn::NoPush, 304, 93},
-    {"PushButton59", "PWM Push", ReplayColumn::Push, 330, 94},
-    {"PushButton69", "PWM No Push", ReplayColumn::NoPush, 330, 95},
-    {"PushButton60", "LCD Push", ReplayColumn::Push, 356, 96},
-    {"PushButton70", "LCD No Push", ReplayColumn::NoPush, 356, 97},
+    {"PushButton51", "MCU Push", ReplayColumn::Push, 174, 69, &ScriptArea::ReplayButtons::mcuPush},
+    {"PushButton52", "Play Push", ReplayColumn::Push, 200, 70, &ScriptArea::ReplayButtons::playPush},
+    {"PushButton53", "Binary Push", ReplayColumn::Push, 226, 71, &ScriptArea::ReplayButtons::binaryPush},
+    {"PushButton54", "REG Push", ReplayColumn::Push, 251, 72, &ScriptArea::ReplayButtons::regPush},
+    {"PushButton55", "Adr. Push", ReplayColumn::Push, 409, 73, &ScriptArea::ReplayButtons::adrPush},
+    {"PushButton56", "PIO Push", ReplayColumn::Push, 435, 74, &ScriptArea::ReplayButtons::pioPush},
+    {"PushButton57", "SPI Push", ReplayColumn::Push, 461, 75, &ScriptArea::ReplayButtons::spiPush},
+    {"PushButton61", "MCU No Push", ReplayColumn::NoPush, 173, 79, &ScriptArea::ReplayButtons::mcuNoPush},
+    {"PushButton63", "Binary No Push", ReplayColumn::NoPush, 225, 81, &ScriptArea::ReplayButtons::binaryNoPush},
+    {"PushButton64", "REG No Push", ReplayColumn::NoPush, 250, 82, &ScriptArea::ReplayButtons::regNoPush},
+    {"PushButton65", "Adr. No Push", ReplayColumn::NoPush, 409, 83, &ScriptArea::ReplayButtons::adrNoPush},
+    {"PushButton66", "PIO No Push", ReplayColumn::NoPush, 435, 84, &ScriptArea::ReplayButtons::pioNoPush},
+    {"PushButton67", "SPI No Push", ReplayColumn::NoPush, 461, 85, &ScriptArea::ReplayButtons::spiNoPush},
+    {"PushButton81", "REG No Push 2", ReplayColumn::NoPush, 277, 91, &ScriptArea::ReplayButtons::regNoPush2},
+    {"PushButton58", "ADC Push", ReplayColumn::Push, 304, 92, &ScriptArea::ReplayButtons::adcPush},
+    {"PushButton68", "ADC No Push", ReplayColumn::NoPush, 304, 93, &ScriptArea::ReplayButtons::adcNoPush},
+    {"PushButton59", "PWM Push", ReplayColumn::Push, 330, 94, &ScriptArea::ReplayButtons::pwmPush},
+    {"PushButton69", "PWM No Push", ReplayColumn::NoPush, 330, 95, &ScriptArea::ReplayButtons::pwmNoPush},
+    {"PushButton60", "LCD Push", ReplayColumn::Push, 356, 96, &ScriptArea::ReplayButtons::lcdPush},
+    {"PushButton70", "LCD No Push", ReplayColumn::NoPush, 356, 97, &ScriptArea::ReplayButtons::lcdNoPush},
     {"PushButton78", "Burst Push", ReplayColumn::Push, 383, 98},
     {"PushButton80", "Burst No Push", ReplayColumn::NoPush, 383, 99},
-    {"PushButton62", "Play No Push", ReplayColumn::NoPush, 199, 80},
+    {"PushButton62", "Play No Push", ReplayColumn::NoPush, 199, 80, &ScriptArea::ReplayButtons::playNoPush},
 };
 
-kit::DesignRecord replayRecord(const ReplayButton& b)
+kit::DesignRecord replayRecord(ScriptArea::ReplayButtons& buttons, const ReplayButton& b)
 {
     const bool push = b.column == ReplayColumn::Push;
-    return {b.name,   Kind::PushButton, OnPage, PageRegsAdr, push ? 470 : 567,
-            b.top,    push ? 90 : 110,  22,         b.caption,       "Visible=false",
-            "Action", b.tabIndex};
+    kit::DesignRecord r{b.name,   Kind::PushButton, OnPage, PageRegsAdr, push ? 470 : 567,
+                        b.top,    push ? 90 : 110,  22,         b.caption,       "Visible=false",
+                        "Action", b.tabIndex};
+    if (b.member)
+        r.into = kit::into(buttons.*b.member);
+    return r;
 }
 
 // The label table: eight headed columns, then room for the register context saved at a
@@ -410,7 +414,7 @@ std::vector<kit::DesignRecord> scriptEngineRecords(WindowPages& pages)
         {"Timer2", Kind::Timer, OnWindow, 0, 0, 0, 0, 0, "", "Mode=0 Period=1000", "Action", -1, kit::into(pages.script.stepTimer)},
     };
     for (const ReplayButton& b : replayButtons)
-        records.push_back(replayRecord(b));
+        records.push_back(replayRecord(pages.script.replay, b));
     return records;
 }
 
