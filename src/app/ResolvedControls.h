@@ -6,8 +6,9 @@ struct AppContext;
 
 namespace app {
 
-// Once the window has been built, every part of the program resolves the controls it uses, and
-// each keeps its own with the context; they are let go with the window.
+// Once the window has been built, the MCU and replay tables that still name their controls resolve
+// them, and the notices and the question the transport hands to the tabs above it are wired to
+// the window's pages; all are let go with the window.
 void resolveControls(shared::AppContext& context);
 void releaseControls(shared::AppContext& context);
 

@@ -38,8 +38,8 @@ struct ResolvedReplayTables;
 namespace shared {
 
 // What every handler reaches: the window's controls, the outside world and the shared state.
-// Handlers are bound before the window exists; right after it is built, each part resolves the
-// controls it holds, and keeps them here until the window goes.
+// Handlers are bound before the window exists; the window's design fills its pages as it makes
+// the controls, and the context points at them until the window goes.
 struct AppContext
 {
     platform::Services services;
