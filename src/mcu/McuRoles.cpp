@@ -7,7 +7,6 @@
 #include "kit/PushButton.h"
 #include "kit/RadioButton.h"
 #include "script/record/McuCommands.h"
-#include "mcu/ResolvedMcuTables.h"
 #include "mcu/SlaveTable.h"
 #include "peripherals/adc/AdcCommandTable.h"
 #include "peripherals/adc/AdcSettings.h"
@@ -21,11 +20,27 @@ namespace mcu {
 
 namespace {
 
+using Pages = ui::WindowPages;
+
+// A control of a page, as a role's row names it.
+template <auto Page, auto Member> kit::Control* on(const Pages& p)
+{
+    return (p.*Page).*Member;
+}
+
+// A PIO pin's edit box.
+template <int Pin> kit::Control* pinEditBox(const Pages& p)
+{
+    return p.pio.pins[std::size_t(Pin)].edit;
+}
+
 std::vector<RoleEnable> slaveBoxes(bool enabled)
 {
     std::vector<RoleEnable> out;
     for (const Slave& s : SlaveTable::slaves())
-        out.push_back({s.box, enabled});
+        out.push_back(
+            {[n = std::size_t(s.number)](const Pages& p) -> kit::Control* { return p.mcu.slaves[n].select; },
+             enabled});
     return out;
 }
 
@@ -33,7 +48,10 @@ std::vector<RoleEnable> functionPopups(bool enabled)
 {
     std::vector<RoleEnable> out;
     for (const Slave& s : SlaveTable::slaves())
-        out.push_back({s.functionPopup, enabled});
+        out.push_back({[n = std::size_t(s.number)](const Pages& p) -> kit::Control* {
+                           return p.mcu.slaves[n].function;
+                       },
+                       enabled});
     return out;
 }
 
@@ -45,15 +63,28 @@ std::vector<RoleEnable> joined(std::initializer_list<std::vector<RoleEnable>> pa
     return out;
 }
 
+using P = Pages;
+using M = ui::McuPage;
+using Motor = ui::MotorPage;
+
+// PC3 and PC2's edit boxes, PC5 and PC4's.
+constexpr int PinC3 = 12, PinC2 = 13, PinC5 = 10, PinC4 = 11;
+
 // Both masters: the port C pin 3 and 2 edit boxes, no motor actions, the port list (first), and
 // no stand-alone pin map, no stand-alone role, the slave role open (after the scan-dependent part).
 std::vector<RoleEnable> masterEnables(bool mbedRadio)
 {
     return {
-        {"CheckBox59", true},    {"CheckBox60", true},     {"PushButton3", false},
-        {"PushButton5", false},  {"PopupMenu1", true},     {"PopupMenu61", false},
-        {"PopupMenu60", false},  {"RadioButton11", false}, {"RadioButton12", mbedRadio},
-        {"RadioButton15", true},
+        {&pinEditBox<PinC3>, true},
+        {&pinEditBox<PinC2>, true},
+        {&on<&P::motor, &Motor::forcedStop>, false},
+        {&on<&P::motor, &Motor::execute>, false},
+        {&on<&P::packet, &ui::PacketArea::ports>, true},
+        {&on<&P::mcu, &M::armFunction>, false},
+        {&on<&P::mcu, &M::standAloneFunction>, false},
+        {&on<&P::mcu, &M::standAlone>, false},
+        {&on<&P::mcu, &M::mbedMaster>, mbedRadio},
+        {&on<&P::mcu, &M::slaveRole>, true},
     };
 }
 
@@ -69,20 +100,20 @@ const std::vector<Role>& McuRoles::roles()
         {"RadioButton11",
          &ui::McuPage::standAlone,
          "StandAlone_MCU_AVR",
-         {"CheckBox118", "CheckBox119"},
+         {PinC5, PinC4},
          false,
          joined({slaveBoxes(false),
-                 {{"CheckBox57", true},
-                  {"CheckBox58", true},
-                  {"PushButton7", false},
-                  {"PushButton13", false},
-                  {"PopupMenu1", true}},
+                 {{&pinEditBox<PinC5>, true},
+                  {&pinEditBox<PinC4>, true},
+                  {&on<&P::mcu, &M::scan>, false},
+                  {&on<&P::mcu, &M::clearScan>, false},
+                  {&on<&P::packet, &ui::PacketArea::ports>, true}},
                  functionPopups(false)}),
          nullptr},
         {"RadioButton12",
          &ui::McuPage::mbedMaster,
          "Master_MCU_ARM",
-         {"CheckBox120", "CheckBox121"},
+         {PinC3, PinC2},
          false,
          masterEnables(true),
          &McuRoles::masterSteps,
@@ -92,7 +123,7 @@ const std::vector<Role>& McuRoles::roles()
         {"RadioButton10",
          &ui::McuPage::raspiMaster,
          "StandAlone_MCU_ARM",
-         {"CheckBox120", "CheckBox121"},
+         {PinC3, PinC2},
          false,
          masterEnables(false),
          &McuRoles::masterSteps,
@@ -101,16 +132,16 @@ const std::vector<Role>& McuRoles::roles()
         {"RadioButton15",
          &ui::McuPage::slaveRole,
          "Slave_MCU_AVR",
-         {"CheckBox120"},
+         {PinC3},
          true,
          joined({slaveBoxes(false),
-                 {{"CheckBox59", false},
-                  {"CheckBox60", false},
-                  {"PushButton8", false},
-                  {"PushButton3", true},
-                  {"PushButton5", true},
-                  {"PushButton7", false},
-                  {"PushButton13", false}}}),
+                 {{&pinEditBox<PinC3>, false},
+                  {&pinEditBox<PinC2>, false},
+                  {&on<&P::spi, &ui::SpiPage::execute>, false},
+                  {&on<&P::motor, &Motor::forcedStop>, true},
+                  {&on<&P::motor, &Motor::execute>, true},
+                  {&on<&P::mcu, &M::scan>, false},
+                  {&on<&P::mcu, &M::clearScan>, false}}}),
          &McuRoles::slaveSteps},
     };
     return table;
@@ -144,13 +175,13 @@ void McuRoles::choose(shared::AppContext& c, const Role& role)
         script::record::Recorder::record(
             c, {QLatin1String(role.command), QString(), QLatin1String(McuCommands::NoPushGroup)});
     script::record::Recorder::tickMark(c);
-    const ResolvedRole& held = ResolvedMcuTables::of(c).role(role);
+    const ui::WindowPages& pages = *c.pages;
     // A box that changes runs its own handler here, after the role row and the tick mark.
     if (chosen)
-        for (kit::CheckBox* box : held.interruptBoxes)
-            box->setValue(role.interruptValue);
-    for (const ResolvedRole::Enable& e : held.enables)
-        e.control.setEnabled(e.enabled);
+        for (const int pin : role.interruptPins)
+            pages.pio.pins[std::size_t(pin)].interrupt->setValue(role.interruptValue);
+    for (const RoleEnable& e : role.enables)
+        e.control(pages)->setEnabled(e.enabled);
     if (role.ownSteps)
         role.ownSteps(c, role);
 }

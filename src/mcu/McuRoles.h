@@ -2,25 +2,28 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace kit {
+class Control;
 class HandlerTable;
 class RadioButton;
-}
+} // namespace kit
 namespace shared {
 struct AppContext;
 }
 namespace ui {
 struct McuPage;
-}
+struct WindowPages;
+} // namespace ui
 
 namespace mcu {
 
-// One control's Enabled state as a role sets it.
+// One control's Enabled state as a role sets it: the control on the window's pages.
 struct RoleEnable
 {
-    const char* control;
+    std::function<kit::Control*(const ui::WindowPages&)> control;
     bool enabled;
 };
 
@@ -31,7 +34,7 @@ struct Role
     const char* radio;
     kit::RadioButton* ui::McuPage::*control;
     const char* command; // the role row; the replay turns this same radio on
-    std::vector<const char*> interruptBoxes;
+    std::vector<int> interruptPins; // the PIO pins whose "Int." boxes it sets
     bool interruptValue;
     std::vector<RoleEnable> enables; // in order
     void (*ownSteps)(shared::AppContext& context, const Role& role);

@@ -1,7 +1,6 @@
 #include "mcu/ResolvedMcuTables.h"
 
 #include "kit/Form.h"
-#include "mcu/McuRoles.h"
 #include "mcu/PinMapPlan.h"
 #include "shared/AppContext.h"
 #include "shared/ResolvedControl.h"
@@ -9,14 +8,6 @@
 namespace mcu {
 
 namespace {
-
-std::vector<ResolvedRole> resolvedRoles(const kit::Form& f)
-{
-    std::vector<ResolvedRole> out;
-    for (const Role& role : McuRoles::roles())
-        out.emplace_back(f, role);
-    return out;
-}
 
 std::vector<kit::Control*> pinMapControls(const kit::Form& f)
 {
@@ -28,14 +19,7 @@ std::vector<kit::Control*> pinMapControls(const kit::Form& f)
 
 } // namespace
 
-ResolvedMcuTables::ResolvedMcuTables(const kit::Form& f) : roles(resolvedRoles(f)), pinMap(pinMapControls(f))
-{
-}
-
-const ResolvedRole& ResolvedMcuTables::role(const Role& row) const
-{
-    return shared::heldFor(roles, McuRoles::roles(), row);
-}
+ResolvedMcuTables::ResolvedMcuTables(const kit::Form& f) : pinMap(pinMapControls(f)) {}
 
 kit::Control& ResolvedMcuTables::control(const PinMapSet& set) const
 {

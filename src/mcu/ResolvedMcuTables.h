@@ -1,7 +1,5 @@
 #pragma once
 
-#include "mcu/ResolvedRole.h"
-
 #include <memory>
 #include <vector>
 
@@ -16,20 +14,17 @@ struct AppContext;
 namespace mcu {
 
 struct PinMapSet;
-struct Role;
 
 // The fixed tables of the MCU handlers with their controls, many of them on the tabs above the
 // MCU tab, resolved once when the window has been built: a misspelt design name in any table fails
 // then, naming it, rather than when a role is chosen or the pin map pushed.
 struct ResolvedMcuTables
 {
-    std::vector<ResolvedRole> roles;   // in the order of McuRoles::roles()
     std::vector<kit::Control*> pinMap; // in the order of PinMapPlan::controls(); nullptr where none
 
     explicit ResolvedMcuTables(const kit::Form& form);
 
-    // The controls of a row or a step of the tables themselves.
-    const ResolvedRole& role(const Role& row) const;
+    // The control of a step of the table itself.
     kit::Control& control(const PinMapSet& set) const;
 
     // Resolved right after the window is built (app::resolveControls), kept with the context.

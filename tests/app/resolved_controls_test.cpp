@@ -40,6 +40,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -256,7 +257,7 @@ TEST(ResolvedControls, AMissingDesignNameFailsAtOnceWithItsName)
     const Part parts[] = {
         {"TextField1", [](const kit::Form& f) { peripherals::motor::MechanicalWindow window(f); }},
         {"CheckBox7", [](const kit::Form& f) { script::replay::ResolvedReplayTables tables(f); }},
-        {"CheckBox118", [](const kit::Form& f) { mcu::ResolvedMcuTables tables(f); }},
+        {"CheckBox47", [](const kit::Form& f) { mcu::ResolvedMcuTables tables(f); }},
     };
     testsupport::FakeServices fakes;
     QWidget canvas;
@@ -346,16 +347,64 @@ TEST(ResolvedControls, TheMcuTablesHoldTheControlsTheirRowsName)
     testsupport::AppRig rig;
     rig.open();
     const auto& tables = mcu::ResolvedMcuTables::of(rig.context());
+    // Each role's "Int." boxes and Enabled states, written out by name.
+    using Enables = std::vector<std::pair<QString, bool>>;
+    const auto slaveControls = [](const char* stem, int first, bool enabled) {
+        Enables out;
+        for (int n = 0; n < 8; ++n)
+            out.push_back({QStringLiteral("%1%2").arg(QLatin1String(stem)).arg(first + n), enabled});
+        return out;
+    };
+    const auto joined = [](std::initializer_list<Enables> parts) {
+        Enables out;
+        for (const Enables& part : parts)
+            out.insert(out.end(), part.begin(), part.end());
+        return out;
+    };
+    const auto master = [](bool mbed) {
+        return Enables{{"CheckBox59", true},   {"CheckBox60", true},     {"PushButton3", false},
+                       {"PushButton5", false}, {"PopupMenu1", true},     {"PopupMenu61", false},
+                       {"PopupMenu60", false}, {"RadioButton11", false}, {"RadioButton12", mbed},
+                       {"RadioButton15", true}};
+    };
+    const std::map<QString, std::pair<QStringList, Enables>> expected = {
+        {"RadioButton11",
+         {{"CheckBox118", "CheckBox119"},
+          joined({slaveControls("CheckBox", 7, false),
+                  {{"CheckBox57", true},
+                   {"CheckBox58", true},
+                   {"PushButton7", false},
+                   {"PushButton13", false},
+                   {"PopupMenu1", true}},
+                  slaveControls("PopupMenu", 51, false)})}},
+        {"RadioButton12", {{"CheckBox120", "CheckBox121"}, master(true)}},
+        {"RadioButton10", {{"CheckBox120", "CheckBox121"}, master(false)}},
+        {"RadioButton15",
+         {{"CheckBox120"},
+          joined({slaveControls("CheckBox", 7, false),
+                  {{"CheckBox59", false},
+                   {"CheckBox60", false},
+                   {"PushButton8", false},
+                   {"PushButton3", true},
+                   {"PushButton5", true},
+                   {"PushButton7", false},
+                   {"PushButton13", false}}})}},
+    };
+    const auto& pages = *rig.context().pages;
+    ASSERT_EQ(mcu::McuRoles::roles().size(), expected.size());
     for (const mcu::Role& role : mcu::McuRoles::roles()) {
-        const mcu::ResolvedRole& held = tables.role(role);
-        ASSERT_EQ(held.interruptBoxes.size(), role.interruptBoxes.size()) << role.radio;
-        for (std::size_t i = 0; i < held.interruptBoxes.size(); ++i)
-            EXPECT_EQ(held.interruptBoxes[i], &rig.get<kit::CheckBox>(role.interruptBoxes[i])) << role.radio;
-        ASSERT_EQ(held.enables.size(), role.enables.size()) << role.radio;
-        for (std::size_t i = 0; i < held.enables.size(); ++i) {
-            EXPECT_EQ(&held.enables[i].control, &rig.form().control(QLatin1String(role.enables[i].control)))
-                << role.radio << " " << role.enables[i].control;
-            EXPECT_EQ(held.enables[i].enabled, role.enables[i].enabled) << role.enables[i].control;
+        const auto& [boxes, enables] = expected.at(QLatin1String(role.radio));
+        EXPECT_EQ(pages.mcu.*role.control, &rig.get<kit::RadioButton>(role.radio));
+        ASSERT_EQ(role.interruptPins.size(), std::size_t(boxes.size())) << role.radio;
+        for (std::size_t i = 0; i < role.interruptPins.size(); ++i)
+            EXPECT_EQ(pages.pio.pins[std::size_t(role.interruptPins[i])].interrupt,
+                      &rig.form().get<kit::CheckBox>(boxes[qsizetype(i)]))
+                << role.radio;
+        ASSERT_EQ(role.enables.size(), enables.size()) << role.radio;
+        for (std::size_t i = 0; i < enables.size(); ++i) {
+            EXPECT_EQ(role.enables[i].control(pages), &rig.form().control(enables[i].first))
+                << role.radio << " " << enables[i].first.toStdString();
+            EXPECT_EQ(role.enables[i].enabled, enables[i].second) << enables[i].first.toStdString();
         }
     }
 
