@@ -6,7 +6,6 @@
 #include "kit/PushButton.h"
 #include "kit/RadioButton.h"
 #include "kit/Timer.h"
-#include "mcu/ResolvedMcuTables.h"
 #include "panel_replay/ResolvedReplayTables.h"
 #include "ui/main_window/WindowPages.h"
 #include "shared/AppContext.h"
@@ -23,7 +22,7 @@ using shared::AppContext;
 
 // Every part that holds its controls, kept with the context in its own slot, in the order the
 // parts are resolved.
-constexpr auto parts = std::make_tuple(&AppContext::mcuTables, &AppContext::replayTables);
+constexpr auto parts = std::make_tuple(&AppContext::replayTables);
 
 // A part resolves its controls in its constructor; a design name missing from the form throws
 // there, naming it.

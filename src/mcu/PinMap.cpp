@@ -9,12 +9,15 @@
 #include "kit/PopupMenu.h"
 #include "kit/PushButton.h"
 #include "kit/RadioButton.h"
+#include "kit/Slider.h"
+#include "kit/TextField.h"
 #include "mcu/FunctionDisplay.h"
-#include "mcu/ResolvedMcuTables.h"
 #include "script/record/McuCommands.h"
 #include "mcu/SlaveFunctions.h"
 #include "mcu/SlaveTable.h"
 #include "peripherals/PairWrite.h"
+#include "peripherals/adc/AdcCommandTable.h"
+#include "peripherals/pio/PinRowTable.h"
 #include "script/record/Recorder.h"
 #include "ui/main_window/WindowPages.h"
 
@@ -70,27 +73,64 @@ void PinMap::action(shared::AppContext& c)
                               c.pages->adc.channel->listIndex()));
 }
 
+namespace {
+
+template <auto Page, auto Member> kit::Control& on(const ui::WindowPages& p)
+{
+    return *((p.*Page).*Member);
+}
+
+using M = ui::MotorPage;
+using W = ui::WindowPages;
+
+// The PWM / Motor and Analog controls at the plan's panel places, in the plan's order.
+kit::Control& (*const panelControls[])(const ui::WindowPages&) = {
+    &on<&W::motor, &M::firstDirection>, &on<&W::motor, &M::secondDirection>, &on<&W::motor, &M::sleep>,
+    &on<&W::motor, &M::enable>,         &on<&W::motor, &M::microStep>,       &on<&W::motor, &M::motor>,
+    &on<&W::motor, &M::pulseOutput>,    &on<&W::motor, &M::selectedFunction>, &on<&W::motor, &M::execute>,
+    &on<&W::motor, &M::forcedStop>,     &on<&W::adc, &ui::AdcPage::start>,    &on<&W::motor, &M::pulseWidthSlider>,
+    &on<&W::motor, &M::pulseWidth>,     &on<&W::motor, &M::duty>,
+};
+
+} // namespace
+
+kit::Control& PinMap::control(const ui::WindowPages& p, int slot)
+{
+    // Two places per pin, one per analog channel, then the panel's: as PinMapPlan::controls().
+    constexpr int pinSlots = 2 * peripherals::pio::PinRowTable::Count;
+    if (slot < pinSlots) {
+        const auto& pin = p.pio.pins.at(std::size_t(slot / 2));
+        return slot % 2 ? static_cast<kit::Control&>(*pin.direction) : *pin.edit;
+    }
+    slot -= pinSlots;
+    const auto& channels = peripherals::adc::AdcCommandTable::channels();
+    if (slot < channels.size())
+        return *p.pio.pins.at(std::size_t(channels[slot].pin)).edit;
+    slot -= int(channels.size());
+    return panelControls[slot](p);
+}
+
 void PinMap::apply(shared::AppContext& c, const std::vector<PinMapSet>& sets)
 {
     using P = PinMapSet::Property;
-    const auto& tables = ResolvedMcuTables::of(c);
+    const ui::WindowPages& pages = *c.pages;
     for (const PinMapSet& s : sets) {
         // The property says the kind: a box's value, a popup's row, a group box's caption.
         switch (s.property) {
         case P::Enabled:
-            tables.control(s).setEnabled(s.value != 0);
+            control(pages, s.slot).setEnabled(s.value != 0);
             break;
         case P::Value:
-            dynamic_cast<kit::CheckBox&>(tables.control(s)).setValue(s.value != 0);
+            dynamic_cast<kit::CheckBox&>(control(pages, s.slot)).setValue(s.value != 0);
             break;
         case P::ListIndex:
-            dynamic_cast<kit::PopupMenu&>(tables.control(s)).setListIndex(s.value);
+            dynamic_cast<kit::PopupMenu&>(control(pages, s.slot)).setListIndex(s.value);
             break;
         case P::Caption:
-            dynamic_cast<kit::GroupBox&>(tables.control(s)).setCaption(QString::fromUtf8(s.text));
+            dynamic_cast<kit::GroupBox&>(control(pages, s.slot)).setCaption(QString::fromUtf8(s.text));
             break;
         case P::Text:
-            dynamic_cast<kit::Label&>(tables.control(s)).setText(QString::fromUtf8(s.text));
+            dynamic_cast<kit::Label&>(control(pages, s.slot)).setText(QString::fromUtf8(s.text));
             break;
         case P::Mode:
             c.m.AVR_Pin_Map_mode = s.value;

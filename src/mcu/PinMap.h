@@ -5,15 +5,17 @@
 #include <vector>
 
 namespace kit {
+class Control;
 class HandlerTable;
 class PopupMenu;
-}
+} // namespace kit
 namespace shared {
 struct AppContext;
 }
 namespace ui {
 struct McuPage;
-}
+struct WindowPages;
+} // namespace ui
 
 namespace mcu {
 
@@ -42,6 +44,8 @@ public:
     static void functionChanged(shared::AppContext& context, const FunctionPopup& popup);
 
     static PinMapPlan::Role role(const shared::AppContext& context);
+    // The control at a set's place (PinMapSet::slot) on the window's pages.
+    static kit::Control& control(const ui::WindowPages& pages, int slot);
     // Each set through the control's own setter, so the handlers of changed values run in turn.
     static void apply(shared::AppContext& context, const std::vector<PinMapSet>& sets);
 };

@@ -26,7 +26,8 @@ struct PinMapSet
     Property property;
     int value = 0;
     const char* text = nullptr;
-    // The control's place in PinMapPlan::controls(), where it is held once resolved; -1 for Mode.
+    // The control's place in PinMapPlan::controls(), where PinMap finds it on the window's pages;
+    // -1 for Mode.
     int slot = -1;
 
     // The same step: the slot follows from the control.

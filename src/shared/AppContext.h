@@ -28,9 +28,6 @@ struct WindowPages;
 namespace peripherals::motor {
 class Window2;
 }
-namespace mcu {
-struct ResolvedMcuTables;
-}
 namespace script::replay {
 struct ResolvedReplayTables;
 }
@@ -83,8 +80,6 @@ struct AppContext
     // Every fixed replay table with the controls its actions operate
     // (script::replay::ResolvedReplayTables::of).
     std::shared_ptr<const script::replay::ResolvedReplayTables> replayTables;
-    // The MCU handlers' fixed tables with their controls (mcu::ResolvedMcuTables::of).
-    std::shared_ptr<const mcu::ResolvedMcuTables> mcuTables;
     // Where the transport hands each judged reply on: the register tab, the play, the slave scan.
     ReplyConsumers replies;
     // Asked before anything reaches the board or connects to it: a programmer may be writing it.

@@ -20,7 +20,7 @@
 #include "mcu/FunctionDisplay.h"
 #include "mcu/McuRoles.h"
 #include "mcu/PinMapPlan.h"
-#include "mcu/ResolvedMcuTables.h"
+#include "mcu/PinMap.h"
 #include "peripherals/lcd/LcdCommands.h"
 #include "peripherals/adc/AdcCommandTable.h"
 #include "peripherals/adc/AdcSettings.h"
@@ -257,7 +257,6 @@ TEST(ResolvedControls, AMissingDesignNameFailsAtOnceWithItsName)
     const Part parts[] = {
         {"TextField1", [](const kit::Form& f) { peripherals::motor::MechanicalWindow window(f); }},
         {"CheckBox7", [](const kit::Form& f) { script::replay::ResolvedReplayTables tables(f); }},
-        {"CheckBox47", [](const kit::Form& f) { mcu::ResolvedMcuTables tables(f); }},
     };
     testsupport::FakeServices fakes;
     QWidget canvas;
@@ -340,13 +339,12 @@ TEST(ResolvedControls, WhatThePartsBelowAskReachesTheOwnersControls)
     app::resolveControls(c);
 }
 
-// The MCU handlers' fixed tables hold the controls their rows name: each role's boxes and Enabled
-// states, and every control a step of the pin map can set, at the place its step points to.
+// The MCU handlers' fixed tables reach the controls their rows stand for: each role's boxes and
+// Enabled states, and every control a step of the pin map can set, at the place its step points to.
 TEST(ResolvedControls, TheMcuTablesHoldTheControlsTheirRowsName)
 {
     testsupport::AppRig rig;
     rig.open();
-    const auto& tables = mcu::ResolvedMcuTables::of(rig.context());
     // Each role's "Int." boxes and Enabled states, written out by name.
     using Enables = std::vector<std::pair<QString, bool>>;
     const auto slaveControls = [](const char* stem, int first, bool enabled) {
@@ -410,9 +408,12 @@ TEST(ResolvedControls, TheMcuTablesHoldTheControlsTheirRowsName)
 
     using mcu::PinMapPlan;
     const auto& names = PinMapPlan::controls();
-    ASSERT_EQ(tables.pinMap.size(), names.size());
-    for (std::size_t i = 0; i < names.size(); ++i)
-        EXPECT_EQ(tables.pinMap[i], names[i] ? &rig.form().control(QLatin1String(names[i])) : nullptr) << i;
+    // Every place the plan names a control at holds that control on the window's pages.
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (!names[i])
+            continue;
+        EXPECT_EQ(&mcu::PinMap::control(pages, int(i)), &rig.form().control(QLatin1String(names[i]))) << i;
+    }
     // Every step of every push, in every role and with every analog channel, reaches its control.
     std::vector<mcu::PinMapSet> steps = PinMapPlan::busPinsTaken();
     for (const auto role : {PinMapPlan::Role::None, PinMapPlan::Role::Master, PinMapPlan::Role::StandAlone,
@@ -428,7 +429,8 @@ TEST(ResolvedControls, TheMcuTablesHoldTheControlsTheirRowsName)
             continue;
         }
         ASSERT_TRUE(step.slot >= 0 && std::size_t(step.slot) < names.size()) << step.control;
-        EXPECT_EQ(&tables.control(step), &rig.form().control(QLatin1String(step.control))) << step.control;
+        EXPECT_EQ(&mcu::PinMap::control(pages, step.slot), &rig.form().control(QLatin1String(step.control)))
+            << step.control;
     }
 }
 

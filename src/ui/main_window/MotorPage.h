@@ -2,6 +2,7 @@
 
 namespace kit {
 class CheckBox;
+class GroupBox;
 class Label;
 class PopupMenu;
 class PushButton;
@@ -24,6 +25,7 @@ struct MotorPage
     kit::CheckBox* enable = nullptr;             // "Enable"
     kit::RadioButton* firstDirection = nullptr;  // "Left" ("Down" for motor Y)
     kit::RadioButton* secondDirection = nullptr; // "Right" ("Up" for motor Y)
+    kit::GroupBox* pulseOutput = nullptr;        // "Pulse output control", captioned with the mode
     kit::RadioButton* continuous = nullptr;      // "Continue"
     kit::RadioButton* stepMode = nullptr;        // "Step"
     kit::TextField* period = nullptr;            // before "[OCR1A value]"

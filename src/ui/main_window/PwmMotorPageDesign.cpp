@@ -1,6 +1,7 @@
 #include "ui/main_window/DesignTables.h"
 
 #include "kit/CheckBox.h"
+#include "kit/GroupBox.h"
 #include "kit/Label.h"
 #include "kit/PopupMenu.h"
 #include "kit/PushButton.h"
@@ -24,7 +25,8 @@ std::vector<kit::DesignRecord> pwmMotorPageDesign(WindowPages& pages)
         "TickStyle=0";
     static const std::string disabledOcrSlider = std::string("Enabled=false ") + ocrSlider;
     return {
-        {"GroupBox3", Kind::GroupBox, OnPage, P, 29, 365, 428, 68, "Pulse output control", "", ""},
+        {"GroupBox3", Kind::GroupBox, OnPage, P, 29, 365, 428, 68, "Pulse output control", "", "", -1,
+         kit::into(pages.motor.pulseOutput)},
         {"RadioButton3", Kind::RadioButton, "GroupBox3", P, 40, 396, 80, 20, "Continue", "Value=true",
          "Action", -1, kit::into(pages.motor.continuous)},
         {"Label25", Kind::Label, "GroupBox3", P, 239, 396, 40, 17, "[Step]",
