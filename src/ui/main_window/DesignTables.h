@@ -13,7 +13,7 @@ namespace ui::design {
 
 using Records = std::vector<kit::DesignRecord>;
 
-// Pages of TabPanel1 as the records count them, from 1.
+// Pages of the tab panel as the records count them, from 1.
 inline constexpr int PageMcu = 1;
 inline constexpr int PageBinary = 2;
 inline constexpr int PageRegs = 3;
@@ -56,51 +56,51 @@ Records packetAreaDesign(WindowPages& pages);
 
 // MCU.
 Records mcuPageDesign(WindowPages& pages);
-Records mcuSlaveFunctions(WindowPages& pages);  // GroupBox9, PopupMenu51-58
-Records mcuPinMapButton(WindowPages& pages);    // PushButton42
-Records mcuTargetFrame(WindowPages& pages);     // GroupBox7
-Records mcuTabScriptSwitch(WindowPages& pages); // CheckBox133
-Records mcuMakerLabel(WindowPages& pages);      // Label81
-Records mcuBarCodeReader(WindowPages& pages);   // TextField239, CheckBox137, Label16
+Records mcuSlaveFunctions(WindowPages& pages);  // "Slave MCU PinMap" and its function popups
+Records mcuPinMapButton(WindowPages& pages);    // the hidden "PinMap"
+Records mcuTargetFrame(WindowPages& pages);     // "Tranzaction target MCU"
+Records mcuTabScriptSwitch(WindowPages& pages); // "Write TabPanel script"
+Records mcuMakerLabel(WindowPages& pages);      // the maker's name
+Records mcuBarCodeReader(WindowPages& pages);   // the bar code reader's field, switch and mode
 // The ten function items of a slave, index 0 first.
 const std::vector<const char*>& slaveFunctionItems();
 
 // Binary.
 Records binaryPageDesign(WindowPages& pages);
-Records binaryConvertedCodes(WindowPages& pages); // Listbox7
+Records binaryConvertedCodes(WindowPages& pages); // "Converted Binary Code"
 
 // REGs and REGs adr.
 Records regsPageDesign(WindowPages& pages);
 Records regsAdrPageDesign(WindowPages& pages);
-Records regsAdrHeading(WindowPages& pages); // Label111
+Records regsAdrHeading(WindowPages& pages); // "Setting of CIREG address ..."
 
 // PIO.
 Records pioPageDesign(WindowPages& pages);
-Records pioInterruptBoxes(WindowPages& pages); // CheckBox117-131 (PC6-PC0, PD7-PD0)
-Records pioSetInterrupt(WindowPages& pages);   // PushButton16
-Records pioSettlingPopups(WindowPages& pages); // PopupMenu66-68
+Records pioInterruptBoxes(WindowPages& pages); // "Int." of PC6-PC0, PD7-PD0
+Records pioSetInterrupt(WindowPages& pages);   // "Set Int."
+Records pioSettlingPopups(WindowPages& pages); // the ports' settling times
 // The 28 settling-time items shared by the three popups, item 0 first.
 const std::vector<const char*>& pioSettlingItems();
 
 // SPI / I2C.
-Records spiTransferGroup(WindowPages& pages);   // GroupBox24, RadioButton22, RadioButton23
-Records spiTransferLegends(WindowPages& pages); // labels of GroupBox24, the slave address field, address labels
+Records spiTransferGroup(WindowPages& pages);   // "Transfer data" and its two sources
+Records spiTransferLegends(WindowPages& pages); // labels of "Transfer data", the slave address field, address labels
 Records spiModeAndCount(WindowPages& pages);    // clock polarity/phase, data order, Execute, popups, data bytes 1-7
-Records spiClockGroup(WindowPages& pages);      // GroupBox26, PopupMenu6
-Records spiFirstDataByte(WindowPages& pages);   // TextField189
-Records spiFunctionGroup(WindowPages& pages);   // GroupBox27, Label119
+Records spiClockGroup(WindowPages& pages);      // "Clock frequency"
+Records spiFirstDataByte(WindowPages& pages);   // data byte 0
+Records spiFunctionGroup(WindowPages& pages);   // "Selected function"
 
 // Analog.
 Records analogPageDesign(WindowPages& pages);
-Records analogDivider(WindowPages& pages); // PopupMenu5, Label33
+Records analogDivider(WindowPages& pages); // "DIV_NUM" and the rate
 
 // PWM / Motor.
 Records pwmMotorPageDesign(WindowPages& pages);
-Records pwmFunctionGroup(WindowPages& pages);   // GroupBox23, Label21
-Records pwmDutyUnit(WindowPages& pages);        // Label80
-Records pwmDutyAndDistance(WindowPages& pages); // Label100 .. PushButton47
-Records pwmStartStopMode(WindowPages& pages);   // PopupMenu63
-Records pwmSetDuty(WindowPages& pages);         // PushButton84
+Records pwmFunctionGroup(WindowPages& pages);   // "Selected function"
+Records pwmDutyUnit(WindowPages& pages);        // the duty's unit
+Records pwmDutyAndDistance(WindowPages& pages); // "Pulse duty" .. "Set origin"
+Records pwmStartStopMode(WindowPages& pages);   // the start/stop mode
+Records pwmSetDuty(WindowPages& pages);         // "Set !"
 
 // LCD: 4 rows x 20 columns of cells, cell k = 20 * row + column (0-79), named TextField(82 + k);
 // then the column and row number labels, the settings, the cursor pad and the character list.
@@ -109,15 +109,15 @@ inline constexpr int LcdColumns = 20;
 inline constexpr int LcdFirstCellNumber = 82;
 Records lcdGridCells(WindowPages& pages);            // all 80 cells, cell 0 first
 Records lcdGridLabels(WindowPages& pages);
-Records lcdHomeAndType(WindowPages& pages);          // PushButton34, PopupMenu49
-Records lcdPadAndCharList(WindowPages& pages);       // Listbox4, PushButton35-39, PushButton41
-Records lcdCursorSetting(WindowPages& pages);        // PopupMenu59
-Records lcdReadoutsAndSetCursor(WindowPages& pages); // TextField180 .. PushButton44
+Records lcdHomeAndType(WindowPages& pages);          // "Go home", "LCD type"
+Records lcdPadAndCharList(WindowPages& pages);       // the character list, the cursor pad, "Load char."
+Records lcdCursorSetting(WindowPages& pages);        // "Cursor setting"
+Records lcdReadoutsAndSetCursor(WindowPages& pages); // "X :" .. "Set cursor"
 
 // Firm.
 Records firmwarePage(WindowPages& pages);
 
-// The script area: the script list Listbox1 and the line editor beneath it with the hidden Ticks
+// The script area: the script list and the line editor beneath it with the hidden Ticks
 // editor; the command menu, the script-file menu and "Load Script"; recording and play controls,
 // progress, packet numbers, the triangle and "Inherit Values"; the hidden replay and engine
 // buttons, the label table, the step timer and the shell field.
@@ -126,11 +126,11 @@ Records scriptMenuRecords(WindowPages& pages);
 Records scriptPlayRecords(WindowPages& pages);
 Records scriptEngineRecords(WindowPages& pages);
 // The items of the big command lists, item 0 first; scripts store their indexes.
-const std::vector<std::string>& commandMenuItems();   // PopupMenu65
-const std::vector<std::string>& operationMenuItems(); // PopupMenu76
+const std::vector<std::string>& commandMenuItems();   // "Select : Add / Remove command"
+const std::vector<std::string>& operationMenuItems(); // "Select : Operation"
 
 // The temporary registers and operations: TREG0-TREG3 and MREG; the transfer popups, the
-// operation menu, the internal register heading and count, the shortcuts and TextField14.
+// operation menu, the internal register heading and count, the shortcuts and row 0x05's value.
 Records tempRegisterRecords(WindowPages& pages);
 Records registerOperationRecords(WindowPages& pages);
 
