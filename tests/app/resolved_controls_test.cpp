@@ -204,7 +204,7 @@ TEST(ResolvedControls, TheWholeWindowResolvesEveryPart)
         EXPECT_EQ(motor.*MotorCommands::field(which).slider, &rig.get<kit::Slider>(slider)) << slider;
 }
 
-// The mechanical settings window resolves its own controls each time it is built, from its own
+// The mechanical settings window fills its own controls each time it is built, on its own
 // form, whose names clash with the main window's.
 TEST(ResolvedControls, TheMechanicalWindowResolvesItsOwnFields)
 {
@@ -218,17 +218,14 @@ TEST(ResolvedControls, TheMechanicalWindowResolvesItsOwnFields)
     const auto& controls = window->controls();
     const kit::Form& form = window->form();
     for (const auto& f : MechanicalFields::fields()) {
-        const auto& row = controls.field(f);
-        EXPECT_EQ(&row.field, &form.get<kit::TextField>(QLatin1String(f.field))) << f.field;
-        EXPECT_NE(&row.field, &rig.get<kit::TextField>(f.field)) << f.field;
-        if (!f.label) {
-            EXPECT_EQ(row.finalAngle, nullptr) << f.field;
-            continue;
-        }
-        EXPECT_EQ(row.finalAngle, &form.get<kit::Label>(QLatin1String(f.label))) << f.field;
-        EXPECT_EQ(row.stepAngle, &form.get<kit::TextField>(QLatin1String(f.angleField))) << f.field;
-        EXPECT_EQ(row.gearRatio, &form.get<kit::TextField>(QLatin1String(f.ratioField))) << f.field;
+        const kit::TextField* field = controls.fields.at(std::size_t(f.index));
+        EXPECT_EQ(field, &form.get<kit::TextField>(QLatin1String(f.field))) << f.field;
+        EXPECT_NE(field, &rig.get<kit::TextField>(f.field)) << f.field;
     }
+    // Each motor's final step angle, from its two fields.
+    const char* finalAngles[] = {"Label14", "Label15", "Label16"};
+    for (std::size_t m = 0; m < controls.finalAngles.size(); ++m)
+        EXPECT_EQ(controls.finalAngles[m], &form.get<kit::Label>(QLatin1String(finalAngles[m]))) << m;
     const auto& firm = rig.context().pages->firmware;
     EXPECT_EQ(firm.programmer, &rig.get<kit::PopupMenu>("PopupMenu40"));
     EXPECT_EQ(firm.mcu, &rig.get<kit::PopupMenu>("PopupMenu41"));
@@ -255,7 +252,6 @@ TEST(ResolvedControls, AMissingDesignNameFailsAtOnceWithItsName)
         std::function<void(const kit::Form&)> resolve;
     };
     const Part parts[] = {
-        {"TextField1", [](const kit::Form& f) { peripherals::motor::MechanicalWindow window(f); }},
         {"CheckBox7", [](const kit::Form& f) { script::replay::ResolvedReplayTables tables(f); }},
     };
     testsupport::FakeServices fakes;

@@ -17,15 +17,15 @@ namespace peripherals::motor {
 const std::array<MechanicalField, MechanicalFields::Count>& MechanicalFields::fields()
 {
     static const std::array<MechanicalField, Count> table = {{
-        {"TextField1", "Motor_00_deg_step_set", "Label14", "TextField1", "TextField2"},
-        {"TextField2", "Motor_00_Gear_ratio_set", "Label14", "TextField1", "TextField2"},
-        {"TextField3", "Motor_01_deg_step_set", "Label15", "TextField3", "TextField4"},
-        {"TextField4", "Motor_01_Gear_ratio_set", "Label15", "TextField3", "TextField4"},
-        {"TextField5", "Motor_02_deg_step_set", "Label16", "TextField5", "TextField6"},
-        {"TextField6", "Motor_02_Gear_ratio_set", "Label16", "TextField5", "TextField6"},
-        {"TextField7", "Motor_00_mm_step_set", nullptr, nullptr, nullptr},
-        {"TextField8", "Motor_01_mm_step_set", nullptr, nullptr, nullptr},
-        {"TextField9", "Motor_02_mm_step_set", nullptr, nullptr, nullptr},
+        {"TextField1", 0, "Motor_00_deg_step_set", 0},
+        {"TextField2", 1, "Motor_00_Gear_ratio_set", 0},
+        {"TextField3", 2, "Motor_01_deg_step_set", 1},
+        {"TextField4", 3, "Motor_01_Gear_ratio_set", 1},
+        {"TextField5", 4, "Motor_02_deg_step_set", 2},
+        {"TextField6", 5, "Motor_02_Gear_ratio_set", 2},
+        {"TextField7", 6, "Motor_00_mm_step_set", -1},
+        {"TextField8", 7, "Motor_01_mm_step_set", -1},
+        {"TextField9", 8, "Motor_02_mm_step_set", -1},
     }};
     return table;
 }
@@ -44,8 +44,7 @@ bool MechanicalFields::keyDown(shared::AppContext& c, const MechanicalWindow& wi
 {
     if (!registers::HexByteEntry::endsEntry(key))
         return false;
-    const MechanicalWindow::FieldControls& controls = window.field(f);
-    auto& field = controls.field;
+    auto& field = *window.fields.at(std::size_t(f.index));
     const QString text = field.text();
     if (const MechanicalEntry::Verdict verdict = MechanicalEntry::check(text);
         verdict != MechanicalEntry::Accepted) {
@@ -55,13 +54,15 @@ bool MechanicalFields::keyDown(shared::AppContext& c, const MechanicalWindow& wi
         field.refuseEntry();
         return false;
     }
-    if (controls.finalAngle) {
-        // The partner field is taken as it stands, confirmed or not.
-        const QString angle = controls.stepAngle->text();
-        const QString ratio = controls.gearRatio->text();
+    if (f.motor >= 0) {
+        // The partner field is taken as it stands, confirmed or not: the motor's step angle and
+        // gear ratio are its two fields.
+        const auto motor = std::size_t(f.motor);
+        const QString angle = window.fields[2 * motor]->text();
+        const QString ratio = window.fields[2 * motor + 1]->text();
         if (!angle.isEmpty() && !ratio.isEmpty())
-            controls.finalAngle->setText(script::TextNumber::realText(script::TextNumber::value(angle) *
-                                                                      script::TextNumber::value(ratio)));
+            window.finalAngles[motor]->setText(script::TextNumber::realText(
+                script::TextNumber::value(angle) * script::TextNumber::value(ratio)));
     }
     if (script::record::Recorder::isOn(c))
         script::record::Recorder::append(c, QLatin1String(f.command), text);

@@ -22,10 +22,9 @@ class Window2;
 struct MechanicalField
 {
     const char* field;
+    int index; // its place in MechanicalWindow::fields
     const char* command;
-    const char* label; // nullptr for a travel field
-    const char* angleField;
-    const char* ratioField;
+    int motor; // whose final step angle it takes part in; -1 for a travel field
 };
 
 // The mechanical settings window's nine fields: checks on Return or Tab, the final step angle, and

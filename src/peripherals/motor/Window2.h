@@ -3,6 +3,7 @@
 #include "kit/DesignRecord.h"
 #include "kit/Form.h"
 #include "kit/HandlerTable.h"
+#include "peripherals/motor/MechanicalWindow.h"
 
 #include <QWidget>
 
@@ -14,8 +15,6 @@ struct AppContext;
 }
 
 namespace peripherals::motor {
-
-struct MechanicalWindow;
 
 // The mechanical settings window: step angle, gear ratio and travel per pitch of the three motors.
 // Its controls and handlers have names of their own that clash with the main window's, so it keeps
@@ -32,10 +31,10 @@ public:
 
     kit::Form& form() { return *form_; }
     const kit::HandlerTable& handlers() const { return handlers_; }
-    // The window's controls its handlers use, resolved once it is built.
-    const MechanicalWindow& controls() const { return *controls_; }
+    // The window's controls its handlers use, filled as it is built.
+    const MechanicalWindow& controls() const { return controls_; }
 
-    static std::vector<kit::DesignRecord> design();
+    static std::vector<kit::DesignRecord> design(MechanicalWindow& controls);
 
     // The window, made (and so shown) when there is none; nullptr is never returned.
     static Window2& instance(shared::AppContext& context);
@@ -52,7 +51,7 @@ private:
 
     kit::HandlerTable handlers_;
     std::unique_ptr<kit::Form> form_;
-    std::unique_ptr<const MechanicalWindow> controls_;
+    MechanicalWindow controls_;
 };
 
 } // namespace peripherals::motor
