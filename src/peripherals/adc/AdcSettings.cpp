@@ -1,7 +1,6 @@
 #include "peripherals/adc/AdcSettings.h"
 
 #include "shared/AppContext.h"
-#include "shared/ResolvedControl.h"
 #include "shared/HandlerBinding.h"
 #include "kit/CheckBox.h"
 #include "kit/HandlerTable.h"
