@@ -6,7 +6,7 @@ struct AppContext;
 
 namespace app {
 
-// Once the window has been built, the MCU and replay tables that still name their controls resolve
+// Once the window has been built, the replay tables, which still name their controls, resolve
 // them, and the notices and the question the transport hands to the tabs above it are wired to
 // the window's pages; all are let go with the window.
 void resolveControls(shared::AppContext& context);
