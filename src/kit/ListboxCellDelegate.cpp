@@ -65,6 +65,7 @@ void ListboxCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     look.text = opt.text;
     look.size = opt.rect.size();
     look.state = int(opt.state);
+    look.direction = int(opt.direction);
     look.alignment = int(opt.displayAlignment);
     look.elide = int(opt.textElideMode);
     look.features = int(opt.features);

@@ -23,11 +23,11 @@ namespace kit {
 // the line. The rows of a script are much alike (a thousand writes to one register differ in their
 // number only), so most cells look like one drawn before, and copying its pixels costs a fraction
 // of laying its text out. A look is everything that decides the pixels: the text, the cell's size,
-// its state (selected, current, under the pointer), palette, font, alignment and the background
-// the view laid under it; the looks kept go when the view's style changes. A cell a look cannot
-// hold (one with the focus, a background, a check box or an icon of its own, in a list whose rows
-// alternate in colour or whose cells span others) is drawn as the framework draws it. A number
-// drawn for the first time may come from a stamp (DigitStamp).
+// its state (selected, current, under the pointer), direction, palette, font, alignment and the
+// background the view laid under it; the looks kept go when the view's style changes. A cell a
+// look cannot hold (one with the focus, a background, a check box or an icon of its own, in a list
+// whose rows alternate in colour or whose cells span others) is drawn as the framework draws it. A
+// number drawn for the first time may come from a stamp (DigitStamp).
 class ListboxCellDelegate : public QStyledItemDelegate
 {
 public:
@@ -48,6 +48,7 @@ public:
         QString text;
         QSize size;
         int state = 0;
+        int direction = 0;
         int alignment = 0;
         int elide = 0;
         int features = 0;
@@ -60,8 +61,8 @@ public:
         // Every field, for comparing and hashing alike.
         auto fields() const
         {
-            return std::tie(text, size, state, alignment, elide, features, position, colorGroup, palette,
-                            font, ratio, background);
+            return std::tie(text, size, state, direction, alignment, elide, features, position, colorGroup,
+                            palette, font, ratio, background);
         }
         bool operator==(const Look& o) const { return fields() == o.fields(); }
     };

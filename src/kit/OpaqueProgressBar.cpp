@@ -267,7 +267,12 @@ void OpaqueProgressBar::paintEvent(QPaintEvent* event)
 QPixmap OpaqueProgressBar::drawnOverBackdrop(const QStyleOptionProgressBar& option)
 {
     QPixmap pixels = backdrop_.copy();
-    QStylePainter(&pixels, this).drawControl(QStyle::CE_ProgressBar, option);
+    QStylePainter painter(&pixels, this);
+    // As a painter on the bar itself begins: in its font and colours, which the style's text takes.
+    painter.setFont(font());
+    painter.setPen(palette().color(foregroundRole()));
+    painter.setBackground(palette().brush(backgroundRole()));
+    painter.drawControl(QStyle::CE_ProgressBar, option);
     return pixels;
 }
 

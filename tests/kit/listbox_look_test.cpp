@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QPixmap>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStyle>
@@ -236,22 +237,44 @@ TEST_P(ListLooks, CellsLookAsTheStyleDrawsThem)
         }
     };
     looks("at the top");
-    list.setListIndex(2);
-    view->setFocus();
-    QCoreApplication::processEvents();
-    looks("with a current row");
-    list.setListIndex(41);
-    QCoreApplication::processEvents();
-    looks("scrolled to another row");
-    list.setEnabled(false);
-    QCoreApplication::processEvents();
-    looks("disabled");
+    // Each step but the scroll changes what the cells kept were drawn from and leaves their texts.
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"with a current row",
+         [&] {
+             list.setListIndex(2);
+             view->setFocus();
+         }},
+        {"scrolled to another row", [&] { list.setListIndex(41); }},
+        {"another text colour", [&] { list.setTextColor(0xC00000); }},
+        {"a bold font", [&] { list.setBold(true); }},
+        {"a back colour", [&] { list.setBackColor(0xA0FFFF); }},
+        {"the viewport filled in another colour",
+         [&] { view->viewport()->setBackgroundRole(QPalette::Window); }},
+        {"a column wider", [&] { view->setColumnWidth(1, 260); }},
+        {"long texts elided at their start", [&] { view->setTextElideMode(Qt::ElideLeft); }},
+        {"right to left", [&] { view->setLayoutDirection(Qt::RightToLeft); }},
+        {"moved to a screen at a ratio of 2",
+         [&] {
+             QScreen* sharper = screenAtRatio(2);
+             ASSERT_TRUE(sharper);
+             canvas->setScreen(sharper);
+             canvas->move(sharper->availableGeometry().topLeft());
+             ASSERT_EQ(view->devicePixelRatio(), 2);
+         }},
+        {"disabled", [&] { list.setEnabled(false); }},
+    };
+    for (const auto& [what, apply] : steps) {
+        apply();
+        QCoreApplication::processEvents();
+        looks(what);
+    }
 }
 
-// A cell's kept look holds its text and state. A cell that shows more (a background of its own, a
-// check box, an icon) is drawn as the framework draws it, and a scroll never takes it for another
-// cell: it must look as the style draws it when that changes and its text does not, and the
-// screen must show what drawing the list whole shows when the rows move under it.
+// A cell's kept look holds its text, state and alignment. A cell that shows more (a background of
+// its own, a check box, an icon) is drawn as the framework draws it, and a scroll never takes a
+// cell that shows more than its text for another: it must look as the style draws it when that
+// changes and its text does not, and the screen must show what drawing the list whole shows when
+// the rows move under it.
 TEST_P(ListLooks, CellsShowingMoreThanTheirTextLookAsTheStyleDrawsThem)
 {
     kit::ListboxView view(canvas.get());
@@ -297,6 +320,8 @@ TEST_P(ListLooks, CellsShowingMoreThanTheirTextLookAsTheStyleDrawsThem)
         {"the check box cleared", [&] { model.item(3, 1)->setCheckState(Qt::Unchecked); }},
         {"an icon", [&] { model.item(4, 1)->setIcon(QIcon(red)); }},
         {"another icon", [&] { model.item(4, 1)->setIcon(QIcon(blue)); }},
+        {"a text set to the right",
+         [&] { model.item(5, 1)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter); }},
     };
     looks("at the start");
     for (const auto& [change, apply] : steps) {

@@ -7,15 +7,21 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QProgressBar>
+#include <QStyle>
+#include <QStyleFactory>
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 using kit::Kind;
 
 // A progress bar over a group box paints what lies under it itself, so that a new value redraws
 // the bar alone. The window must look exactly as it does with the framework's bar, whose value
-// draws the group box under it again: at every value, and after the group box changed while the
-// bar's value did not.
+// draws the group box under it again: at every value, and after anything under the bar or of its
+// own changed while its value did not.
 class ProgressBarLooks : public KitLookFixture
 {
 protected:
@@ -32,12 +38,27 @@ protected:
             // Over a label: what lies under it is not a frame alone.
             {"Label1", Kind::Label, "", 0, 400, 10, 90, 32, "MWMW", "TextSize=24", ""},
             {"ProgressBar3", Kind::ProgressBar, "", 0, 410, 20, 60, 10, "", "", ""},
+            // Within a title of solid blocks: whatever colours the title shows at the bar's
+            // rounded corners, the only pixels of a bar that let what lies under it through.
+            {"GroupBox2", Kind::GroupBox, "", 0, 100, 80, 300, 60, Title, "TextSize=24", ""},
+            {"ProgressBar4", Kind::ProgressBar, "", 0, 140, 88, 100, 10, "", "", ""},
+            // Over the window's background alone.
+            {"ProgressBar5", Kind::ProgressBar, "", 0, 600, 200, 60, 10, "", "", ""},
         });
         form->finishBuild();
         canvas->show();
         QCoreApplication::processEvents();
         box = static_cast<QGroupBox*>(form->control(QStringLiteral("GroupBox1")).widget());
+        for (int i = 1; i <= Bars; ++i) {
+            auto* p = new QProgressBar(canvas.get());
+            p->setTextVisible(false);
+            p->hide();
+            plain.push_back(p);
+        }
     }
+
+    static constexpr int Bars = 5;
+    static constexpr const char* Title = "\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588";
 
     kit::ProgressBar& bar(int i)
     {
@@ -50,27 +71,34 @@ protected:
         return windowOnScreen();
     }
 
-    // The window with each bar replaced by the framework's own, at the same place and value.
+    // The window with each bar replaced by the framework's own, at the same place and value. The
+    // framework's bars lie above the kit's, hidden but then, so that the kit's find nothing new
+    // under them and keep what they have kept.
     QImage withTheFrameworksBars()
     {
-        std::vector<std::unique_ptr<QProgressBar>> plain;
-        for (int i = 1; i <= 3; ++i) {
+        for (int i = 1; i <= Bars; ++i) {
             QWidget* own = bar(i).widget();
-            auto p = std::make_unique<QProgressBar>(canvas.get());
-            p->setTextVisible(false);
+            QProgressBar* p = plain[size_t(i - 1)];
+            auto* ownBar = static_cast<QProgressBar*>(own);
+            p->setStyle(own->style());
+            p->setPalette(own->palette());
+            p->setFont(own->font());
+            p->setEnabled(own->isEnabled());
+            p->setLayoutDirection(own->layoutDirection());
+            p->setTextVisible(ownBar->isTextVisible());
+            p->setInvertedAppearance(ownBar->invertedAppearance());
             p->setRange(0, bar(i).maximum());
-            p->setValue(static_cast<QProgressBar*>(own)->value());
+            p->setValue(ownBar->value());
             p->setGeometry(own->geometry());
-            p->stackUnder(own);
             p->show();
             own->hide();
-            plain.push_back(std::move(p));
         }
         canvas->repaint();
         const QImage expected = onScreen();
-        plain.clear();
-        for (int i = 1; i <= 3; ++i)
+        for (int i = 1; i <= Bars; ++i) {
+            plain[size_t(i - 1)]->hide();
             bar(i).widget()->show();
+        }
         canvas->repaint();
         return expected;
     }
@@ -84,33 +112,84 @@ protected:
 
     void setValues(int v)
     {
-        for (int i = 1; i <= 3; ++i)
+        for (int i = 1; i <= Bars; ++i)
             bar(i).setValue(v);
     }
 
     QGroupBox* box = nullptr;
+    std::vector<QProgressBar*> plain;
+    // Outlives the window.
+    std::unique_ptr<QStyle> boxStyle;
 };
 
-TEST_P(ProgressBarLooks, LooksAsTheFrameworksBarAtEveryValueAndAfterItsGroupBoxChanged)
+TEST_P(ProgressBarLooks, LooksAsTheFrameworksBarAtEveryValueAndAfterWhatItShowsChanged)
 {
     // Drawn first, then copied from what was kept.
     for (int v : {0, 1, 37, 99, 100, 50, 0, 37, 100}) {
         setValues(v);
         looksAsTheFrameworksBars("value " + std::to_string(v));
     }
-    const auto changed = [this](const char* what) { looksAsTheFrameworksBars(what); };
-    form->control(QStringLiteral("GroupBox1")).setEnabled(false);
-    changed("the group box disabled");
-    // The group box draws itself anew around the bar, which takes its picture again.
-    PaintCount barPaints;
-    bar(1).widget()->installEventFilter(&barPaints);
-    box->setTitle(QStringLiteral("Done all"));
-    QCoreApplication::processEvents();
-    EXPECT_GT(barPaints.paints, 0);
-    changed("the group box's title changed");
-    form->control(QStringLiteral("GroupBox1")).setEnabled(true);
+    // Each change leaves the bars' values as they were.
+    kit::Control& box1 = form->control(QStringLiteral("GroupBox1"));
+    kit::Control& box2 = form->control(QStringLiteral("GroupBox2"));
+    auto* titled = static_cast<QGroupBox*>(box2.widget());
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"the group boxes disabled",
+         [&] {
+             box1.setEnabled(false);
+             box2.setEnabled(false);
+         }},
+        {"the group boxes' titles changed",
+         [&] {
+             // The group box draws itself anew around the bar, which takes its picture again.
+             PaintCount barPaints;
+             bar(1).widget()->installEventFilter(&barPaints);
+             box->setTitle(QStringLiteral("Done all"));
+             titled->setTitle(QStringLiteral("\u2588\u2588"));
+             QCoreApplication::processEvents();
+             EXPECT_GT(barPaints.paints, 0);
+         }},
+        {"the group boxes enabled again",
+         [&] {
+             box1.setEnabled(true);
+             box2.setEnabled(true);
+         }},
+        {"the titles back", [&] { titled->setTitle(QString::fromUtf8(Title)); }},
+        {"a bar moved along a title", [&] { bar(4).widget()->move(bar(4).widget()->pos() + QPoint(60, 0)); }},
+        {"the bar moved back", [&] { bar(4).widget()->move(bar(4).widget()->pos() - QPoint(60, 0)); }},
+        {"a group box moved under its bar", [&] { titled->move(titled->pos() - QPoint(60, 0)); }},
+        {"the group box moved back", [&] { titled->move(titled->pos() + QPoint(60, 0)); }},
+        {"a smaller title", [&] { box2.setTextSize(12); }},
+        {"the title's size back", [&] { box2.setTextSize(24); }},
+        {"a title in another colour", [&] { box2.setTextColor(0xC00000); }},
+        {"a title centred", [&] { titled->setAlignment(Qt::AlignHCenter); }},
+        {"the window's background in another colour",
+         [&] {
+             QPalette p = canvas->palette();
+             p.setColor(QPalette::Window, QColor(0xE0, 0xD0, 0xA0));
+             canvas->setPalette(p);
+         }},
+        {"a bar disabled", [&] { bar(4).setEnabled(false); }},
+        {"a bar in another colour", [&] { bar(5).setBackColor(0xA0FFFF); }},
+        {"a bar showing its text",
+         [&] { static_cast<QProgressBar*>(bar(5).widget())->setTextVisible(true); }},
+        {"its text in bold", [&] { bar(5).setBold(true); }},
+        {"a bar filling the other way",
+         [&] { static_cast<QProgressBar*>(bar(2).widget())->setInvertedAppearance(true); }},
+        {"a bar right to left", [&] { bar(1).widget()->setLayoutDirection(Qt::RightToLeft); }},
+        {"a group box in another style",
+         [&] {
+             boxStyle.reset(QStyleFactory::create(ApplicationStyle::other()));
+             titled->setStyle(boxStyle.get());
+         }},
+        {"the application in another style", [&] { ApplicationStyle::set(ApplicationStyle::other()); }},
+    };
+    for (const auto& [what, apply] : steps) {
+        apply();
+        looksAsTheFrameworksBars(what);
+    }
     setValues(70);
-    changed("enabled again, at a new value");
+    looksAsTheFrameworksBars("at a new value");
 }
 
 TEST_P(ProgressBarLooks, ANewValueRedrawsTheBarAloneOverAGroupBox)

@@ -9,6 +9,8 @@
 #include <QPixmap>
 #include <QStyle>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 using kit::Kind;
@@ -85,13 +87,32 @@ TEST_P(TextFieldLooks, PanelsLookAsTheStyleDrawsThem)
 {
     ASSERT_FALSE(onScreen().isNull());
     looks("at the start");
-    edits[1]->setFocus();
-    QCoreApplication::processEvents();
-    looks("one with the focus");
-    form->get<kit::TextField>("TextField4").setEnabled(false);
-    form->get<kit::TextField>("TextField3").setEnabled(true);
-    QCoreApplication::processEvents();
-    looks("enabled and disabled the other way round");
+    const auto field = [this](const char* name) -> kit::TextField& {
+        return form->get<kit::TextField>(name);
+    };
+    // Each step changes what a panel kept before was drawn from, the field's size and place staying.
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"one with the focus", [&] { edits[1]->setFocus(); }},
+        {"enabled and disabled the other way round",
+         [&] {
+             field("TextField4").setEnabled(false);
+             field("TextField3").setEnabled(true);
+         }},
+        // As a page marks the field a cursor stands on, and lets go of it.
+        {"a back colour set", [&] { field("TextField1").setBackColor(0xA0FFFF); }},
+        {"a back colour taken back", [&] { field("TextField7").setBackColor(0xFFFFFF); }},
+        {"a back colour kept when disabled",
+         [&] {
+             field("TextField6").setBackColor(0xA0FFFF);
+             field("TextField6").setBackColorWhenDisabled(true);
+         }},
+        {"a field without its frame", [&] { static_cast<QLineEdit*>(edits[4])->setFrame(false); }},
+    };
+    for (const auto& [what, apply] : steps) {
+        apply();
+        QCoreApplication::processEvents();
+        looks(what);
+    }
 }
 
 TEST_P(TextFieldLooks, AFieldRepaintedAloneLooksAsTheStyleDrawsIt)
