@@ -7,8 +7,8 @@
 #include <vector>
 
 // The window's design tables, one file per page or area of the window. Each table lists its
-// controls in its own order; the window's creation order, which picks from them, is stated once in
-// WindowDesign.cpp. A table's rows fill the members of the page they make.
+// controls in the window's creation order; WindowDesign.cpp states how the tables' runs follow one
+// another. A table's rows fill the members of the page they make.
 namespace ui::design {
 
 using Records = std::vector<kit::DesignRecord>;
@@ -118,19 +118,20 @@ Records lcdReadoutsAndSetCursor(WindowPages& pages); // "X :" .. "Set cursor"
 Records firmwarePage(WindowPages& pages);
 
 // The script area: the script list and the line editor beneath it with the hidden Ticks
-// editor; the command menu, the script-file menu and "Load Script"; recording and play controls,
-// progress, packet numbers, the triangle and "Inherit Values"; the hidden replay and engine
-// buttons, the label table, the step timer and the shell field.
+// editor; the script-file menu, the command menu and "Load Script"; progress, recording and play
+// controls, packet numbers, the triangle and "Inherit Values"; the label table, the shell field,
+// the hidden engine buttons and the step timer; the hidden replay buttons.
 Records scriptListRecords(WindowPages& pages);
 Records scriptMenuRecords(WindowPages& pages);
 Records scriptPlayRecords(WindowPages& pages);
 Records scriptEngineRecords(WindowPages& pages);
+Records scriptReplayButtons(WindowPages& pages);
 // The items of the big command lists, item 0 first; scripts store their indexes.
 const std::vector<std::string>& commandMenuItems();   // "Select : Add / Remove command"
 const std::vector<std::string>& operationMenuItems(); // "Select : Operation"
 
-// The temporary registers and operations: TREG0-TREG3 and MREG; the transfer popups, the
-// operation menu, the internal register heading and count, the shortcuts and row 0x05's value.
+// The temporary registers and operations: TREG0-TREG3, MREG and "CLR TREGs"; the transfer popups,
+// the operation menu, the internal register heading and count, the shortcuts and row 0x05's value.
 Records tempRegisterRecords(WindowPages& pages);
 Records registerOperationRecords(WindowPages& pages);
 

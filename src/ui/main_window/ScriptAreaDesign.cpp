@@ -199,10 +199,10 @@ std::vector<kit::DesignRecord> scriptMenuRecords(WindowPages& pages)
         " Remove all script",
     };
     return {
-        {"PopupMenu65", Kind::PopupMenu, OnWindow, 0, 868, 535, 271, 22, joinItems(commandMenuItems(), true),
-         "", "Change", 155, kit::into(pages.script.commandMenu)},
         {"PopupMenu75", Kind::PopupMenu, OnWindow, 0, 868, 626, 271, 22, joinItems(scriptFileItems, false),
          "", "Change", 150, kit::into(pages.script.scriptMenu)},
+        {"PopupMenu65", Kind::PopupMenu, OnWindow, 0, 868, 535, 271, 22, joinItems(commandMenuItems(), true),
+         "", "Change", 155, kit::into(pages.script.commandMenu)},
         {"PushButton17", Kind::PushButton, OnWindow, 0, 710, 626, 102, 22, "Load Script", "Bold=true",
          "Action", 156, kit::into(pages.script.loadScript)},
     };
@@ -228,51 +228,65 @@ constexpr Val1ByteField val1Bytes[] = {
 constexpr int val1ByteLeft = 868;
 constexpr int val1ByteStep = 41;
 
+// Val1's byte field in column k, counted from the left.
+kit::DesignRecord val1ByteRecord(ScriptArea& area, int k)
+{
+    return {val1Bytes[k].name,
+            Kind::TextField,
+            OnWindow,
+            0,
+            val1ByteLeft + val1ByteStep * k,
+            566,
+            37,
+            20,
+            "00",
+            "Enabled=false Alignment=3",
+            "KeyDown",
+            val1Bytes[k].tabIndex,
+            kit::into(area.val1Bytes[std::size_t(k)])};
+}
+
 } // namespace
 
 std::vector<kit::DesignRecord> scriptListRecords(WindowPages& pages)
 {
-    // The script is these twelve columns; every handler addresses cells by index, so the order is
-    // fixed. "Ticks" and "ComGr. No." have width 0: hidden, yet read and written like the rest.
-    std::vector<kit::DesignRecord> records = {
+    return {
+        // The Ticks editor never shows; the loaders still keep it in step with the selected row.
+        {"TextField43", Kind::TextField, OnPage, PageMcu, 268, 435, 71, 22, "",
+         "Visible=false Alignment=3", "KeyDown", 33, kit::into(pages.script.ticks)},
+        {"Label73", Kind::Label, OnPage, PageMcu, 231, 434, 35, 20, "Ticks", "Visible=false", "", 34},
+        {"TextField215", Kind::TextField, OnWindow, 0, 1228, 565, 129, 22, "", "Alignment=3", "KeyDown", 130, kit::into(pages.script.labelName)},
+        {"Label75", Kind::Label, OnWindow, 0, 1146, 566, 77, 20, "Label Name", "TextAlign=2", "", 133},
+        {"TextField216", Kind::TextField, OnWindow, 0, 1228, 535, 129, 22, "", "ReadOnly=true Alignment=3",
+         "KeyDown", 131, kit::into(pages.script.labelNo)},
+        {"Label76", Kind::Label, OnWindow, 0, 1153, 536, 69, 20, "Label No.", "TextAlign=2", "", 132},
+        // The script is these twelve columns; every handler addresses cells by index, so the order
+        // is fixed. "Ticks" and "ComGr. No." have width 0: hidden, yet read and written like the rest.
         {"Listbox1", Kind::Listbox, OnWindow, 0, 710, 10, 647, 518,
          "Exe.No.\tBreak\tCommand\tCompare\tVal1\tTicks\tRdat\tResult\tLabel Name\tLabel No.\tComGr. "
          "No.\tBit Width",
          "ColumnCount=12 ColumnWidths=\"60,50,220,100,45,0,45,45,145,75,0,75\" EnableDrag=true "
          "EnableDragReorder=true SelectionType=1",
          "CellClick DoubleClick DragReorderRows", 137, kit::into(pages.script.scriptList)},
-        {"Label112", Kind::Label, OnWindow, 0, 696, 537, 66, 20, "Up/Down", "TextAlign=2", "", 138},
-        {"UpDownArrows1", Kind::UpDownArrows, OnWindow, 0, 767, 536, 17, 23, "", "", "Up Down", 152},
-        {"PopupMenu44", Kind::PopupMenu, OnWindow, 0, 788, 535, 71, 22, "Break\nOFF\nON", "", "Change", 151, kit::into(pages.script.breakChoice)},
-        {"Label72", Kind::Label, OnWindow, 0, 696, 567, 40, 20, "Val1", "TextAlign=2", "", 149},
+        {"Label74", Kind::Label, OnWindow, 0, 817, 595, 40, 20, "Rdat", "TextAlign=2", "", 153},
+        val1ByteRecord(pages.script, 3),
+        {"TextField209", Kind::TextField, OnWindow, 0, 1039, 565, 100, 22, "0", "Alignment=3", "KeyDown",
+         142, kit::into(pages.script.val1Decimal)},
+        {"UpDownArrows11", Kind::UpDownArrows, OnWindow, 0, 846, 565, 16, 23, "", "", "Down Up", 143},
+        {"UpDownArrows10", Kind::UpDownArrows, OnWindow, 0, 825, 565, 16, 23, "", "", "Down Up", 144},
         // The width follows the selected row; pointing at it greys it out (its MouseEnter handler).
         {"PopupMenu77", Kind::PopupMenu, OnWindow, 0, 741, 566, 71, 20, "Width\n08[bit]\n16[bit]\n32[bit]",
          "", "Change MouseEnter MouseExit", 145, kit::into(pages.script.widthChoice)},
-        {"UpDownArrows10", Kind::UpDownArrows, OnWindow, 0, 825, 565, 16, 23, "", "", "Down Up", 144},
-        {"UpDownArrows11", Kind::UpDownArrows, OnWindow, 0, 846, 565, 16, 23, "", "", "Down Up", 143},
-    };
-    for (int k = 0; k < 4; ++k)
-        records.push_back({val1Bytes[k].name, Kind::TextField, OnWindow, 0, val1ByteLeft + val1ByteStep * k,
-                           566, 37, 20, "00", "Enabled=false Alignment=3", "KeyDown", val1Bytes[k].tabIndex,
-                           kit::into(pages.script.val1Bytes[std::size_t(k)])});
-    const std::vector<kit::DesignRecord> rest = {
-        {"TextField209", Kind::TextField, OnWindow, 0, 1039, 565, 100, 22, "0", "Alignment=3", "KeyDown",
-         142, kit::into(pages.script.val1Decimal)},
-        {"Label74", Kind::Label, OnWindow, 0, 817, 595, 40, 20, "Rdat", "TextAlign=2", "", 153},
+        {"Label72", Kind::Label, OnWindow, 0, 696, 567, 40, 20, "Val1", "TextAlign=2", "", 149},
+        val1ByteRecord(pages.script, 2),
+        val1ByteRecord(pages.script, 1),
+        val1ByteRecord(pages.script, 0),
+        {"PopupMenu44", Kind::PopupMenu, OnWindow, 0, 788, 535, 71, 22, "Break\nOFF\nON", "", "Change", 151, kit::into(pages.script.breakChoice)},
+        {"UpDownArrows1", Kind::UpDownArrows, OnWindow, 0, 767, 536, 17, 23, "", "", "Up Down", 152},
+        {"Label112", Kind::Label, OnWindow, 0, 696, 537, 66, 20, "Up/Down", "TextAlign=2", "", 138},
         {"TextField42", Kind::TextField, OnWindow, 0, 868, 595, 271, 22, "", "ReadOnly=true Alignment=1", "",
          154, kit::into(pages.script.rdat)},
-        {"Label75", Kind::Label, OnWindow, 0, 1146, 566, 77, 20, "Label Name", "TextAlign=2", "", 133},
-        {"TextField215", Kind::TextField, OnWindow, 0, 1228, 565, 129, 22, "", "Alignment=3", "KeyDown", 130, kit::into(pages.script.labelName)},
-        {"Label76", Kind::Label, OnWindow, 0, 1153, 536, 69, 20, "Label No.", "TextAlign=2", "", 132},
-        {"TextField216", Kind::TextField, OnWindow, 0, 1228, 535, 129, 22, "", "ReadOnly=true Alignment=3",
-         "KeyDown", 131, kit::into(pages.script.labelNo)},
-        // The Ticks editor never shows; the loaders still keep it in step with the selected row.
-        {"TextField43", Kind::TextField, OnPage, PageMcu, 268, 435, 71, 22, "",
-         "Visible=false Alignment=3", "KeyDown", 33, kit::into(pages.script.ticks)},
-        {"Label73", Kind::Label, OnPage, PageMcu, 231, 434, 35, 20, "Ticks", "Visible=false", "", 34},
     };
-    records.insert(records.end(), rest.begin(), rest.end());
-    return records;
 }
 
 using kit::Kind;
@@ -394,7 +408,7 @@ std::string labelTableWidths()
 
 std::vector<kit::DesignRecord> scriptEngineRecords(WindowPages& pages)
 {
-    std::vector<kit::DesignRecord> records = {
+    return {
         {"Listbox5", Kind::Listbox, OnPage, PageRegsAdr, 29, 415, 312, 69,
          "Label No.\tLabel Name\tExe.No.\tTREG0\tTREG1\tTREG2\tTREG3\tMREG\n",
          "Visible=false ColumnCount=200 ColumnWidths=\"" + labelTableWidths() + "\"", "CellClick", 68, kit::into(pages.script.labelTable)},
@@ -413,6 +427,11 @@ std::vector<kit::DesignRecord> scriptEngineRecords(WindowPages& pages)
         // Off until a step arms it.
         {"Timer2", Kind::Timer, OnWindow, 0, 0, 0, 0, 0, "", "Mode=0 Period=1000", "Action", -1, kit::into(pages.script.stepTimer)},
     };
+}
+
+std::vector<kit::DesignRecord> scriptReplayButtons(WindowPages& pages)
+{
+    std::vector<kit::DesignRecord> records;
     for (const ReplayButton& b : replayButtons)
         records.push_back(replayRecord(pages.script.replay, b));
     return records;

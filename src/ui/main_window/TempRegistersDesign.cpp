@@ -261,55 +261,84 @@ struct LabelRow
     unsigned color;
 };
 
-// Headings, then the register names. Label102 is a pixel wider and Label127 sits off the names' column.
-constexpr LabelRow labels[] = {
+constexpr LabelRow headings[] = {
     {"Label117", "TREG (UInt)", 430, 149, 87, 193, 0},
     {"Label83", "[31:24]", 511, 149, 52, 190, 0},
     {"Label116", "........", 571, 149, 50, 191, 0},
     {"Label115", "[7:0]", 638, 149, 42, 192, 0},
+};
+// One per register. Label102 is a pixel wider and Label127 sits off the names' column.
+constexpr LabelRow registerNames[] = {
     {"Label103", "TREG0", 434, 173, 80, 116, 0x3080F4},
     {"Label108", "TREG1", 434, 220, 80, 117, 0xFF8040},
     {"Label102", "TREG2", 434, 266, 81, 144, 0xFF00FF},
     {"Label107", "TREG3", 434, 312, 80, 138, 0x008040},
     {"Label127", "MREG (UInt)", 436, 359, 80, 189, 0x0000FF},
 };
+static_assert(std::size(registerNames) == std::size(registers));
+
+void addLabel(std::vector<kit::DesignRecord>& records, const LabelRow& l)
+{
+    records.push_back({l.name, Kind::Label, OnPage, PageRegs, l.left, l.top, l.width, 20, l.text,
+                       "TextAlign=1" + colorProp(l.color), "", l.tabIndex});
+}
+
+int byteTop(int r)
+{
+    return gridTop + 2 * r * lineHeight;
+}
+
+// A TREG's bytes wait for a width; MREG's are always in use.
+void addByteFields(std::vector<kit::DesignRecord>& records, TempRegisterArea& area, int r)
+{
+    const Register& reg = registers[r];
+    const std::string byteProps =
+        std::string(reg.hasWidth ? "Enabled=false " : "") + "Alignment=3" + colorProp(reg.color);
+    for (int c = 0; c < 4; ++c)
+        records.push_back({reg.byteFields[c], Kind::TextField, OnPage, PageRegs,
+                           byteFieldLeft(reg.byteFields[c], c), byteTop(r), 37, 20, "00", byteProps,
+                           "KeyDown", reg.byteTabIndex[c],
+                           kit::into(area.regs[std::size_t(r)].bytes[std::size_t(c)])});
+}
 
 } // namespace
 
+// The headings and the TREGs' bytes first; then, register by register, its name, its width
+// controls (MREG: its bytes) and its decimal field.
 std::vector<kit::DesignRecord> tempRegisterRecords(WindowPages& pages)
 {
+    TempRegisterArea& area = pages.tempRegisters;
     std::vector<kit::DesignRecord> records;
+    for (const LabelRow& l : headings)
+        addLabel(records, l);
+    for (int r = 0; r < int(std::size(registers)); ++r)
+        if (registers[r].hasWidth)
+            addByteFields(records, area, r);
     for (int r = 0; r < int(std::size(registers)); ++r) {
         const Register& reg = registers[r];
-        TempRegisterArea::Register& held = pages.tempRegisters.regs[std::size_t(r)];
-        const int byteTop = gridTop + 2 * r * lineHeight;
+        TempRegisterArea::Register& held = area.regs[std::size_t(r)];
         // The second line: the popup and the arrows stand a pixel or two higher than the field.
-        const int decimalTop = byteTop + lineHeight;
-        const std::string color = colorProp(reg.color);
-        // A TREG's bytes wait for a width; MREG's are always in use.
-        const std::string byteProps =
-            std::string(reg.hasWidth ? "Enabled=false " : "") + "Alignment=3" + color;
-        for (int c = 0; c < 4; ++c)
-            records.push_back({reg.byteFields[c], Kind::TextField, OnPage, PageRegs,
-                               byteFieldLeft(reg.byteFields[c], c), byteTop, 37, 20, "00", byteProps,
-                               "KeyDown", reg.byteTabIndex[c], kit::into(held.bytes[std::size_t(c)])});
-        records.push_back({reg.decimalField, Kind::TextField, OnPage, PageRegs, 559, decimalTop, 119, 20,
-                           "0", "Alignment=3" + color, "KeyDown", reg.decimalTabIndex, kit::into(held.decimal)});
-        if (!reg.hasWidth)
-            continue;
-        // The width is the selected index (0 none, 1 8 bits, 2 16 bits, 3 32 bits) and is recorded
-        // as such, so the item order is script data.
-        records.push_back({reg.widthPopup, Kind::PopupMenu, OnPage, PageRegs, 441, decimalTop - 1, 71, 20,
-                           "Width\n08[bit]\n16[bit]\n32[bit]\n", "", "Change", reg.widthTabIndex,
-                           kit::into(held.width)});
-        records.push_back({reg.shiftArrows, Kind::UpDownArrows, OnPage, PageRegs, 520, decimalTop - 2, 16,
-                           23, "", "Enabled=false", reg.shiftEvents, reg.shiftTabIndex, kit::into(held.shiftArrows)});
-        records.push_back({reg.stepArrows, Kind::UpDownArrows, OnPage, PageRegs, 540, decimalTop - 2, 16,
-                           23, "", "Enabled=false", "Down Up", reg.stepTabIndex, kit::into(held.stepArrows)});
+        const int decimalTop = byteTop(r) + lineHeight;
+        addLabel(records, registerNames[r]);
+        if (reg.hasWidth) {
+            // The width is the selected index (0 none, 1 8 bits, 2 16 bits, 3 32 bits) and is
+            // recorded as such, so the item order is script data.
+            records.push_back({reg.widthPopup, Kind::PopupMenu, OnPage, PageRegs, 441, decimalTop - 1, 71, 20,
+                               "Width\n08[bit]\n16[bit]\n32[bit]\n", "", "Change", reg.widthTabIndex,
+                               kit::into(held.width)});
+            records.push_back({reg.shiftArrows, Kind::UpDownArrows, OnPage, PageRegs, 520, decimalTop - 2, 16,
+                               23, "", "Enabled=false", reg.shiftEvents, reg.shiftTabIndex,
+                               kit::into(held.shiftArrows)});
+            records.push_back({reg.stepArrows, Kind::UpDownArrows, OnPage, PageRegs, 540, decimalTop - 2, 16,
+                               23, "", "Enabled=false", "Down Up", reg.stepTabIndex,
+                               kit::into(held.stepArrows)});
+        } else {
+            addByteFields(records, area, r);
+        }
+        records.push_back({reg.decimalField, Kind::TextField, OnPage, PageRegs, 559, decimalTop, 119, 20, "0",
+                           "Alignment=3" + colorProp(reg.color), "KeyDown", reg.decimalTabIndex,
+                           kit::into(held.decimal)});
     }
-    for (const LabelRow& l : labels)
-        records.push_back({l.name, Kind::Label, OnPage, PageRegs, l.left, l.top, l.width, 20, l.text,
-                           "TextAlign=1" + colorProp(l.color), "", l.tabIndex});
     records.push_back({"PushButton71", Kind::PushButton, OnPage, PageRegs, 441, 382, 102, 20, "CLR TREGs",
                        "", "Action", 206, kit::into(pages.tempRegisters.clearAll)});
     return records;

@@ -4,7 +4,6 @@
 #include "ui/main_window/DesignTables.h"
 
 #include <map>
-#include <string>
 
 namespace ui {
 
@@ -15,22 +14,16 @@ using namespace design;
 using Table = Records (*)(WindowPages&);
 constexpr int Rest = -1;
 
-// One step of the build. A take builds the next `count` records of one table in the table's own
-// order (Rest: all it has left); a pick builds the named records, wherever the picked tables list
-// them.
+// One step of the build: the next `count` records of one table, in the table's own order (Rest:
+// all it has left).
 struct Step
 {
     Table table = nullptr;
-    int count = 0;
-    std::vector<const char*> names = {};
+    int count = Rest;
 };
 Step take(Table table, int count = Rest)
 {
     return {table, count};
-}
-Step pick(std::vector<const char*> names)
-{
-    return {nullptr, 0, std::move(names)};
 }
 
 struct Stretch
@@ -39,16 +32,10 @@ struct Stretch
     std::vector<Step> steps;
 };
 
-// The tables whose records the picks choose from.
-constexpr Table pickedTables[] = {
-    regsAdrHeading,      scriptListRecords,   scriptMenuRecords,        scriptPlayRecords,
-    scriptEngineRecords, tempRegisterRecords, registerOperationRecords,
-};
-
 // The window's creation order. The construction ran in chunks of about thirty controls and
 // switched between tables inside a chunk, so the steps follow those chunks rather than the pages:
-// in the first stretch a line each (the last, of 29, over two lines), in the others a comment or a
-// pick each. Every group box still comes before its members and the tab panel before every page
+// in the first stretch a line each (the last, of 29, over two lines), in the others a comment
+// each. Every group box still comes before its members and the tab panel before every page
 // control.
 // clang-format off
 const Stretch creationOrder[] = {
@@ -89,31 +76,21 @@ const Stretch creationOrder[] = {
         // PWM Set !, the SPI function box, the bar-code reader.
         take(pwmSetDuty), take(spiFunctionGroup), take(mcuBarCodeReader),
     }},
-    // Timer2 sits between PushButton62 and ProgressBar2.
     {kit::Defaults::Inputs, {
-        pick({"Label111", "Label117", "Label83", "Label116", "Label115", "TextField162", "TextField163",
-              "TextField164", "TextField165", "TextField166", "TextField167", "TextField168", "TextField77",
-              "PopupMenu73", "Label114", "PopupMenu74", "PopupMenu76", "PushButton45", "Label109", "Label49",
-              "Label50", "TextField183", "TextField184", "TextField185", "TextField186", "TextField187"}),
-        pick({"TextField198", "TextField169", "TextField78", "Label103", "PopupMenu69", "UpDownArrows2",
-              "UpDownArrows3", "TextField199", "Label108", "PopupMenu70", "UpDownArrows4", "UpDownArrows5",
-              "TextField200", "Label102", "PopupMenu71", "UpDownArrows6", "UpDownArrows7", "TextField201",
-              "Label107", "PopupMenu72", "UpDownArrows8", "UpDownArrows9", "TextField202", "Label127",
-              "TextField210", "TextField211"}),
-        pick({"TextField212", "TextField213", "TextField214", "Listbox5", "PushButton51", "PushButton52",
-              "PushButton53", "PushButton54", "PushButton55", "PushButton56", "PushButton57", "PushButton61",
-              "PushButton63", "PushButton64", "PushButton65", "PushButton66", "PushButton67", "PushButton71"}),
-        pick({"PushButton81", "PushButton58", "PushButton68", "PushButton59", "PushButton69", "PushButton60",
-              "PushButton70", "PushButton78", "PushButton80", "PushButton83", "PushButton82", "PushButton26",
-              "CheckBox138", "TextField14", "TextField43", "Label73", "TextField220", "PushButton25",
-              "PushButton18", "PushButton24", "PushButton32", "PushButton62", "Timer2", "ProgressBar2"}),
-        pick({"GroupBox21", "SegmentedControl3", "CheckBox107", "SegmentedControl1", "TextField197",
-              "TextField76", "Label64", "PushButton49", "Label67", "GroupBox22", "Label1", "Label44", "Label45",
-              "Label104", "Label105", "Label95", "Label65", "Label66", "CheckBox106", "TextField215", "Label75",
-              "TextField216", "Label76", "Listbox1", "Label74", "TextField208", "TextField209"}),
-        pick({"UpDownArrows11", "UpDownArrows10", "PopupMenu77", "Label72", "TextField207", "TextField206",
-              "TextField205", "PopupMenu44", "UpDownArrows1", "Label112", "TextField42", "PopupMenu75",
-              "PopupMenu65", "PushButton17", "DisclosureTriangle1", "CheckBox139"}),
+        // The REGs adr. heading, then the temporary registers with the register operations made
+        // among them.
+        take(regsAdrHeading), take(tempRegisterRecords, 12), take(registerOperationRecords, 8),
+        take(tempRegisterRecords, 34),
+        // The label table, the first replay buttons, "CLR TREGs".
+        take(scriptEngineRecords, 1), take(scriptReplayButtons, 13), take(tempRegisterRecords),
+        // The other replay buttons, the REGs shortcuts and row 0x05's value, the Ticks editor, the
+        // engine buttons; the step timer comes between the last replay button and the progress bar.
+        take(scriptReplayButtons, 9), take(registerOperationRecords), take(scriptListRecords, 2),
+        take(scriptEngineRecords, 5), take(scriptReplayButtons), take(scriptEngineRecords),
+        // The progress bar, Script Rec., Progress, the packet numbers, the captions over the frame.
+        take(scriptPlayRecords, 20),
+        // The script list and the line editor beneath it, the menus, the triangle, "Inherit Values".
+        take(scriptListRecords), take(scriptMenuRecords), take(scriptPlayRecords),
     }},
 };
 // clang-format on
@@ -128,27 +105,10 @@ struct Source
 std::vector<DesignStretch> build(WindowPages& pages)
 {
     std::map<Table, Source> taken;
-    std::map<std::string, kit::DesignRecord> pool;
-    for (const Table table : pickedTables)
-        for (kit::DesignRecord& r : table(pages)) {
-            const std::string name = r.name;
-            if (!pool.emplace(name, std::move(r)).second)
-                throw kit::FormError("design record " + name + " is given twice");
-        }
-
     std::vector<DesignStretch> stretches;
     for (const Stretch& stretch : creationOrder) {
         DesignStretch& out = stretches.emplace_back(DesignStretch{stretch.defaults, {}});
         for (const Step& step : stretch.steps) {
-            for (const char* name : step.names) {
-                const auto it = pool.find(name);
-                if (it == pool.end())
-                    throw kit::FormError(std::string("no design record for ") + name);
-                out.records.push_back(std::move(it->second));
-                pool.erase(it);
-            }
-            if (!step.table)
-                continue;
             auto [at, fresh] = taken.try_emplace(step.table);
             Source& source = at->second;
             if (fresh)
@@ -165,8 +125,6 @@ std::vector<DesignStretch> build(WindowPages& pages)
         if (source.next != source.records.size())
             throw kit::FormError("design record " + source.records[source.next].name +
                                  " has no place in the creation order");
-    if (!pool.empty())
-        throw kit::FormError("design record " + pool.begin()->first + " has no place in the creation order");
     return stretches;
 }
 
