@@ -6,30 +6,13 @@
 #include "kit/PushButton.h"
 #include "kit/RadioButton.h"
 #include "kit/Timer.h"
-#include "panel_replay/ResolvedReplayTables.h"
 #include "ui/main_window/WindowPages.h"
 #include "shared/AppContext.h"
 #include "ui/main_window/PacketArea.h"
 
-#include <memory>
-#include <tuple>
-
 namespace app {
 
 namespace {
-
-using shared::AppContext;
-
-// Every part that holds its controls, kept with the context in its own slot, in the order the
-// parts are resolved.
-constexpr auto parts = std::make_tuple(&AppContext::replayTables);
-
-// A part resolves its controls in its constructor; a design name missing from the form throws
-// there, naming it.
-template <class Part> void resolve(std::shared_ptr<const Part>& slot, const kit::Form& form)
-{
-    slot = std::make_shared<const Part>(form);
-}
 
 // The parts below a tab ask the tab's own controls through these.
 void askOwners(shared::AppContext& c)
@@ -60,13 +43,11 @@ void askOwners(shared::AppContext& c)
 
 void resolveControls(shared::AppContext& c)
 {
-    std::apply([&c](auto... part) { (resolve(c.*part, *c.form), ...); }, parts);
     askOwners(c);
 }
 
 void releaseControls(shared::AppContext& c)
 {
-    std::apply([&c](auto... part) { ((c.*part).reset(), ...); }, parts);
     c.asked = {};
     for (auto* notice : {&c.replies.portExecute, &c.replies.registerExecute, &c.replies.clearScan})
         *notice = nullptr;

@@ -6,9 +6,8 @@ struct AppContext;
 
 namespace app {
 
-// Once the window has been built, the replay tables, which still name their controls, resolve
-// them, and the notices and the question the transport hands to the tabs above it are wired to
-// the window's pages; all are let go with the window.
+// Once the window has been built, the notices and the question the transport hands to the tabs
+// above it are wired to the window's pages; they are let go with the window.
 void resolveControls(shared::AppContext& context);
 void releaseControls(shared::AppContext& context);
 

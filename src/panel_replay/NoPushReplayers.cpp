@@ -12,7 +12,6 @@
 #include "script/record/Recorder.h"
 #include "panel_replay/NoPushTables.h"
 #include "panel_replay/PanelNoPushTables.h"
-#include "panel_replay/ResolvedReplayTables.h"
 #include "script/replay/ReplayEngine.h"
 #include "shared/UserMessage.h"
 
@@ -53,13 +52,12 @@ std::vector<const QList<ReplayAction>*> NoPushReplayers::tables()
 
 void NoPushReplayers::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
-    for (std::size_t i = 0; i < std::size(replayers); ++i) {
-        const NoPushTable* t = &replayers[i].table;
-        table.add(QLatin1String(replayers[i].handler),
-                  [&context, t, i](kit::Control&, const kit::EventArgs&) {
-                      replay(context, *t, ResolvedReplayTables::of(context).noPush[i]);
-                      return false;
-                  });
+    for (const Replayer& r : replayers) {
+        const NoPushTable* t = &r.table;
+        table.add(QLatin1String(r.handler), [&context, t](kit::Control&, const kit::EventArgs&) {
+            replay(context, *t);
+            return false;
+        });
     }
     // Binary No Push: no panel writes its group; a loaded row of it is passed over. Burst No Push
     // follows an unrecognised group, whose play is already over.
@@ -67,13 +65,13 @@ void NoPushReplayers::bind(kit::HandlerTable& table, shared::AppContext& context
     shared::bindPlain(table, context, "PushButton80_Action", &play::Continuation::step);
 }
 
-void NoPushReplayers::replay(shared::AppContext& c, const NoPushTable& table, const ResolvedTable& actions)
+void NoPushReplayers::replay(shared::AppContext& c, const NoPushTable& table)
 {
     const auto& list = *c.pages->script.scriptList;
     const int row = c.m.EXECUTING_LIST_LINE;
     const bool inList = row >= 0 && row < list.listCount();
     const QString command = inList ? list.cell(row, record::Command) : QString();
-    const ResolvedAction* found = inList ? ReplayEngine::find(actions, command) : nullptr;
+    const ReplayAction* found = inList ? ReplayEngine::find(table.actions(), command) : nullptr;
 
     ReplayOutcome outcome = ReplayOutcome::Done;
     if (found)
@@ -86,7 +84,7 @@ void NoPushReplayers::replay(shared::AppContext& c, const NoPushTable& table, co
     switch (outcome) {
     case ReplayOutcome::Refused: {
         const QString val1 = list.cell(row, record::Val1);
-        const ReplayAction& action = *found->action;
+        const ReplayAction& action = *found;
         play::Executor::endWithMessages(
             c, play::PlayTexts::refused(),
             action.refusal ? action.refusal(val1) : QStringList{registers::HexByteEntry::rejectedMessage()});

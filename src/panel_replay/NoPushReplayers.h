@@ -1,7 +1,6 @@
 #pragma once
 
 #include "script/replay/ReplayAction.h"
-#include "script/replay/ResolvedTable.h"
 
 #include <QList>
 
@@ -39,18 +38,17 @@ class NoPushReplayers
 public:
     static void bind(kit::HandlerTable& table, shared::AppContext& context);
 
-    // The replayers' fixed tables in the order they are bound, each replayer playing its table as
-    // resolved in ResolvedReplayTables::noPush.
+    // The replayers' fixed tables in the order they are bound.
     static std::vector<const QList<ReplayAction>*> tables();
 
-    // The frame every No Push replayer shares: the first matching action of `actions` (the table's
-    // actions as resolved) acts (a miss follows the table's policy); then
+    // The frame every No Push replayer shares: the first matching action of the table acts (a miss follows
+    // the table's policy); then
     // - a refused value ends the play, then shows the entry's message; an unrecognised one the
     //   unrecognised-script message; nothing is written and the play does not move on;
     // - an action that sent a request (Continuation::awaitingReply) leaves the executor's gate
     //   shut: the reply moves the play on;
     // - otherwise the continuation step.
-    static void replay(shared::AppContext& context, const NoPushTable& table, const ResolvedTable& actions);
+    static void replay(shared::AppContext& context, const NoPushTable& table);
 };
 
 } // namespace script::replay

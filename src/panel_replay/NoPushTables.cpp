@@ -1,5 +1,10 @@
 #include "panel_replay/NoPushTables.h"
 
+#include "kit/CheckBox.h"
+#include "kit/PopupMenu.h"
+#include "kit/PushButton.h"
+#include "kit/RadioButton.h"
+#include "kit/TabPanel.h"
 #include "shared/AppContext.h"
 #include "mcu/TabCommands.h"
 #include "kit/TextField.h"
@@ -30,20 +35,21 @@ using registers::TempRegisterMath;
 using registers::TempRegisters;
 using registers::TempRegisterTable;
 using Match = ReplayAction::Match;
+using ui::WindowPages;
 
 ReplayAction body(const QString& command, ReplayAction::BodyFn fn, int member, Match match = Match::Whole)
 {
     return {command, ReplayAction::Body, nullptr, member, match, nullptr, fn};
 }
 
-ReplayAction press(const char* command, const char* button)
+ReplayAction press(const char* command, ReplayAction::ControlOf button)
 {
-    return {QLatin1String(command), ReplayAction::Press, button};
+    return {QLatin1String(command), ReplayAction::Press, std::move(button)};
 }
 
-ReplayAction fromVal1(const QString& command, const char* popup, Match match = Match::Whole)
+ReplayAction fromVal1(const QString& command, ReplayAction::ControlOf popup, Match match = Match::Whole)
 {
-    return {command, ReplayAction::ChooseFromVal1, popup, 0, match};
+    return {command, ReplayAction::ChooseFromVal1, std::move(popup), 0, match};
 }
 
 // A byte row: the byte field takes the byte as its entry would, then the decimal field shows the
@@ -149,7 +155,10 @@ QList<ReplayAction> widthRows(const TempRegister& reg)
     QList<ReplayAction> t;
     for (int w = 0; w < 4; ++w) {
         const QString command = *reg.widthCommand(w);
-        t.append(reg.hasWidth() ? fromVal1(command, reg.widthChoice) : body(command, &mregWidth, reg.index));
+        const auto width = [r = std::size_t(reg.index)](const WindowPages& p) {
+            return p.tempRegisters.regs[r].width;
+        };
+        t.append(reg.hasWidth() ? fromVal1(command, width) : body(command, &mregWidth, reg.index));
     }
     return t;
 }
@@ -162,13 +171,19 @@ ReplayAction arrowRow(const TempRegister& reg, const char* ending)
 // Operation, destination and source rows: the name routes, Val1 picks the item.
 QList<ReplayAction> choiceRows()
 {
+    using ui::TempRegisterArea;
     QList<ReplayAction> t;
     for (const char* stem : {"TREG0_=", "TREG1_=", "TREG2_=", "TREG3_=", "MREG_="})
-        t.append(fromVal1(QLatin1String(stem), "PopupMenu76", Match::Prefix));
+        t.append(fromVal1(QLatin1String(stem),
+                          memberOf(&WindowPages::tempRegisters, &TempRegisterArea::operation),
+                          Match::Prefix));
     for (const char* stem : {"Destination_reg_is_", "Select_destination_"})
-        t.append(fromVal1(QLatin1String(stem), "PopupMenu73", Match::Prefix));
+        t.append(fromVal1(QLatin1String(stem),
+                          memberOf(&WindowPages::tempRegisters, &TempRegisterArea::destination),
+                          Match::Prefix));
     for (const char* stem : {"Source_reg_is_", "Select_source_"})
-        t.append(fromVal1(QLatin1String(stem), "PopupMenu74", Match::Prefix));
+        t.append(fromVal1(QLatin1String(stem),
+                          memberOf(&WindowPages::tempRegisters, &TempRegisterArea::source), Match::Prefix));
     return t;
 }
 
@@ -176,15 +191,19 @@ ReplayAction compareRow(int index)
 {
     const auto* mode = TempRegisterTable::compareMode(index);
     const QString command = mode ? QLatin1String(mode->command) : TempRegisterTable::compareTitleCommand();
-    return {command, ReplayAction::Select, "PopupMenu45", index};
+    return {command, ReplayAction::Select, memberOf(&WindowPages::registers, &ui::RegisterPage::compareMode),
+            index};
 }
 
 QList<ReplayAction> accessRows()
 {
     QList<ReplayAction> t;
     for (const auto& row : registers::RegisterRowTable::rows()) {
-        t.append({RegisterRows::command(row, "access_on"), ReplayAction::Tick, row.selectBox});
-        t.append({RegisterRows::command(row, "access_off"), ReplayAction::Untick, row.selectBox});
+        const auto box = [r = std::size_t(row.index)](const WindowPages& p) {
+            return p.registers.rows[r].select;
+        };
+        t.append({RegisterRows::command(row, "access_on"), ReplayAction::Tick, box});
+        t.append({RegisterRows::command(row, "access_off"), ReplayAction::Untick, box});
     }
     return t;
 }
@@ -193,7 +212,8 @@ QList<ReplayAction> valueRows()
 {
     QList<ReplayAction> t;
     for (const auto& row : registers::RegisterRowTable::rows())
-        t.append({RegisterRows::command(row, "data_set"), ReplayAction::EnterText, row.valueField, 0,
+        t.append({RegisterRows::command(row, "data_set"), ReplayAction::EnterText,
+                  [r = std::size_t(row.index)](const WindowPages& p) { return p.registers.rows[r].value; }, 0,
                   Match::Whole, &NoPushTables::hexByte});
     return t;
 }
@@ -207,8 +227,9 @@ QList<ReplayAction> settingRows()
         t.append(compareRow(index));
     for (std::size_t index = 0; index < RegisterAccess::OperationCommands.size(); ++index)
         t.append({QLatin1String(RegisterAccess::OperationCommands[index]), ReplayAction::Select,
-                  "PopupMenu12", int(index)});
-    t.append(press(RegisterAccess::ClearValuesCommand, "PushButton12"));
+                  memberOf(&WindowPages::registers, &ui::RegisterPage::operation), int(index)});
+    t.append(press(RegisterAccess::ClearValuesCommand,
+                   memberOf(&WindowPages::registers, &ui::RegisterPage::clearValues)));
     return t;
 }
 
@@ -220,8 +241,10 @@ QList<ReplayAction> rawFieldRows()
     for (int r = 0; r < TempRegisterTable::Tregs; ++r)
         for (int byte = 0; byte < 4; ++byte)
             t.append({QStringLiteral("TREG_%1%2_data_set").arg(r).arg(3 - byte), ReplayAction::EnterText,
-                      TempRegisterTable::reg(r).byteFields[std::size_t(byte)], 0, Match::Whole,
-                      &NoPushTables::hexByte});
+                      [r = std::size_t(r), byte = std::size_t(byte)](const WindowPages& p) {
+                          return p.tempRegisters.regs[r].bytes[byte];
+                      },
+                      0, Match::Whole, &NoPushTables::hexByte});
     for (int r = 0; r < TempRegisterTable::Tregs; ++r)
         t.append(body(QStringLiteral("TREG_%1X_data_set").arg(r), &rawDecimal, r));
     return t;
@@ -231,10 +254,13 @@ QList<ReplayAction> rawFieldRows()
 QList<ReplayAction> bulkRows()
 {
     return {
-        press(TempRegisters::CheckAllCommand, "PushButton45"),
-        press(RegisterAccess::ClearChecksCommand, "PushButton10"),
-        {registers::AddressMap::clearCommand(), ReplayAction::Press, "PushButton22"},
-        {TempRegisterTable::clearCommand(), ReplayAction::Press, "PushButton71"},
+        press(TempRegisters::CheckAllCommand, memberOf(&WindowPages::registers, &ui::RegisterPage::checkAll)),
+        press(RegisterAccess::ClearChecksCommand,
+              memberOf(&WindowPages::registers, &ui::RegisterPage::clearChecks)),
+        {registers::AddressMap::clearCommand(), ReplayAction::Press,
+         memberOf(&WindowPages::addressMap, &ui::AddressMapPage::clearValues)},
+        {TempRegisterTable::clearCommand(), ReplayAction::Press,
+         memberOf(&WindowPages::tempRegisters, &ui::TempRegisterArea::clearAll)},
     };
 }
 
@@ -279,7 +305,8 @@ ReplayAction roleRow(const char* radio)
 {
     for (const mcu::Role& role : mcu::McuRoles::roles())
         if (qstrcmp(role.radio, radio) == 0)
-            return {QLatin1String(role.command), ReplayAction::RadioOn, role.radio};
+            return {QLatin1String(role.command), ReplayAction::RadioOn,
+                    memberOf(&WindowPages::mcu, role.control)};
     qFatal("no role for %s", radio);
 }
 
@@ -290,15 +317,17 @@ QList<ReplayAction> buildMcu()
     for (const char* radio : {"RadioButton10", "RadioButton11", "RadioButton12", "RadioButton15"})
         t.append(roleRow(radio));
     for (int tab = 0; tab < mcu::TabCommands::RecordedTabs; ++tab)
-        t.append({mcu::TabCommands::command(tab), ReplayAction::Tab, "TabPanel1", tab});
+        t.append({mcu::TabCommands::command(tab), ReplayAction::Tab,
+                  [](const WindowPages& p) { return p.tabs; }, tab});
     // Older scripts carry these; no panel records them any more.
     for (const char* name : {"SPI_master_AVR_on", "SPI_master_ARM_off", "SPI_master_ARM_on"})
         t.append({QLatin1String(name), ReplayAction::Nothing});
-    t.append({QLatin1String(play::PlaySwitches::FailStopOn), ReplayAction::Tick, "CheckBox106"});
-    t.append({QLatin1String(play::PlaySwitches::FailStopOff), ReplayAction::Untick, "CheckBox106"});
+    const auto failStop = memberOf(&WindowPages::script, &ui::ScriptArea::failStop);
+    t.append({QLatin1String(play::PlaySwitches::FailStopOn), ReplayAction::Tick, failStop});
+    t.append({QLatin1String(play::PlaySwitches::FailStopOff), ReplayAction::Untick, failStop});
     t.append(body(QLatin1String(play::PlaySettings::StartRowCommand), &startRow, 0));
     // "CLR Scan" records in this group; its mbed mask write is awaited like a Push row's.
-    t.append(press(mcu::McuCommands::ClearScan, "PushButton13"));
+    t.append(press(mcu::McuCommands::ClearScan, memberOf(&WindowPages::mcu, &ui::McuPage::clearScan)));
     return t;
 }
 
@@ -307,13 +336,17 @@ QList<ReplayAction> buildAdr()
     using registers::AddressMap;
     QList<ReplayAction> t;
     for (const auto& row : registers::RegisterRowTable::rows()) {
-        t.append({AddressMap::command(row, AddressMap::Command::On), ReplayAction::Tick, row.mapBox});
-        t.append({AddressMap::command(row, AddressMap::Command::Off), ReplayAction::Untick, row.mapBox});
+        const auto box = [r = std::size_t(row.index)](const WindowPages& p) {
+            return p.addressMap.rows[r].box;
+        };
+        t.append({AddressMap::command(row, AddressMap::Command::On), ReplayAction::Tick, box});
+        t.append({AddressMap::command(row, AddressMap::Command::Off), ReplayAction::Untick, box});
     }
     for (const auto& row : registers::RegisterRowTable::rows())
         t.append(body(AddressMap::command(row, AddressMap::Command::Set), &addressSet, row.index));
     // Older address-map scripts recorded "CLR value" in this group.
-    t.append({AddressMap::clearCommand(), ReplayAction::Press, "PushButton22"});
+    t.append({AddressMap::clearCommand(), ReplayAction::Press,
+              memberOf(&WindowPages::addressMap, &ui::AddressMapPage::clearValues)});
     return t;
 }
 

@@ -1,5 +1,9 @@
 #include "panel_replay/PanelNoPushTables.h"
 
+#include "kit/CheckBox.h"
+#include "kit/PopupMenu.h"
+#include "kit/PushButton.h"
+#include "kit/RadioButton.h"
 #include "shared/AppContext.h"
 #include "kit/Listbox.h"
 #include "kit/Slider.h"
@@ -33,7 +37,7 @@ using peripherals::pio::PioVocabulary;
 // that also carries the value on as the field's Return does.
 struct FieldRule
 {
-    const char* control;
+    const char* command; // the field's row
     ReplayAction::Entry entry;
     ReplayAction::Refusal refusal;
     ReplayAction::BodyFn body;
@@ -59,21 +63,21 @@ ReplayAction fromPanel(const record::PanelCommand& p, const QList<FieldRule>& ru
     const QString command = QLatin1String(p.command);
     switch (p.kind) {
     case record::PanelCommand::Radio:
-        return {command, ReplayAction::RadioOn, p.control};
+        return {command, ReplayAction::RadioOn, p.member};
     case record::PanelCommand::Popup:
-        return {command, ReplayAction::Select, p.control, p.index};
+        return {command, ReplayAction::Select, p.member, p.index};
     case record::PanelCommand::Field:
         break;
     }
     for (const FieldRule& r : rules)
-        if (qstrcmp(r.control, p.control) == 0) {
+        if (qstrcmp(r.command, p.command) == 0) {
             const auto kind = r.body ? ReplayAction::Body : ReplayAction::EnterText;
-            ReplayAction a{command, kind,   p.control, 0, ReplayAction::Match::Whole,
+            ReplayAction a{command, kind,   p.member, 0, ReplayAction::Match::Whole,
                            r.entry, r.body, r.refusal};
             a.controlAs = ReplayAction::EnterText; // a body's field
             return a;
         }
-    return {command, ReplayAction::EnterText, p.control, 0, ReplayAction::Match::Whole, fallback};
+    return {command, ReplayAction::EnterText, p.member, 0, ReplayAction::Match::Whole, fallback};
 }
 
 QList<ReplayAction> fromPanel(const QList<record::PanelCommand>& table, const QList<FieldRule>& rules,
@@ -83,6 +87,23 @@ QList<ReplayAction> fromPanel(const QList<record::PanelCommand>& table, const QL
     for (const record::PanelCommand& p : table)
         t.append(fromPanel(p, rules, fallback));
     return t;
+}
+
+// The pin's box or popup a command stands for, or the port's settling popup.
+ReplayAction::ControlOf pinControl(const PioTarget& target)
+{
+    const std::size_t slot = target.slot;
+    switch (target.family) {
+    case PioTarget::EditBox:
+        return [slot](const ui::WindowPages& p) { return p.pio.pins[slot].edit; };
+    case PioTarget::Direction:
+        return [slot](const ui::WindowPages& p) { return p.pio.pins[slot].direction; };
+    case PioTarget::InterruptBox:
+        return [slot](const ui::WindowPages& p) { return p.pio.pins[slot].interrupt; };
+    case PioTarget::Settling:
+        break;
+    }
+    return [slot](const ui::WindowPages& p) { return p.pio.settling[slot]; };
 }
 
 // A pin's box is ticked or cleared, a direction or settling popup set to its row; the port clear
@@ -96,10 +117,11 @@ QList<ReplayAction> buildPio()
         const auto kind = !box                ? ReplayAction::Select
                           : target.value == 1 ? ReplayAction::Tick
                                               : ReplayAction::Untick;
-        t.append({c.command, kind, target.control, target.value});
+        t.append({c.command, kind, pinControl(target), target.value});
     }
     for (int index = 0; index < PioVocabulary::SelectorCount; ++index)
-        t.append({PioVocabulary::selectorCommand(index), ReplayAction::Select, "PopupMenu13", index});
+        t.append({PioVocabulary::selectorCommand(index), ReplayAction::Select,
+                  memberOf(&ui::WindowPages::pio, &ui::PioPage::clearPort), index});
     return t;
 }
 
@@ -126,13 +148,15 @@ QList<ReplayAction> buildPwm()
          {&MotorCommands::motorChoice(), &MotorCommands::microStep(), &MotorCommands::divider()})
         for (int row = 0; row < int(popup->rows.size()); ++row)
             t.append({QLatin1String(popup->rows[std::size_t(row)].command), ReplayAction::Select,
-                      popup->popup, row});
+                      memberOf(&ui::WindowPages::motor, popup->control), row});
     for (const auto& s : MotorCommands::switches()) {
         // A radio records only its selection: its off command is empty.
         const bool box = *s.off != 0;
-        t.append({QLatin1String(s.on), box ? ReplayAction::Tick : ReplayAction::RadioOn, s.control});
+        const auto control =
+            box ? memberOf(&ui::WindowPages::motor, s.box) : memberOf(&ui::WindowPages::motor, s.radio);
+        t.append({QLatin1String(s.on), box ? ReplayAction::Tick : ReplayAction::RadioOn, control});
         if (box)
-            t.append({QLatin1String(s.off), ReplayAction::Untick, s.control});
+            t.append({QLatin1String(s.off), ReplayAction::Untick, control});
     }
     for (const FieldCommand& f : MotorCommands::fields())
         t.append({QLatin1String(f.command), ReplayAction::Body, nullptr, int(f.which),
@@ -176,13 +200,16 @@ QList<ReplayAction> buildLcd()
     QList<ReplayAction> t;
     for (const LcdCommands::Sender& s : LcdCommands::senders())
         if (s.group == LcdCommands::Group::ByEditMode)
-            t.append({QLatin1String(s.command), ReplayAction::Press, s.button});
+            t.append(
+                {QLatin1String(s.command), ReplayAction::Press, memberOf(&ui::WindowPages::lcd, s.control)});
     const QStringList modes = LcdCommands::editModeCommands();
     for (int index = 0; index < modes.size(); ++index)
-        t.append({modes[index], ReplayAction::Select, "PopupMenu62", index});
+        t.append({modes[index], ReplayAction::Select, memberOf(&ui::WindowPages::lcd, &ui::LcdPage::editMode),
+                  index});
     t.append({LcdCommands::selectCommand(), ReplayAction::Body, nullptr, 0, ReplayAction::Match::Whole,
               nullptr, &characterRow});
-    t.append({LcdCommands::loadCommand(), ReplayAction::Press, "PushButton41"});
+    t.append({LcdCommands::loadCommand(), ReplayAction::Press,
+              memberOf(&ui::WindowPages::lcd, &ui::LcdPage::loadCharacters)});
     return t;
 }
 
@@ -210,10 +237,10 @@ const QList<ReplayAction>& PanelNoPushTables::pio()
 const QList<ReplayAction>& PanelNoPushTables::spi()
 {
     // The data bytes take the two-hex-digit entry of every byte field.
-    static const QList<ReplayAction> t = fromPanel(
-        peripherals::spi_i2c::SpiCommandTable::settings(),
-        {{"TextField240", &PanelNoPushTables::i2cAddress, &PanelNoPushTables::i2cAddressMessages, nullptr}},
-        &NoPushTables::hexByte);
+    static const QList<ReplayAction> t = fromPanel(peripherals::spi_i2c::SpiCommandTable::settings(),
+                                                   {{"Set_I2C_slave_address", &PanelNoPushTables::i2cAddress,
+                                                     &PanelNoPushTables::i2cAddressMessages, nullptr}},
+                                                   &NoPushTables::hexByte);
     return t;
 }
 
@@ -223,7 +250,7 @@ const QList<ReplayAction>& PanelNoPushTables::adc()
     // refuse, and Execute limits the burst count itself.
     static const QList<ReplayAction> t =
         fromPanel(peripherals::adc::AdcCommandTable::settings(),
-                  {{"TextField7", nullptr, nullptr, &samplingCycle}}, &PanelNoPushTables::unchanged);
+                  {{"OCR0A_for_ADC_set", nullptr, nullptr, &samplingCycle}}, &PanelNoPushTables::unchanged);
     return t;
 }
 

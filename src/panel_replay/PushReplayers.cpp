@@ -10,9 +10,9 @@
 #include "ui/main_window/WindowPages.h"
 #include "script/play/Continuation.h"
 #include "script/record/Recorder.h"
+#include "script/replay/ReplayControl.h"
 #include "script/replay/ReplayEngine.h"
 #include "panel_replay/ReplayTables.h"
-#include "panel_replay/ResolvedReplayTables.h"
 
 #include <iterator>
 
@@ -53,12 +53,13 @@ std::vector<const QList<ReplayAction>*> PushReplayers::tables()
 
 void PushReplayers::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
-    for (std::size_t i = 0; i < std::size(replayers); ++i) {
-        const bool quietGoesOn = replayers[i].quietGoesOn;
-        table.add(QLatin1String(replayers[i].handler),
-                  [&context, i, quietGoesOn](kit::Control&, const kit::EventArgs&) {
+    for (const Replayer& r : replayers) {
+        const auto actions = r.table;
+        const bool quietGoesOn = r.quietGoesOn;
+        table.add(QLatin1String(r.handler),
+                  [&context, actions, quietGoesOn](kit::Control&, const kit::EventArgs&) {
                       context.play.takeRefusal();
-                      if (replay(context, ResolvedReplayTables::of(context).push[i]) && quietGoesOn)
+                      if (replay(context, actions()) && quietGoesOn)
                           play::Continuation::unlessAwaiting(context);
                       return false;
                   });
@@ -69,14 +70,14 @@ void PushReplayers::bind(kit::HandlerTable& table, shared::AppContext& context)
     shared::bindPlain(table, context, "PushButton55_Action", &doNothing);
 }
 
-bool PushReplayers::replay(shared::AppContext& c, const ResolvedTable& table)
+bool PushReplayers::replay(shared::AppContext& c, const QList<ReplayAction>& table)
 {
     const auto& list = *c.pages->script.scriptList;
     const int row = c.m.EXECUTING_LIST_LINE;
     if (row < 0 || row >= list.listCount())
         return false;
     // A Push row holds the play until its reply; a value its control cannot take holds it too.
-    const ResolvedAction* action = ReplayEngine::find(table, list.cell(row, record::Command));
+    const ReplayAction* action = ReplayEngine::find(table, list.cell(row, record::Command));
     if (!action)
         return false;
     ReplayEngine::perform(c, *action, row);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "script/replay/ReplayAction.h"
-#include "script/replay/ResolvedTable.h"
 
 #include <QList>
 
@@ -24,12 +23,11 @@ class PushReplayers
 public:
     static void bind(kit::HandlerTable& table, shared::AppContext& context);
 
-    // The replayers' fixed tables in the order they are bound, each replayer playing its table as
-    // resolved in ResolvedReplayTables::push.
+    // The replayers' fixed tables in the order they are bound.
     static std::vector<const QList<ReplayAction>*> tables();
 
     // Whether the current row named an action of the table (and it was performed).
-    static bool replay(shared::AppContext& context, const ResolvedTable& table);
+    static bool replay(shared::AppContext& context, const QList<ReplayAction>& table);
 
     // The Body actions below may send nothing and have no continuation step of their own ("CLR
     // Scan", a slave box of a RasPi master): Continuation::unlessAwaiting follows them.

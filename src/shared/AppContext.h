@@ -28,9 +28,6 @@ struct WindowPages;
 namespace peripherals::motor {
 class Window2;
 }
-namespace script::replay {
-struct ResolvedReplayTables;
-}
 
 namespace shared {
 
@@ -77,9 +74,6 @@ struct AppContext
     } line;
     // What the board may still send for requests given up, which the next request waits for.
     OwedReplies owed;
-    // Every fixed replay table with the controls its actions operate
-    // (script::replay::ResolvedReplayTables::of).
-    std::shared_ptr<const script::replay::ResolvedReplayTables> replayTables;
     // Where the transport hands each judged reply on: the register tab, the play, the slave scan.
     ReplyConsumers replies;
     // Asked before anything reaches the board or connects to it: a programmer may be writing it.

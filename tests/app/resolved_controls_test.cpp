@@ -1,7 +1,6 @@
 #include "app/ResolvedControls.h"
 #include "kit/CheckBox.h"
 #include "kit/Form.h"
-#include "kit/FormError.h"
 #include "kit/Label.h"
 #include "kit/PopupMenu.h"
 #include "kit/Listbox.h"
@@ -28,7 +27,6 @@
 #include "peripherals/motor/MechanicalWindow.h"
 #include "peripherals/motor/MotorCommands.h"
 #include "peripherals/motor/Window2.h"
-#include "panel_replay/ResolvedReplayTables.h"
 #include "peripherals/pio/PinRowTable.h"
 #include "peripherals/spi_i2c/SpiSettings.h"
 #include "shared/ReplyConsumers.h"
@@ -37,9 +35,6 @@
 #include "ui/main_window/PacketArea.h"
 #include "ui/main_window/WindowPages.h"
 
-#include <QWidget>
-
-#include <functional>
 #include <map>
 #include <set>
 #include <utility>
@@ -236,35 +231,6 @@ TEST(ResolvedControls, TheMechanicalWindowResolvesItsOwnFields)
     EXPECT_EQ(firm.armUpdate, &rig.get<kit::CheckBox>("CheckBox134"));
 
     EXPECT_EQ(rig.context().pages->tabs, &rig.get<kit::TabPanel>("TabPanel1"));
-    // The replayers' tables: the MCU Push table's first row ticks slave 0's box.
-    const auto& replays = script::replay::ResolvedReplayTables::of(rig.context());
-    EXPECT_EQ(&replays.push.front().actions().front().control.as<kit::CheckBox>(),
-              &rig.get<kit::CheckBox>("CheckBox7"));
-}
-
-// A design name that is not in the window fails when the window is built, naming it, rather than
-// at the first row of a play that would use it.
-TEST(ResolvedControls, AMissingDesignNameFailsAtOnceWithItsName)
-{
-    struct Part
-    {
-        const char* firstName;
-        std::function<void(const kit::Form&)> resolve;
-    };
-    const Part parts[] = {
-        {"CheckBox7", [](const kit::Form& f) { script::replay::ResolvedReplayTables tables(f); }},
-    };
-    testsupport::FakeServices fakes;
-    QWidget canvas;
-    kit::Form form(&canvas, fakes.services());
-    for (const Part& part : parts) {
-        try {
-            part.resolve(form);
-            ADD_FAILURE() << part.firstName << ": resolved on an empty form";
-        } catch (const kit::FormError& e) {
-            EXPECT_NE(std::string(e.what()).find(part.firstName), std::string::npos) << e.what();
-        }
-    }
 }
 
 // The parts below a tab ask its controls through the context: each question reaches the control

@@ -2,7 +2,6 @@
 // not own only notes that it ran.
 #include "shared/AppContext.h"
 #include "kit/CheckBox.h"
-#include "kit/FormError.h"
 #include "kit/Listbox.h"
 #include "kit/PopupMenu.h"
 #include "kit/PushButton.h"
@@ -13,12 +12,13 @@
 #include "script/play/DispatchTable.h"
 #include "panel_replay/NoPushReplayers.h"
 #include "panel_replay/PushReplayers.h"
-#include "panel_replay/ResolvedReplayTables.h"
+#include "script/replay/ReplayControl.h"
 #include "panel_replay/ScriptEngine.h"
 #include "script/record/Recorder.h"
 #include "panel_replay/ReplayTables.h"
 #include "support/WindowRig.h"
 #include "ui/main_window/WindowDesign.h"
+#include "ui/main_window/WindowPages.h"
 #include "app/ResolvedControls.h"
 
 #include <gtest/gtest.h>
@@ -280,89 +280,54 @@ TEST_F(ReplayTest, NoPushRowThatSentWaitsForItsReplyWithoutMovingOn)
     context.m.SET_PON = 0;
 }
 
-// The control an action holds, as the kind of control the action works on; none where it names none.
-const kit::Control* heldControl(const script::replay::ResolvedAction& r)
+// The control an action points at, as the kind of control the action works on (another kind
+// throws std::bad_cast); none where it names none.
+const kit::Control* heldControl(const ui::WindowPages& pages, const script::replay::ReplayAction& a)
 {
     using A = script::replay::ReplayAction;
-    const A& a = *r.action;
+    const script::replay::ReplayControl control(a.control ? a.control(pages) : nullptr);
     switch (a.kind == A::Body ? a.controlAs : a.kind) {
     case A::Press:
-        return &r.control.as<kit::PushButton>();
+        return &control.as<kit::PushButton>();
     case A::Choose:
     case A::ChooseFromVal1:
     case A::Select:
-        return &r.control.as<kit::PopupMenu>();
+        return &control.as<kit::PopupMenu>();
     case A::Tick:
     case A::Untick:
-        return &r.control.as<kit::CheckBox>();
+        return &control.as<kit::CheckBox>();
     case A::RadioOn:
-        return &r.control.as<kit::RadioButton>();
+        return &control.as<kit::RadioButton>();
     case A::Tab:
-        return &r.control.as<kit::TabPanel>();
+        return &control.as<kit::TabPanel>();
     case A::EnterText:
-        return &r.control.as<kit::TextField>();
+        return &control.as<kit::TextField>();
     case A::Nothing:
     case A::Body:
         break;
     }
-    return nullptr;
+    return control.control();
 }
 
-TEST_F(ReplayTest, EveryFixedTableIsResolvedAgainstTheWholeWindow)
-{
-    const auto& resolved = script::replay::ResolvedReplayTables::of(context);
-    const auto check = [this](const std::vector<const QList<script::replay::ReplayAction>*>& tables,
-                              const std::vector<script::replay::ResolvedTable>& held, const char* side) {
-        ASSERT_EQ(held.size(), tables.size()) << side;
-        for (std::size_t t = 0; t < tables.size(); ++t) {
-            const auto& actions = *tables[t];
-            const auto& heldActions = held[t].actions();
-            ASSERT_EQ(int(heldActions.size()), actions.size()) << side << " table " << t;
-            for (int i = 0; i < actions.size(); ++i) {
-                const auto& a = actions.at(i);
-                // Each action keeps its place, beside the window's control of the name it gives.
-                EXPECT_EQ(heldActions[std::size_t(i)].action, &a) << a.command.toStdString();
-                const kit::Control* expected = a.control ? rig.form().find(a.control) : nullptr;
-                if (a.control) {
-                    EXPECT_NE(expected, nullptr) << a.control;
-                }
-                EXPECT_EQ(heldControl(heldActions[std::size_t(i)]), expected) << a.command.toStdString();
-            }
-        }
-    };
-    check(script::replay::PushReplayers::tables(), resolved.push, "Push");
-    check(script::replay::NoPushReplayers::tables(), resolved.noPush, "No Push");
-    EXPECT_EQ(resolved.push.size(), 7u);
-    EXPECT_EQ(resolved.noPush.size(), 9u);
-}
-
-// A table naming a control the window lacks, or one of another kind than its action works on,
-// fails as its controls are resolved, naming it.
-TEST_F(ReplayTest, ATableWithAWrongDesignNameFailsNamingIt)
+// Every row of every table points at a control the window built, of the kind its action works
+// on; a row that works on none points at none.
+TEST_F(ReplayTest, EveryTableRowPointsAtAControlOfItsKind)
 {
     using A = script::replay::ReplayAction;
-    A misspeltBody{QStringLiteral("Slave_0_select_on"), A::Body, "CheckBox7O", 1};
-    misspeltBody.controlAs = A::Tick;
-    struct Case
-    {
-        A wrong;
-        const char* named;
+    const auto check = [this](const std::vector<const QList<A>*>& tables, const char* side) {
+        for (std::size_t t = 0; t < tables.size(); ++t)
+            for (const A& a : *tables[t]) {
+                const bool worksOnOne = (a.kind == A::Body ? a.controlAs : a.kind) != A::Nothing;
+                EXPECT_EQ(bool(a.control), worksOnOne) << side << " " << t << " " << a.command.toStdString();
+                if (!a.control)
+                    continue;
+                const kit::Control* control = nullptr;
+                EXPECT_NO_THROW(control = heldControl(*context.pages, a)) << a.command.toStdString();
+                EXPECT_NE(control, nullptr) << a.command.toStdString();
+            }
     };
-    const Case cases[] = {
-        {{QStringLiteral("CLR_Motor_setting"), A::Press, "PushButon3"}, "PushButon3"},
-        {{QStringLiteral("Slect_USB_device"), A::ChooseFromVal1, "PopupMenu1 "}, "PopupMenu1 "},
-        {misspeltBody, "CheckBox7O"},
-        {{QStringLiteral("FAIL_STOP_on"), A::Tick, "PushButton9"}, "PushButton9"},
-        {{QStringLiteral("TREG0_=_"), A::Body, "PopupMenu76"}, "PopupMenu76"}, // a Body without its kind
-    };
-    for (const Case& c : cases) {
-        // The wrong row follows a good one: the whole table is resolved, not only its first row.
-        const QList<A> table = {{QStringLiteral("Execute_IREG_ACCSESS"), A::Press, "PushButton9"}, c.wrong};
-        try {
-            script::replay::ResolvedTable resolved(rig.form(), table);
-            ADD_FAILURE() << c.named << ": resolved";
-        } catch (const kit::FormError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
-        }
-    }
+    check(script::replay::PushReplayers::tables(), "Push");
+    check(script::replay::NoPushReplayers::tables(), "No Push");
+    EXPECT_EQ(script::replay::PushReplayers::tables().size(), 7u);
+    EXPECT_EQ(script::replay::NoPushReplayers::tables().size(), 9u);
 }

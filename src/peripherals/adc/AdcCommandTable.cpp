@@ -1,6 +1,10 @@
 #include "peripherals/adc/AdcCommandTable.h"
 
-#include "ui/main_window/AdcPage.h"
+#include "kit/PopupMenu.h"
+#include "kit/RadioButton.h"
+#include "kit/TextField.h"
+#include "script/replay/ReplayAction.h"
+#include "ui/main_window/WindowPages.h"
 
 namespace peripherals::adc {
 
@@ -9,10 +13,12 @@ namespace {
 QList<AdcCommand> build()
 {
     using K = AdcCommand;
+    using ui::AdcPage;
+    const auto on = [](auto member) { return script::replay::memberOf(&ui::WindowPages::adc, member); };
     QList<AdcCommand> t;
     const QList<AdcChannel>& channels = AdcCommandTable::channels();
     for (int i = 0; i < channels.size(); ++i)
-        t.append({channels[i].command, K::Popup, "PopupMenu7", i});
+        t.append({channels[i].command, K::Popup, "PopupMenu7", i, on(&AdcPage::channel)});
     // The destination names are built, so the table keeps its own copies of them.
     static const QList<QByteArray> destinations = [] {
         QList<QByteArray> names;
@@ -21,15 +27,15 @@ QList<AdcCommand> build()
         return names;
     }();
     for (int i = 0; i < AdcCommandTable::Destinations; ++i)
-        t.append({destinations[i].constData(), K::Popup, "PopupMenu8", i});
+        t.append({destinations[i].constData(), K::Popup, "PopupMenu8", i, on(&AdcPage::destination)});
     const QList<AdcDivider>& dividers = AdcCommandTable::dividers();
     for (int i = 0; i < dividers.size(); ++i)
-        t.append({dividers[i].command, K::Popup, "PopupMenu5", i});
+        t.append({dividers[i].command, K::Popup, "PopupMenu5", i, on(&AdcPage::divider)});
     for (const AdcRadio& r : AdcCommandTable::radios())
-        t.append({r.command, K::Radio, r.control});
-    t.append({"External_Vref_set", K::Field, "TextField8"});
-    t.append({"Burst_count_set", K::Field, "TextField6"});
-    t.append({"OCR0A_for_ADC_set", K::Field, "TextField7"});
+        t.append({r.command, K::Radio, r.control, 0, on(r.radio)});
+    t.append({"External_Vref_set", K::Field, "TextField8", 0, on(&AdcPage::voltage)});
+    t.append({"Burst_count_set", K::Field, "TextField6", 0, on(&AdcPage::burst)});
+    t.append({"OCR0A_for_ADC_set", K::Field, "TextField7", 0, on(&AdcPage::cycle)});
     return t;
 }
 

@@ -1,7 +1,9 @@
 #include "peripherals/lcd/LcdCommands.h"
 
+#include "kit/PopupMenu.h"
+#include "kit/PushButton.h"
 #include "peripherals/lcd/LcdCursor.h"
-#include "ui/main_window/LcdPage.h"
+#include "ui/main_window/WindowPages.h"
 
 namespace peripherals::lcd {
 
@@ -93,17 +95,22 @@ QString LcdCommands::selectCommand()
 
 QList<script::replay::ReplayAction> LcdCommands::pushReplays()
 {
-    QList<script::replay::ReplayAction> t;
+    using script::replay::memberOf;
+    using script::replay::ReplayAction;
+    using ui::WindowPages;
+    QList<ReplayAction> t;
     for (int i = 0; i < typeChoices().size(); ++i)
-        t.append({QLatin1String(typeChoices()[i].command), script::replay::ReplayAction::Choose, "PopupMenu49", i});
+        t.append({QLatin1String(typeChoices()[i].command), ReplayAction::Choose,
+                  memberOf(&WindowPages::lcd, &ui::LcdPage::type), i});
     for (int i = 0; i < cursorChoices().size(); ++i)
-        t.append({QLatin1String(cursorChoices()[i].command), script::replay::ReplayAction::Choose, "PopupMenu59", i});
+        t.append({QLatin1String(cursorChoices()[i].command), ReplayAction::Choose,
+                  memberOf(&WindowPages::lcd, &ui::LcdPage::cursorSetting), i});
     // The buttons in the order the replayer has always tested them.
     for (const char* command :
          {"Set_Cursor_to_current_XY", "Set_Char_to_current_cursor", "Shift_Cursor_to_left",
           "Shift_Cursor_to_up", "Shift_Cursor_to_right", "Shift_Cursor_to_down", "Set_Cursor_to_home"})
-        t.append(
-            {QLatin1String(command), script::replay::ReplayAction::Press, sender(QLatin1String(command))->button});
+        t.append({QLatin1String(command), ReplayAction::Press,
+                  memberOf(&WindowPages::lcd, sender(QLatin1String(command))->control)});
     return t;
 }
 

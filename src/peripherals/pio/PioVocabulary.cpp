@@ -2,6 +2,7 @@
 
 #include "peripherals/pio/PinRowTable.h"
 #include "peripherals/pio/PortTable.h"
+#include "ui/main_window/PioPage.h"
 
 #include <QHash>
 
@@ -63,21 +64,22 @@ QList<PioCommand> buildCommands()
     const auto& pins = PinRowTable::rows();
     for (const PinRow& pin : pins)
         for (const bool on : {true, false})
-            out.append({PioVocabulary::editCommand(pin, on), {PioTarget::EditBox, pin.editBox, on ? 1 : 0}});
+            out.append({PioVocabulary::editCommand(pin, on),
+                        {PioTarget::EditBox, pin.editBox, on ? 1 : 0, pin.index}});
     for (const PinRow& pin : pins)
         for (int k = 0; k < PioVocabulary::DirectionCount; ++k)
-            out.append(
-                {PioVocabulary::directionCommand(pin, k), {PioTarget::Direction, pin.directionPopup, k}});
+            out.append({PioVocabulary::directionCommand(pin, k),
+                        {PioTarget::Direction, pin.directionPopup, k, pin.index}});
     for (const PioPort& port : PortTable::ports())
         for (int k = 0; k < PioVocabulary::SettlingCount; ++k)
-            out.append(
-                {PioVocabulary::settlingCommand(port, k), {PioTarget::Settling, port.settlingPopup, k}});
+            out.append({PioVocabulary::settlingCommand(port, k),
+                        {PioTarget::Settling, port.settlingPopup, k, port.index}});
     // PB7's and PB6's boxes too: a recorded click that replayed as nothing would drop the pin from
     // the interrupt set-up.
     for (const PinRow& pin : pins)
         for (const bool on : {true, false})
             out.append({PioVocabulary::interruptCommand(pin, on),
-                        {PioTarget::InterruptBox, pin.interruptBox, on ? 1 : 0}});
+                        {PioTarget::InterruptBox, pin.interruptBox, on ? 1 : 0, pin.index}});
     return out;
 }
 
@@ -152,10 +154,10 @@ QString PioVocabulary::actionGroup()
 const QList<PioButton>& PioVocabulary::buttons()
 {
     static const QList<PioButton> all = {
-        {SetInterrupt, "PushButton16"},
-        {ClearCheck, "PushButton11"},
-        {ClearValue, "PushButton15"},
-        {Execute, "PushButton14"},
+        {SetInterrupt, &ui::PioPage::setInterrupt},
+        {ClearCheck, &ui::PioPage::clearChecks},
+        {ClearValue, &ui::PioPage::clearValues},
+        {Execute, &ui::PioPage::execute},
     };
     return all;
 }

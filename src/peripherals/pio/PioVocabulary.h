@@ -3,6 +3,15 @@
 #include <QList>
 #include <QString>
 
+#include <cstddef>
+
+namespace kit {
+class PushButton;
+}
+namespace ui {
+struct PioPage;
+}
+
 namespace peripherals::pio {
 
 struct PinRow;
@@ -23,6 +32,7 @@ struct PioTarget
     Family family;
     const char* control;
     int value;
+    std::size_t slot; // the pin's place in the tab's pins; the port's for Settling
 };
 
 struct PioCommand
@@ -35,7 +45,7 @@ struct PioCommand
 struct PioButton
 {
     const char* command;
-    const char* button;
+    kit::PushButton* ui::PioPage::*button;
 };
 
 // The names the port I/O pin controls write into the script and the play reads back. Recorders

@@ -3,6 +3,15 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
+namespace kit {
+class Control;
+}
+namespace ui {
+struct WindowPages;
+}
+
 namespace script::record {
 
 // One setting of a peripheral tab as a script row names it: the command, the control it stands
@@ -21,6 +30,8 @@ struct PanelCommand
     Kind kind;
     const char* control;
     int index = 0; // Popup only
+    // The control as the page member the design fills; the replay sets it back.
+    std::function<kit::Control*(const ui::WindowPages&)> member;
 
     // The command a control records: a radio or field by its name, a popup by its index. Empty
     // when the control or the index has none (a popup showing no item).

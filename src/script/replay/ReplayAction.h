@@ -3,10 +3,17 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
+namespace kit {
+class Control;
+}
 namespace shared {
 struct AppContext;
+}
+namespace ui {
+struct WindowPages;
 }
 
 namespace script::replay {
@@ -51,7 +58,9 @@ struct ReplayAction
     };
 
     using Entry = std::optional<QString> (*)(const QString& val1);
-    // `control` is the action's control as resolved in the window (see controlAs).
+    // The page member the action works on, read from the window's pages when the row is played.
+    using ControlOf = std::function<kit::Control*(const ui::WindowPages&)>;
+    // `control` is the action's control, worked on as `controlAs`.
     using BodyFn = ReplayOutcome (*)(shared::AppContext& context, const ReplayAction& action,
                                      const ReplayControl& control, const QString& val1);
     // The messages the control's own entry gives for a value it refuses, in order.
@@ -59,13 +68,13 @@ struct ReplayAction
 
     QString command;
     Kind kind;
-    const char* control = nullptr;
+    ControlOf control{};
     int index = 0; // the item or page of Choose, Select and Tab; the member a Body works on
     Match match = Match::Whole;
     Entry entry = nullptr;
     BodyFn body = nullptr;
     Refusal refusal = nullptr; // none: the byte entry's message
-    // The kind whose control a Body's `control` is resolved as (Press: a button, Tick: a box,
+    // The kind whose control a Body's `control` is worked on as (Press: a button, Tick: a box,
     // Choose: a popup, EnterText: a field); Nothing for a Body that names none.
     Kind controlAs = Nothing;
 
@@ -74,5 +83,11 @@ struct ReplayAction
         return match == Match::Whole ? cell == command : cell.startsWith(command, Qt::CaseSensitive);
     }
 };
+
+// The member `member` of the page `page`: `memberOf(&ui::WindowPages::mcu, &ui::McuPage::scan)`.
+template <class Page, class T> ReplayAction::ControlOf memberOf(Page ui::WindowPages::*page, T* Page::*member)
+{
+    return [page, member](const ui::WindowPages& pages) -> kit::Control* { return pages.*page.*member; };
+}
 
 } // namespace script::replay

@@ -1,38 +1,24 @@
 #pragma once
 
-#include <variant>
+#include "kit/Control.h"
 
 namespace script::replay {
+
 struct ReplayAction;
-}
-namespace kit {
-class CheckBox;
-class Form;
-class PopupMenu;
-class PushButton;
-class RadioButton;
-class TabPanel;
-class TextField;
-} // namespace kit
 
-namespace script::replay {
-
-// The control one action of a fixed table operates, resolved once in one window as the kind of
-// control the action works on; none for an action that names none.
+// The control one action of a fixed table operates, read from the window's pages as the row is
+// played; none for an action that names none.
 class ReplayControl
 {
 public:
-    ReplayControl() = default;
-    // A name missing from the form, or naming a control of another kind, throws kit::FormError
-    // naming it.
-    ReplayControl(const kit::Form& form, const ReplayAction& action);
+    explicit ReplayControl(kit::Control* control = nullptr) : control_(control) {}
 
-    template <class T> T& as() const { return *std::get<T*>(control_); }
+    // The control as the kind the action works on; another kind throws std::bad_cast.
+    template <class T> T& as() const { return dynamic_cast<T&>(*control_); }
+    kit::Control* control() const { return control_; }
 
 private:
-    std::variant<std::monostate, kit::PushButton*, kit::PopupMenu*, kit::CheckBox*, kit::RadioButton*,
-                 kit::TabPanel*, kit::TextField*>
-        control_;
+    kit::Control* control_;
 };
 
 } // namespace script::replay

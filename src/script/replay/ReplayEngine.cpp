@@ -1,5 +1,7 @@
 #include "script/replay/ReplayEngine.h"
 
+#include "script/replay/ReplayControl.h"
+
 #include "shared/AppContext.h"
 #include "kit/CheckBox.h"
 #include "kit/Listbox.h"
@@ -14,18 +16,17 @@
 
 namespace script::replay {
 
-const ResolvedAction* ReplayEngine::find(const ResolvedTable& table, const QString& command)
+const ReplayAction* ReplayEngine::find(const QList<ReplayAction>& table, const QString& command)
 {
-    for (const ResolvedAction& r : table.actions())
-        if (r.action->matches(command))
-            return &r;
+    for (const ReplayAction& a : table)
+        if (a.matches(command))
+            return &a;
     return nullptr;
 }
 
-ReplayOutcome ReplayEngine::perform(shared::AppContext& c, const ResolvedAction& resolved, int row)
+ReplayOutcome ReplayEngine::perform(shared::AppContext& c, const ReplayAction& a, int row)
 {
-    const ReplayAction& a = *resolved.action;
-    const ReplayControl& control = resolved.control;
+    const ReplayControl control(a.control ? a.control(*c.pages) : nullptr);
     const auto val1 = [&c, row] { return c.pages->script.scriptList->cell(row, record::Val1); };
     switch (a.kind) {
     case ReplayAction::Press:
