@@ -18,7 +18,7 @@
 #include "ui/main_window/PacketArea.h"
 #include "ui/main_window/MainWindow.h"
 #include "shared/UserMessage.h"
-#include "app/ResolvedControls.h"
+#include "app/OwnerWiring.h"
 
 #include <QApplication>
 
@@ -40,7 +40,7 @@ Application::~Application()
     if (context_.form && context_.services.shell)
         context_.services.shell->finishLeftRunning();
     context_.form = nullptr;
-    releaseControls(context_);
+    releaseOwners(context_);
     context_.pages = nullptr;
     context_.window = nullptr;
 }
@@ -66,7 +66,7 @@ void Application::open()
     context_.window = window_.get();
     context_.form = &window_->form();
     context_.pages = &window_->pages();
-    resolveControls(context_);
+    wireOwners(context_);
     context_.form->setManualTimers(manualTimers_);
     window_->setMenuBar(MainMenuBar::build(window_.get(), context_));
     auto* leaveGuard = new LeaveGuard(

@@ -1,4 +1,4 @@
-#include "app/ResolvedControls.h"
+#include "app/OwnerWiring.h"
 #include "kit/CheckBox.h"
 #include "kit/Form.h"
 #include "kit/Label.h"
@@ -288,7 +288,7 @@ TEST(ResolvedControls, WhatThePartsBelowAskReachesTheOwnersControls)
     shared::ReplyConsumers::hand(c.replies.stopPlayStep, c);
     EXPECT_FALSE(stepTimer.isRunning());
 
-    app::releaseControls(c);
+    app::releaseOwners(c);
     EXPECT_FALSE(c.asked.isRaspiMaster(c));
     EXPECT_FALSE(c.replies.portExecute);
     EXPECT_FALSE(c.replies.requestClosed);
@@ -298,7 +298,7 @@ TEST(ResolvedControls, WhatThePartsBelowAskReachesTheOwnersControls)
     display.show(c);
     EXPECT_EQ(rig.get<kit::Label>("Label21").text(), QStringLiteral("Motor"));
     c.pages = pages;
-    app::resolveControls(c);
+    app::wireOwners(c);
 }
 
 // The MCU handlers' fixed tables reach the controls their rows stand for: each role's boxes and

@@ -14,7 +14,7 @@
 #include "support/FunctionControlNames.h"
 #include "support/WindowRig.h"
 #include "ui/main_window/WindowDesign.h"
-#include "app/ResolvedControls.h"
+#include "app/OwnerWiring.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +55,7 @@ protected:
         context.services = rig.services;
         context.form = &rig.form();
         context.pages = &rig.window->pages();
-        app::resolveControls(context);
+        app::wireOwners(context);
         radio("RadioButton11").setValue(true, kit::Fire::Never);
     }
 

@@ -19,7 +19,7 @@
 #include "support/WindowRig.h"
 #include "ui/main_window/WindowDesign.h"
 #include "ui/main_window/WindowPages.h"
-#include "app/ResolvedControls.h"
+#include "app/OwnerWiring.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +64,7 @@ protected:
         context.services = rig.services;
         context.form = &rig.form();
         context.pages = &rig.window->pages();
-        app::resolveControls(context);
+        app::wireOwners(context);
         QStringList cells(12);
         rig.get<kit::Listbox>("Listbox1").addRow(cells);
     }

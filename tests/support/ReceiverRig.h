@@ -17,7 +17,7 @@
 #include "transport/ReplyReceiver.h"
 #include "transport/SendOperation.h"
 #include "transport/TransactionTimer.h"
-#include "app/ResolvedControls.h"
+#include "app/OwnerWiring.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,7 @@ struct ReceiverRig
         context.window = window.window.get();
         context.form = &window.form();
         context.pages = &window.window->pages();
-        app::resolveControls(context);
+        app::wireOwners(context);
         context.m.assignStartValues();
         window.fakes.board.injectAlways(SimBoard::Fault::noAnswer());
         get<kit::SerialPort>("Serial1").open(0);

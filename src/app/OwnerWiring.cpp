@@ -1,4 +1,4 @@
-#include "app/ResolvedControls.h"
+#include "app/OwnerWiring.h"
 
 #include "kit/CheckBox.h"
 #include "kit/Label.h"
@@ -12,10 +12,8 @@
 
 namespace app {
 
-namespace {
-
 // The parts below a tab ask the tab's own controls through these.
-void askOwners(shared::AppContext& c)
+void wireOwners(shared::AppContext& c)
 {
     auto& asked = c.asked;
     auto& replies = c.replies;
@@ -39,14 +37,7 @@ void askOwners(shared::AppContext& c)
     };
 }
 
-} // namespace
-
-void resolveControls(shared::AppContext& c)
-{
-    askOwners(c);
-}
-
-void releaseControls(shared::AppContext& c)
+void releaseOwners(shared::AppContext& c)
 {
     c.asked = {};
     for (auto* notice : {&c.replies.portExecute, &c.replies.registerExecute, &c.replies.clearScan})

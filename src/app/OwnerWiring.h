@@ -8,7 +8,7 @@ namespace app {
 
 // Once the window has been built, the notices and the question the transport hands to the tabs
 // above it are wired to the window's pages; they are let go with the window.
-void resolveControls(shared::AppContext& context);
-void releaseControls(shared::AppContext& context);
+void wireOwners(shared::AppContext& context);
+void releaseOwners(shared::AppContext& context);
 
 } // namespace app
