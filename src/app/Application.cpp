@@ -15,7 +15,7 @@
 #include "platform/QtDialogs.h"
 #include "platform/QtSerialLink.h"
 #include "platform/ShellRunner.h"
-#include "ui/main_window/PacketArea.h"
+#include "transport/PacketArea.h"
 #include "ui/main_window/MainWindow.h"
 #include "shared/UserMessage.h"
 #include "app/OwnerWiring.h"

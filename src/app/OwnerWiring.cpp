@@ -8,13 +8,15 @@
 #include "kit/Timer.h"
 #include "ui/main_window/WindowPages.h"
 #include "shared/AppContext.h"
-#include "ui/main_window/PacketArea.h"
+#include "transport/PacketArea.h"
 
 namespace app {
 
-// The parts below a tab ask the tab's own controls through these.
+// The transport gets its own controls, and the parts below a tab ask the tab's own controls
+// through these.
 void wireOwners(shared::AppContext& c)
 {
+    c.packetControls = &c.pages->packet;
     auto& asked = c.asked;
     auto& replies = c.replies;
     asked.raspiMaster = [](const shared::AppContext& ctx) { return ctx.pages->mcu.raspiMaster->value(); };
@@ -39,6 +41,7 @@ void wireOwners(shared::AppContext& c)
 
 void releaseOwners(shared::AppContext& c)
 {
+    c.packetControls = nullptr;
     c.asked = {};
     for (auto* notice : {&c.replies.portExecute, &c.replies.registerExecute, &c.replies.clearScan})
         *notice = nullptr;

@@ -6,8 +6,9 @@ struct AppContext;
 
 namespace app {
 
-// Once the window has been built, the notices and the question the transport hands to the tabs
-// above it are wired to the window's pages; they are let go with the window.
+// Once the window has been built, the transport is handed its packet area, and the notices and
+// the question it hands to the tabs above it are wired to the window's pages; all are let go with
+// the window.
 void wireOwners(shared::AppContext& context);
 void releaseOwners(shared::AppContext& context);
 

@@ -10,7 +10,7 @@
 #include "kit/TextArea.h"
 #include "platform/ShellRunner.h"
 #include "script/files/ScriptFileStore.h"
-#include "ui/main_window/PacketArea.h"
+#include "transport/PacketArea.h"
 
 #include <array>
 #include <utility>

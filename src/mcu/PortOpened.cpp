@@ -7,7 +7,7 @@
 #include "kit/RadioButton.h"
 #include "mcu/SelectLines.h"
 #include "script/record/Recorder.h"
-#include "ui/main_window/PacketArea.h"
+#include "transport/PacketArea.h"
 
 #include <utility>
 

@@ -9,7 +9,7 @@
 #include "mcu/SlaveTable.h"
 #include "transport/ReplyJudge.h"
 #include "transport/ReplyTexts.h"
-#include "ui/main_window/PacketArea.h"
+#include "transport/PacketArea.h"
 
 namespace mcu {
 

@@ -8,7 +8,7 @@
 #include "kit/RadioButton.h"
 #include "kit/TextField.h"
 #include "mcu/SlaveTable.h"
-#include "ui/main_window/PacketArea.h"
+#include "transport/PacketArea.h"
 
 namespace mcu {
 

@@ -24,7 +24,7 @@
 #include "panel_replay/NoPushTables.h"
 #include "script/replay/ReplayControl.h"
 #include "shared/UserMessage.h"
-#include "ui/main_window/PacketArea.h"
+#include "transport/PacketArea.h"
 
 namespace script::replay {
 

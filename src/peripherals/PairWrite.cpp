@@ -4,7 +4,7 @@
 #include "kit/Label.h"
 #include "kit/PushButton.h"
 #include "kit/TextField.h"
-#include "ui/main_window/PacketArea.h"
+#include "transport/PacketArea.h"
 
 namespace peripherals {
 

@@ -13,7 +13,7 @@
 #include "script/record/Recorder.h"
 #include "transport/ReplyJudge.h"
 #include "transport/ReplyTexts.h"
-#include "ui/main_window/PacketArea.h"
+#include "transport/PacketArea.h"
 
 namespace registers {
 

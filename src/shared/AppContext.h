@@ -22,9 +22,11 @@ class Control;
 }
 namespace ui {
 class MainWindow;
-struct PacketArea;
 struct WindowPages;
 } // namespace ui
+namespace transport {
+struct PacketArea;
+}
 namespace peripherals::motor {
 class Window2;
 }
@@ -41,8 +43,10 @@ struct AppContext
     kit::Form* form = nullptr;
     // Every page's controls, as the window's design made them; null while there is no window.
     ui::WindowPages* pages = nullptr;
-    // The transport's own area of them, which the transport reaches without the panels' pages.
-    const ui::PacketArea& packetArea() const;
+    // The transport's own area of them, handed to it by the program when the window is built, so
+    // that the transport reaches its controls without the panels' pages.
+    const transport::PacketArea* packetControls = nullptr;
+    const transport::PacketArea& packetArea() const { return *packetControls; }
     Module1 m;
     PlayMachine play{}; // the script play's phase and the executor's resume timer
     // The mechanical settings window while one exists; it is closed (and so gone) at any time.

@@ -3,7 +3,7 @@
 #include "shared/AppContext.h"
 #include "kit/CheckBox.h"
 #include "kit/TextField.h"
-#include "ui/main_window/PacketArea.h"
+#include "transport/PacketArea.h"
 
 namespace transport {
 

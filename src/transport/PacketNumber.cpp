@@ -2,7 +2,7 @@
 
 #include "shared/AppContext.h"
 #include "kit/Label.h"
-#include "ui/main_window/PacketArea.h"
+#include "transport/PacketArea.h"
 
 #include <array>
 

@@ -10,7 +10,7 @@
 #include "shared/ReplyConsumers.h"
 #include "transport/TransportTexts.h"
 #include "shared/UserMessage.h"
-#include "ui/main_window/PacketArea.h"
+#include "transport/PacketArea.h"
 
 namespace transport {
 

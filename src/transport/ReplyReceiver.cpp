@@ -10,7 +10,7 @@
 #include "transport/SendOperation.h"
 #include "transport/TransactionStep.h"
 #include "shared/UserMessage.h"
-#include "ui/main_window/PacketArea.h"
+#include "transport/PacketArea.h"
 
 namespace transport {
 

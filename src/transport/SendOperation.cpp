@@ -15,7 +15,7 @@
 #include "transport/TransportTexts.h"
 #include "shared/UserMessage.h"
 #include "platform/TickClock.h"
-#include "ui/main_window/PacketArea.h"
+#include "transport/PacketArea.h"
 
 #include <utility>
 

@@ -12,7 +12,7 @@
 #include "transport/ReplyTexts.h"
 #include "transport/Request.h"
 #include "transport/SendOperation.h"
-#include "ui/main_window/PacketArea.h"
+#include "transport/PacketArea.h"
 
 namespace transport {
 

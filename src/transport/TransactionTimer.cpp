@@ -12,7 +12,7 @@
 #include "transport/SendOperation.h"
 #include "transport/TransportTexts.h"
 #include "shared/UserMessage.h"
-#include "ui/main_window/PacketArea.h"
+#include "transport/PacketArea.h"
 
 namespace transport {
 

@@ -32,7 +32,7 @@
 #include "shared/ReplyConsumers.h"
 #include "support/AppRig.h"
 #include "support/FunctionControlNames.h"
-#include "ui/main_window/PacketArea.h"
+#include "transport/PacketArea.h"
 #include "ui/main_window/WindowPages.h"
 
 #include <map>

@@ -17,7 +17,7 @@
 #include "script/files/ScriptFileTexts.h"
 #include "script/TextNumber.h"
 #include "shared/UserMessage.h"
-#include "ui/main_window/PacketArea.h"
+#include "transport/PacketArea.h"
 
 namespace script::replay {
 

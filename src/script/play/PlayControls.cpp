@@ -20,7 +20,7 @@
 #include "script/edit/CommandInserter.h"
 #include "transport/SendOperation.h"
 #include "shared/UserMessage.h"
-#include "ui/main_window/PacketArea.h"
+#include "transport/PacketArea.h"
 #include "ui/main_window/WindowPages.h"
 
 #include <limits>

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "transport/PacketArea.h"
 #include "ui/main_window/AdcPage.h"
 #include "ui/main_window/AddressMapPage.h"
 #include "ui/main_window/FirmwarePage.h"
 #include "ui/main_window/LcdPage.h"
 #include "ui/main_window/McuPage.h"
-#include "ui/main_window/PacketArea.h"
 #include "ui/main_window/MotorPage.h"
 #include "ui/main_window/PioPage.h"
 #include "ui/main_window/RegisterPage.h"
@@ -23,7 +23,7 @@ namespace ui {
 // part of the program is handed the pages it works on.
 struct WindowPages
 {
-    PacketArea packet;
+    transport::PacketArea packet;
     kit::TabPanel* tabs = nullptr; // "MCU" .. "Firm.": holds every page
     McuPage mcu;
     PioPage pio;

@@ -10,10 +10,11 @@ class TextField;
 class Timer;
 } // namespace kit
 
-namespace ui {
+namespace transport {
 
-// The controls of the packet area at the foot of the window, which the transport owns, as
-// PacketAreaDesign.cpp and ScriptAreaDesign.cpp make them.
+// The controls of the packet area at the foot of the window, which the transport works on: the
+// window's design fills them as it makes them (PacketAreaDesign.cpp, ScriptAreaDesign.cpp), and
+// the program hands them to the transport through the context.
 struct PacketArea
 {
     kit::TextField* tx = nullptr;           // "TX HEX data"
@@ -32,4 +33,4 @@ struct PacketArea
     kit::SerialPort* serial = nullptr;      // the port to the board
 };
 
-} // namespace ui
+} // namespace transport
