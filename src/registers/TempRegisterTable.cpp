@@ -16,6 +16,11 @@ QString TempRegister::byteCommand(int byte) const
     return command(endings[byte]);
 }
 
+bool TempRegister::hasWidth() const
+{
+    return index != TempRegisterTable::Mreg;
+}
+
 std::optional<QString> TempRegister::widthCommand(int index) const
 {
     // Val1 of a width row is the index, so the item order is script data.
@@ -28,20 +33,13 @@ std::optional<QString> TempRegister::widthCommand(int index) const
 const std::array<TempRegister, TempRegisterTable::Count>& TempRegisterTable::registers()
 {
     using M = shared::Module1;
-    // clang-format off
     static const std::array<TempRegister, Count> table = {{
-        {0, "TREG0", {"TextField162", "TextField163", "TextField164", "TextField165"}, "TextField199",
-         "PopupMenu69", "UpDownArrows2", "UpDownArrows3", &M::Prebious_val_str_Treg0, "REG_panel_and_Push_0"},
-        {1, "TREG1", {"TextField166", "TextField167", "TextField168", "TextField77"}, "TextField200",
-         "PopupMenu70", "UpDownArrows4", "UpDownArrows5", &M::Prebious_val_str_Treg1, "REG_panel_and_Push_0"},
-        {2, "TREG2", {"TextField183", "TextField184", "TextField185", "TextField186"}, "TextField201",
-         "PopupMenu71", "UpDownArrows6", "UpDownArrows7", &M::Prebious_val_str_Treg2, "REG_panel_and_Push_0"},
-        {3, "TREG3", {"TextField187", "TextField198", "TextField169", "TextField78"}, "TextField202",
-         "PopupMenu72", "UpDownArrows8", "UpDownArrows9", &M::Prebious_val_str_Treg3, "REG_panel_and_Push_0"},
-        {4, "MREG", {"TextField210", "TextField211", "TextField212", "TextField213"}, "TextField214",
-         nullptr, nullptr, nullptr, nullptr, "REG_panel_and_Push_2"},
+        {0, "TREG0", &M::Prebious_val_str_Treg0, "REG_panel_and_Push_0"},
+        {1, "TREG1", &M::Prebious_val_str_Treg1, "REG_panel_and_Push_0"},
+        {2, "TREG2", &M::Prebious_val_str_Treg2, "REG_panel_and_Push_0"},
+        {3, "TREG3", &M::Prebious_val_str_Treg3, "REG_panel_and_Push_0"},
+        {4, "MREG", nullptr, "REG_panel_and_Push_2"},
     }};
-    // clang-format on
     return table;
 }
 
@@ -49,10 +47,10 @@ const std::array<ArrowAction, 4>& TempRegisterTable::arrowActions()
 {
     using Step = TempRegisterMath::Step;
     static const std::array<ArrowAction, 4> table = {{
-        {false, "Up", Step::Double, "_Shift_left_data"},
-        {false, "Down", Step::Halve, "_Shift_right_data"},
-        {true, "Up", Step::Increment, "_Increment_data"},
-        {true, "Down", Step::Decrement, "_Decrement_data"},
+        {Step::Double, "_Shift_left_data"},
+        {Step::Halve, "_Shift_right_data"},
+        {Step::Increment, "_Increment_data"},
+        {Step::Decrement, "_Decrement_data"},
     }};
     return table;
 }

@@ -15,17 +15,13 @@ namespace registers {
 // index of its width popup (0 none, 1 8 bits, 2 16 bits, 3 32 bits).
 struct TempRegister
 {
-    int index;                             // 0-3 TREG0-TREG3, 4 MREG
-    const char* stem;                      // "TREG0" .. "MREG": every command of the register begins so
-    std::array<const char*, 4> byteFields; // [31:24], [23:16], [15:8], [7:0]; the numbers do not follow
-    const char* decimalField;              // TextField199 .. TextField202, TextField214
-    const char* widthChoice;               // PopupMenu69 .. PopupMenu72; nullptr: MREG, always 32 bits
-    const char* shiftArrows;               // Up doubles, Down halves; nullptr for MREG
-    const char* stepArrows;                // Up adds 1, Down subtracts 1; nullptr for MREG
-    QString shared::Module1::*previous;    // the last accepted decimal text; nullptr for MREG
-    const char* decimalGroup;              // the group of the decimal-entry rows
+    int index;                          // 0-3 TREG0-TREG3, 4 MREG
+    const char* stem;                   // "TREG0" .. "MREG": every command of the register begins so
+    QString shared::Module1::*previous; // the last accepted decimal text; nullptr for MREG
+    const char* decimalGroup;           // the group of the decimal-entry rows
 
-    bool hasWidth() const { return widthChoice != nullptr; }
+    // MREG is always 32 bits: no width choice, no arrows.
+    bool hasWidth() const;
     // The register's command with this ending, e.g. command("_decimal_data_set").
     QString command(const char* ending) const;
     // The byte-entry command of byte 0 ([31:24]) .. 3 ([7:0]), e.g. "TREG0_bit_31to24_data_set".
@@ -34,7 +30,7 @@ struct TempRegister
     std::optional<QString> widthCommand(int index) const;
 };
 
-// A choice of the destination popup (PopupMenu73) that is recorded: its command and its Val1, the
+// A choice of the destination popup ("Distination") that is recorded: its command and its Val1, the
 // index itself, which replays set back.
 struct DestinationChoice
 {
@@ -43,8 +39,8 @@ struct DestinationChoice
     const char* val1;
 };
 
-// A compare mode of PopupMenu45 (indexes 1-6): the code kept in Module1.COMP_MODE and the command
-// recorded.
+// A compare mode of RegisterPage::compareMode (indexes 1-6): the code kept in Module1.COMP_MODE and the
+// command recorded.
 struct CompareMode
 {
     int index;
@@ -52,12 +48,10 @@ struct CompareMode
     const char* command;
 };
 
-// One half of a register's arrow controls: which pair, which event, the step it applies and the
-// command ending it records ("TREG0" + "_Shift_left_data").
+// One half of a register's arrow controls: the step it applies and the command ending it records
+// ("TREG0" + "_Shift_left_data").
 struct ArrowAction
 {
-    bool stepArrows; // false: the shift pair
-    const char* event;
     TempRegisterMath::Step op;
     const char* ending;
 };
@@ -76,7 +70,7 @@ public:
     static const std::array<TempRegister, Count>& registers();
     static const TempRegister& reg(int index) { return registers().at(std::size_t(index)); }
 
-    // The four arrow halves every TREG has.
+    // The four arrow halves every TREG has: the shift pair's Up and Down, then the step pair's.
     static const std::array<ArrowAction, 4>& arrowActions();
 
     // The group of the byte, width, arrow and "Check all" rows; TREG decimal rows too.

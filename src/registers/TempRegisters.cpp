@@ -23,6 +23,35 @@ namespace {
 
 const QString ZeroByte = QStringLiteral("00");
 
+// The handlers of one register's controls, as the design binds them.
+struct RegisterHandlers
+{
+    std::array<const char*, 4> byteKeyDown; // [31:24] first
+    const char* decimalKeyDown;
+    const char* widthChange;           // nullptr: MREG
+    std::array<const char*, 4> arrows; // in the order of TempRegisterTable::arrowActions()
+};
+
+// TREG0-TREG3, then MREG.
+// clang-format off
+constexpr RegisterHandlers Handlers[TempRegisterTable::Count] = {
+    {{"TextField162_KeyDown", "TextField163_KeyDown", "TextField164_KeyDown", "TextField165_KeyDown"},
+     "TextField199_KeyDown", "PopupMenu69_Change",
+     {"UpDownArrows2_Up", "UpDownArrows2_Down", "UpDownArrows3_Up", "UpDownArrows3_Down"}},
+    {{"TextField166_KeyDown", "TextField167_KeyDown", "TextField168_KeyDown", "TextField77_KeyDown"},
+     "TextField200_KeyDown", "PopupMenu70_Change",
+     {"UpDownArrows4_Up", "UpDownArrows4_Down", "UpDownArrows5_Up", "UpDownArrows5_Down"}},
+    {{"TextField183_KeyDown", "TextField184_KeyDown", "TextField185_KeyDown", "TextField186_KeyDown"},
+     "TextField201_KeyDown", "PopupMenu71_Change",
+     {"UpDownArrows6_Up", "UpDownArrows6_Down", "UpDownArrows7_Up", "UpDownArrows7_Down"}},
+    {{"TextField187_KeyDown", "TextField198_KeyDown", "TextField169_KeyDown", "TextField78_KeyDown"},
+     "TextField202_KeyDown", "PopupMenu72_Change",
+     {"UpDownArrows8_Up", "UpDownArrows8_Down", "UpDownArrows9_Up", "UpDownArrows9_Down"}},
+    {{"TextField210_KeyDown", "TextField211_KeyDown", "TextField212_KeyDown", "TextField213_KeyDown"},
+     "TextField214_KeyDown", nullptr, {}},
+};
+// clang-format on
+
 kit::TextField& byteField(const shared::AppContext& c, const TempRegister& reg, int byte)
 {
     return *controlsOf(c, reg).bytes[std::size_t(byte)];
@@ -215,30 +244,29 @@ void TempRegisters::checkAll(shared::AppContext& c)
 void TempRegisters::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
     for (const TempRegister& reg : TempRegisterTable::registers()) {
+        const RegisterHandlers& names = Handlers[std::size_t(reg.index)];
         for (int b = 0; b < 4; ++b)
-            table.add(QLatin1String(reg.byteFields[std::size_t(b)]) + QLatin1String("_KeyDown"),
+            table.add(QLatin1String(names.byteKeyDown[std::size_t(b)]),
                       [&context, &reg, b](kit::Control&, const kit::EventArgs& args) {
                           return byteKeyDown(context, reg, b, args.key);
                       });
-        table.add(QLatin1String(reg.decimalField) + QLatin1String("_KeyDown"),
+        table.add(QLatin1String(names.decimalKeyDown),
                   [&context, &reg](kit::Control&, const kit::EventArgs& args) {
                       return decimalKeyDown(context, reg, args.key);
                   });
         if (!reg.hasWidth())
             continue;
-        table.add(QLatin1String(reg.widthChoice) + QLatin1String("_Change"),
-                  [&context, &reg](kit::Control&, const kit::EventArgs&) {
-                      widthChange(context, reg);
-                      return false;
-                  });
-        for (const ArrowAction& a : TempRegisterTable::arrowActions()) {
-            const char* control = a.stepArrows ? reg.stepArrows : reg.shiftArrows;
-            table.add(QLatin1String(control) + QLatin1Char('_') + QLatin1String(a.event),
-                      [&context, &reg, &a](kit::Control&, const kit::EventArgs&) {
+        table.add(QLatin1String(names.widthChange), [&context, &reg](kit::Control&, const kit::EventArgs&) {
+            widthChange(context, reg);
+            return false;
+        });
+        const auto& arrows = TempRegisterTable::arrowActions();
+        for (std::size_t k = 0; k < arrows.size(); ++k)
+            table.add(QLatin1String(names.arrows[k]),
+                      [&context, &reg, &a = arrows[k]](kit::Control&, const kit::EventArgs&) {
                           arrow(context, reg, a.op, reg.command(a.ending));
                           return false;
                       });
-        }
     }
     shared::bindPlain(table, context, "PopupMenu73_Change", &destinationChange);
     shared::bindPlain(table, context, "PopupMenu45_Change", &compareModeChange);

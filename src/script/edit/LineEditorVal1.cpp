@@ -17,8 +17,9 @@ namespace script::edit {
 
 namespace {
 
-// Most significant first, as Val1Bytes holds them.
-constexpr const char* ByteFields[4] = {"TextField205", "TextField206", "TextField207", "TextField208"};
+// The byte fields' handlers, most significant first, as Val1Bytes holds them.
+constexpr const char* ByteKeyDowns[4] = {"TextField205_KeyDown", "TextField206_KeyDown",
+                                         "TextField207_KeyDown", "TextField208_KeyDown"};
 
 // What each row of the width choice does to the byte fields: how many, counted up from bits 7-0,
 // it enables (the rest disabled), and whether the disabled ones are cleared. "Width" (a decimal
@@ -76,10 +77,9 @@ void message(shared::AppContext& c)
 void LineEditorVal1::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
     for (int k = 0; k < 4; ++k)
-        table.add(QLatin1String(ByteFields[k]) + QLatin1String("_KeyDown"),
-                  [&context, k](kit::Control&, const kit::EventArgs& args) {
-                      return byteKeyDown(context, k, args.key);
-                  });
+        table.add(QLatin1String(ByteKeyDowns[k]), [&context, k](kit::Control&, const kit::EventArgs& args) {
+            return byteKeyDown(context, k, args.key);
+        });
     table.add(QStringLiteral("TextField209_KeyDown"), [&context](kit::Control&, const kit::EventArgs& args) {
         return decimalKeyDown(context, args.key);
     });
@@ -121,7 +121,8 @@ void LineEditorVal1::recomputeDecimal(shared::AppContext& c)
 void LineEditorVal1::writeRow(shared::AppContext& c, int row)
 {
     auto& list = scriptList(c);
-    list.setCell(row, record::Val1, Val1Codec::rowForm(list.cell(row, record::BitWidth), bytes(c), decimalField(c).text()));
+    list.setCell(row, record::Val1,
+                 Val1Codec::rowForm(list.cell(row, record::BitWidth), bytes(c), decimalField(c).text()));
 }
 
 void LineEditorVal1::load(shared::AppContext& c, const QString& bitWidth, const QString& val1)
