@@ -301,20 +301,21 @@ QList<ReplayAction> buildReg2()
 }
 
 // The role row of a role radio, as the radio's own handler records it.
-ReplayAction roleRow(const char* radio)
+ReplayAction roleRow(kit::RadioButton* ui::McuPage::*radio)
 {
     for (const mcu::Role& role : mcu::McuRoles::roles())
-        if (qstrcmp(role.radio, radio) == 0)
-            return {QLatin1String(role.command), ReplayAction::RadioOn,
-                    memberOf(&WindowPages::mcu, role.control)};
-    qFatal("no role for %s", radio);
+        if (role.control == radio)
+            return {QLatin1String(role.command), ReplayAction::RadioOn, memberOf(&WindowPages::mcu, radio)};
+    qFatal("no role for a role radio");
 }
 
 QList<ReplayAction> buildMcu()
 {
-    // "StandAlone_MCU_ARM" has always stood for the RasPi master, RadioButton10.
+    // "StandAlone_MCU_ARM" has always stood for the RasPi master.
+    using ui::McuPage;
     QList<ReplayAction> t;
-    for (const char* radio : {"RadioButton10", "RadioButton11", "RadioButton12", "RadioButton15"})
+    for (auto radio :
+         {&McuPage::raspiMaster, &McuPage::standAlone, &McuPage::mbedMaster, &McuPage::slaveRole})
         t.append(roleRow(radio));
     for (int tab = 0; tab < mcu::TabCommands::RecordedTabs; ++tab)
         t.append({mcu::TabCommands::command(tab), ReplayAction::Tab,
