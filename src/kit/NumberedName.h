@@ -9,7 +9,7 @@ namespace kit {
 // by hand do.
 const char* keptName(const std::string& name);
 
-// "CheckBox47": one member of a numbered control family.
+// One member of a numbered control family: its stem and its number, as in "Label" and 5.
 inline const char* numberedName(const char* stem, int number)
 {
     return keptName(stem + std::to_string(number));

@@ -9,7 +9,7 @@ struct AppContext;
 
 namespace script::interpreter {
 
-// "Play No Push" (PushButton62): the executor hands it every script-language row of a play.
+// "Play No Push": the executor hands it every script-language row of a play.
 class Interpreter
 {
 public:

@@ -12,10 +12,10 @@ namespace script::replay {
 class NoPushTables
 {
 public:
-    static const QList<ReplayAction>& reg();  // REG No Push, PushButton64: group "REG_panel_and_Push_0"
-    static const QList<ReplayAction>& reg2(); // REG No Push 2, PushButton81: "REG_panel_and_Push_2"
-    static const QList<ReplayAction>& adr();  // Adr. No Push, PushButton65: "REG_adr_panel_and_Push_0"
-    static const QList<ReplayAction>& mcu();  // MCU No Push, PushButton61: "MCU_panel_and_Push_0"
+    static const QList<ReplayAction>& reg();  // "REG No Push": group "REG_panel_and_Push_0"
+    static const QList<ReplayAction>& reg2(); // "REG No Push 2": "REG_panel_and_Push_2"
+    static const QList<ReplayAction>& adr();  // "Adr. No Push": "REG_adr_panel_and_Push_0"
+    static const QList<ReplayAction>& mcu();  // "MCU No Push": "MCU_panel_and_Push_0"
 
     // What a value field, byte field or address entry keeps of a replayed byte: the two-hex-digit
     // entry rule ("5" becomes "05"); nullopt where the entry refuses it.

@@ -11,11 +11,11 @@ namespace script::replay {
 class PanelNoPushTables
 {
 public:
-    static const QList<ReplayAction>& pio(); // PIO No Push, PushButton66: "PIO_panel_and_Push_0"
-    static const QList<ReplayAction>& spi(); // SPI No Push, PushButton67: "SPI_panel_and_Push_0"
-    static const QList<ReplayAction>& adc(); // ADC No Push, PushButton68: "ADC_panel_and_Push_0"
-    static const QList<ReplayAction>& pwm(); // PWM No Push, PushButton69: "PWM_panel_and_Push_0"
-    static const QList<ReplayAction>& lcd(); // LCD No Push, PushButton70: "LCD_panel_and_Push_0"
+    static const QList<ReplayAction>& pio(); // "PIO No Push": "PIO_panel_and_Push_0"
+    static const QList<ReplayAction>& spi(); // "SPI No Push": "SPI_panel_and_Push_0"
+    static const QList<ReplayAction>& adc(); // "ADC No Push": "ADC_panel_and_Push_0"
+    static const QList<ReplayAction>& pwm(); // "PWM No Push": "PWM_panel_and_Push_0"
+    static const QList<ReplayAction>& lcd(); // "LCD No Push": "LCD_panel_and_Push_0"
 
     // The I2C slave address as its entry takes it ("7" becomes "07"); nullopt where the entry
     // would answer with a message (a fault, or an address above 7F), whose messages are

@@ -11,14 +11,14 @@ namespace script::replay {
 class ReplayTables
 {
 public:
-    static const QList<ReplayAction>& reg(); // REG Push, PushButton54
-    static const QList<ReplayAction>& pio(); // PIO Push, PushButton56
-    static const QList<ReplayAction>& spi(); // SPI Push, PushButton57
-    static const QList<ReplayAction>& adc(); // ADC Push, PushButton58
-    static const QList<ReplayAction>& pwm(); // PWM Push, PushButton59
-    static const QList<ReplayAction>& lcd(); // LCD Push, PushButton60
-    // MCU Push, PushButton51: slave boxes (slave x on/off), scan buttons, pin-map and slave
-    // function popups (function x target), the serial-port choice.
+    static const QList<ReplayAction>& reg(); // "REG Push"
+    static const QList<ReplayAction>& pio(); // "PIO Push"
+    static const QList<ReplayAction>& spi(); // "SPI Push"
+    static const QList<ReplayAction>& adc(); // "ADC Push"
+    static const QList<ReplayAction>& pwm(); // "PWM Push"
+    static const QList<ReplayAction>& lcd(); // "LCD Push"
+    // "MCU Push": slave boxes (slave x on/off), scan buttons, pin-map and slave function popups
+    // (function x target), the serial-port choice.
     static const QList<ReplayAction>& mcu();
 };
 

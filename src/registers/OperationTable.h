@@ -8,7 +8,7 @@
 
 namespace registers {
 
-// One item of the operation choice (PopupMenu76). The item's index is what a script row stores
+// One item of the operation choice ("Select : Operation"). The item's index is what a script row stores
 // in Val1, so the order of the items is script data.
 struct Operation
 {

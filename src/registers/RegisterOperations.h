@@ -11,7 +11,7 @@ struct AppContext;
 
 namespace registers {
 
-// The operation choice (PopupMenu76) of the "REGs" tab: one choice computes one register from the
+// The operation choice ("Select : Operation") of the "REGs" tab: one choice computes one register from the
 // values shown, records the operation, shows its result in the script row it belongs to, brings
 // every TREG's bytes in step with its decimal field and returns the popup to its heading. Nothing
 // is sent to the board.

@@ -36,7 +36,7 @@ public:
         int operation = NoOperation;
         bool slaveRole = false;   // "Slave MCU ( AVR )"
         int selectedSlaves = 0;   // Module1.SELECT_SLAVE_COUNT
-        QString packetDigit;      // Label44
+        QString packetDigit;      // PacketArea::nextPacket
         QList<Row> rows;          // in row order, 0x00 first (unselected rows may be left out)
     };
 

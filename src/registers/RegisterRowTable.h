@@ -14,11 +14,11 @@ namespace registers {
 struct RegisterRow
 {
     int index;                     // 0x00-0x1F
-    const char* valueField;        // TextField9 .. TextField40 (row 0x05: TextField14)
-    const char* selectBox;         // CheckBox15 .. CheckBox46
+    const char* valueField;        // RegisterPage::Row::value, numbered on from row 0x00's
+    const char* selectBox;         // RegisterPage::Row::select
     int shared::Module1::*selected; // IREG_selected_00 .. IREG_selected_1F
-    const char* mapBox;            // CheckBox73 .. CheckBox104
-    const char* mapField;          // TextField44 .. TextField75
+    const char* mapBox;            // AddressMapPage::Row::box
+    const char* mapField;          // AddressMapPage::Row::address
 
     // The row number as two upper-case hex digits, as command names and captions spell it.
     QString hex() const;

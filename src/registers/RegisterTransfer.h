@@ -11,8 +11,8 @@ struct AppContext;
 
 namespace registers {
 
-// The source choice (PopupMenu74) of the "REGs" tab: choosing a source copies it into the
-// destination chosen beside it (PopupMenu73), records the choice and returns the popup to its
+// The source choice ("Source") of the "REGs" tab: choosing a source copies it into the
+// destination chosen beside it ("Distination"), records the choice and returns the popup to its
 // heading, so the same choice is a change again next time. The return to the heading runs the
 // handler once more (source 0), which refits a TREG destination and records "Select_source_TREGx".
 // Nothing is sent to the board.

@@ -7,7 +7,7 @@
 
 namespace registers {
 
-// A choice of the source popup (PopupMenu74) that is recorded: its command and its Val1, the index
+// A choice of the source popup ("Source") that is recorded: its command and its Val1, the index
 // itself, which replays set back.
 struct SourceChoice
 {
@@ -24,7 +24,7 @@ struct TransferRow
 };
 
 // The rules of the register transfer between the temporary registers (TREG0-TREG3) and the
-// selected internal register rows, free of any widget. The destination popup (PopupMenu73) and
+// selected internal register rows, free of any widget. The destination popup ("Distination") and
 // the source popup number their items alike: 0 heading, 1-4 TREG0-TREG3, 5 a dash item naming no
 // register, 6 IREG.
 class TransferRules

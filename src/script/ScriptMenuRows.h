@@ -2,7 +2,7 @@
 
 namespace script {
 
-// Rows of the script menu below the script list (PopupMenu75) that handlers outside the menu set.
+// Rows of the script menu below the script list (ScriptArea::scriptMenu) that handlers outside the menu set.
 struct ScriptMenuRows
 {
     // Brings the menu back to rest without doing anything.

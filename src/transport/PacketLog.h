@@ -8,9 +8,9 @@ struct AppContext;
 
 namespace transport {
 
-// The packet log (TextField41): every request sent and every chunk received, in hex, each followed
-// by a blank. A line that never stops talking must not fill the memory, so past Limit characters
-// the log keeps only its latest part, whole entries behind a mark where it was cut.
+// The packet log (PacketArea::log): every request sent and every chunk received, in hex, each
+// followed by a blank. A line that never stops talking must not fill the memory, so past Limit
+// characters the log keeps only its latest part, whole entries behind a mark where it was cut.
 class PacketLog
 {
 public:
@@ -24,8 +24,8 @@ public:
     // The log with `entry` appended, cut to its latest part if it would pass Limit.
     static QString appended(const QString& log, const QString& entry);
     static void append(shared::AppContext& context, const QString& entry);
-    // "Auto CLR log" (CheckBox105): while it is ticked the log is emptied before each request, so
-    // it shows the latest request and what came back for it.
+    // "Auto CLR log": while it is ticked the log is emptied before each request, so it shows the
+    // latest request and what came back for it.
     static void clearBeforeRequest(shared::AppContext& context);
 };
 

@@ -9,8 +9,8 @@ struct AppContext;
 
 namespace transport {
 
-// Timer1: its first firing after the first Connect sends the version probe; every later firing is
-// the time-out of the outstanding request.
+// The transaction timer (PacketArea::transactionTimer): its first firing after the first Connect
+// sends the version probe; every later firing is the time-out of the outstanding request.
 class TransactionTimer
 {
 public:

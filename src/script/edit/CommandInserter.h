@@ -13,7 +13,7 @@ namespace script::edit {
 
 struct CommandMenuItem;
 
-// The command menu beside the script list (PopupMenu65): inserts a script-language command, a
+// The command menu beside the script list (ScriptArea::commandMenu): inserts a script-language command, a
 // block command with its label pair or a binary-script row after the current script row, or
 // removes the current command.
 class CommandInserter

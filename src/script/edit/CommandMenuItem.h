@@ -2,7 +2,7 @@
 
 namespace script::edit {
 
-// What one row of the command menu (PopupMenu65) puts into the script. The texts are the ones the
+// What one row of the command menu (ScriptArea::commandMenu) puts into the script. The texts are the ones the
 // interpreter and the line editor key on, so they are kept literally, irregular codes included.
 struct CommandMenuItem
 {

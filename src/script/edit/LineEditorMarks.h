@@ -11,8 +11,8 @@ struct AppContext;
 
 namespace script::edit {
 
-// The Break choice (PopupMenu44) and the label name field (TextField215) of the line editor, and
-// the label number field (TextField216), which only shows the row's label.
+// The Break choice ("Break") and the label name field ("Label Name") of the line editor, and the
+// label number field ("Label No."), which only shows the row's label.
 class LineEditorMarks
 {
 public:

@@ -13,10 +13,10 @@ struct AppContext;
 
 namespace script::edit {
 
-// The Val1 editor below the script list: four hex byte fields (TextField205-208), the decimal field
-// (TextField209), the width choice (PopupMenu77) and the step and shift arrows (UpDownArrows11,
-// UpDownArrows10). Every edit goes into the row Module1.Selected_Line names at that moment, in the
-// form that row's own Bit Width cell asks for.
+// The Val1 editor below the script list: four hex byte fields (ScriptArea::val1Bytes), the decimal
+// field (ScriptArea::val1Decimal), the width choice ("Width") and the step and shift arrows. Every
+// edit goes into the row Module1.Selected_Line names at that moment, in the form that row's own
+// Bit Width cell asks for.
 class LineEditorVal1
 {
 public:

@@ -9,7 +9,7 @@ struct AppContext;
 namespace script::edit {
 
 // The framing pair "Start_of_script" / "End_of_script" around the script, as the play control
-// and saving add it, with its labels in the label table (Listbox5, one row per label number).
+// and saving add it, with its labels in the label table (ScriptArea::labelTable, one row per label number).
 class ScriptLabels
 {
 public:

@@ -8,7 +8,7 @@ struct AppContext;
 
 namespace script::edit {
 
-// The hidden Ticks field (TextField43): Return or Tab writes its text into the Ticks cell of the
+// The hidden Ticks field (ScriptArea::ticks): Return or Tab writes its text into the Ticks cell of the
 // selected script row.
 class TicksEditor
 {

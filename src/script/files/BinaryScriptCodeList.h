@@ -6,8 +6,8 @@ struct AppContext;
 
 namespace script::files {
 
-// The converted binary code list of the Binary tab (Listbox7), filled by the reply receiver while
-// "Conv.Bin." is ticked.
+// The converted binary code list of the Binary tab ("Converted Binary Code"), filled by the reply
+// receiver while "Conv.Bin." is ticked.
 class BinaryScriptCodeList
 {
 public:

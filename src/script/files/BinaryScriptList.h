@@ -11,8 +11,8 @@ class Listbox;
 
 namespace script::files {
 
-// The binary-script list of the Binary tab (Listbox2), read from "Bin_Scripts/Tindral.scp", and
-// the viewer of the binary script chosen last (Listbox3).
+// The binary-script list of the Binary tab ("Binary List"), read from "Bin_Scripts/Tindral.scp",
+// and the viewer of the binary script chosen last (ScriptArea::binaryCode).
 class BinaryScriptList
 {
 public:

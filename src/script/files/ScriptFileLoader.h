@@ -10,7 +10,7 @@ struct AppContext;
 
 namespace script::files {
 
-// "Load Script" (PushButton17): merges a script file into the script list after the current row.
+// "Load Script": merges a script file into the script list after the current row.
 class ScriptFileLoader
 {
 public:

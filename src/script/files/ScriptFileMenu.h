@@ -11,7 +11,7 @@ class Listbox;
 
 namespace script::files {
 
-// The script menu below the script list (PopupMenu75): relabel, relabel and save, remove all.
+// The script menu below the script list (ScriptArea::scriptMenu): relabel, relabel and save, remove all.
 class ScriptFileMenu
 {
 public:

@@ -12,8 +12,8 @@ struct AppContext;
 
 namespace script::replay {
 
-// Binary-script rows: "Binary Push" (PushButton53) loads the binary script that the row names
-// into Listbox3 and "Ex.Bin." (PushButton24) sends its lines one by one, each with the current
+// Binary-script rows: "Binary Push" loads the binary script that the row names into the viewer
+// (ScriptArea::binaryCode) and "Ex.Bin." sends its lines one by one, each with the current
 // packet number; the receiver pushes Ex.Bin. again after every acknowledged line.
 class BinaryScriptPlay
 {
@@ -30,8 +30,8 @@ public:
     // with, replaced by `packetDigit`.
     static QString withPacketNumber(const QString& line, const QString& packetDigit);
 
-    // Reads "Bin_Scripts/" + name of the program folder into Listbox3, one row per line (column 0
-    // the line's index, the line's comma-separated fields after it). False, with Listbox3 as it
+    // Reads "Bin_Scripts/" + name of the program folder into the viewer, one row per line (column 0
+    // the line's index, the line's comma-separated fields after it). False, with the viewer as it
     // was, when the name leaves the folder or the file is missing or cannot be read.
     static bool load(shared::AppContext& context, const QString& name);
 

@@ -9,7 +9,7 @@ struct AppContext;
 
 namespace script::play {
 
-// The executor, the Action of the hidden "Ex.Scr." button (PushButton18): while a row is ready it
+// The executor, the Action of the hidden "Ex.Scr." button (ScriptArea::executor): while a row is ready it
 // checks for the end of the play or of a pass and hands the current row to the replay button of
 // its command group.
 class Executor

@@ -11,8 +11,8 @@ struct AppContext;
 
 namespace script::play {
 
-// The play control SegmentedControl1: play all, step, run to break, clear and run once, rewind,
-// stop play; and the recording control SegmentedControl3.
+// The play control (ScriptArea::playControl): play all, step, run to break, clear and run once,
+// rewind, stop play; and the recording control (ScriptArea::recordControl).
 class PlayControls
 {
 public:
@@ -27,7 +27,7 @@ public:
     static int startRow(const shared::AppContext& context);
     // "||" marked selected, as the control rests between clicks; runs no handler.
     static void markStopSegment(shared::AppContext& context);
-    // The play's status line, Label1.
+    // The play's status line, ScriptArea::status.
     static void showStatus(shared::AppContext& context, unsigned rgb, const QString& text);
 
     // A live play that cannot go on (its request failed for good, the line was lost, Fail Stop, a

@@ -11,8 +11,8 @@ struct AppContext;
 
 namespace script::play {
 
-// The play settings beside the play control: the start-row field (TextField197), the loop-count
-// field (TextField76) and "CLR Fail" (PushButton49).
+// The play settings beside the play control: the start-row field ("Start Exe.No."), the
+// loop-count field ("Times") and "CLR Fail".
 class PlaySettings
 {
 public:

@@ -9,8 +9,7 @@ struct AppContext;
 
 namespace script::play {
 
-// The two switches below the script list: "Fail Stop" (CheckBox106) and "Inherit Values"
-// (CheckBox139).
+// The two switches below the script list: "Fail Stop" and "Inherit Values".
 class PlaySwitches
 {
 public:

@@ -9,8 +9,8 @@ struct AppContext;
 
 namespace script::play {
 
-// The step timer (Timer2): armed for the current row's recorded wait, it then plays that row as
-// a single step. With it the hidden "Test" and "Burst Push" buttons of the engine.
+// The step timer (ScriptArea::stepTimer): armed for the current row's recorded wait, it then plays
+// that row as a single step. With it the hidden "Test" and "Burst Push" buttons of the engine.
 class StepTimer
 {
 public:
