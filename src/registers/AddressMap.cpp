@@ -118,17 +118,16 @@ void AddressMap::clearValues(shared::AppContext& c)
 
 void AddressMap::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
-    // One member per row for each family, each under its own control's event name.
+    // One handler per row for each family, under the name the row carries.
     for (const RegisterRow& row : RegisterRowTable::rows()) {
-        table.add(QLatin1String(row.mapField) + QLatin1String("_KeyDown"),
+        table.add(QLatin1String(row.addressKeyDown),
                   [&context, &row](kit::Control&, const kit::EventArgs& args) {
                       return addressKeyDown(context, row, args.key);
                   });
-        table.add(QLatin1String(row.mapBox) + QLatin1String("_Action"),
-                  [&context, &row](kit::Control&, const kit::EventArgs&) {
-                      mapBoxAction(context, row);
-                      return false;
-                  });
+        table.add(QLatin1String(row.mapAction), [&context, &row](kit::Control&, const kit::EventArgs&) {
+            mapBoxAction(context, row);
+            return false;
+        });
     }
     shared::bindPlain(table, context, "PushButton23_Action", &checkAll);
     shared::bindPlain(table, context, "PushButton21_Action", &clearChecks);

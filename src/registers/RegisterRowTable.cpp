@@ -4,6 +4,16 @@
 
 namespace registers {
 
+namespace {
+
+// The handler of one event of a numbered family's member, e.g. ("TextField", 9, "KeyDown").
+const char* handler(const char* stem, int number, const char* event)
+{
+    return kit::keptName(stem + std::to_string(number) + '_' + event);
+}
+
+} // namespace
+
 QString RegisterRow::hex() const
 {
     return QStringLiteral("%1").arg(index, 2, 16, QLatin1Char('0')).toUpper();
@@ -11,7 +21,8 @@ QString RegisterRow::hex() const
 
 const std::array<RegisterRow, RegisterRowTable::Count>& RegisterRowTable::rows()
 {
-    // Row i's four controls are numbered on from row 0x00's; only its selection flag is named.
+    // Row i's four controls are numbered on from row 0x00's, and so are their handlers; only its
+    // selection flag is named.
     using M = shared::Module1;
     static constexpr std::array<int M::*, Count> selectedFlags = {
         &M::IREG_selected_00, &M::IREG_selected_01, &M::IREG_selected_02, &M::IREG_selected_03,
@@ -26,11 +37,11 @@ const std::array<RegisterRow, RegisterRowTable::Count>& RegisterRowTable::rows()
         std::array<RegisterRow, Count> t{};
         for (int i = 0; i < Count; ++i)
             t[std::size_t(i)] = {i,
-                                 kit::numberedName("TextField", 9 + i),
-                                 kit::numberedName("CheckBox", 15 + i),
                                  selectedFlags[std::size_t(i)],
-                                 kit::numberedName("CheckBox", 73 + i),
-                                 kit::numberedName("TextField", 44 + i)};
+                                 handler("TextField", 9 + i, "KeyDown"),
+                                 handler("CheckBox", 15 + i, "Action"),
+                                 handler("TextField", 44 + i, "KeyDown"),
+                                 handler("CheckBox", 73 + i, "Action")};
         return t;
     }();
     return table;

@@ -13,12 +13,13 @@ namespace registers {
 // selection the select box's check state, the address the select box's caption after "0x".
 struct RegisterRow
 {
-    int index;                     // 0x00-0x1F
-    const char* valueField;        // RegisterPage::Row::value, numbered on from row 0x00's
-    const char* selectBox;         // RegisterPage::Row::select
+    int index;                      // 0x00-0x1F
     int shared::Module1::*selected; // IREG_selected_00 .. IREG_selected_1F
-    const char* mapBox;            // AddressMapPage::Row::box
-    const char* mapField;          // AddressMapPage::Row::address
+    // The handlers of the row's controls, as the design binds them.
+    const char* valueKeyDown;   // RegisterPage::Row::value
+    const char* selectAction;   // RegisterPage::Row::select
+    const char* addressKeyDown; // AddressMapPage::Row::address
+    const char* mapAction;      // AddressMapPage::Row::box
 
     // The row number as two upper-case hex digits, as command names and captions spell it.
     QString hex() const;

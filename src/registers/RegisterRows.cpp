@@ -53,17 +53,16 @@ void RegisterRows::selectBoxAction(shared::AppContext& c, const RegisterRow& row
 
 void RegisterRows::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
-    // One member per row for each family, each under its own control's event name.
+    // One handler per row for each family, under the name the row carries.
     for (const RegisterRow& row : RegisterRowTable::rows()) {
-        table.add(QLatin1String(row.valueField) + QLatin1String("_KeyDown"),
+        table.add(QLatin1String(row.valueKeyDown),
                   [&context, &row](kit::Control&, const kit::EventArgs& args) {
                       return valueKeyDown(context, row, args.key);
                   });
-        table.add(QLatin1String(row.selectBox) + QLatin1String("_Action"),
-                  [&context, &row](kit::Control&, const kit::EventArgs&) {
-                      selectBoxAction(context, row);
-                      return false;
-                  });
+        table.add(QLatin1String(row.selectAction), [&context, &row](kit::Control&, const kit::EventArgs&) {
+            selectBoxAction(context, row);
+            return false;
+        });
     }
 }
 

@@ -7,7 +7,9 @@
 #include "registers/HexByteEntry.h"
 #include "registers/RegisterRowTable.h"
 #include "script/record/Recorder.h"
+#include "shared/AppContext.h"
 #include "support/AppRig.h"
+#include "ui/main_window/WindowPages.h"
 
 #include <gtest/gtest.h>
 
@@ -38,9 +40,18 @@ protected:
     using Row = registers::RegisterRow;
     kit::TextField& field(const char* name) { return rig.get<kit::TextField>(name); }
     kit::CheckBox& box(const char* name) { return rig.get<kit::CheckBox>(name); }
-    kit::CheckBox& mapBox(const Row& r) { return box(r.mapBox); }
-    kit::TextField& mapField(const Row& r) { return field(r.mapField); }
-    kit::CheckBox& selectBox(const Row& r) { return box(r.selectBox); }
+    kit::CheckBox& mapBox(const Row& r)
+    {
+        return *rig.context().pages->addressMap.rows[std::size_t(r.index)].box;
+    }
+    kit::TextField& mapField(const Row& r)
+    {
+        return *rig.context().pages->addressMap.rows[std::size_t(r.index)].address;
+    }
+    kit::CheckBox& selectBox(const Row& r)
+    {
+        return *rig.context().pages->registers.rows[std::size_t(r.index)].select;
+    }
     const Row& row(int n) { return registers::RegisterRowTable::row(n); }
     kit::Listbox& script() { return rig.get<kit::Listbox>("Listbox1"); }
     QStringList cells(int r) { return script().rowCells(r).mid(0, 12); }
@@ -64,7 +75,7 @@ TEST_F(AddressMapTest, EveryRowMapsConfirmsAndUnmapsUnderItsOwnNames)
     rig.recordOn();
     int line = 0;
     for (const Row& r : registers::RegisterRowTable::rows()) {
-        SCOPED_TRACE(r.mapBox);
+        SCOPED_TRACE(r.index);
         const QString nn = r.hex();
         ASSERT_FALSE(mapField(r).enabled());
         ASSERT_EQ(mapBox(r).caption(), u("0x") + nn);
@@ -78,7 +89,8 @@ TEST_F(AddressMapTest, EveryRowMapsConfirmsAndUnmapsUnderItsOwnNames)
         EXPECT_EQ(rig.m().Temp_TICK_Time, double(rig.fakes.clock.ticks()));
 
         rig.fakes.clock.advance(5);
-        EXPECT_FALSE(rig.enter(r.mapField, u("7")));
+        mapField(r).setText(u("7"));
+        EXPECT_FALSE(mapField(r).typeKey(Return));
         EXPECT_EQ(mapField(r).text(), u("07"));
         EXPECT_EQ(selectBox(r).caption(), u("0x07"));
         EXPECT_EQ(cells(line + 1),

@@ -5,9 +5,10 @@
 #include "kit/PushButton.h"
 #include "kit/RadioButton.h"
 #include "kit/TextField.h"
-#include "registers/RegisterRowTable.h"
 #include "script/PlayRig.h"
+#include "shared/AppContext.h"
 #include "support/Frame.h"
+#include "ui/main_window/WindowPages.h"
 
 #include <gtest/gtest.h>
 
@@ -27,14 +28,8 @@ protected:
             field(row).setText(QLatin1String(value));
         box(row).setValue(true);
     }
-    kit::TextField& field(int row)
-    {
-        return rig.get<kit::TextField>(registers::RegisterRowTable::row(row).valueField);
-    }
-    kit::CheckBox& box(int row)
-    {
-        return rig.get<kit::CheckBox>(registers::RegisterRowTable::row(row).selectBox);
-    }
+    kit::TextField& field(int row) { return *rig.context().pages->registers.rows[std::size_t(row)].value; }
+    kit::CheckBox& box(int row) { return *rig.context().pages->registers.rows[std::size_t(row)].select; }
     kit::PushButton& execute() { return rig.get<kit::PushButton>("PushButton9"); }
     kit::PopupMenu& operation() { return rig.get<kit::PopupMenu>("PopupMenu12"); }
     QString tx() { return rig.get<kit::TextField>("TextField1").text(); }

@@ -225,13 +225,13 @@ TEST(RegisterRowTable, NamesEveryRowInRowOrder)
     for (int n = 0; n < 32; ++n) {
         const auto& r = rows[std::size_t(n)];
         EXPECT_EQ(r.index, n);
-        EXPECT_EQ(QLatin1String(r.valueField), QStringLiteral("TextField%1").arg(9 + n));
-        EXPECT_EQ(QLatin1String(r.selectBox), QStringLiteral("CheckBox%1").arg(15 + n));
-        EXPECT_EQ(QLatin1String(r.mapBox), QStringLiteral("CheckBox%1").arg(73 + n));
-        EXPECT_EQ(QLatin1String(r.mapField), QStringLiteral("TextField%1").arg(44 + n));
+        EXPECT_EQ(QLatin1String(r.valueKeyDown), QStringLiteral("TextField%1_KeyDown").arg(9 + n));
+        EXPECT_EQ(QLatin1String(r.selectAction), QStringLiteral("CheckBox%1_Action").arg(15 + n));
+        EXPECT_EQ(QLatin1String(r.mapAction), QStringLiteral("CheckBox%1_Action").arg(73 + n));
+        EXPECT_EQ(QLatin1String(r.addressKeyDown), QStringLiteral("TextField%1_KeyDown").arg(44 + n));
         m.*(r.selected) = n + 100;
     }
-    EXPECT_EQ(rows[0x05].valueField, std::string("TextField14"));
+    EXPECT_EQ(rows[0x05].valueKeyDown, std::string("TextField14_KeyDown"));
     EXPECT_EQ(rows[0x1A].hex(), QStringLiteral("1A"));
     // Each row has a mirror of its own.
     EXPECT_EQ(m.IREG_selected_00, 100);

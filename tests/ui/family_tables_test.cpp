@@ -6,6 +6,7 @@
 #include "peripherals/pio/PinRowTable.h"
 #include "registers/RegisterRowTable.h"
 #include "support/WindowRig.h"
+#include "ui/main_window/WindowPages.h"
 
 #include <gtest/gtest.h>
 
@@ -27,21 +28,30 @@ protected:
     testsupport::WindowRig rig;
 };
 
-TEST_F(FamilyTables, RegisterRowsNameTheirControls)
+// Each handler a register row carries is the event of the very control its page member holds for
+// that row, so a handler numbered off by one, or bound for another family, fails here.
+TEST_F(FamilyTables, RegisterRowHandlersBelongToTheRowsOwnControls)
 {
+    const ui::WindowPages& pages = rig.window->pages();
+    const auto controlOf = [this](const char* handler, const char* event) -> kit::Control* {
+        const QString name = QLatin1String(handler);
+        const QString suffix = QLatin1Char('_') + QLatin1String(event);
+        if (!name.endsWith(suffix))
+            return nullptr;
+        kit::Control* control = rig.form().find(name.chopped(suffix.size()));
+        return control && control->designEvents().contains(QLatin1String(event)) ? control : nullptr;
+    };
     for (const registers::RegisterRow& row : registers::RegisterRowTable::rows()) {
-        expectControl<kit::TextField>(row.valueField);
-        expectControl<kit::CheckBox>(row.selectBox);
-        expectControl<kit::CheckBox>(row.mapBox);
-        expectControl<kit::TextField>(row.mapField);
+        SCOPED_TRACE(row.index);
+        const std::size_t r = std::size_t(row.index);
+        EXPECT_EQ(controlOf(row.valueKeyDown, "KeyDown"), pages.registers.rows[r].value);
+        EXPECT_EQ(controlOf(row.selectAction, "Action"), pages.registers.rows[r].select);
+        EXPECT_EQ(controlOf(row.addressKeyDown, "KeyDown"), pages.addressMap.rows[r].address);
+        EXPECT_EQ(controlOf(row.mapAction, "Action"), pages.addressMap.rows[r].box);
     }
-    const registers::RegisterRow& r05 = registers::RegisterRowTable::row(0x05);
-    EXPECT_STREQ(r05.valueField, "TextField14");
-    EXPECT_EQ(r05.selected, &shared::Module1::IREG_selected_05);
+    EXPECT_EQ(registers::RegisterRowTable::row(0x05).selected, &shared::Module1::IREG_selected_05);
     const registers::RegisterRow& r1f = registers::RegisterRowTable::row(0x1F);
     EXPECT_EQ(r1f.hex(), QStringLiteral("1F"));
-    EXPECT_STREQ(r1f.selectBox, "CheckBox46");
-    EXPECT_STREQ(r1f.mapField, "TextField75");
     EXPECT_EQ(r1f.selected, &shared::Module1::IREG_selected_1F);
 }
 
