@@ -19,7 +19,7 @@ public:
     // Each pair is four hex characters, address then value; the count nibble is pairs less one.
     static QString request(bool slaveRole, const QString& packetDigit, const QStringList& pairs);
 
-    // The packet number the next request carries (Label44).
+    // The packet number the next request carries.
     static QString packetDigit(const shared::AppContext& context);
     // Puts the request into the TX field and pushes Send.
     static void send(shared::AppContext& context, const QString& request);

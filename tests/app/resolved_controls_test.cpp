@@ -31,6 +31,7 @@
 #include "peripherals/spi_i2c/SpiSettings.h"
 #include "shared/ReplyConsumers.h"
 #include "support/AppRig.h"
+#include "support/BoundControl.h"
 #include "support/FunctionControlNames.h"
 #include "transport/PacketArea.h"
 #include "ui/main_window/WindowPages.h"
@@ -130,13 +131,14 @@ TEST(ResolvedControls, TheWholeWindowResolvesEveryPart)
     EXPECT_EQ(spi.data[1].value, &rig.get<kit::TextField>("TextField190"));
     EXPECT_EQ(spi.data.back().address, &rig.get<kit::Label>("Label42"));
     EXPECT_EQ(spi.slaveAddress, &rig.get<kit::TextField>("TextField240"));
-    // Each row of the settings table reaches the popup or radio it is bound under, and only that.
+    // Each row of the settings table reaches the popup or radio its handler is bound under, and
+    // only that.
     for (const auto& s : peripherals::spi_i2c::SpiSettings::settings()) {
         const bool popup = s.kind == peripherals::spi_i2c::SpiCommand::Popup;
         EXPECT_EQ(popup ? static_cast<kit::Control*>(spi.*s.popup) : spi.*s.radio,
-                  &rig.form().control(s.control))
-            << s.control;
-        EXPECT_EQ(popup, s.radio == nullptr) << s.control;
+                  testsupport::boundControl(rig.form(), s.handler))
+            << s.handler;
+        EXPECT_EQ(popup, s.radio == nullptr) << s.handler;
     }
     // The controls the slaves' bus allows, in the order the MCU tab's display gives their values.
     const auto functionControls = mcu::FunctionDisplay::controls(spi);
@@ -164,7 +166,7 @@ TEST(ResolvedControls, TheWholeWindowResolvesEveryPart)
     // Each radio row points at the radio it is bound under and at the field it governs; each
     // channel at the pin whose box it locks, if any; each entry at the field it is bound under.
     for (const auto& r : AdcCommandTable::radios())
-        EXPECT_EQ(adc.*r.radio, &rig.get<kit::RadioButton>(r.control)) << r.control;
+        EXPECT_EQ(adc.*r.radio, testsupport::boundControl(rig.form(), r.handler)) << r.handler;
     EXPECT_EQ(adc.*AdcCommandTable::radios().front().field, &rig.get<kit::TextField>("TextField8"));
     EXPECT_EQ(adc.*AdcCommandTable::radios().back().field, &rig.get<kit::TextField>("TextField6"));
     EXPECT_EQ(AdcCommandTable::channels()[0].pin, -1) << "the heading locks no box";
@@ -173,7 +175,7 @@ TEST(ResolvedControls, TheWholeWindowResolvesEveryPart)
     EXPECT_EQ(pio.pins[std::size_t(AdcCommandTable::channels()[5].pin)].edit,
               &rig.get<kit::CheckBox>("CheckBox58"));
     for (const auto& e : peripherals::adc::AdcSettings::entries())
-        EXPECT_EQ(adc.*e.control, &rig.get<kit::TextField>(e.field)) << e.field;
+        EXPECT_EQ(adc.*e.control, testsupport::boundControl(rig.form(), e.handler)) << e.handler;
     using peripherals::motor::FieldCommand;
     using peripherals::motor::MotorCommands;
     const auto& motor = rig.context().pages->motor;

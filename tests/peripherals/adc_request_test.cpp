@@ -233,19 +233,8 @@ TEST(AdcCommandTable, EveryCommandIsNamedOnceAndFoundAgain)
         names.insert(name);
         ASSERT_NE(AdcCommandTable::find(name), nullptr);
         EXPECT_EQ(AdcCommandTable::find(name), &c);
-        EXPECT_EQ(AdcCommandTable::commandFor(QLatin1String(c.control), c.index), name);
     }
     EXPECT_EQ(AdcCommandTable::find(AdcCommandTable::start()), nullptr);
-    EXPECT_EQ(AdcCommandTable::commandFor(QStringLiteral("PopupMenu8"), 11),
-              QStringLiteral("ADC_Destination_reg10"));
-    EXPECT_EQ(AdcCommandTable::commandFor(QStringLiteral("PopupMenu8"), 0),
-              QStringLiteral("Select_ADC_Destination"));
-    EXPECT_EQ(AdcCommandTable::commandFor(QStringLiteral("PopupMenu8"), 16), QString());
-    EXPECT_EQ(AdcCommandTable::commandFor(QStringLiteral("PopupMenu5"), 4),
-              QStringLiteral("ADC_CTC0_DivideVal_256"));
-    EXPECT_EQ(AdcCommandTable::commandFor(QStringLiteral("RadioButton6")),
-              QStringLiteral("ADC_Continue_mode_on"));
-    EXPECT_EQ(AdcCommandTable::commandFor(QStringLiteral("TextField7")), QStringLiteral("OCR0A_for_ADC_set"));
 }
 
 TEST(AdcCommandTable, DividerRowsGiveTheClockSelectCodes)

@@ -339,8 +339,10 @@ TEST_F(AdcTabTest, FieldsCorrectTheirEntryAndRecordTheResult)
         enter(field(k.field), QLatin1String(k.typed));
         EXPECT_EQ(field(k.field).text(), QLatin1String(k.kept)) << k.typed;
         ASSERT_EQ(rows(), before + 1) << k.typed;
-        EXPECT_EQ(cell(script::record::Command),
-                  AdcCommandTable::commandFor(QStringLiteral("TextField%1").arg(k.field)));
+        const char* command = k.field == 6   ? "Burst_count_set"
+                              : k.field == 8 ? "External_Vref_set"
+                                             : "OCR0A_for_ADC_set";
+        EXPECT_EQ(cell(script::record::Command), QLatin1String(command)) << k.typed;
         EXPECT_EQ(cell(script::record::Val1), QLatin1String(k.kept)) << k.typed;
         EXPECT_EQ(cell(script::record::ComGrNo), Settings);
         EXPECT_EQ(tick(), double(now));
@@ -400,7 +402,7 @@ TEST_F(AdcTabTest, ChannelTableSetsTheCodeLocksThePinAndRecords)
         EXPECT_EQ(rig.m().AD_MUX, codes[index]) << index;
         for (int b = 57; b <= 62; ++b)
             EXPECT_EQ(box(b).enabled(), b != locked[index]) << index << " " << b;
-        EXPECT_EQ(cell(script::record::Command), AdcCommandTable::commandFor(QStringLiteral("PopupMenu7"), index));
+        EXPECT_EQ(cell(script::record::Command), QLatin1String(AdcCommandTable::channels()[index].command));
         EXPECT_EQ(cell(script::record::ComGrNo), Settings);
     }
     // The heading keeps the last code and gives every box back.
@@ -486,7 +488,7 @@ TEST_F(AdcTabTest, DividerAndDestinationRecordByIndex)
     const int dividers[] = {1024, 1, 8, 64, 256, 1024};
     for (int index = 0; index < 6; ++index) {
         divider().setListIndex(index, kit::Fire::Always);
-        EXPECT_EQ(cell(script::record::Command), AdcCommandTable::commandFor(QStringLiteral("PopupMenu5"), index));
+        EXPECT_EQ(cell(script::record::Command), QLatin1String(AdcCommandTable::dividers()[index].command));
         EXPECT_EQ(cell(script::record::ComGrNo), Settings);
         EXPECT_EQ(rig.m().CTC0_DivideVal, dividers[index]);
         EXPECT_EQ(slider().enabled(), index != 0);

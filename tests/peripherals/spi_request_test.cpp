@@ -328,7 +328,7 @@ TEST(SpiDataFields, CountEnablesTheFirstFieldsAndTheStartRegisterNamesTheWindow)
               (QStringList{"0x08", "0x09", "0x0A", "0x0B", "0x0C", "0x0D", "0x0E", "0x0F"}));
 }
 
-TEST(SpiCommandTable, NamesAreDistinctAndEachControlIndexHasOne)
+TEST(SpiCommandTable, NamesAreDistinctAndFoundAgain)
 {
     const QList<SpiCommand>& t = SpiCommandTable::settings();
     EXPECT_EQ(t.size(), 47);
@@ -337,12 +337,9 @@ TEST(SpiCommandTable, NamesAreDistinctAndEachControlIndexHasOne)
     for (const SpiCommand& c : t) {
         names.insert(QLatin1String(c.command));
         lowered.insert(QString::fromLatin1(c.command).toLower());
-        EXPECT_EQ(SpiCommandTable::commandFor(QLatin1String(c.control), c.index), QLatin1String(c.command));
         EXPECT_EQ(SpiCommandTable::find(QLatin1String(c.command)), &c);
     }
     EXPECT_EQ(names.size(), t.size());
     EXPECT_EQ(lowered.size(), t.size());
-    EXPECT_TRUE(SpiCommandTable::commandFor(QStringLiteral("PopupMenu10"), 10).isEmpty());
-    EXPECT_TRUE(SpiCommandTable::commandFor(QStringLiteral("PopupMenu6"), -1).isEmpty());
     EXPECT_EQ(SpiCommandTable::find(QStringLiteral("Select_SPI_transfer_from_IREG")), nullptr);
 }

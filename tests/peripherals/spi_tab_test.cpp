@@ -7,7 +7,6 @@
 #include "kit/RadioButton.h"
 #include "kit/TextField.h"
 #include "peripherals/spi_i2c/SlaveAddressEntry.h"
-#include "peripherals/spi_i2c/SpiDataFields.h"
 #include "peripherals/spi_i2c/SpiRequest.h"
 #include "registers/HexByteEntry.h"
 #include "script/PlayRig.h"
@@ -19,7 +18,6 @@
 namespace {
 
 using peripherals::spi_i2c::SlaveAddressEntry;
-using peripherals::spi_i2c::SpiDataFields;
 using peripherals::spi_i2c::SpiRequest;
 
 const QString Settings = QStringLiteral("SPI_panel_and_Push_0");
@@ -41,7 +39,7 @@ protected:
         return rig.form().get<kit::RadioButton>(QStringLiteral("RadioButton%1").arg(n));
     }
     kit::TextField& field(const QString& name) { return rig.form().get<kit::TextField>(name); }
-    kit::TextField& dataField(int byte) { return field(SpiDataFields::fields()[byte]); }
+    kit::TextField& dataField(int byte) { return field(QStringLiteral("TextField%1").arg(189 + byte)); }
     kit::CheckBox& slaveBox(int slave)
     {
         return rig.form().get<kit::CheckBox>(QStringLiteral("CheckBox%1").arg(7 + slave));

@@ -18,7 +18,7 @@ QList<AdcCommand> build()
     QList<AdcCommand> t;
     const QList<AdcChannel>& channels = AdcCommandTable::channels();
     for (int i = 0; i < channels.size(); ++i)
-        t.append({channels[i].command, K::Popup, "PopupMenu7", i, on(&AdcPage::channel)});
+        t.append({channels[i].command, K::Popup, i, on(&AdcPage::channel)});
     // The destination names are built, so the table keeps its own copies of them.
     static const QList<QByteArray> destinations = [] {
         QList<QByteArray> names;
@@ -27,15 +27,15 @@ QList<AdcCommand> build()
         return names;
     }();
     for (int i = 0; i < AdcCommandTable::Destinations; ++i)
-        t.append({destinations[i].constData(), K::Popup, "PopupMenu8", i, on(&AdcPage::destination)});
+        t.append({destinations[i].constData(), K::Popup, i, on(&AdcPage::destination)});
     const QList<AdcDivider>& dividers = AdcCommandTable::dividers();
     for (int i = 0; i < dividers.size(); ++i)
-        t.append({dividers[i].command, K::Popup, "PopupMenu5", i, on(&AdcPage::divider)});
+        t.append({dividers[i].command, K::Popup, i, on(&AdcPage::divider)});
     for (const AdcRadio& r : AdcCommandTable::radios())
-        t.append({r.command, K::Radio, r.control, 0, on(r.radio)});
-    t.append({"External_Vref_set", K::Field, "TextField8", 0, on(&AdcPage::voltage)});
-    t.append({"Burst_count_set", K::Field, "TextField6", 0, on(&AdcPage::burst)});
-    t.append({"OCR0A_for_ADC_set", K::Field, "TextField7", 0, on(&AdcPage::cycle)});
+        t.append({r.command, K::Radio, 0, on(r.radio)});
+    t.append({"External_Vref_set", K::Field, 0, on(&AdcPage::voltage)});
+    t.append({"Burst_count_set", K::Field, 0, on(&AdcPage::burst)});
+    t.append({"OCR0A_for_ADC_set", K::Field, 0, on(&AdcPage::cycle)});
     return t;
 }
 
@@ -74,15 +74,15 @@ const QList<AdcRadio>& AdcCommandTable::radios()
     // "Continue" is never enabled, so it never records; a replayed row chooses it without moving
     // the tick mark either.
     static const QList<AdcRadio> t = {
-        {"RadioButton8", &P::internalVref, "ADC_vref_is_Internal", true, &P::voltage, false, "1.1",
+        {"RadioButton8_Action", &P::internalVref, "ADC_vref_is_Internal", true, &P::voltage, false, "1.1",
          &M::Vref_mode, 3},
-        {"RadioButton7", &P::externalVref, "ADC_vref_is_External", true, &P::voltage, true, "5.0",
+        {"RadioButton7_Action", &P::externalVref, "ADC_vref_is_External", true, &P::voltage, true, "5.0",
          &M::Vref_mode, 1},
-        {"RadioButton5", &P::burstMode, "ADC_Burst_mode_on", true, &P::burst, true, nullptr,
+        {"RadioButton5_Action", &P::burstMode, "ADC_Burst_mode_on", true, &P::burst, true, nullptr,
          &M::Sampling_mode, 1},
-        {"RadioButton9", &P::oneTime, "ADC_one_time_mode_on", true, &P::burst, false, nullptr,
+        {"RadioButton9_Action", &P::oneTime, "ADC_one_time_mode_on", true, &P::burst, false, nullptr,
          &M::Sampling_mode, 2},
-        {"RadioButton6", &P::continueMode, "ADC_Continue_mode_on", false, &P::burst, false, nullptr,
+        {"RadioButton6_Action", &P::continueMode, "ADC_Continue_mode_on", false, &P::burst, false, nullptr,
          &M::Sampling_mode, 0},
     };
     return t;
@@ -103,9 +103,9 @@ const QList<AdcCommand>& AdcCommandTable::settings()
     return t;
 }
 
-QString AdcCommandTable::commandFor(const QString& control, int index)
+QString AdcCommandTable::commandFor(const ui::WindowPages& pages, const kit::Control* control, int index)
 {
-    return script::record::PanelCommand::commandFor(settings(), control, index);
+    return script::record::PanelCommand::commandFor(settings(), pages, control, index);
 }
 
 const AdcCommand* AdcCommandTable::find(const QString& command)

@@ -18,7 +18,7 @@ namespace peripherals::adc {
 
 using AdcCommand = script::record::PanelCommand;
 
-// PopupMenu7, by index.
+// The channel popup's items, by index.
 struct AdcChannel
 {
     const char* command;
@@ -27,19 +27,19 @@ struct AdcChannel
     bool slaveRefused; // PC4 and PC5 carry the bus to the slaves
 };
 
-// PopupMenu5, by index.
+// The divider popup's items, by index.
 struct AdcDivider
 {
     const char* command;
     int divider;       // Module1.CTC0_DivideVal
-    bool cycleEnabled; // TextField7 and Slider2
+    bool cycleEnabled; // the cycle field and its slider
 };
 
 // The sampling-mode and reference radios: one family, each selecting one value of one property
 // and setting its field's state.
 struct AdcRadio
 {
-    const char* control;
+    const char* handler; // the radio's Action
     kit::RadioButton* ui::AdcPage::*radio;
     const char* command;
     bool stamps;                         // moves Module1.Temp_TICK_Time on
@@ -58,16 +58,16 @@ public:
     static const QList<AdcChannel>& channels();
     static const QList<AdcDivider>& dividers();
     static const QList<AdcRadio>& radios();
-    // PopupMenu8: "Select_ADC_Destination" for the heading, "ADC_Destination_reg<n>" for IREG[n]
+    // The destination popup: "Select_ADC_Destination" for the heading, "ADC_Destination_reg<n>" for IREG[n]
     // at n + 1; empty outside the popup's items.
     static QString destination(int index);
     static constexpr int Destinations = 16;
 
     // Every settings command, in the order the settings replay tests them (recorded with group()).
     static const QList<AdcCommand>& settings();
-    // The command a control records: a radio or field by its name, a popup by its index. Empty
-    // when the control or the index has none.
-    static QString commandFor(const QString& control, int index = 0);
+    // The command a control of the tab records: a radio's or field's own, a popup's by its index.
+    // Empty when the control or the index has none.
+    static QString commandFor(const ui::WindowPages& pages, const kit::Control* control, int index = 0);
     // The entry for a command name; nullptr when the name is none of the tab's settings.
     static const AdcCommand* find(const QString& command);
 

@@ -10,10 +10,10 @@ namespace peripherals::adc {
 class AdcEntry
 {
 public:
-    static QString burst(const QString& text);   // TextField6: above 8 "8"; below 2 or "-…" "2"
-    static QString voltage(const QString& text); // TextField8: above 5 "5.0"; "0" "1"; "-…" "0.0"
-    static QString cycle(const QString& text);   // TextField7: above 255 "255"; "-…" "0"
-    // Where TextField7's text puts Slider2, which runs the other way: 255 less the value, the
+    static QString burst(const QString& text);   // above 8 "8"; below 2 or "-…" "2"
+    static QString voltage(const QString& text); // above 5 "5.0"; "0" "1"; "-…" "0.0"
+    static QString cycle(const QString& text);   // above 255 "255"; "-…" "0"
+    // Where the cycle's text puts its slider, which runs the other way: 255 less the value, the
     // fraction dropped toward zero (12.3 is slider 242, cycle 13). The slider holds it in 0..255.
     static int sliderFor(const QString& cycleText);
     static int cycleFor(int slider) { return 255 - slider; }

@@ -12,7 +12,7 @@ struct AppContext;
 
 namespace peripherals::adc {
 
-// The "Analog" tab's Execute (PushButton6) and Stop (PushButton4): the start or stop request
+// The "Analog" tab's Execute and Stop: the start or stop request
 // built from the panel as it stands goes out through Send, and is recorded so that a replay
 // presses the button again.
 class AdcExecute

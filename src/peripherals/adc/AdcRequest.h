@@ -31,7 +31,7 @@ public:
     {
         bool slaveRole = false; // "Slave MCU ( AVR )"
         int selectedSlaves = 0; // Module1.SELECT_SLAVE_COUNT
-        QString packetDigit;    // Label44
+        QString packetDigit;    // the next packet number
         // Module1's analog settings.
         int mux = 0;                         // AD_MUX
         int reference = 0;                   // Vref_mode
@@ -39,12 +39,12 @@ public:
         int cycle = 255;                     // Sampling_cycle
         int divider = 0;                     // CTC0_DivideVal
         int destination = 0;                 // SEL_INTERNAL_REG
-        QString burst = QStringLiteral("2"); // TextField6
-        bool oneTime = true;                 // RadioButton9
+        QString burst = QStringLiteral("2"); // "[Sample] (2to8)"
+        bool oneTime = true;                 // "One time"
         // The popups' indexes; each refuses at its heading, 0.
-        int channelIndex = 0;     // PopupMenu7
-        int destinationIndex = 0; // PopupMenu8
-        int dividerIndex = 0;     // PopupMenu5
+        int channelIndex = 0;
+        int destinationIndex = 0;
+        int dividerIndex = 0;
     };
 
     struct Result
@@ -53,7 +53,7 @@ public:
         QString request;             // empty when refused
         bool burstCorrected = false; // Execute: the burst count was cut to MaxBurst
         std::optional<double> rate;  // Execute: kHz, none in "One time" or while no divider is set
-        QString label;               // Execute: what Label33 shows
+        QString label;               // Execute: what the rate label shows
     };
 
     static Result start(const Input& input);

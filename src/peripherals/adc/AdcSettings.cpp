@@ -33,11 +33,10 @@ void recordSetting(shared::AppContext& c, const QString& command, const QString&
 }
 
 // A popup's choice recorded by its index, then the mark, then what the choice does.
-void popupChosen(shared::AppContext& c, const kit::PopupMenu& popup, const char* name,
-                 void (*after)(shared::AppContext&, int))
+void popupChosen(shared::AppContext& c, const kit::PopupMenu& popup, void (*after)(shared::AppContext&, int))
 {
     const int index = popup.listIndex();
-    recordSetting(c, AdcCommandTable::commandFor(QLatin1String(name), index));
+    recordSetting(c, AdcCommandTable::commandFor(*c.pages, &popup, index));
     script::record::Recorder::tickMark(c);
     after(c, index);
 }
@@ -47,9 +46,9 @@ void popupChosen(shared::AppContext& c, const kit::PopupMenu& popup, const char*
 const QList<AdcSettings::Entry>& AdcSettings::entries()
 {
     static const QList<Entry> t = {
-        {"TextField6", &ui::AdcPage::burst, &AdcEntry::burst, nullptr},
-        {"TextField8", &ui::AdcPage::voltage, &AdcEntry::voltage, nullptr},
-        {"TextField7", &ui::AdcPage::cycle, &AdcEntry::cycle, &moveSlider},
+        {"TextField6_KeyDown", &ui::AdcPage::burst, &AdcEntry::burst, nullptr},
+        {"TextField8_KeyDown", &ui::AdcPage::voltage, &AdcEntry::voltage, nullptr},
+        {"TextField7_KeyDown", &ui::AdcPage::cycle, &AdcEntry::cycle, &moveSlider},
     };
     return t;
 }
@@ -69,16 +68,14 @@ void AdcSettings::bind(kit::HandlerTable& table, shared::AppContext& context)
     shared::bindPlain(table, context, "PopupMenu5_Change", &dividerChanged);
     shared::bindPlain(table, context, "Slider2_ValueChanged", &sliderChanged);
     for (const AdcRadio& r : AdcCommandTable::radios())
-        table.add(QLatin1String(r.control) + QLatin1String("_Action"),
-                  [&context, &r](kit::Control&, const kit::EventArgs&) {
-                      radioChosen(context, r);
-                      return false;
-                  });
+        table.add(QLatin1String(r.handler), [&context, &r](kit::Control&, const kit::EventArgs&) {
+            radioChosen(context, r);
+            return false;
+        });
     for (const Entry& e : entries())
-        table.add(QLatin1String(e.field) + QLatin1String("_KeyDown"),
-                  [&context, &e](kit::Control&, const kit::EventArgs& args) {
-                      return keyDown(context, e, args.key);
-                  });
+        table.add(QLatin1String(e.handler), [&context, &e](kit::Control&, const kit::EventArgs& args) {
+            return keyDown(context, e, args.key);
+        });
 }
 
 QString AdcSettings::slaveChannelMessage(int channel)
@@ -118,7 +115,7 @@ void AdcSettings::channelChanged(shared::AppContext& c)
 
 void AdcSettings::destinationChanged(shared::AppContext& c)
 {
-    popupChosen(c, *c.pages->adc.destination, "PopupMenu8", [](shared::AppContext& ctx, int index) {
+    popupChosen(c, *c.pages->adc.destination, [](shared::AppContext& ctx, int index) {
         // The heading keeps the last register: Execute refuses on the index, not on this.
         if (index > 0 && index < AdcCommandTable::Destinations)
             ctx.m.SEL_INTERNAL_REG = index - 1;
@@ -127,8 +124,7 @@ void AdcSettings::destinationChanged(shared::AppContext& c)
 
 void AdcSettings::dividerChanged(shared::AppContext& c)
 {
-    popupChosen(c, *c.pages->adc.divider, "PopupMenu5",
-                [](shared::AppContext& ctx, int) { applyDivider(ctx); });
+    popupChosen(c, *c.pages->adc.divider, [](shared::AppContext& ctx, int) { applyDivider(ctx); });
 }
 
 void AdcSettings::applyDivider(shared::AppContext& c)
@@ -175,7 +171,7 @@ bool AdcSettings::keyDown(shared::AppContext& c, const Entry& e, const QString& 
         field.setText(corrected);
     if (e.after)
         e.after(c);
-    recordSetting(c, AdcCommandTable::commandFor(QLatin1String(e.field)), field.text());
+    recordSetting(c, AdcCommandTable::commandFor(*c.pages, &field), field.text());
     script::record::Recorder::tickMark(c);
     return false;
 }

@@ -30,17 +30,17 @@ class AdcSettings
 public:
     static void bind(kit::HandlerTable& table, shared::AppContext& context);
 
-    static void channelChanged(shared::AppContext& context);     // PopupMenu7
-    static void destinationChanged(shared::AppContext& context); // PopupMenu8
-    static void dividerChanged(shared::AppContext& context);     // PopupMenu5
+    static void channelChanged(shared::AppContext& context);
+    static void destinationChanged(shared::AppContext& context);
+    static void dividerChanged(shared::AppContext& context);
     static void radioChosen(shared::AppContext& context, const AdcRadio& radio);
-    static void sliderChanged(shared::AppContext& context); // Slider2
+    static void sliderChanged(shared::AppContext& context); // the cycle's slider
 
     // One key handler for the three fields: Return or Tab corrects the text, runs the field's
     // own step, records the text and moves the tick mark. The key is never consumed.
     struct Entry
     {
-        const char* field;
+        const char* handler; // the field's KeyDown
         kit::TextField* ui::AdcPage::*control;
         QString (*correct)(const QString&);
         void (*after)(shared::AppContext&);
@@ -50,17 +50,17 @@ public:
     static std::vector<kit::TextField*> enteredFields(const shared::AppContext& context);
     static bool keyDown(shared::AppContext& context, const Entry& entry, const QString& key);
 
-    // The divider's effect on the panel, from PopupMenu5's index: the cycle controls, the divider
+    // The divider's effect on the panel, from the divider popup's index: the cycle controls, the divider
     // and the rate label. The SPI / I2C tab's start-register popup runs it too.
     static void applyDivider(shared::AppContext& context);
-    // Label33 from Module1's divider and cycle.
+    // The rate label from Module1's divider and cycle.
     static void showRate(shared::AppContext& context);
 
     // The refusal of a channel whose pin the slave bus takes; the role choice shows it too.
     static QString slaveChannelMessage(int channel);
 
 private:
-    static void moveSlider(shared::AppContext& context); // TextField7's own step
+    static void moveSlider(shared::AppContext& context); // the cycle field's own step
 };
 
 } // namespace peripherals::adc

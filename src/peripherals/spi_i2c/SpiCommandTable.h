@@ -17,9 +17,9 @@ public:
     // Every settings command, in the order the settings replay tests them (recorded with group()).
     static const QList<SpiCommand>& settings();
 
-    // The command a control records: a radio or field by its name, a popup by its index. Empty
-    // when the control or the index has none (a popup showing no item).
-    static QString commandFor(const QString& control, int index = 0);
+    // The command a control of the tab records: a radio's or field's own, a popup's by its index.
+    // Empty when the control or the index has none (a popup showing no item).
+    static QString commandFor(const ui::WindowPages& pages, const kit::Control* control, int index = 0);
     // The entry for a command name; nullptr when the name is none of the tab's settings.
     static const SpiCommand* find(const QString& command);
 

@@ -2,15 +2,6 @@
 
 namespace peripherals::spi_i2c {
 
-const QStringList& SpiDataFields::fields()
-{
-    static const QStringList t = {QStringLiteral("TextField189"), QStringLiteral("TextField190"),
-                                  QStringLiteral("TextField191"), QStringLiteral("TextField192"),
-                                  QStringLiteral("TextField193"), QStringLiteral("TextField194"),
-                                  QStringLiteral("TextField195"), QStringLiteral("TextField196")};
-    return t;
-}
-
 int SpiDataFields::enabledBy(int countIndex)
 {
     return countIndex >= 1 && countIndex <= Count ? countIndex : 0;

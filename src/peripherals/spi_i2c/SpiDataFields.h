@@ -11,8 +11,6 @@ class SpiDataFields
 public:
     static constexpr int Count = 8;
 
-    static const QStringList& fields(); // their handlers' names, byte 0 first
-
     // How many fields, from byte 0 on, a transfer-count index enables: the count itself for
     // 1 to 8, none for the heading or anything else.
     static int enabledBy(int countIndex);

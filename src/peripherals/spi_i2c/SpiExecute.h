@@ -14,7 +14,7 @@ struct AppContext;
 
 namespace peripherals::spi_i2c {
 
-// The "SPI / I2C" tab's Execute (PushButton8): the request built from the tab as it stands goes
+// The "SPI / I2C" tab's Execute: the request built from the tab as it stands goes
 // out through Send, and is recorded so that a replay presses Execute again.
 class SpiExecute
 {

@@ -31,22 +31,22 @@ public:
 
     struct Input
     {
-        QString function;       // Label119
+        QString function;       // SpiPage::busFunction
         bool slaveRole = false; // "Slave MCU ( AVR )"
         int selectedSlaves = 0; // Module1.SELECT_SLAVE_COUNT
-        QString packetDigit;    // Label44
+        QString packetDigit;    // the next packet number
         // Popup indexes as they stand; an index outside a popup's items counts as its heading.
-        int clock = 0;                                  // PopupMenu6
-        int operation = 0;                              // PopupMenu9: 1 "Write" sets the address's top bit
-        int startRegister = 0;                          // PopupMenu10: IREG[k] at k + 1
-        int count = 0;                                  // PopupMenu11: n data bytes at n
-        bool msbFirst = true;                           // RadioButton16
-        bool polarityRise = true, polarityFall = false; // RadioButton18, RadioButton19
-        bool phaseLatch = true, phaseSetup = false;     // RadioButton20, RadioButton21
-        bool thisPanel = true;                          // RadioButton22: the data fields go into the request
-        QStringList labels; // Label35-Label42: "0x" and the register each field fills
-        QStringList fields; // TextField189-TextField196
-        QString address;    // TextField240
+        int clock = 0;         // "Select frequency"
+        int operation = 0;     // "Operation": 1 "Write" sets the address's top bit
+        int startRegister = 0; // "Start IREG No.": IREG[k] at k + 1
+        int count = 0;         // "Trans. count": n data bytes at n
+        bool msbFirst = true;
+        bool polarityRise = true, polarityFall = false;
+        bool phaseLatch = true, phaseSetup = false;
+        bool thisPanel = true; // "Set IREG by this pannel": the data fields go into the request
+        QStringList labels;    // "0x" and the register each data field fills
+        QStringList fields;    // the data bytes, byte 0 first
+        QString address;       // "Slave address (Used for I2C)"
         // Bits of the SPI control value that are not settings: SPE and MSTR for the tab; a caller
         // that also wants the SPI interrupt adds SPIE.
         int controlBase = 0x50;
@@ -64,7 +64,7 @@ public:
         int spr1, spr0, spi2x;
         int i2c; // register 0x7B
     };
-    // By PopupMenu6 index; row 0 is the heading, which never reaches the board.
+    // By the clock popup's index; row 0 is the heading, which never reaches the board.
     static const QList<Clock>& clocks();
 
     static Result build(const Input& input);

@@ -23,44 +23,40 @@ const QList<SpiSettings::Setting>& SpiSettings::settings()
     using K = SpiCommand;
     using P = ui::SpiPage;
     static const QList<Setting> t = {
-        {"PopupMenu6", K::Popup, &P::clock},
-        {"PopupMenu9", K::Popup, &P::operation},
+        {"PopupMenu6_Change", K::Popup, &P::clock},
+        {"PopupMenu9_Change", K::Popup, &P::operation},
         // The labels are renumbered before the choice is recorded; after the stamp the Analog
         // tab's divider choice takes effect again, as after its own popup.
-        {"PopupMenu10", K::Popup, &P::startRegister, nullptr, &relabelAddresses, &adc::AdcSettings::applyDivider},
-        {"PopupMenu11", K::Popup, &P::count, nullptr, &noteCount, &enableByCount},
-        {"RadioButton16", K::Radio, nullptr, &P::msbFirst},
-        {"RadioButton17", K::Radio, nullptr, &P::lsbFirst},
-        {"RadioButton18", K::Radio, nullptr, &P::polarityRise, nullptr, &disableSlaveBoxes},
-        {"RadioButton19", K::Radio, nullptr, &P::polarityFall, nullptr, &disableSlaveBoxes},
-        {"RadioButton20", K::Radio, nullptr, &P::phaseLatch, nullptr, &disableSlaveBoxes},
-        {"RadioButton21", K::Radio, nullptr, &P::phaseSetup, nullptr, &disableSlaveBoxes},
-        {"RadioButton22", K::Radio, nullptr, &P::thisPanel, nullptr, &enableByCount},
-        {"RadioButton23", K::Radio, nullptr, &P::registerPanel, nullptr, &lockDataFields},
+        {"PopupMenu10_Change", K::Popup, &P::startRegister, nullptr, &relabelAddresses,
+         &adc::AdcSettings::applyDivider},
+        {"PopupMenu11_Change", K::Popup, &P::count, nullptr, &noteCount, &enableByCount},
+        {"RadioButton16_Action", K::Radio, nullptr, &P::msbFirst},
+        {"RadioButton17_Action", K::Radio, nullptr, &P::lsbFirst},
+        {"RadioButton18_Action", K::Radio, nullptr, &P::polarityRise, nullptr, &disableSlaveBoxes},
+        {"RadioButton19_Action", K::Radio, nullptr, &P::polarityFall, nullptr, &disableSlaveBoxes},
+        {"RadioButton20_Action", K::Radio, nullptr, &P::phaseLatch, nullptr, &disableSlaveBoxes},
+        {"RadioButton21_Action", K::Radio, nullptr, &P::phaseSetup, nullptr, &disableSlaveBoxes},
+        {"RadioButton22_Action", K::Radio, nullptr, &P::thisPanel, nullptr, &enableByCount},
+        {"RadioButton23_Action", K::Radio, nullptr, &P::registerPanel, nullptr, &lockDataFields},
     };
     return t;
 }
 
 void SpiSettings::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
-    for (const Setting& s : settings()) {
-        const char* event = s.kind == SpiCommand::Popup ? "_Change" : "_Action";
-        table.add(QLatin1String(s.control) + QLatin1String(event),
-                  [&context, &s](kit::Control&, const kit::EventArgs&) {
-                      settingChanged(context, s);
-                      return false;
+    for (const Setting& s : settings())
+        table.add(QLatin1String(s.handler), [&context, &s](kit::Control&, const kit::EventArgs&) {
+            settingChanged(context, s);
+            return false;
+        });
+    static const char* const dataKeyDowns[SpiDataFields::Count] = {
+        "TextField189_KeyDown", "TextField190_KeyDown", "TextField191_KeyDown", "TextField192_KeyDown",
+        "TextField193_KeyDown", "TextField194_KeyDown", "TextField195_KeyDown", "TextField196_KeyDown"};
+    for (int byte = 0; byte < SpiDataFields::Count; ++byte)
+        table.add(QLatin1String(dataKeyDowns[byte]),
+                  [&context, byte](kit::Control&, const kit::EventArgs& args) {
+                      return dataKeyDown(context, byte, args.key);
                   });
-    }
-    for (const SpiCommand& f : SpiCommandTable::settings()) {
-        const int byte =
-            f.kind == SpiCommand::Field ? int(SpiDataFields::fields().indexOf(QLatin1String(f.control))) : -1;
-        if (byte < 0)
-            continue;
-        table.add(QLatin1String(f.control) + QLatin1String("_KeyDown"),
-                  [&context, &f, byte](kit::Control&, const kit::EventArgs& args) {
-                      return dataKeyDown(context, byte, f, args.key);
-                  });
-    }
     table.add(QStringLiteral("TextField240_KeyDown"), [&context](kit::Control&, const kit::EventArgs& args) {
         return addressKeyDown(context, args.key);
     });
@@ -73,12 +69,13 @@ void SpiSettings::settingChanged(shared::AppContext& c, const Setting& s)
     QString command;
     const ui::SpiPage& page = c.pages->spi;
     if (s.kind == SpiCommand::Popup) {
-        command = SpiCommandTable::commandFor(QLatin1String(s.control), (page.*s.popup)->listIndex());
+        const kit::PopupMenu* popup = page.*s.popup;
+        command = SpiCommandTable::commandFor(*c.pages, popup, popup->listIndex());
     } else {
         // A radio chosen while disabled (a replayed row can do that) takes the choice unrecorded.
-        const auto& radio = *(page.*s.radio);
-        if (radio.enabled() && radio.value())
-            command = SpiCommandTable::commandFor(QLatin1String(s.control));
+        const kit::RadioButton* radio = page.*s.radio;
+        if (radio->enabled() && radio->value())
+            command = SpiCommandTable::commandFor(*c.pages, radio);
     }
     if (!command.isEmpty() && script::record::Recorder::isOn(c))
         script::record::Recorder::record(c, {command, QString(), SpiCommandTable::group()});
@@ -87,11 +84,11 @@ void SpiSettings::settingChanged(shared::AppContext& c, const Setting& s)
         s.after(c);
 }
 
-bool SpiSettings::dataKeyDown(shared::AppContext& c, int byte, const SpiCommand& field, const QString& key)
+bool SpiSettings::dataKeyDown(shared::AppContext& c, int byte, const QString& key)
 {
+    kit::TextField& field = *c.pages->spi.data.at(std::size_t(byte)).value;
     return registers::HexByteField::keyDown(
-        c, *c.pages->spi.data.at(std::size_t(byte)).value,
-        {QLatin1String(field.command), QString(), SpiCommandTable::group()}, key);
+        c, field, {SpiCommandTable::commandFor(*c.pages, &field), QString(), SpiCommandTable::group()}, key);
 }
 
 bool SpiSettings::addressKeyDown(shared::AppContext& c, const QString& key)
@@ -110,8 +107,8 @@ bool SpiSettings::addressKeyDown(shared::AppContext& c, const QString& key)
         return false;
     }
     if (script::record::Recorder::isOn(c)) {
-        script::record::RecordedRow row{SpiCommandTable::commandFor(QStringLiteral("TextField240")), entry.text,
-                                SpiCommandTable::group()};
+        script::record::RecordedRow row{SpiCommandTable::commandFor(*c.pages, &field), entry.text,
+                                        SpiCommandTable::group()};
         row.bitWidth = QStringLiteral("8");
         script::record::Recorder::record(c, row);
     }

@@ -33,8 +33,8 @@ public:
     // radio only while it is enabled, selected and recording is on), the tick stamp, `after`.
     struct Setting
     {
-        const char* control;
-        SpiCommand::Kind kind; // Popup (Change) or Radio (Action)
+        const char* handler;   // the popup's Change or the radio's Action
+        SpiCommand::Kind kind; // Popup or Radio
         // The page's popup or radio, as the kind says.
         kit::PopupMenu* ui::SpiPage::*popup = nullptr;
         kit::RadioButton* ui::SpiPage::*radio = nullptr;
@@ -46,11 +46,9 @@ public:
     static void bind(kit::HandlerTable& table, shared::AppContext& context);
 
     static void settingChanged(shared::AppContext& context, const Setting& setting);
-    // TextField189-TextField196: one routine, data byte `byte`'s field and its command from the
-    // command table.
-    static bool dataKeyDown(shared::AppContext& context, int byte, const SpiCommand& field,
-                            const QString& key);
-    // TextField240.
+    // The eight data fields share one routine; byte `byte`'s field finds its command in the table.
+    static bool dataKeyDown(shared::AppContext& context, int byte, const QString& key);
+    // The I2C slave address field.
     static bool addressKeyDown(shared::AppContext& context, const QString& key);
 
     // The steps around the recording.
@@ -58,7 +56,7 @@ public:
     static void noteCount(shared::AppContext& context);         // Module1.SPI_count_ListIndex_pre
     static void enableByCount(shared::AppContext& context);     // the first n data fields, n the count
     static void lockDataFields(shared::AppContext& context);    // all eight disabled
-    static void disableSlaveBoxes(shared::AppContext& context); // CheckBox7-CheckBox14
+    static void disableSlaveBoxes(shared::AppContext& context); // the MCU tab's slave boxes
 };
 
 } // namespace peripherals::spi_i2c

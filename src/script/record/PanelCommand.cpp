@@ -2,10 +2,11 @@
 
 namespace script::record {
 
-QString PanelCommand::commandFor(const QList<PanelCommand>& table, const QString& control, int index)
+QString PanelCommand::commandFor(const QList<PanelCommand>& table, const ui::WindowPages& pages,
+                                 const kit::Control* control, int index)
 {
     for (const PanelCommand& c : table)
-        if (control == QLatin1String(c.control) && (c.kind != Popup || c.index == index))
+        if ((c.kind != Popup || c.index == index) && c.member(pages) == control)
             return QLatin1String(c.command);
     return QString();
 }

@@ -28,14 +28,15 @@ struct PanelCommand
 
     const char* command;
     Kind kind;
-    const char* control;
     int index = 0; // Popup only
-    // The control as the page member the design fills; the replay sets it back.
+    // The control as the page member the design fills: the recorder compares its sender with it,
+    // the replay sets it back.
     std::function<kit::Control*(const ui::WindowPages&)> member;
 
-    // The command a control records: a radio or field by its name, a popup by its index. Empty
-    // when the control or the index has none (a popup showing no item).
-    static QString commandFor(const QList<PanelCommand>& table, const QString& control, int index = 0);
+    // The command a control of `pages` records: a radio's or field's own, a popup's at `index`.
+    // Empty when the control or the index has none (a popup showing no item).
+    static QString commandFor(const QList<PanelCommand>& table, const ui::WindowPages& pages,
+                              const kit::Control* control, int index = 0);
     // The entry for a command name; nullptr when the table does not name it.
     static const PanelCommand* find(const QList<PanelCommand>& table, const QString& command);
 };
