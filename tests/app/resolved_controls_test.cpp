@@ -149,7 +149,8 @@ TEST(ResolvedControls, TheWholeWindowResolvesEveryPart)
     const auto& lcd = rig.context().pages->lcd;
     EXPECT_EQ(lcd.editMode, &rig.get<kit::PopupMenu>("PopupMenu62"));
     for (const auto& sender : peripherals::lcd::LcdCommands::senders())
-        EXPECT_EQ(lcd.*sender.control, &rig.get<kit::PushButton>(sender.button)) << sender.button;
+        EXPECT_EQ(lcd.*sender.control, testsupport::boundControl(rig.form(), sender.handler))
+            << sender.handler;
     EXPECT_EQ(lcd.setCursor, &rig.get<kit::PushButton>("PushButton44"));
     EXPECT_EQ(lcd.characters, &rig.get<kit::Listbox>("Listbox4"));
     EXPECT_EQ(lcd.cursorY, &rig.get<kit::TextField>("TextField181"));

@@ -28,21 +28,21 @@ QString LcdCommands::noPushGroup()
 const QList<LcdCommands::Sender>& LcdCommands::senders()
 {
     static const QList<Sender> t = {
-        {"PushButton34_Action", "PushButton34", &ui::LcdPage::home, M::Home, "Set_Cursor_to_home", G::ByEditMode,
+        {"PushButton34_Action", &ui::LcdPage::home, M::Home, "Set_Cursor_to_home", G::ByEditMode,
          S::SetImmediately, true, R::CursorAddress, false},
-        {"PushButton35_Action", "PushButton35", &ui::LcdPage::up, M::Up, "Shift_Cursor_to_up", G::ByEditMode, S::SetImmediately,
-         true, R::CursorAddress, true},
-        {"PushButton36_Action", "PushButton36", &ui::LcdPage::down, M::Down, "Shift_Cursor_to_down", G::ByEditMode,
+        {"PushButton35_Action", &ui::LcdPage::up, M::Up, "Shift_Cursor_to_up", G::ByEditMode,
+         S::SetImmediately, true, R::CursorAddress, true},
+        {"PushButton36_Action", &ui::LcdPage::down, M::Down, "Shift_Cursor_to_down", G::ByEditMode,
          S::SetImmediately, true, R::CursorAddress, false},
-        {"PushButton37_Action", "PushButton37", &ui::LcdPage::left, M::Left, "Shift_Cursor_to_left", G::ByEditMode,
+        {"PushButton37_Action", &ui::LcdPage::left, M::Left, "Shift_Cursor_to_left", G::ByEditMode,
          S::SetImmediately, true, R::CursorAddress, false},
-        {"PushButton38_Action", "PushButton38", &ui::LcdPage::right, M::Right, "Shift_Cursor_to_right", G::ByEditMode,
+        {"PushButton38_Action", &ui::LcdPage::right, M::Right, "Shift_Cursor_to_right", G::ByEditMode,
          S::SetImmediately, true, R::CursorAddress, true},
         // Set char. always waits for its reply, whatever the edit mode.
-        {"PushButton39_Action", "PushButton39", &ui::LcdPage::setChar, M::Advance, "Set_Char_to_current_cursor", G::AlwaysPush,
-         S::AnyMode, true, R::Characters, false},
+        {"PushButton39_Action", &ui::LcdPage::setChar, M::Advance, "Set_Char_to_current_cursor",
+         G::AlwaysPush, S::AnyMode, true, R::Characters, false},
         // Set cursor writes where the cursor buttons left it; the row holds no position.
-        {"PushButton44_Action", "PushButton44", &ui::LcdPage::setCursor, M::None, "Set_Cursor_to_current_XY", G::AlwaysPush,
+        {"PushButton44_Action", &ui::LcdPage::setCursor, M::None, "Set_Cursor_to_current_XY", G::AlwaysPush,
          S::MoveThenSet, false, R::CursorAddress, true},
     };
     return t;

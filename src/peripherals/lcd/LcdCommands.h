@@ -53,8 +53,7 @@ public:
     // The seven buttons that move the cursor and/or write it (or the characters) to the board.
     struct Sender
     {
-        const char* handler;
-        const char* button;
+        const char* handler; // the button's Action
         kit::PushButton* ui::LcdPage::*control;
         Move move;
         const char* command;
@@ -73,19 +72,16 @@ public:
         const char* command;
         const char* pair; // empty: nothing is sent
     };
-    static const QList<Choice>& typeChoices();   // PopupMenu49, by index
-    static const QList<Choice>& cursorChoices(); // PopupMenu59, by index
-    static QStringList editModeCommands();       // PopupMenu62, by index; Val1 is the index
+    static const QList<Choice>& typeChoices();   // "LCD type", by index
+    static const QList<Choice>& cursorChoices(); // "Cursor setting", by index
+    static QStringList editModeCommands();       // "Edit mode", by index; Val1 is the index
 
-    static QString loadCommand();   // "Load char.", PushButton41
-    static QString selectCommand(); // a character-list entry chosen, Listbox4
+    static QString loadCommand();   // "Load char."
+    static QString selectCommand(); // a character-list entry chosen
 
-    // The LCD Push replayer's table (PushButton60), in test order: the type and cursor-setting
+    // The "LCD Push" replayer's table, in test order: the type and cursor-setting
     // choices set their popup (their Change always runs), the buttons are pressed.
     static QList<script::replay::ReplayAction> pushReplays();
-
-    // The controls that only the 20 x 4 display shows: the markers "16", "2" and "3", then the
-    // cells beyond column 15 or row 1, in ascending number.
 };
 
 } // namespace peripherals::lcd
