@@ -120,9 +120,9 @@ Control& Builder::build(const DesignRecord& r, Defaults defaults)
     const QString name = QString::fromStdString(r.name);
     if (name.isEmpty())
         throw FormError("design record without a name");
-    const QString parent = QString::fromStdString(r.parent);
+    const QString parent = r.parent.nameFor(r.name);
     if (!parent.isEmpty() && !form_.find(parent))
-        throw FormError(r.name + " is laid on " + r.parent + ", which does not exist yet");
+        throw FormError(r.name + " is laid on " + parent.toStdString() + ", which does not exist yet");
 
     // 1-2: create, register and hand to its page.
     Control& c = form_.add(create(form_, r.kind, name));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/DesignParent.h"
 #include "kit/DesignSlot.h"
 #include "kit/Kind.h"
 
@@ -20,13 +21,16 @@ namespace kit {
 // `events` names the bound events, blank-separated ("Action", "KeyDown", "Up Down"); each binds
 // the handler <name>_<event>.
 //
+// `parent` is the window (""), the tab panel ("TabPanel1") or a group box, named by the page member
+// that its own, earlier row fills: `kit::in(pages.spi.transferData)`.
+//
 // `into` is the page member the builder fills with the control as it makes it.
 struct DesignRecord
 {
     std::string name;
     Kind kind = Kind::Label;
-    std::string parent; // "" = the window, "TabPanel1", or a group box's name
-    int page = 0;       // page of TabPanel1 counted from 1; 0 = not on the tab panel
+    DesignParent parent;
+    int page = 0; // page of TabPanel1 counted from 1; 0 = not on the tab panel
     int left = 0;
     int top = 0;
     int width = 0;

@@ -21,6 +21,8 @@ public:
         if (fill_)
             fill_(member_, control);
     }
+    // Whether this slot fills the member at `member`.
+    bool fills(const void* member) const { return member && member == member_; }
 
 private:
     template <class T> static void fillAs(void* member, Control& control)

@@ -1,6 +1,7 @@
 #include "KitFixture.h"
 
 #include "kit/CheckBox.h"
+#include "kit/GroupBox.h"
 #include "kit/Label.h"
 #include "kit/Listbox.h"
 #include "kit/PopupMenu.h"
@@ -92,11 +93,12 @@ TEST_F(KitFixture, RegistryKeepsDesignOrderAndFailsLoudly)
 
 TEST_F(KitFixture, BadDesignStopsTheBuildAtThatRecord)
 {
+    kit::GroupBox* unbuilt = nullptr;
     const std::vector<std::vector<DesignRecord>> bad = {
         {{"A", Kind::Label, "", 0, 0, 0, 1, 1, "", "NoSuchProperty=1", ""}},
         {{"A", Kind::Label, "", 0, 0, 0, 1, 1, "", "Enabled=maybe", ""}},
         {{"A", Kind::Label, "", 0, 0, 0, 1, 1, "", "", ""}, {"A", Kind::Label, "", 0, 0, 0, 1, 1, "", "", ""}},
-        {{"A", Kind::Label, "GroupBox9", 0, 0, 0, 1, 1, "", "", ""}},
+        {{"A", Kind::Label, kit::in(unbuilt), 0, 0, 0, 1, 1, "", "", ""}},
         {{"A", Kind::Label, "", 0, 0, 0, 1, 1, "", "HelpTag=\"unterminated", ""}},
     };
     for (const auto& records : bad) {
@@ -182,4 +184,32 @@ TEST_F(KitFixture, EachRowFillsTheMemberItNames)
     }
     EXPECT_EQ(page.button, nullptr);
     EXPECT_EQ(form->find("Label4"), nullptr);
+}
+
+// A row laid on a group box names the box by the member the box's row fills: it is placed under the
+// box's name and shown with it. A box whose row has not run yet stops the build there, naming the row.
+TEST_F(KitFixture, ARowOnAGroupBoxNamesTheBoxByItsMember)
+{
+    struct Page
+    {
+        kit::GroupBox* frame = nullptr;
+        kit::GroupBox* later = nullptr;
+    } page;
+    build({{"GroupBox3", Kind::GroupBox, "", 0, 0, 0, 100, 100, "Frame", "", "", -1, kit::into(page.frame)},
+           {"Label1", Kind::Label, kit::in(page.frame), 0, 10, 20, 50, 20, "", "", ""}});
+    const kit::Control& label = form->control("Label1");
+    EXPECT_EQ(label.parentName(), QStringLiteral("GroupBox3"));
+    EXPECT_TRUE(label.isShown());
+    page.frame->setVisible(false);
+    EXPECT_FALSE(label.isShown());
+
+    try {
+        build({{"Label2", Kind::Label, kit::in(page.later), 0, 0, 0, 10, 10, "", "", ""},
+               {"GroupBox4", Kind::GroupBox, "", 0, 0, 0, 100, 100, "", "", "", -1, kit::into(page.later)}});
+        ADD_FAILURE() << "a row was laid on a group box not built yet";
+    } catch (const kit::FormError& e) {
+        EXPECT_NE(std::string(e.what()).find("Label2"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(form->find("Label2"), nullptr);
+    EXPECT_EQ(page.later, nullptr);
 }

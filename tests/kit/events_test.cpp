@@ -29,29 +29,37 @@ using kit::Kind;
 
 namespace {
 
-std::vector<DesignRecord> panel()
+// `manualControl` holds the group box, which its members name.
+std::vector<DesignRecord> panel(kit::GroupBox*& manualControl)
 {
     return {
         {"TabPanel1", Kind::TabPanel, "", 0, 9, 115, 684, 376, "MCU\nBinary\nREGs", "", "Change"},
-        {"GroupBox1", Kind::GroupBox, "", 0, 700, 10, 300, 200, "  Manual control", "", ""},
-        {"PushButton1", Kind::PushButton, "GroupBox1", 0, 710, 30, 80, 22, "Send", "", "Action"},
-        {"PushButton2", Kind::PushButton, "GroupBox1", 0, 710, 60, 80, 22, "CLR log", "", "Action"},
+        {"GroupBox1", Kind::GroupBox, "", 0, 700, 10, 300, 200, "  Manual control", "", "", -1,
+         kit::into(manualControl)},
+        {"PushButton1", Kind::PushButton, kit::in(manualControl), 0, 710, 30, 80, 22, "Send", "", "Action"},
+        {"PushButton2", Kind::PushButton, kit::in(manualControl), 0, 710, 60, 80, 22, "CLR log", "",
+         "Action"},
         {"CheckBox1", Kind::CheckBox, "TabPanel1", 1, 20, 150, 100, 20, "Auto", "", "Action"},
         {"PopupMenu1", Kind::PopupMenu, "TabPanel1", 1, 20, 180, 100, 20, "a\nb\nc", "", "Change"},
         {"Slider1", Kind::Slider, "TabPanel1", 2, 20, 260, 100, 20, "", "Maximum=255", "ValueChanged"},
         // Radio groups: two on page 1 directly on the panel, one on page 2, two in a group box.
         {"RadioButton1", Kind::RadioButton, "TabPanel1", 1, 20, 210, 100, 20, "One", "Value=true", "Action"},
         {"RadioButton2", Kind::RadioButton, "TabPanel1", 1, 20, 230, 100, 20, "Two", "", "Action"},
-        {"RadioButton3", Kind::RadioButton, "TabPanel1", 2, 20, 210, 100, 20, "Three", "Value=true", "Action"},
-        {"RadioButton4", Kind::RadioButton, "GroupBox1", 0, 710, 90, 100, 20, "Four", "Value=true", "Action"},
-        {"RadioButton5", Kind::RadioButton, "GroupBox1", 0, 710, 110, 100, 20, "Five", "", "Action"},
+        {"RadioButton3", Kind::RadioButton, "TabPanel1", 2, 20, 210, 100, 20, "Three", "Value=true",
+         "Action"},
+        {"RadioButton4", Kind::RadioButton, kit::in(manualControl), 0, 710, 90, 100, 20, "Four", "Value=true",
+         "Action"},
+        {"RadioButton5", Kind::RadioButton, kit::in(manualControl), 0, 710, 110, 100, 20, "Five", "",
+         "Action"},
         {"SegmentedControl1", Kind::SegmentedControl, "", 0, 700, 300, 120, 24, "A\nB\nC",
          "Widths=40,40,40 Selected=2", "Action"},
         {"TextField1", Kind::TextField, "", 0, 10, 10, 80, 22, "", "", "KeyDown"},
         {"TextField2", Kind::TextField, "", 0, 10, 40, 80, 22, "", "", "KeyDown"},
-        {"PopupMenu2", Kind::PopupMenu, "", 0, 10, 70, 80, 22, "x\ny", "Enabled=false", "MouseEnter MouseExit"},
+        {"PopupMenu2", Kind::PopupMenu, "", 0, 10, 70, 80, 22, "x\ny", "Enabled=false",
+         "MouseEnter MouseExit"},
         {"UpDownArrows1", Kind::UpDownArrows, "", 0, 100, 70, 13, 23, "", "", "Up Down"},
-        {"DisclosureTriangle1", Kind::DisclosureTriangle, "", 0, 100, 100, 18, 18, "", "Value=true", "Action"},
+        {"DisclosureTriangle1", Kind::DisclosureTriangle, "", 0, 100, 100, 18, 18, "", "Value=true",
+         "Action"},
     };
 }
 
@@ -63,7 +71,7 @@ protected:
     void SetUp() override
     {
         KitFixture::SetUp();
-        for (const auto& r : panel())
+        for (const auto& r : panel(manualControl))
             for (const QString& e : QString::fromStdString(r.events).split(QLatin1Char(' '), Qt::SkipEmptyParts))
                 if (QString::fromStdString(r.name) != QLatin1String("PushButton1") &&
                     QString::fromStdString(r.name) != QLatin1String("TextField2"))
@@ -80,9 +88,11 @@ protected:
             log << QStringLiteral("before:") + static_cast<kit::TextField&>(c).text();
             return a.key.at(0).isDigit();
         });
-        build(panel());
+        build(panel(manualControl));
     }
     template <class T> T& get(const char* name) { return form->get<T>(QString::fromLatin1(name)); }
+
+    kit::GroupBox* manualControl = nullptr;
 };
 
 TEST_F(Events, PushRunsActionNestedEvenWhenDisabledOrHidden)
@@ -321,7 +331,7 @@ TEST_F(Events, ArrowsAndTriangle)
 TEST_F(Events, GroupBoxesNeverCoverTheirMembers)
 {
     // A control laid on the box after the fact, as the design order sometimes has it.
-    build({{"Label9", Kind::Label, "GroupBox1", 0, 720, 150, 60, 20, "late", "", ""}});
+    build({{"Label9", Kind::Label, kit::in(manualControl), 0, 720, 150, 60, 20, "late", "", ""}});
     form->finishBuild();
     const QObjectList children = canvas->children();
     const auto pos = [&](const char* n) { return children.indexOf(form->control(QString::fromLatin1(n)).widget()); };

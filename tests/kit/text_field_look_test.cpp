@@ -1,5 +1,6 @@
 #include "KitLookFixture.h"
 
+#include "kit/GroupBox.h"
 #include "kit/TextField.h"
 
 #include <QApplication>
@@ -28,10 +29,11 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         build({
-            {"GroupBox1", Kind::GroupBox, "", 0, 300, 10, 400, 200, "  Packet", "", ""},
-            {"TextField1", Kind::TextField, "GroupBox1", 0, 10, 30, 160, 21, "31F0FF1D", "", ""},
-            {"TextField2", Kind::TextField, "GroupBox1", 0, 10, 60, 300, 21, "", "", ""},
-            {"TextField3", Kind::TextField, "GroupBox1", 0, 10, 90, 60, 21, "7", "Enabled=false", ""},
+            {"GroupBox1", Kind::GroupBox, "", 0, 300, 10, 400, 200, "  Packet", "", "", -1,
+             kit::into(packet)},
+            {"TextField1", Kind::TextField, kit::in(packet), 0, 10, 30, 160, 21, "31F0FF1D", "", ""},
+            {"TextField2", Kind::TextField, kit::in(packet), 0, 10, 60, 300, 21, "", "", ""},
+            {"TextField3", Kind::TextField, kit::in(packet), 0, 10, 90, 60, 21, "7", "Enabled=false", ""},
             {"TextField4", Kind::TextField, "", 0, 10, 10, 120, 21, "A5", "", ""},
             {"TextField5", Kind::TextField, "", 0, 10, 40, 120, 30, "tall", "ReadOnly=true", ""},
             {"TextField6", Kind::TextField, "", 0, 10, 80, 90, 21, "", "Enabled=false", ""},
@@ -79,6 +81,7 @@ protected:
         }
     }
 
+    kit::GroupBox* packet = nullptr;
     std::vector<QWidget*> edits;
     QStyle* own = nullptr;
 };

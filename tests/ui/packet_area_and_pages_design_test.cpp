@@ -3,6 +3,7 @@
 #include "kit/PopupMenu.h"
 #include "kit/RadioButton.h"
 #include "kit/TabPanel.h"
+#include "support/DesignParentName.h"
 #include "support/WindowRig.h"
 #include "ui/main_window/WindowDesign.h"
 
@@ -19,6 +20,7 @@
 
 using kit::DesignRecord;
 using kit::Kind;
+using testsupport::parentName;
 
 namespace {
 
@@ -101,13 +103,13 @@ TEST(PacketAreaAndPagesDesign, CensusByPageAndContainer)
         ++byPage[r.page];
         if (r.kind == Kind::SerialPort || r.kind == Kind::Timer)
             ++nonVisual;
-        else if (r.parent.empty())
+        else if (const std::string parent = parentName(r); parent.empty())
             ++onWindow;
-        else if (r.parent == "TabPanel1")
+        else if (parent == "TabPanel1")
             ++onTabPanel;
         else {
             ++inGroups;
-            ++byGroup[r.parent];
+            ++byGroup[parent];
         }
     }
     EXPECT_EQ(byPage, expectedByPage);
@@ -132,12 +134,13 @@ TEST(PacketAreaAndPagesDesign, ParentsComeFirstAndMembersShareTheirPage)
 {
     std::map<std::string, int> pageOf;
     for (const DesignRecord& r : design()) {
-        if (r.parent == "TabPanel1") {
+        const std::string parent = parentName(r);
+        if (parent == "TabPanel1") {
             EXPECT_TRUE(pageOf.count("TabPanel1")) << r.name << " before the tab panel";
             EXPECT_GE(r.page, 1) << r.name;
-        } else if (!r.parent.empty()) {
-            ASSERT_TRUE(pageOf.count(r.parent)) << r.name << " before its group box " << r.parent;
-            EXPECT_EQ(r.page, pageOf[r.parent]) << r.name << " is not on its group box's page";
+        } else if (!parent.empty()) {
+            ASSERT_TRUE(pageOf.count(parent)) << r.name << " before its group box " << parent;
+            EXPECT_EQ(r.page, pageOf[parent]) << r.name << " is not on its group box's page";
         } else {
             EXPECT_EQ(r.page, 0) << r.name;
         }
@@ -213,7 +216,7 @@ TEST_F(PacketAreaAndPagesWindow, EveryRecordResolvesToItsKindAndPlace)
         const kit::Control* c = form().find(QString::fromStdString(r.name));
         ASSERT_NE(c, nullptr) << r.name;
         EXPECT_EQ(c->kind(), r.kind) << r.name;
-        EXPECT_EQ(c->parentName().toStdString(), r.parent) << r.name;
+        EXPECT_EQ(c->parentName().toStdString(), parentName(r)) << r.name;
         EXPECT_EQ(c->page(), r.page) << r.name;
         EXPECT_EQ(c->tabIndex(), r.tabIndex) << r.name;
         if (r.kind != Kind::SerialPort && r.kind != Kind::Timer) {

@@ -14,6 +14,7 @@
 #include "kit/TextArea.h"
 #include "kit/TextField.h"
 #include "platform/Services.h"
+#include "support/DesignParentName.h"
 #include "ui/main_window/WindowDesign.h"
 
 #include <QSet>
@@ -28,6 +29,7 @@
 
 using kit::DesignRecord;
 using kit::Kind;
+using testsupport::parentName;
 
 namespace {
 
@@ -127,7 +129,7 @@ TEST(PagePanelsDesign, CensusByContainer)
 {
     std::map<std::string, int> byParent;
     for (const DesignRecord& r : panels())
-        ++byParent[r.parent];
+        ++byParent[parentName(r)];
     const std::map<std::string, int> expected{
         {"TabPanel1", 180}, {"GroupBox24", 8}, {"GroupBox15", 2}, {"GroupBox16", 2}, {"GroupBox17", 2},
         {"GroupBox26", 1},  {"GroupBox27", 1}, {"GroupBox23", 1}, {"GroupBox25", 1}, {"GroupBox9", 8},
@@ -162,10 +164,11 @@ TEST(PagePanelsDesign, GroupBoxesComeFirstAndShareTheirMembersPage)
 {
     for (std::size_t i = 0; i < panels().size(); ++i) {
         const DesignRecord& r = panels()[i];
-        if (r.parent == "TabPanel1")
+        const std::string parent = parentName(r);
+        if (parent == "TabPanel1")
             continue;
-        const int box = position(r.parent);
-        ASSERT_GE(box, 0) << r.name << " lies in " << r.parent << ", which these panels do not build";
+        const int box = position(parent);
+        ASSERT_GE(box, 0) << r.name << " lies in " << parent << ", which these panels do not build";
         EXPECT_LT(box, int(i)) << r.name << " comes before its group box";
         EXPECT_EQ(panels()[std::size_t(box)].kind, Kind::GroupBox);
         EXPECT_EQ(panels()[std::size_t(box)].page, r.page) << r.name;
@@ -248,7 +251,7 @@ TEST(PagePanelsDesign, LcdCellsFollowTheirPattern)
             const DesignRecord& cell = record("TextField" + std::to_string(82 + 20 * r + c));
             SCOPED_TRACE(cell.name);
             EXPECT_EQ(cell.kind, Kind::TextField);
-            EXPECT_EQ(cell.parent, "TabPanel1");
+            EXPECT_EQ(parentName(cell), "TabPanel1");
             EXPECT_EQ(cell.page, 9);
             EXPECT_EQ(cell.left, 31 + 26 * c);
             EXPECT_EQ(cell.top, 208 + 28 * r);

@@ -13,6 +13,7 @@
 #include "kit/TextField.h"
 #include "kit/Timer.h"
 #include "kit/UpDownArrows.h"
+#include "support/DesignParentName.h"
 #include "ui/main_window/WindowDesign.h"
 
 #include <map>
@@ -21,6 +22,7 @@
 
 using kit::DesignRecord;
 using kit::Kind;
+using testsupport::parentName;
 
 namespace {
 
@@ -77,7 +79,7 @@ TEST(ScriptAreaDesign, CountsByPageAndContainer)
     std::map<std::string, int> byContainer;
     for (const DesignRecord& r : design()) {
         ++byPage[r.page];
-        ++byContainer[r.parent];
+        ++byContainer[parentName(r)];
     }
     // Window: the script area, recording and progress strip, packet labels and Timer2.
     // MCU: Ticks editor and shell field; REGs: register block and operations;
@@ -91,15 +93,15 @@ TEST(ScriptAreaDesign, GroupBoxMembersAreTheDesignedOnes)
 {
     std::map<std::string, std::set<std::string>> members;
     for (const DesignRecord& r : design())
-        if (r.parent.rfind("GroupBox", 0) == 0)
-            members[r.parent].insert(r.name);
+        if (const std::string parent = parentName(r); parent.rfind("GroupBox", 0) == 0)
+            members[parent].insert(r.name);
     EXPECT_EQ(members["GroupBox21"],
               (std::set<std::string>{"SegmentedControl3", "CheckBox107", "SegmentedControl1", "TextField197",
                                      "TextField76", "Label64", "PushButton49", "Label67"}));
     EXPECT_EQ(members["GroupBox22"], (std::set<std::string>{"Label1"}));
     // Group box members carry the page of their box: both boxes lie on the window.
     for (const DesignRecord& r : design())
-        if (!r.parent.empty() && r.parent != "TabPanel1") {
+        if (r.parent.isGroupBox()) {
             EXPECT_EQ(r.page, 0) << r.name;
         }
 }
@@ -147,8 +149,10 @@ TEST(ScriptAreaDesign, KindsFollowNamesAndTimerIsTheOnlyInvisibleKind)
 TEST(ScriptAreaDesign, ContainersComeBeforeTheirMembers)
 {
     for (const DesignRecord& r : design())
-        if (r.parent.rfind("GroupBox", 0) == 0) {
-            EXPECT_LT(position(r.parent), position(r.name)) << r.name;
+        if (r.parent.isGroupBox()) {
+            const int box = position(parentName(r));
+            EXPECT_GE(box, 0) << r.name << " lies in " << parentName(r);
+            EXPECT_LT(box, position(r.name)) << r.name;
         }
 }
 
@@ -269,7 +273,7 @@ TEST(ScriptAreaDesign, TemporaryRegisterFamiliesKeepTheirIrregularNamesAndPlaces
         const DesignRecord& r = record(f.name);
         EXPECT_EQ(r.kind, Kind::TextField) << f.name;
         EXPECT_EQ(r.page, 3) << f.name;
-        EXPECT_EQ(r.parent, "TabPanel1") << f.name;
+        EXPECT_EQ(parentName(r), "TabPanel1") << f.name;
         EXPECT_EQ(std::vector<int>({r.left, r.top, r.width, r.height, r.tabIndex}),
                   std::vector<int>({f.left, f.top, 37, 20, f.tabIndex}))
             << f.name;

@@ -1,6 +1,7 @@
 #pragma once
 
 namespace kit {
+class GroupBox;
 class Label;
 class PopupMenu;
 class PushButton;
@@ -14,6 +15,8 @@ namespace ui {
 // The controls of the "Analog" tab, as AnalogPageDesign.cpp makes them.
 struct AdcPage
 {
+    kit::GroupBox* samplingMode = nullptr;    // "Sampling mode"
+    kit::GroupBox* vrefMode = nullptr;        // "Vref mode / Reference voltage"
     kit::PopupMenu* channel = nullptr;        // "Select ADC ch."
     kit::PopupMenu* destination = nullptr;    // "Start IREG No."
     kit::PopupMenu* divider = nullptr;        // "DIV_NUM"

@@ -1,5 +1,6 @@
 #include "ui/main_window/DesignTables.h"
 
+#include "kit/GroupBox.h"
 #include "kit/Label.h"
 #include "kit/PopupMenu.h"
 #include "kit/PushButton.h"
@@ -30,26 +31,28 @@ std::vector<kit::DesignRecord> analogPageDesign(WindowPages& pages)
     using kit::Kind;
     constexpr int P = PageAnalog;
     return {
-        {"GroupBox4", Kind::GroupBox, OnPage, P, 203, 231, 471, 70, "Sampling mode", "", ""},
-        {"RadioButton5", Kind::RadioButton, "GroupBox4", P, 331, 264, 66, 18, "Burst", "", "Action", -1,
-         kit::into(pages.adc.burstMode)},
-        {"RadioButton6", Kind::RadioButton, "GroupBox4", P, 578, 265, 80, 17, "Continue", "Enabled=false",
-         "Action", -1, kit::into(pages.adc.continueMode)},
-        {"Label32", Kind::Label, "GroupBox4", P, 455, 264, 98, 17, "[Sample] (2to8)",
+        {"GroupBox4", Kind::GroupBox, OnPage, P, 203, 231, 471, 70, "Sampling mode", "", "", -1,
+         kit::into(pages.adc.samplingMode)},
+        {"RadioButton5", Kind::RadioButton, kit::in(pages.adc.samplingMode), P, 331, 264, 66, 18, "Burst", "",
+         "Action", -1, kit::into(pages.adc.burstMode)},
+        {"RadioButton6", Kind::RadioButton, kit::in(pages.adc.samplingMode), P, 578, 265, 80, 17, "Continue",
+         "Enabled=false", "Action", -1, kit::into(pages.adc.continueMode)},
+        {"Label32", Kind::Label, kit::in(pages.adc.samplingMode), P, 455, 264, 98, 17, "[Sample] (2to8)",
          "TextAlign=0 LockLeft=false LockTop=false", ""},
-        {"TextField6", Kind::TextField, "GroupBox4", P, 406, 263, 43, 20, "2", "", "KeyDown", -1,
-         kit::into(pages.adc.burst)},
-        {"RadioButton9", Kind::RadioButton, "GroupBox4", P, 225, 264, 78, 18, "One time", "Value=true",
-         "Action", -1, kit::into(pages.adc.oneTime)},
-        {"GroupBox6", Kind::GroupBox, OnPage, P, 203, 152, 471, 70, "Vref mode / Reference voltage", "", ""},
-        {"RadioButton7", Kind::RadioButton, "GroupBox6", P, 331, 185, 82, 17, "External", "Value=true",
-         "Action", -1, kit::into(pages.adc.externalVref)},
-        {"RadioButton8", Kind::RadioButton, "GroupBox6", P, 225, 184, 81, 18, "Internal", "", "Action", -1,
-         kit::into(pages.adc.internalVref)},
-        {"Label43", Kind::Label, "GroupBox6", P, 457, 181, 30, 18, "[V] ",
+        {"TextField6", Kind::TextField, kit::in(pages.adc.samplingMode), P, 406, 263, 43, 20, "2", "",
+         "KeyDown", -1, kit::into(pages.adc.burst)},
+        {"RadioButton9", Kind::RadioButton, kit::in(pages.adc.samplingMode), P, 225, 264, 78, 18, "One time",
+         "Value=true", "Action", -1, kit::into(pages.adc.oneTime)},
+        {"GroupBox6", Kind::GroupBox, OnPage, P, 203, 152, 471, 70, "Vref mode / Reference voltage", "", "",
+         -1, kit::into(pages.adc.vrefMode)},
+        {"RadioButton7", Kind::RadioButton, kit::in(pages.adc.vrefMode), P, 331, 185, 82, 17, "External",
+         "Value=true", "Action", -1, kit::into(pages.adc.externalVref)},
+        {"RadioButton8", Kind::RadioButton, kit::in(pages.adc.vrefMode), P, 225, 184, 81, 18, "Internal", "",
+         "Action", -1, kit::into(pages.adc.internalVref)},
+        {"Label43", Kind::Label, kit::in(pages.adc.vrefMode), P, 457, 181, 30, 18, "[V] ",
          "TextAlign=0 LockLeft=false LockTop=false", ""},
-        {"TextField8", Kind::TextField, "GroupBox6", P, 408, 182, 43, 20, "5.0", "Enabled=true", "KeyDown",
-         -1, kit::into(pages.adc.voltage)},
+        {"TextField8", Kind::TextField, kit::in(pages.adc.vrefMode), P, 408, 182, 43, 20, "5.0",
+         "Enabled=true", "KeyDown", -1, kit::into(pages.adc.voltage)},
         {"Label34", Kind::Label, OnPage, P, 456, 322, 58, 18, "[OCR0A] ",
          "TextAlign=0 LockLeft=false LockTop=false", ""},
         {"PushButton6", Kind::PushButton, OnPage, P, 575, 458, 102, 22, "Execute", "Enabled=false Bold=true",

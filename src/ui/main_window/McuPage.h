@@ -4,6 +4,7 @@
 
 namespace kit {
 class CheckBox;
+class GroupBox;
 class Label;
 class PopupMenu;
 class PushButton;
@@ -25,6 +26,10 @@ struct McuPage
         kit::PopupMenu* function = nullptr; // its row is the function code
         kit::Label* version = nullptr;      // the version the scan read, "X.X" before
     };
+
+    kit::GroupBox* slaveSelection = nullptr;   // "Select Slave No."
+    kit::GroupBox* standAlonePinMap = nullptr; // "StandAlone MCU PinMap"
+    kit::GroupBox* slavePinMap = nullptr;      // "Slave MCU PinMap"
 
     kit::RadioButton* raspiMaster = nullptr;      // "Master MCU ( RasPi )"
     kit::RadioButton* standAlone = nullptr;       // "StandAlone MCU ( AVR )"

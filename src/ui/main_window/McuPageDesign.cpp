@@ -1,6 +1,7 @@
 #include "ui/main_window/DesignTables.h"
 
 #include "kit/CheckBox.h"
+#include "kit/GroupBox.h"
 #include "kit/Label.h"
 #include "kit/PopupMenu.h"
 #include "kit/PushButton.h"
@@ -48,7 +49,7 @@ constexpr int slaveBoxTop(int k)
 DesignRecord slaveBox(McuPage& page, int k)
 {
     // clang-format off
-    return {"CheckBox" + std::to_string(7 + k), Kind::CheckBox, "GroupBox10", P,
+    return {"CheckBox" + std::to_string(7 + k), Kind::CheckBox, kit::in(page.slaveSelection), P,
             287, slaveBoxTop(k), 91, 20,
             "Slave No." + std::to_string(k), "Enabled=false", "Action MouseEnter", k,
             kit::into(page.slaves[std::size_t(k)].select)};
@@ -58,7 +59,7 @@ DesignRecord slaveBox(McuPage& page, int k)
 DesignRecord slaveVersionLabel(McuPage& page, int k)
 {
     // clang-format off
-    return {"Label" + std::to_string(51 + k), Kind::Label, "GroupBox10", P,
+    return {"Label" + std::to_string(51 + k), Kind::Label, kit::in(page.slaveSelection), P,
             381, slaveLabelTop(k), 39, 20, "X.X", "TextAlign=2", "", -1,
             kit::into(page.slaves[std::size_t(k)].version)};
     // clang-format on
@@ -79,7 +80,8 @@ std::vector<DesignRecord> mcuPageDesign(WindowPages& pages)
          "Action", 1, kit::into(page.standAlone)},
         {"RadioButton12", Kind::RadioButton, OnPage, P, 42, 209, 177, 20, "Master MCU ( MBED )", "", "Action",
          2, kit::into(page.mbedMaster)},
-        {"GroupBox10", Kind::GroupBox, OnPage, P, 267, 150, 189, 249, "Select Slave No.", "", "", 11},
+        {"GroupBox10", Kind::GroupBox, OnPage, P, 267, 150, 189, 249, "Select Slave No.", "", "", 11,
+         kit::into(page.slaveSelection)},
     };
     for (int k = 0; k < SlaveCount; ++k)
         out.push_back(slaveBox(page, k));
@@ -92,11 +94,12 @@ std::vector<DesignRecord> mcuPageDesign(WindowPages& pages)
          "Action", 14, kit::into(page.scan)},
         {"PushButton13", Kind::PushButton, OnPage, P, 267, 408, 90, 22, "CLR Scan", "Enabled=false", "Action",
          17, kit::into(page.clearScan)},
-        {"GroupBox8", Kind::GroupBox, OnPage, P, 24, 302, 226, 97, "StandAlone MCU PinMap", "", "", 18},
-        {"PopupMenu60", Kind::PopupMenu, "GroupBox8", P, 43, 360, 190, 20,
+        {"GroupBox8", Kind::GroupBox, OnPage, P, 24, 302, 226, 97, "StandAlone MCU PinMap", "", "", 18,
+         kit::into(page.standAlonePinMap)},
+        {"PopupMenu60", Kind::PopupMenu, kit::in(page.standAlonePinMap), P, 43, 360, 190, 20,
          pinFunctionItems(std::size(PinFunctions)), "", "Change", 0, kit::into(page.standAloneFunction)},
         // No handler ever shows the ARM board's popup; script replays still set it.
-        {"PopupMenu61", Kind::PopupMenu, "GroupBox8", P, 43, 335, 190, 20,
+        {"PopupMenu61", Kind::PopupMenu, kit::in(page.standAlonePinMap), P, 43, 335, 190, 20,
          pinFunctionItems(ArmPinFunctionCount), "Visible=false", "Change", 1, kit::into(page.armFunction)},
     };
     out.insert(out.end(), rest.begin(), rest.end());
@@ -130,14 +133,14 @@ Records mcuSlaveFunctions(WindowPages& pages)
 {
     Records out{
         {"GroupBox9", Kind::GroupBox, "TabPanel1", PageMcu, 472, 149, 205, 250, "Slave MCU PinMap", "", "",
-         22},
+         22, kit::into(pages.mcu.slavePinMap)},
     };
     const std::string items = itemText(slaveFunctionItems(), false);
     for (std::size_t position = 0; position < slaveBuildOrder.size(); ++position) {
         const int n = slaveBuildOrder[position];
-        out.push_back({"PopupMenu" + std::to_string(FirstFunctionPopup + n), Kind::PopupMenu, "GroupBox9",
-                       PageMcu, 490, 183 + 25 * n, 173, 20, items, "Enabled=false", "Change",
-                       FirstFunctionTabIndex + int(position),
+        out.push_back({"PopupMenu" + std::to_string(FirstFunctionPopup + n), Kind::PopupMenu,
+                       kit::in(pages.mcu.slavePinMap), PageMcu, 490, 183 + 25 * n, 173, 20, items,
+                       "Enabled=false", "Change", FirstFunctionTabIndex + int(position),
                        kit::into(pages.mcu.slaves[std::size_t(n)].function)});
     }
     return out;

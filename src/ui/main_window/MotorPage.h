@@ -21,8 +21,10 @@ struct MotorPage
     kit::PopupMenu* motor = nullptr;             // "Select Motor No."
     kit::PopupMenu* microStep = nullptr;         // "Micro Step"
     kit::PopupMenu* divider = nullptr;           // "DIV_NUM"
+    kit::GroupBox* operatingState = nullptr;     // "Operating state"
     kit::CheckBox* sleep = nullptr;              // "Sleep"
     kit::CheckBox* enable = nullptr;             // "Enable"
+    kit::GroupBox* direction = nullptr;          // "Direction of Rotation"
     kit::RadioButton* firstDirection = nullptr;  // "Left" ("Down" for motor Y)
     kit::RadioButton* secondDirection = nullptr; // "Right" ("Up" for motor Y)
     kit::GroupBox* pulseOutput = nullptr;        // "Pulse output control", captioned with the mode
@@ -35,8 +37,10 @@ struct MotorPage
     kit::Slider* pulseWidthSlider = nullptr;     // OCR1B's
     kit::Label* cycleTime = nullptr;             // "Cycle time = xxxx[mS]"
     kit::Label* pulseTime = nullptr;             // "Pulse width = xxxx[mS]"
+    kit::GroupBox* functionFrame = nullptr;      // "Selected function"
     kit::Label* selectedFunction = nullptr;      // in "Selected function", the chosen slaves' motor or PWM
     kit::TextField* duty = nullptr;              // after "Pulse duty"
+    kit::GroupBox* distanceFromOrigin = nullptr; // "Distance from origin"
     kit::TextField* originDistance = nullptr;    // in "Distance from origin"
     kit::PushButton* setOrigin = nullptr;        // "Set origin"
 };

@@ -1,6 +1,7 @@
 #include "ui/main_window/DesignTables.h"
 
 #include "kit/CheckBox.h"
+#include "kit/GroupBox.h"
 #include "kit/Label.h"
 #include "kit/PopupMenu.h"
 #include "kit/PushButton.h"
@@ -56,13 +57,15 @@ std::vector<kit::DesignRecord> packetAreaDesign(WindowPages& pages)
          kit::into(pages.packet.log)},
         {"Label59", Kind::Label, "", 0, 26, 596, 80, 20, "Packet log",
          "TextAlign=0 LockLeft=false LockTop=false", ""},
-        {"GroupBox12", Kind::GroupBox, "", 0, 562, 492, 129, 126, "  Manual control", "", ""},
-        {"PushButton2", Kind::PushButton, "GroupBox12", 0, 576, 544, 102, 21, "CLR log", "", "Action"},
-        {"PushButton1", Kind::PushButton, "GroupBox12", 0, 575, 515, 102, 21, "Send", "Enabled=false",
-         "Action", -1, kit::into(pages.packet.send)},
-        {"CheckBox105", Kind::CheckBox, "GroupBox12", 0, 575, 570, 110, 20, "Auto CLR log", "Value=true", "",
-         -1, kit::into(pages.packet.autoClearLog)},
-        {"CheckBox132", Kind::CheckBox, "GroupBox12", 0, 574, 592, 112, 20, "Use MCU",
+        {"GroupBox12", Kind::GroupBox, "", 0, 562, 492, 129, 126, "  Manual control", "", "", -1,
+         kit::into(pages.manualControl)},
+        {"PushButton2", Kind::PushButton, kit::in(pages.manualControl), 0, 576, 544, 102, 21, "CLR log", "",
+         "Action"},
+        {"PushButton1", Kind::PushButton, kit::in(pages.manualControl), 0, 575, 515, 102, 21, "Send",
+         "Enabled=false", "Action", -1, kit::into(pages.packet.send)},
+        {"CheckBox105", Kind::CheckBox, kit::in(pages.manualControl), 0, 575, 570, 110, 20, "Auto CLR log",
+         "Value=true", "", -1, kit::into(pages.packet.autoClearLog)},
+        {"CheckBox132", Kind::CheckBox, kit::in(pages.manualControl), 0, 574, 592, 112, 20, "Use MCU",
          "Value=true Enabled=false", ""},
         {"TabPanel1", Kind::TabPanel, "", 0, 9, 115, 684, 376, captions, "SmallTabs=true Value=0", "Change",
          -1, kit::into(pages.tabs)},

@@ -4,6 +4,7 @@
 
 namespace kit {
 class CheckBox;
+class GroupBox;
 class Label;
 class Listbox;
 class PopupMenu;
@@ -22,6 +23,9 @@ struct ScriptArea
 {
     kit::Listbox* scriptList = nullptr; // one row per script line
     kit::Listbox* labelTable = nullptr; // hidden: one row per label number
+
+    kit::GroupBox* recordAndPlay = nullptr; // "Script Rec."
+    kit::GroupBox* progressFrame = nullptr; // "Progress"
 
     kit::SegmentedControl* playControl = nullptr;   // "Play control"
     kit::SegmentedControl* recordControl = nullptr; // recording on/off

@@ -1,5 +1,6 @@
 #include "ui/main_window/DesignTables.h"
 
+#include "kit/GroupBox.h"
 #include "kit/Label.h"
 #include "kit/PopupMenu.h"
 #include "kit/PushButton.h"
@@ -90,10 +91,10 @@ Records spiTransferGroup(WindowPages& pages)
 {
     return {
         {"GroupBox24", Kind::GroupBox, "TabPanel1", PageSpiI2c, 329, 153, 344, 233, "Transfer data", "", "",
-         44},
-        {"RadioButton22", Kind::RadioButton, "GroupBox24", PageSpiI2c, 343, 210, 169, 20,
+         44, kit::into(pages.spi.transferData)},
+        {"RadioButton22", Kind::RadioButton, kit::in(pages.spi.transferData), PageSpiI2c, 343, 210, 169, 20,
          "Set IREG by this pannel", "Value=true", "Action", 8, kit::into(pages.spi.thisPanel)},
-        {"RadioButton23", Kind::RadioButton, "GroupBox24", PageSpiI2c, 343, 182, 169, 20,
+        {"RadioButton23", Kind::RadioButton, kit::in(pages.spi.transferData), PageSpiI2c, 343, 182, 169, 20,
          "Set IREG by IREG pannel", "", "Action", 4, kit::into(pages.spi.registerPanel)},
     };
 }
@@ -101,15 +102,18 @@ Records spiTransferGroup(WindowPages& pages)
 Records spiTransferLegends(WindowPages& pages)
 {
     Records out{
-        {"Label106", Kind::Label, "GroupBox24", PageSpiI2c, 362, 276, 194, 20, "Start IREG No. / Write data",
-         "", "", 9},
-        {"Label63", Kind::Label, "GroupBox24", PageSpiI2c, 346, 350, 32, 20, "1st", "TextAlign=1", "", 10},
-        {"Label125", Kind::Label, "GroupBox24", PageSpiI2c, 384, 350, 32, 20, "2nd", "TextAlign=1", "", 11},
-        {"Label126", Kind::Label, "GroupBox24", PageSpiI2c, 426, 350, 32, 20, "....", "TextAlign=1", "", 12},
+        {"Label106", Kind::Label, kit::in(pages.spi.transferData), PageSpiI2c, 362, 276, 194, 20,
+         "Start IREG No. / Write data", "", "", 9},
+        {"Label63", Kind::Label, kit::in(pages.spi.transferData), PageSpiI2c, 346, 350, 32, 20, "1st",
+         "TextAlign=1", "", 10},
+        {"Label125", Kind::Label, kit::in(pages.spi.transferData), PageSpiI2c, 384, 350, 32, 20, "2nd",
+         "TextAlign=1", "", 11},
+        {"Label126", Kind::Label, kit::in(pages.spi.transferData), PageSpiI2c, 426, 350, 32, 20, "....",
+         "TextAlign=1", "", 12},
         // The I2C slave address; the function choice enables it for I2C.
-        {"TextField240", Kind::TextField, "GroupBox24", PageSpiI2c, 547, 245, 36, 22, "00",
+        {"TextField240", Kind::TextField, kit::in(pages.spi.transferData), PageSpiI2c, 547, 245, 36, 22, "00",
          "Enabled=false Alignment=2", "KeyDown", 13, kit::into(pages.spi.slaveAddress)},
-        {"Label134", Kind::Label, "GroupBox24", PageSpiI2c, 361, 246, 174, 20,
+        {"Label134", Kind::Label, kit::in(pages.spi.transferData), PageSpiI2c, 361, 246, 174, 20,
          "Slave address (Used for I2C) : ", "Transparent=true", "", 14},
     };
     for (int i = 0; i < ByteCount; ++i)
@@ -121,25 +125,25 @@ Records spiModeAndCount(WindowPages& pages)
 {
     Records out{
         {"GroupBox15", Kind::GroupBox, "TabPanel1", PageSpiI2c, 26, 307, 293, 80,
-         "Clock Polarity (only used for SPI)", "", "", 73},
-        {"RadioButton19", Kind::RadioButton, "GroupBox15", PageSpiI2c, 36, 357, 263, 20,
+         "Clock Polarity (only used for SPI)", "", "", 73, kit::into(pages.spi.clockPolarity)},
+        {"RadioButton19", Kind::RadioButton, kit::in(pages.spi.clockPolarity), PageSpiI2c, 36, 357, 263, 20,
          "LeadingEdge=Fall / TrailingEdge=Rize", "", "Action", 0, kit::into(pages.spi.polarityFall)},
-        {"RadioButton18", Kind::RadioButton, "GroupBox15", PageSpiI2c, 36, 331, 263, 20,
+        {"RadioButton18", Kind::RadioButton, kit::in(pages.spi.clockPolarity), PageSpiI2c, 36, 331, 263, 20,
          "LeadingEdge=Rize / TrailingEdge=Fall", "Value=true", "Action", 1,
          kit::into(pages.spi.polarityRise)},
         {"GroupBox17", Kind::GroupBox, "TabPanel1", PageSpiI2c, 25, 396, 294, 80,
-         "Clock Phase (only used for SPI)", "", "", 74},
-        {"RadioButton21", Kind::RadioButton, "GroupBox17", PageSpiI2c, 35, 448, 276, 20,
+         "Clock Phase (only used for SPI)", "", "", 74, kit::into(pages.spi.clockPhase)},
+        {"RadioButton21", Kind::RadioButton, kit::in(pages.spi.clockPhase), PageSpiI2c, 35, 448, 276, 20,
          "LeadingEdge=Setup / TrailingEdge=Latch", "", "Action", 0, kit::into(pages.spi.phaseSetup)},
-        {"RadioButton20", Kind::RadioButton, "GroupBox17", PageSpiI2c, 35, 420, 283, 20,
+        {"RadioButton20", Kind::RadioButton, kit::in(pages.spi.clockPhase), PageSpiI2c, 35, 420, 283, 20,
          "LeadingEdge=Latch / TrailingEdge=Setup", "Value=true", "Action", 1,
          kit::into(pages.spi.phaseLatch)},
         {"GroupBox16", Kind::GroupBox, "TabPanel1", PageSpiI2c, 26, 217, 293, 80,
-         "Data order (only used for SPI)", "", "", 75},
-        {"RadioButton17", Kind::RadioButton, "GroupBox16", PageSpiI2c, 35, 265, 77, 20, "LSB first", "",
-         "Action", 1, kit::into(pages.spi.lsbFirst)},
-        {"RadioButton16", Kind::RadioButton, "GroupBox16", PageSpiI2c, 35, 239, 77, 20, "MSB first",
-         "Value=true", "Action", 0, kit::into(pages.spi.msbFirst)},
+         "Data order (only used for SPI)", "", "", 75, kit::into(pages.spi.dataOrder)},
+        {"RadioButton17", Kind::RadioButton, kit::in(pages.spi.dataOrder), PageSpiI2c, 35, 265, 77, 20,
+         "LSB first", "", "Action", 1, kit::into(pages.spi.lsbFirst)},
+        {"RadioButton16", Kind::RadioButton, kit::in(pages.spi.dataOrder), PageSpiI2c, 35, 239, 77, 20,
+         "MSB first", "Value=true", "Action", 0, kit::into(pages.spi.msbFirst)},
         // Execute stays disabled until an SPI or I2C function is chosen.
         {"PushButton8", Kind::PushButton, "TabPanel1", PageSpiI2c, 575, 458, 102, 22, "Execute",
          "Enabled=false Bold=true", "Action", 22, kit::into(pages.spi.execute)},
@@ -161,9 +165,9 @@ Records spiClockGroup(WindowPages& pages)
 {
     return {
         {"GroupBox26", Kind::GroupBox, "TabPanel1", PageSpiI2c, 331, 395, 188, 80, "Clock frequency", "", "",
-         88},
-        {"PopupMenu6", Kind::PopupMenu, "GroupBox26", PageSpiI2c, 351, 426, 148, 22, clockItems, "", "Change",
-         0, kit::into(pages.spi.clock)},
+         88, kit::into(pages.spi.clockFrequency)},
+        {"PopupMenu6", Kind::PopupMenu, kit::in(pages.spi.clockFrequency), PageSpiI2c, 351, 426, 148, 22,
+         clockItems, "", "Change", 0, kit::into(pages.spi.clock)},
     };
 }
 
@@ -176,9 +180,9 @@ Records spiFunctionGroup(WindowPages& pages)
 {
     return {
         {"GroupBox27", Kind::GroupBox, "TabPanel1", PageSpiI2c, 25, 153, 292, 55, "Selected function", "", "",
-         92},
-        {"Label119", Kind::Label, "GroupBox27", PageSpiI2c, 34, 174, 273, 20, "Not selected",
-         "Transparent=true", "", 0, kit::into(pages.spi.busFunction)},
+         92, kit::into(pages.spi.functionFrame)},
+        {"Label119", Kind::Label, kit::in(pages.spi.functionFrame), PageSpiI2c, 34, 174, 273, 20,
+         "Not selected", "Transparent=true", "", 0, kit::into(pages.spi.busFunction)},
     };
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 namespace kit {
+class GroupBox;
 class Label;
 class PopupMenu;
 class PushButton;
@@ -23,6 +24,13 @@ struct SpiPage
         kit::Label* address = nullptr;
         kit::TextField* value = nullptr;
     };
+
+    kit::GroupBox* functionFrame = nullptr;  // "Selected function"
+    kit::GroupBox* transferData = nullptr;   // "Transfer data"
+    kit::GroupBox* dataOrder = nullptr;      // "Data order (only used for SPI)"
+    kit::GroupBox* clockPolarity = nullptr;  // "Clock Polarity (only used for SPI)"
+    kit::GroupBox* clockPhase = nullptr;     // "Clock Phase (only used for SPI)"
+    kit::GroupBox* clockFrequency = nullptr; // "Clock frequency"
 
     kit::PopupMenu* clock = nullptr;           // "Select frequency"
     kit::PopupMenu* operation = nullptr;       // "Operation"

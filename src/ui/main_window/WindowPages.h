@@ -14,8 +14,9 @@
 #include "ui/main_window/TempRegisterArea.h"
 
 namespace kit {
+class GroupBox;
 class TabPanel;
-}
+} // namespace kit
 
 namespace ui {
 
@@ -24,7 +25,8 @@ namespace ui {
 struct WindowPages
 {
     transport::PacketArea packet;
-    kit::TabPanel* tabs = nullptr; // "MCU" .. "Firm.": holds every page
+    kit::TabPanel* tabs = nullptr;          // "MCU" .. "Firm.": holds every page
+    kit::GroupBox* manualControl = nullptr; // "  Manual control" around "Send" and "CLR log"
     McuPage mcu;
     PioPage pio;
     SpiPage spi;
