@@ -228,20 +228,10 @@ constexpr Register registers[] = {
 };
 // clang-format on
 
-// Exceptions to the byte-field rule.
-struct LeftException
+// TREG1's [31:24] field stands a pixel right of its column.
+int byteFieldLeft(int r, int column)
 {
-    const char* name;
-    int left;
-};
-constexpr LeftException byteFieldLeftExceptions[] = {{"TextField166", 519}};
-
-int byteFieldLeft(const char* name, int column)
-{
-    for (const LeftException& e : byteFieldLeftExceptions)
-        if (std::string(e.name) == name)
-            return e.left;
-    return byteColumnLeft[column];
+    return byteColumnLeft[column] + (r == 1 && column == 0 ? 1 : 0);
 }
 
 std::string colorProp(unsigned color)
@@ -267,7 +257,7 @@ constexpr LabelRow headings[] = {
     {"Label116", "........", 571, 149, 50, 191, 0},
     {"Label115", "[7:0]", 638, 149, 42, 192, 0},
 };
-// One per register. Label102 is a pixel wider and Label127 sits off the names' column.
+// One per register. TREG2's is a pixel wider and MREG's sits off the names' column.
 constexpr LabelRow registerNames[] = {
     {"Label103", "TREG0", 434, 173, 80, 116, 0x3080F4},
     {"Label108", "TREG1", 434, 220, 80, 117, 0xFF8040},
@@ -296,7 +286,7 @@ void addByteFields(std::vector<kit::DesignRecord>& records, TempRegisterArea& ar
         std::string(reg.hasWidth ? "Enabled=false " : "") + "Alignment=3" + colorProp(reg.color);
     for (int c = 0; c < 4; ++c)
         records.push_back({reg.byteFields[c], Kind::TextField, OnPage, PageRegs,
-                           byteFieldLeft(reg.byteFields[c], c), byteTop(r), 37, 20, "00", byteProps,
+                           byteFieldLeft(r, c), byteTop(r), 37, 20, "00", byteProps,
                            "KeyDown", reg.byteTabIndex[c],
                            kit::into(area.regs[std::size_t(r)].bytes[std::size_t(c)])});
 }
