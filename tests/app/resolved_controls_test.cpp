@@ -44,6 +44,13 @@
 
 namespace {
 
+// The control a handler is bound for: "CheckBox1_Action" belongs to CheckBox1.
+QString controlOf(const char* handler)
+{
+    const QString name = QLatin1String(handler);
+    return name.left(name.lastIndexOf(QLatin1Char('_')));
+}
+
 // Each part of the program resolves the controls it uses once, when the window has been built:
 // the whole window resolves, and the references are the window's own controls.
 TEST(ResolvedControls, TheWholeWindowResolvesEveryPart)
@@ -178,6 +185,7 @@ TEST(ResolvedControls, TheWholeWindowResolvesEveryPart)
     for (const auto& e : peripherals::adc::AdcSettings::entries())
         EXPECT_EQ(adc.*e.control, testsupport::boundControl(rig.form(), e.handler)) << e.handler;
     using peripherals::motor::FieldCommand;
+    using peripherals::motor::PopupCommands;
     using peripherals::motor::MotorCommands;
     const auto& motor = rig.context().pages->motor;
     EXPECT_EQ(motor.execute, &rig.get<kit::PushButton>("PushButton5"));
@@ -185,19 +193,23 @@ TEST(ResolvedControls, TheWholeWindowResolvesEveryPart)
     EXPECT_EQ(motor.duty, &rig.get<kit::TextField>("TextField182"));
     EXPECT_EQ(motor.setOrigin, &rig.get<kit::PushButton>("PushButton47"));
     EXPECT_EQ(motor.selectedFunction, &rig.get<kit::Label>("Label21"));
-    // The rows of the page's command tables point at the controls they are bound under.
-    for (const auto* popup :
-         {&MotorCommands::motorChoice(), &MotorCommands::microStep(), &MotorCommands::divider()})
-        EXPECT_EQ(motor.*popup->control, &rig.get<kit::PopupMenu>(popup->popup)) << popup->popup;
+    // The rows of the page's command tables point at the controls their handlers are bound for.
+    const std::pair<const PopupCommands*, const char*> popups[] = {{&MotorCommands::motorChoice(), "PopupMenu2"},
+                                                                  {&MotorCommands::microStep(), "PopupMenu3"},
+                                                                  {&MotorCommands::divider(), "PopupMenu4"}};
+    for (const auto& [popup, name] : popups)
+        EXPECT_EQ(motor.*popup->control, &rig.get<kit::PopupMenu>(name)) << name;
     for (const auto& s : MotorCommands::switches()) {
         const kit::Control* control = s.box ? static_cast<const kit::Control*>(motor.*s.box) : motor.*s.radio;
-        EXPECT_EQ(control, &rig.form().control(QLatin1String(s.control))) << s.control;
-        EXPECT_TRUE((s.box == nullptr) != (s.radio == nullptr)) << s.control;
+        EXPECT_EQ(control, s.box ? static_cast<kit::Control*>(&rig.form().get<kit::CheckBox>(controlOf(s.handler)))
+                                 : &rig.form().get<kit::RadioButton>(controlOf(s.handler)))
+            << s.handler;
+        EXPECT_TRUE((s.box == nullptr) != (s.radio == nullptr)) << s.handler;
     }
     const std::pair<FieldCommand::Which, const char*> sliders[] = {{FieldCommand::Period, "Slider1"},
                                                                    {FieldCommand::PulseWidth, "Slider3"}};
     for (const FieldCommand& f : MotorCommands::fields())
-        EXPECT_EQ(motor.*f.control, &rig.get<kit::TextField>(f.field)) << f.field;
+        EXPECT_EQ(motor.*f.control, &rig.form().get<kit::TextField>(controlOf(f.handler))) << f.handler;
     for (const auto& [which, slider] : sliders)
         EXPECT_EQ(motor.*MotorCommands::field(which).slider, &rig.get<kit::Slider>(slider)) << slider;
 }
@@ -217,8 +229,8 @@ TEST(ResolvedControls, TheMechanicalWindowResolvesItsOwnFields)
     const kit::Form& form = window->form();
     for (const auto& f : MechanicalFields::fields()) {
         const kit::TextField* field = controls.fields.at(std::size_t(f.index));
-        EXPECT_EQ(field, &form.get<kit::TextField>(QLatin1String(f.field))) << f.field;
-        EXPECT_NE(field, &rig.get<kit::TextField>(f.field)) << f.field;
+        EXPECT_EQ(field, &form.get<kit::TextField>(controlOf(f.handler))) << f.handler;
+        EXPECT_NE(field, &rig.form().get<kit::TextField>(controlOf(f.handler))) << f.handler;
     }
     // Each motor's final step angle, from its two fields.
     const char* finalAngles[] = {"Label14", "Label15", "Label16"};

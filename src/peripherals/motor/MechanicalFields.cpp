@@ -17,15 +17,15 @@ namespace peripherals::motor {
 const std::array<MechanicalField, MechanicalFields::Count>& MechanicalFields::fields()
 {
     static const std::array<MechanicalField, Count> table = {{
-        {"TextField1", 0, "Motor_00_deg_step_set", 0},
-        {"TextField2", 1, "Motor_00_Gear_ratio_set", 0},
-        {"TextField3", 2, "Motor_01_deg_step_set", 1},
-        {"TextField4", 3, "Motor_01_Gear_ratio_set", 1},
-        {"TextField5", 4, "Motor_02_deg_step_set", 2},
-        {"TextField6", 5, "Motor_02_Gear_ratio_set", 2},
-        {"TextField7", 6, "Motor_00_mm_step_set", -1},
-        {"TextField8", 7, "Motor_01_mm_step_set", -1},
-        {"TextField9", 8, "Motor_02_mm_step_set", -1},
+        {"TextField1_KeyDown", 0, "Motor_00_deg_step_set", 0},
+        {"TextField2_KeyDown", 1, "Motor_00_Gear_ratio_set", 0},
+        {"TextField3_KeyDown", 2, "Motor_01_deg_step_set", 1},
+        {"TextField4_KeyDown", 3, "Motor_01_Gear_ratio_set", 1},
+        {"TextField5_KeyDown", 4, "Motor_02_deg_step_set", 2},
+        {"TextField6_KeyDown", 5, "Motor_02_Gear_ratio_set", 2},
+        {"TextField7_KeyDown", 6, "Motor_00_mm_step_set", -1},
+        {"TextField8_KeyDown", 7, "Motor_01_mm_step_set", -1},
+        {"TextField9_KeyDown", 8, "Motor_02_mm_step_set", -1},
     }};
     return table;
 }
@@ -33,7 +33,7 @@ const std::array<MechanicalField, MechanicalFields::Count>& MechanicalFields::fi
 void MechanicalFields::bind(kit::HandlerTable& table, shared::AppContext& context, const Window2& window)
 {
     for (const MechanicalField& f : fields())
-        table.add(QLatin1String(f.field) + QLatin1String("_KeyDown"),
+        table.add(QLatin1String(f.handler),
                   [&context, &window, &f](kit::Control&, const kit::EventArgs& args) {
                       return keyDown(context, window.controls(), f, args.key);
                   });

@@ -21,8 +21,8 @@ class Window2;
 // product of.
 struct MechanicalField
 {
-    const char* field;
-    int index; // its place in MechanicalWindow::fields
+    const char* handler; // its KeyDown handler's name
+    int index;           // its place in MechanicalWindow::fields
     const char* command;
     int motor; // whose final step angle it takes part in; -1 for a travel field
 };

@@ -19,9 +19,9 @@ public:
 
     struct Situation
     {
-        int motorRow = 0;     // PopupMenu2
-        int microStepRow = 0; // PopupMenu3
-        int dividerRow = 0;   // PopupMenu4
+        int motorRow = 0;     // "Select Motor No."
+        int microStepRow = 0; // "Micro Step"
+        int dividerRow = 0;   // "DIV_NUM"
         int pinMapMode = 0;   // 2 "Motor only" needs a motor and a micro-step choice
         bool slaveRole = false;
         int selectedSlaves = 0;

@@ -41,30 +41,21 @@ QString MotorCommands::stopCommand()
 const std::vector<SwitchCommands>& MotorCommands::switches()
 {
     static const std::vector<SwitchCommands> table = {
-        {"CheckBox1", &P::sleep, nullptr, "Motor_Sleep_on", "Motor_Sleep_off"},
-        {"CheckBox2", &P::enable, nullptr, "Motor_Enable_on", "Motor_Enable_off"},
+        {"CheckBox1_Action", &P::sleep, nullptr, "Motor_Sleep_on", "Motor_Sleep_off"},
+        {"CheckBox2_Action", &P::enable, nullptr, "Motor_Enable_on", "Motor_Enable_off"},
         // The commands name the radio, whatever its caption reads ("Down" and "Up" for motor Y).
-        {"RadioButton1", nullptr, &P::firstDirection, "Rotation_is_Left", ""},
-        {"RadioButton2", nullptr, &P::secondDirection, "Rotation_is_Right", ""},
-        {"RadioButton3", nullptr, &P::continuous, "Continue_mode_on", ""},
-        {"RadioButton4", nullptr, &P::stepMode, "Step_mode_on", ""},
+        {"RadioButton1_Action", nullptr, &P::firstDirection, "Rotation_is_Left", ""},
+        {"RadioButton2_Action", nullptr, &P::secondDirection, "Rotation_is_Right", ""},
+        {"RadioButton3_Action", nullptr, &P::continuous, "Continue_mode_on", ""},
+        {"RadioButton4_Action", nullptr, &P::stepMode, "Step_mode_on", ""},
     };
     return table;
-}
-
-const SwitchCommands* MotorCommands::findSwitch(const QString& control)
-{
-    for (const SwitchCommands& s : switches())
-        if (control == QLatin1String(s.control))
-            return &s;
-    return nullptr;
 }
 
 const PopupCommands& MotorCommands::motorChoice()
 {
     // Tracking, Elevation and Direction name the motors X, Y and Z; the value is the motor's row.
-    static const PopupCommands table = {"PopupMenu2",
-                                        &P::motor,
+    static const PopupCommands table = {&P::motor,
                                         {{"Select_Motor", PopupCommands::Keep},
                                          {"Select_Tracking_Motor", 1},
                                          {"Select_Elevation_Motor", 2},
@@ -76,8 +67,7 @@ const PopupCommands& MotorCommands::motorChoice()
 
 const PopupCommands& MotorCommands::microStep()
 {
-    static const PopupCommands table = {"PopupMenu3",
-                                        &P::microStep,
+    static const PopupCommands table = {&P::microStep,
                                         {{"Select_Micro_Step", PopupCommands::Keep},
                                          {"Micro_Step_is_4", 0},
                                          {"Micro_Step_is_8", 1},
@@ -90,8 +80,7 @@ const PopupCommands& MotorCommands::microStep()
 
 const PopupCommands& MotorCommands::divider()
 {
-    static const PopupCommands table = {"PopupMenu4",
-                                        &P::divider,
+    static const PopupCommands table = {&P::divider,
                                         {{"Select_DIV_NUM", PopupCommands::Keep},
                                          {"DIV_NUM_is_1", 1},
                                          {"DIV_NUM_is_8", 8},
@@ -106,10 +95,10 @@ const PopupCommands& MotorCommands::divider()
 const std::vector<FieldCommand>& MotorCommands::fields()
 {
     static const std::vector<FieldCommand> table = {
-        {FieldCommand::Period, "TextField4", &P::period, "OCR1A_for_Motor_PWM_set", &P::periodSlider},
-        {FieldCommand::PulseWidth, "TextField81", &P::pulseWidth, "OCR1B_for_Motor_PWM_set",
+        {FieldCommand::Period, "TextField4_KeyDown", &P::period, "OCR1A_for_Motor_PWM_set", &P::periodSlider},
+        {FieldCommand::PulseWidth, "TextField81_KeyDown", &P::pulseWidth, "OCR1B_for_Motor_PWM_set",
          &P::pulseWidthSlider},
-        {FieldCommand::StepCount, "TextField5", &P::stepCount, "MOTOR_step_count", nullptr},
+        {FieldCommand::StepCount, "TextField5_KeyDown", &P::stepCount, "MOTOR_step_count", nullptr},
     };
     return table;
 }

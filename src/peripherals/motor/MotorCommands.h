@@ -23,7 +23,7 @@ namespace peripherals::motor {
 // selected, `off` when it became unticked ("" for a radio: one losing the selection records nothing).
 struct SwitchCommands
 {
-    const char* control;
+    const char* handler; // its Action handler's name
     // The page's box or radio it is.
     kit::CheckBox* ui::MotorPage::*box;
     kit::RadioButton* ui::MotorPage::*radio;
@@ -43,11 +43,10 @@ struct PopupCommands
 {
     static constexpr int Keep = -1;
 
-    const char* popup;
     kit::PopupMenu* ui::MotorPage::*control;
     std::vector<PopupChoice> rows;
     int shared::Module1::*setting; // what a choice writes; nullptr for the motor choice
-    bool rewritesPulseWidth;    // the divider also changes the pulse width read-out
+    bool rewritesPulseWidth;       // the divider also changes the pulse width read-out
 
     // The row's choice; nullptr for no row or one past the table.
     const PopupChoice* choice(int row) const;
@@ -67,7 +66,7 @@ struct FieldCommand
     };
 
     Which which;
-    const char* field;
+    const char* handler; // its KeyDown handler's name
     kit::TextField* ui::MotorPage::*control;
     const char* command;
     kit::Slider* ui::MotorPage::*slider; // nullptr for the step count
@@ -84,11 +83,10 @@ public:
     static QString stopCommand();
 
     static const std::vector<SwitchCommands>& switches();
-    static const SwitchCommands* findSwitch(const QString& control);
 
-    static const PopupCommands& motorChoice(); // PopupMenu2
-    static const PopupCommands& microStep();   // PopupMenu3
-    static const PopupCommands& divider();     // PopupMenu4
+    static const PopupCommands& motorChoice(); // "Select Motor No."
+    static const PopupCommands& microStep();   // "Micro Step"
+    static const PopupCommands& divider();     // "DIV_NUM"
 
     static const std::vector<FieldCommand>& fields();
     static const FieldCommand& field(FieldCommand::Which which);

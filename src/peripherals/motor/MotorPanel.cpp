@@ -111,23 +111,23 @@ void MotorPanel::bind(kit::HandlerTable& table, shared::AppContext& context)
     table.add(QStringLiteral("TextField182_KeyDown"),
               [](kit::Control&, const kit::EventArgs&) { return false; });
 
-    for (const PopupCommands* popup : {&MotorCommands::microStep(), &MotorCommands::divider()})
-        table.add(QLatin1String(popup->popup) + QLatin1String("_Change"),
-                  [&context, popup](kit::Control&, const kit::EventArgs&) {
-                      choiceChanged(context, *popup);
-                      return false;
-                  });
+    const auto choice = [&context](const PopupCommands& popup) {
+        return [&context, &popup](kit::Control&, const kit::EventArgs&) {
+            choiceChanged(context, popup);
+            return false;
+        };
+    };
+    table.add(QStringLiteral("PopupMenu3_Change"), choice(MotorCommands::microStep()));
+    table.add(QStringLiteral("PopupMenu4_Change"), choice(MotorCommands::divider()));
     for (const SwitchCommands& s : MotorCommands::switches())
-        table.add(QLatin1String(s.control) + QLatin1String("_Action"),
-                  [&context, &s](kit::Control&, const kit::EventArgs&) {
-                      switchAction(context, s);
-                      return false;
-                  });
+        table.add(QLatin1String(s.handler), [&context, &s](kit::Control&, const kit::EventArgs&) {
+            switchAction(context, s);
+            return false;
+        });
     for (const FieldCommand& f : MotorCommands::fields())
-        table.add(QLatin1String(f.field) + QLatin1String("_KeyDown"),
-                  [&context, &f](kit::Control&, const kit::EventArgs& args) {
-                      return fieldKeyDown(context, f, args.key);
-                  });
+        table.add(QLatin1String(f.handler), [&context, &f](kit::Control&, const kit::EventArgs& args) {
+            return fieldKeyDown(context, f, args.key);
+        });
 }
 
 PanelReading MotorPanel::readPanel(shared::AppContext& c)
@@ -146,8 +146,7 @@ PanelReading MotorPanel::readPanel(shared::AppContext& c)
 
 bool MotorPanel::motorMode(shared::AppContext& c)
 {
-    return c.m.AVR_Pin_Map_mode == MotorOnly ||
-           c.pages->mcu.standAloneFunction->listIndex() == MotorOnly;
+    return c.m.AVR_Pin_Map_mode == MotorOnly || c.pages->mcu.standAloneFunction->listIndex() == MotorOnly;
 }
 
 MotorPacket::Input MotorPanel::takePanel(shared::AppContext& c)
@@ -217,7 +216,8 @@ void MotorPanel::execute(shared::AppContext& c)
     }
     // The mark stays where it was: the next row counts its ticks from the action before Execute.
     if (c.pages->motor.execute->enabled() && script::record::Recorder::isOn(c))
-        script::record::Recorder::record(c, {MotorCommands::executeCommand(), QString(), MotorCommands::sendGroup()});
+        script::record::Recorder::record(
+            c, {MotorCommands::executeCommand(), QString(), MotorCommands::sendGroup()});
     send(c, MotorPacket::build(in));
 }
 
@@ -225,7 +225,8 @@ void MotorPanel::forcedStop(shared::AppContext& c)
 {
     // Recorded before the slave check, without moving the mark: a refused stop stays in the script.
     if (c.pages->motor.forcedStop->enabled() && script::record::Recorder::isOn(c))
-        script::record::Recorder::record(c, {MotorCommands::stopCommand(), QString(), MotorCommands::sendGroup()});
+        script::record::Recorder::record(
+            c, {MotorCommands::stopCommand(), QString(), MotorCommands::sendGroup()});
     const bool slaveRole = c.pages->mcu.slaveRole->value();
     if (MotorChecks::slavesMissing(slaveRole, c.m.SELECT_SLAVE_COUNT)) {
         message(c, MotorChecks::NoSlave);

@@ -41,9 +41,9 @@ public:
     static std::vector<kit::TextField*> enteredFields(const shared::AppContext& context);
     // PopupMenu3_Change ("Micro Step") and PopupMenu4_Change ("DIV_NUM").
     static void choiceChanged(shared::AppContext& context, const PopupCommands& popup);
-    // CheckBox1-2 and RadioButton1-4: only record, and only while the control is enabled.
+    // "Sleep", "Enable" and the four radios: only record, and only while the control is enabled.
     static void switchAction(shared::AppContext& context, const SwitchCommands& control);
-    // TextField4, TextField81 and TextField5 on Return or Tab; the key is never consumed.
+    // The OCR1A, OCR1B and step count fields on Return or Tab; the key is never consumed.
     static bool fieldKeyDown(shared::AppContext& context, const FieldCommand& field, const QString& key);
     // Slider1_ValueChanged and Slider3_ValueChanged.
     static void sliderMoved(shared::AppContext& context);

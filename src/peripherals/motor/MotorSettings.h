@@ -20,13 +20,13 @@ struct MotorSet
 // What the page shows of the working set, read off its controls.
 struct PanelReading
 {
-    bool sleepTicked = true;      // CheckBox1
-    bool enableTicked = false;    // CheckBox2
-    bool firstDirection = true;   // RadioButton1 ("Left", or "Down" for motor Y)
-    bool secondDirection = false; // RadioButton2 ("Right" or "Up")
-    QString periodText;           // TextField4, OCR1A
-    int microStepRow = 0;         // PopupMenu3
-    int dividerRow = 0;           // PopupMenu4
+    bool sleepTicked = true;      // "Sleep"
+    bool enableTicked = false;    // "Enable"
+    bool firstDirection = true;   // "Left", or "Down" for motor Y
+    bool secondDirection = false; // "Right" or "Up"
+    QString periodText;           // OCR1A's field
+    int microStepRow = 0;         // "Micro Step"
+    int dividerRow = 0;           // "DIV_NUM"
 };
 
 // The working motor set and the saved sets of motors X, Y and Z, and the conversions between them

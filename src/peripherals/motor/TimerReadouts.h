@@ -12,9 +12,9 @@ public:
     // One timer period in milliseconds: the board's timer counts a 16 MHz clock through the divider
     // and runs compare + 1 counts.
     static double periodMs(int divideVal, int compare);
-    static QString cycleTimeText(int divideVal, int speed);   // Label24
-    static QString pulseWidthText(int divideVal, int speed2); // Label78
-    // TextField182: OCR1B's text over OCR1A's text, in percent, from the compare values themselves;
+    static QString cycleTimeText(int divideVal, int speed);   // "Cycle time = xxxx[mS]"
+    static QString pulseWidthText(int divideVal, int speed2); // "Pulse width = xxxx[mS]"
+    // "Pulse duty": OCR1B's text over OCR1A's text, in percent, from the compare values themselves;
     // 0 while OCR1A is 0.
     static QString dutyText(const QString& pulseWidthText, const QString& periodText);
 
