@@ -97,7 +97,7 @@ constexpr int FirstCheckedChannelRow = 5;
 const std::vector<Role>& McuRoles::roles()
 {
     static const std::vector<Role> table = {
-        {"RadioButton11",
+        {"RadioButton11_Action",
          &ui::McuPage::standAlone,
          "StandAlone_MCU_AVR",
          {PinC5, PinC4},
@@ -110,7 +110,7 @@ const std::vector<Role>& McuRoles::roles()
                   {&on<&P::packet, &transport::PacketArea::ports>, true}},
                  functionPopups(false)}),
          nullptr},
-        {"RadioButton12",
+        {"RadioButton12_Action",
          &ui::McuPage::mbedMaster,
          "Master_MCU_ARM",
          {PinC3, PinC2},
@@ -120,7 +120,7 @@ const std::vector<Role>& McuRoles::roles()
          true,
          false},
         // The RasPi master's row has always been named so; it replays as this radio.
-        {"RadioButton10",
+        {"RadioButton10_Action",
          &ui::McuPage::raspiMaster,
          "StandAlone_MCU_ARM",
          {PinC3, PinC2},
@@ -129,7 +129,7 @@ const std::vector<Role>& McuRoles::roles()
          &McuRoles::masterSteps,
          false,
          true},
-        {"RadioButton15",
+        {"RadioButton15_Action",
          &ui::McuPage::slaveRole,
          "Slave_MCU_AVR",
          {PinC3},
@@ -159,11 +159,10 @@ void McuRoles::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
     for (const Role& role : roles()) {
         const Role* r = &role;
-        table.add(QLatin1String(role.radio) + QLatin1String("_Action"),
-                  [&context, r](kit::Control&, const kit::EventArgs&) {
-                      choose(context, *r);
-                      return false;
-                  });
+        table.add(QLatin1String(role.handler), [&context, r](kit::Control&, const kit::EventArgs&) {
+            choose(context, *r);
+            return false;
+        });
     }
 }
 

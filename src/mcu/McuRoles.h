@@ -31,9 +31,9 @@ struct RoleEnable
 // really chosen, the Enabled states it always sets, and its own further steps.
 struct Role
 {
-    const char* radio;
+    const char* handler; // its Action handler's name
     kit::RadioButton* ui::McuPage::*control;
-    const char* command; // the role row; the replay turns this same radio on
+    const char* command;            // the role row; the replay turns this same radio on
     std::vector<int> interruptPins; // the PIO pins whose "Int." boxes it sets
     bool interruptValue;
     std::vector<RoleEnable> enables; // in order
@@ -55,7 +55,7 @@ public:
     // The role whose row has this command; nullptr when none.
     static const Role* byCommand(const QString& command);
 
-    // RadioButton10/11/12/15_Action.
+    // A role radio's Action.
     static void choose(shared::AppContext& context, const Role& role);
 
 private:

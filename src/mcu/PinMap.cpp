@@ -9,15 +9,11 @@
 #include "kit/PopupMenu.h"
 #include "kit/PushButton.h"
 #include "kit/RadioButton.h"
-#include "kit/Slider.h"
-#include "kit/TextField.h"
 #include "mcu/FunctionDisplay.h"
 #include "script/record/McuCommands.h"
 #include "mcu/SlaveFunctions.h"
 #include "mcu/SlaveTable.h"
 #include "peripherals/PairWrite.h"
-#include "peripherals/adc/AdcCommandTable.h"
-#include "peripherals/pio/PinRowTable.h"
 #include "script/record/Recorder.h"
 #include "ui/main_window/WindowPages.h"
 
@@ -26,11 +22,9 @@ namespace mcu {
 const std::vector<PinMap::FunctionPopup>& PinMap::popups()
 {
     static const std::vector<FunctionPopup> table = {
-        {"PopupMenu60", &ui::McuPage::standAloneFunction, true, true,
-         FunctionDisplay::ControlCount},
+        {"PopupMenu60_Change", &ui::McuPage::standAloneFunction, true, true, FunctionDisplay::ControlCount},
         // The ARM popup has no I2C rows; a function of neither bus leaves the SPI modes usable.
-        {"PopupMenu61", &ui::McuPage::armFunction, false, false,
-         FunctionDisplay::SpiModeControls},
+        {"PopupMenu61_Change", &ui::McuPage::armFunction, false, false, FunctionDisplay::SpiModeControls},
     };
     return table;
 }
@@ -39,11 +33,10 @@ void PinMap::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
     shared::bindPlain(table, context, "PushButton42_Action", &action);
     for (const FunctionPopup& p : popups())
-        table.add(QLatin1String(p.popup) + QLatin1String("_Change"),
-                  [&context, &p](kit::Control&, const kit::EventArgs&) {
-                      functionChanged(context, p);
-                      return false;
-                  });
+        table.add(QLatin1String(p.handler), [&context, &p](kit::Control&, const kit::EventArgs&) {
+            functionChanged(context, p);
+            return false;
+        });
 }
 
 PinMapPlan::Role PinMap::role(const shared::AppContext& c)
@@ -69,45 +62,7 @@ void PinMap::action(shared::AppContext& c)
         popups.slaves[size_t(s.number)] = page.slaves.at(std::size_t(s.number)).function->listIndex();
     popups.lastMode = c.m.AVR_Pin_Map_mode;
     const PinMapPlan::Role r = role(c);
-    apply(c, PinMapPlan::plan(r, PinMapPlan::passes(r, popups),
-                              c.pages->adc.channel->listIndex()));
-}
-
-namespace {
-
-template <auto Page, auto Member> kit::Control& on(const ui::WindowPages& p)
-{
-    return *((p.*Page).*Member);
-}
-
-using M = ui::MotorPage;
-using W = ui::WindowPages;
-
-// The PWM / Motor and Analog controls at the plan's panel places, in the plan's order.
-kit::Control& (*const panelControls[])(const ui::WindowPages&) = {
-    &on<&W::motor, &M::firstDirection>, &on<&W::motor, &M::secondDirection>, &on<&W::motor, &M::sleep>,
-    &on<&W::motor, &M::enable>,         &on<&W::motor, &M::microStep>,       &on<&W::motor, &M::motor>,
-    &on<&W::motor, &M::pulseOutput>,    &on<&W::motor, &M::selectedFunction>, &on<&W::motor, &M::execute>,
-    &on<&W::motor, &M::forcedStop>,     &on<&W::adc, &ui::AdcPage::start>,    &on<&W::motor, &M::pulseWidthSlider>,
-    &on<&W::motor, &M::pulseWidth>,     &on<&W::motor, &M::duty>,
-};
-
-} // namespace
-
-kit::Control& PinMap::control(const ui::WindowPages& p, int slot)
-{
-    // Two places per pin, one per analog channel, then the panel's: as PinMapPlan::controls().
-    constexpr int pinSlots = 2 * peripherals::pio::PinRowTable::Count;
-    if (slot < pinSlots) {
-        const auto& pin = p.pio.pins.at(std::size_t(slot / 2));
-        return slot % 2 ? static_cast<kit::Control&>(*pin.direction) : *pin.edit;
-    }
-    slot -= pinSlots;
-    const auto& channels = peripherals::adc::AdcCommandTable::channels();
-    if (slot < channels.size())
-        return *p.pio.pins.at(std::size_t(channels[slot].pin)).edit;
-    slot -= int(channels.size());
-    return panelControls[slot](p);
+    apply(c, PinMapPlan::plan(r, PinMapPlan::passes(r, popups), c.pages->adc.channel->listIndex()));
 }
 
 void PinMap::apply(shared::AppContext& c, const std::vector<PinMapSet>& sets)
@@ -118,19 +73,19 @@ void PinMap::apply(shared::AppContext& c, const std::vector<PinMapSet>& sets)
         // The property says the kind: a box's value, a popup's row, a group box's caption.
         switch (s.property) {
         case P::Enabled:
-            control(pages, s.slot).setEnabled(s.value != 0);
+            s.control(pages)->setEnabled(s.value != 0);
             break;
         case P::Value:
-            dynamic_cast<kit::CheckBox&>(control(pages, s.slot)).setValue(s.value != 0);
+            dynamic_cast<kit::CheckBox&>(*s.control(pages)).setValue(s.value != 0);
             break;
         case P::ListIndex:
-            dynamic_cast<kit::PopupMenu&>(control(pages, s.slot)).setListIndex(s.value);
+            dynamic_cast<kit::PopupMenu&>(*s.control(pages)).setListIndex(s.value);
             break;
         case P::Caption:
-            dynamic_cast<kit::GroupBox&>(control(pages, s.slot)).setCaption(QString::fromUtf8(s.text));
+            dynamic_cast<kit::GroupBox&>(*s.control(pages)).setCaption(QString::fromUtf8(s.text));
             break;
         case P::Text:
-            dynamic_cast<kit::Label&>(control(pages, s.slot)).setText(QString::fromUtf8(s.text));
+            dynamic_cast<kit::Label&>(*s.control(pages)).setText(QString::fromUtf8(s.text));
             break;
         case P::Mode:
             c.m.AVR_Pin_Map_mode = s.value;
@@ -148,8 +103,9 @@ void PinMap::functionChanged(shared::AppContext& c, const FunctionPopup& p)
     FunctionDisplay::ofFunction(index).show(c, noBus ? p.noneSetControls : FunctionDisplay::ControlCount);
 
     if (p.records && function && index > 0 && popup.enabled() && script::record::Recorder::isOn(c)) {
-        script::record::RecordedRow row{QLatin1String(function->stem) + QLatin1String(McuCommands::AvrBoardSuffix),
-                                QString(), QLatin1String(McuCommands::PushGroup)};
+        script::record::RecordedRow row{QLatin1String(function->stem) +
+                                            QLatin1String(McuCommands::AvrBoardSuffix),
+                                        QString(), QLatin1String(McuCommands::PushGroup)};
         row.ticks = false;
         script::record::Recorder::record(c, row);
     }

@@ -5,7 +5,6 @@
 #include <vector>
 
 namespace kit {
-class Control;
 class HandlerTable;
 class PopupMenu;
 } // namespace kit
@@ -14,8 +13,7 @@ struct AppContext;
 }
 namespace ui {
 struct McuPage;
-struct WindowPages;
-} // namespace ui
+}
 
 namespace mcu {
 
@@ -28,7 +26,7 @@ public:
     // What differs between the two function popups.
     struct FunctionPopup
     {
-        const char* popup;
+        const char* handler; // its Change handler's name
         kit::PopupMenu* ui::McuPage::*control;
         bool records;        // the AVR popup records its row; the ARM popup is never enabled
         bool takesBusPins;   // an I2C choice takes PC5 and PC4 off the port I/O tab
@@ -40,12 +38,10 @@ public:
 
     // PushButton42_Action.
     static void action(shared::AppContext& context);
-    // PopupMenu60_Change and PopupMenu61_Change.
+    // A choice in either function popup.
     static void functionChanged(shared::AppContext& context, const FunctionPopup& popup);
 
     static PinMapPlan::Role role(const shared::AppContext& context);
-    // The control at a set's place (PinMapSet::slot) on the window's pages.
-    static kit::Control& control(const ui::WindowPages& pages, int slot);
     // Each set through the control's own setter, so the handlers of changed values run in turn.
     static void apply(shared::AppContext& context, const std::vector<PinMapSet>& sets);
 };

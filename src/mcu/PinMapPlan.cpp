@@ -1,23 +1,65 @@
 #include "mcu/PinMapPlan.h"
 
+#include "kit/CheckBox.h"
+#include "kit/GroupBox.h"
+#include "kit/Label.h"
+#include "kit/PopupMenu.h"
+#include "kit/PushButton.h"
+#include "kit/RadioButton.h"
+#include "kit/Slider.h"
+#include "kit/TextField.h"
 #include "peripherals/adc/AdcCommandTable.h"
 #include "peripherals/pio/PinRowTable.h"
+#include "ui/main_window/WindowPages.h"
 
 #include <algorithm>
 #include <cstring>
-#include <iterator>
+#include <utility>
 
 namespace mcu {
 
 namespace {
 
-// The edit box a channel locks, by name; nullptr for none.
-const char* channelBox(const peripherals::adc::AdcChannel& ch)
+using ControlOf = PinMapSet::ControlOf;
+using P = PinMapSet::Property;
+using W = ui::WindowPages;
+using M = ui::MotorPage;
+using peripherals::pio::PinRowTable;
+
+template <auto Page, auto Member> kit::Control* on(const W& p)
 {
-    return ch.pin < 0 ? nullptr : peripherals::pio::PinRowTable::row(ch.pin).editBox;
+    return (p.*Page).*Member;
 }
 
-using P = PinMapSet::Property;
+template <std::size_t Pin> kit::Control* editBoxOf(const W& p)
+{
+    return p.pio.pins[Pin].edit;
+}
+
+template <std::size_t Pin> kit::Control* directionOf(const W& p)
+{
+    return p.pio.pins[Pin].direction;
+}
+
+template <std::size_t... Pin> constexpr auto editBoxesOf(std::index_sequence<Pin...>)
+{
+    return std::array<ControlOf, sizeof...(Pin)>{&editBoxOf<Pin>...};
+}
+
+template <std::size_t... Pin> constexpr auto directionsOf(std::index_sequence<Pin...>)
+{
+    return std::array<ControlOf, sizeof...(Pin)>{&directionOf<Pin>...};
+}
+
+// Each pin's edit box and direction popup, in PinRowTable's order.
+constexpr auto editBoxes = editBoxesOf(std::make_index_sequence<PinRowTable::Count>());
+constexpr auto directions = directionsOf(std::make_index_sequence<PinRowTable::Count>());
+
+// The edit box a channel locks; nullptr for none.
+ControlOf channelBox(const peripherals::adc::AdcChannel& ch)
+{
+    return ch.pin < 0 ? nullptr : editBoxes[std::size_t(ch.pin)];
+}
 
 constexpr int OutX = 4;  // "Out(X)"
 constexpr int InPUp = 0; // "In(P up)", also the row of a free pin
@@ -28,46 +70,25 @@ struct PinLock
     int row;
 };
 
-// The PWM / Motor and Analog controls the sets name, in the order of panelControls.
-enum Panel
-{
-    FirstDirection,
-    SecondDirection,
-    Sleep,
-    Enable,
-    MicroStep,
-    MotorChoice,
-    ModeBox,
-    SelectedFunction,
-    MotorExecute,
-    ForcedStop,
-    AnalogExecute,
-    PulseWidthSlider,
-    PulseWidth,
-    Duty,
-    PanelCount
-};
-
-const char* const panelControls[PanelCount] = {
-    "RadioButton1", // "Left"
-    "RadioButton2", // "Right"
-    "CheckBox1",    // "Sleep"
-    "CheckBox2",    // "Enable"
-    "PopupMenu3",   // "Micro Step"
-    "PopupMenu2",   // "Select Motor No."
-    "GroupBox3",    // "Pulse output control", captioned with the mode
-    "Label21",      // in "Selected function"
-    "PushButton5",  // "Execute"
-    "PushButton3",  // "Forced stop"
-    "PushButton6",  // the Analog tab's "Execute"
-    "Slider3",      // OCR1B's
-    "TextField81",  // before "[OCR1B value]"
-    "TextField182", // after "Pulse duty"
-};
+// The PWM / Motor and Analog controls the sets name.
+constexpr ControlOf FirstDirection = &on<&W::motor, &M::firstDirection>;
+constexpr ControlOf SecondDirection = &on<&W::motor, &M::secondDirection>;
+constexpr ControlOf Sleep = &on<&W::motor, &M::sleep>;
+constexpr ControlOf Enable = &on<&W::motor, &M::enable>;
+constexpr ControlOf MicroStep = &on<&W::motor, &M::microStep>;
+constexpr ControlOf MotorChoice = &on<&W::motor, &M::motor>;
+constexpr ControlOf ModeBox = &on<&W::motor, &M::pulseOutput>; // captioned with the mode
+constexpr ControlOf SelectedFunction = &on<&W::motor, &M::selectedFunction>;
+constexpr ControlOf MotorExecute = &on<&W::motor, &M::execute>;
+constexpr ControlOf ForcedStop = &on<&W::motor, &M::forcedStop>;
+constexpr ControlOf AnalogExecute = &on<&W::adc, &ui::AdcPage::start>;
+constexpr ControlOf PulseWidthSlider = &on<&W::motor, &M::pulseWidthSlider>;
+constexpr ControlOf PulseWidth = &on<&W::motor, &M::pulseWidth>;
+constexpr ControlOf Duty = &on<&W::motor, &M::duty>;
 
 struct PanelSet
 {
-    Panel control;
+    ControlOf control;
     P property;
     int value;
     const char* text = nullptr;
@@ -90,7 +111,7 @@ const char* const portCPins[] = {"PORTC5", "PORTC4", "PORTC3", "PORTC2", "PORTC1
 // SDA and SCL: the bus to the slaves, and the stand-alone board's I2C.
 const char* const busPins[] = {"PORTC5", "PORTC4"};
 
-const Panel motorSettings[] = {FirstDirection, SecondDirection, Sleep, Enable, MicroStep, MotorChoice};
+const ControlOf motorSettings[] = {FirstDirection, SecondDirection, Sleep, Enable, MicroStep, MotorChoice};
 
 // In the order they are applied within a pass. The I2C functions claim no block: their pins are
 // the bus pins, taken by the stand-alone choice itself.
@@ -151,35 +172,19 @@ const peripherals::pio::PinRow& pin(const char* name)
     return *peripherals::pio::PinRowTable::find(QLatin1String(name));
 }
 
-// The places of controls(): two per pin, one per analog channel, then the panel's.
-int editBoxSlot(const peripherals::pio::PinRow& p)
+void add(std::vector<PinMapSet>& out, ControlOf control, int value)
 {
-    return 2 * int(&p - peripherals::pio::PinRowTable::rows().data());
-}
-
-int channelSlot(int row)
-{
-    return 2 * peripherals::pio::PinRowTable::Count + row;
-}
-
-int panelSlot(Panel control)
-{
-    return channelSlot(int(peripherals::adc::AdcCommandTable::channels().size())) + control;
-}
-
-void add(std::vector<PinMapSet>& out, Panel control, int value)
-{
-    out.push_back({panelControls[control], P::Enabled, value, nullptr, panelSlot(control)});
+    out.push_back({control, P::Enabled, value});
 }
 
 void add(std::vector<PinMapSet>& out, const PanelSet& s)
 {
-    out.push_back({panelControls[s.control], s.property, s.value, s.text, panelSlot(s.control)});
+    out.push_back({s.control, s.property, s.value, s.text});
 }
 
 void setEditBox(std::vector<PinMapSet>& out, const peripherals::pio::PinRow& p, P property, int value)
 {
-    out.push_back({p.editBox, property, value, nullptr, editBoxSlot(p)});
+    out.push_back({editBoxes[p.index], property, value});
 }
 
 // The box is cleared after it is enabled (freeing) or disabled (locking): a checked box records
@@ -187,11 +192,11 @@ void setEditBox(std::vector<PinMapSet>& out, const peripherals::pio::PinRow& p, 
 void setPin(std::vector<PinMapSet>& out, const char* name, bool boxEnabled, int row)
 {
     const auto& p = pin(name);
-    const int direction = editBoxSlot(p) + 1;
+    const ControlOf direction = directions[p.index];
     setEditBox(out, p, P::Enabled, boxEnabled ? 1 : 0);
     setEditBox(out, p, P::Value, 0);
-    out.push_back({p.directionPopup, P::Enabled, 0, nullptr, direction});
-    out.push_back({p.directionPopup, P::ListIndex, row, nullptr, direction});
+    out.push_back({direction, P::Enabled, 0});
+    out.push_back({direction, P::ListIndex, row});
 }
 
 } // namespace
@@ -201,7 +206,7 @@ bool PinMapSet::operator==(const PinMapSet& other) const
     const auto same = [](const char* a, const char* b) {
         return a == b || (a && b && std::strcmp(a, b) == 0);
     };
-    return same(control, other.control) && property == other.property && value == other.value &&
+    return control == other.control && property == other.property && value == other.value &&
            same(text, other.text);
 }
 
@@ -233,7 +238,7 @@ std::vector<PinMapSet> PinMapPlan::plan(Role role, const std::vector<int>& passe
         add(out, s);
 
     const auto& channels = peripherals::adc::AdcCommandTable::channels();
-    const char* analogBox =
+    const ControlOf analogBox =
         analogRow >= 0 && analogRow < channels.size() ? channelBox(channels[analogRow]) : nullptr;
     for (const int index : passes) {
         out.push_back({nullptr, P::Mode, index});
@@ -243,13 +248,13 @@ std::vector<PinMapSet> PinMapPlan::plan(Role role, const std::vector<int>& passe
             for (const PinLock& lock : block.pins)
                 setPin(out, lock.pin, false, lock.row);
             if (block.motorSettings >= 0)
-                for (const Panel control : motorSettings)
+                for (const ControlOf control : motorSettings)
                     add(out, control, block.motorSettings);
             for (const PanelSet& s : block.then)
                 add(out, s);
         }
         if (analogBox)
-            out.push_back({analogBox, P::Enabled, 0, nullptr, channelSlot(analogRow)});
+            out.push_back({analogBox, P::Enabled, 0});
     }
     return out;
 }
@@ -262,22 +267,6 @@ std::vector<PinMapSet> PinMapPlan::busPinsTaken()
     for (const char* name : busPins)
         setEditBox(out, pin(name), P::Value, 0);
     return out;
-}
-
-const std::vector<const char*>& PinMapPlan::controls()
-{
-    static const std::vector<const char*> names = [] {
-        std::vector<const char*> out;
-        for (const peripherals::pio::PinRow& p : peripherals::pio::PinRowTable::rows()) {
-            out.push_back(p.editBox);
-            out.push_back(p.directionPopup);
-        }
-        for (const peripherals::adc::AdcChannel& ch : peripherals::adc::AdcCommandTable::channels())
-            out.push_back(channelBox(ch));
-        out.insert(out.end(), std::begin(panelControls), std::end(panelControls));
-        return out;
-    }();
-    return names;
 }
 
 QString PinMapPlan::request(const QString& packetDigit, int index)

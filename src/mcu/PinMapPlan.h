@@ -5,6 +5,13 @@
 #include <array>
 #include <vector>
 
+namespace kit {
+class Control;
+}
+namespace ui {
+struct WindowPages;
+}
+
 namespace mcu {
 
 // One step of the pin map: a property of one control set to one value. The steps are made through
@@ -22,15 +29,15 @@ struct PinMapSet
         Mode,      // Module1.AVR_Pin_Map_mode; no control
     };
 
-    const char* control; // nullptr for Mode
+    // The control's member on the window's pages. One accessor stands for each control, so two
+    // steps set the same control when their accessors are equal.
+    using ControlOf = kit::Control* (*)(const ui::WindowPages&);
+
+    ControlOf control; // nullptr for Mode
     Property property;
     int value = 0;
     const char* text = nullptr;
-    // The control's place in PinMapPlan::controls(), where PinMap finds it on the window's pages;
-    // -1 for Mode.
-    int slot = -1;
 
-    // The same step: the slot follows from the control.
     bool operator==(const PinMapSet& other) const;
 };
 
@@ -53,8 +60,8 @@ public:
     // The function popups at the time of a push, and the index the last push left.
     struct Popups
     {
-        int standAlone = 0; // PopupMenu60
-        int arm = 0;        // PopupMenu61
+        int standAlone = 0; // McuPage::standAloneFunction
+        int arm = 0;        // McuPage::armFunction
         std::array<int, SlavePasses> slaves{};
         int lastMode = 0; // Module1.AVR_Pin_Map_mode
     };
@@ -65,17 +72,12 @@ public:
     static std::vector<int> passes(Role role, const Popups& popups);
 
     // Every set of one push, in order: the freeing once, then per pass its index into the mode,
-    // its function blocks and the analog channel lock (PopupMenu7's row).
+    // its function blocks and the analog channel lock (AdcPage::channel's row).
     static std::vector<PinMapSet> plan(Role role, const std::vector<int>& passes, int analogRow);
 
     // The I2C choice of the stand-alone board takes its bus pins away from the port I/O tab:
     // both edit boxes disabled, then unchecked (disabled first, so their handlers record nothing).
     static std::vector<PinMapSet> busPinsTaken();
-
-    // Every control a set can name, at the place its slot gives: each pin's edit box and direction
-    // popup in PinRowTable's order, each analog channel's box in channel order (nullptr for one
-    // that locks none), then the PWM / Motor and Analog controls.
-    static const std::vector<const char*>& controls();
 
     // The pin-function request: a read of two bytes, the identify register and the function index.
     static QString request(const QString& packetDigit, int index);

@@ -48,8 +48,8 @@ public:
         const char* stem; // script command without its "_AVR_S<n>" / "_AVR_M" / "_ARM_M" tail
         MotorSide motorSide;
         BusSide busSide;
-        MotorClass motorClass; // Label21
-        BusClass busClass;     // Label119
+        MotorClass motorClass; // MotorPage::selectedFunction
+        BusClass busClass;     // SpiPage::busFunction
     };
 
     static const std::array<Function, Count>& functions();

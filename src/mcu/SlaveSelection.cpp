@@ -38,21 +38,18 @@ void SlaveSelection::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
     for (const Slave& s : SlaveTable::slaves()) {
         const int n = s.number;
-        table.add(QLatin1String(s.box) + QLatin1String("_Action"),
-                  [&context, n](kit::Control&, const kit::EventArgs&) {
-                      boxChanged(context, n);
-                      return false;
-                  });
-        table.add(QLatin1String(s.box) + QLatin1String("_MouseEnter"),
-                  [&context](kit::Control&, const kit::EventArgs&) {
-                      pointerEntered(context);
-                      return false;
-                  });
-        table.add(QLatin1String(s.functionPopup) + QLatin1String("_Change"),
-                  [&context, n](kit::Control&, const kit::EventArgs&) {
-                      functionChanged(context, n);
-                      return false;
-                  });
+        table.add(QLatin1String(s.boxAction), [&context, n](kit::Control&, const kit::EventArgs&) {
+            boxChanged(context, n);
+            return false;
+        });
+        table.add(QLatin1String(s.boxMouseEnter), [&context](kit::Control&, const kit::EventArgs&) {
+            pointerEntered(context);
+            return false;
+        });
+        table.add(QLatin1String(s.functionChange), [&context, n](kit::Control&, const kit::EventArgs&) {
+            functionChanged(context, n);
+            return false;
+        });
     }
 }
 

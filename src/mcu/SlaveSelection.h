@@ -16,7 +16,7 @@ namespace mcu {
 class SlaveSelection
 {
 public:
-    // CheckBox7..14_Action, CheckBox7..14_MouseEnter, PopupMenu51..58_Change.
+    // Each slave's box Action and MouseEnter and popup Change, by SlaveTable's handler names.
     static void bind(kit::HandlerTable& table, shared::AppContext& context);
 
     // A box changed. A tick beside a conflicting pair of other ticked slaves is refused and put

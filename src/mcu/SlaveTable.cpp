@@ -6,6 +6,16 @@
 
 namespace mcu {
 
+namespace {
+
+// "CheckBox7_Action": the handler of one member of a numbered family.
+const char* handlerName(const char* stem, int number, const char* event)
+{
+    return kit::keptName(stem + std::to_string(number) + '_' + event);
+}
+
+} // namespace
+
 const std::array<Slave, SlaveTable::Count>& SlaveTable::slaves()
 {
     // Slave n's controls and mask bit follow its number; its select line and its scan result do not.
@@ -20,9 +30,9 @@ const std::array<Slave, SlaveTable::Count>& SlaveTable::slaves()
             const std::string stem = "Slave_" + std::to_string(n);
             t[std::size_t(n)] = {n,
                                  selectLinePins[std::size_t(n)],
-                                 kit::numberedName("CheckBox", 7 + n),
-                                 kit::numberedName("PopupMenu", 51 + n),
-                                 kit::numberedName("Label", 51 + n),
+                                 handlerName("CheckBox", 7 + n, "Action"),
+                                 handlerName("CheckBox", 7 + n, "MouseEnter"),
+                                 handlerName("PopupMenu", 51 + n, "Change"),
                                  detectedFlags[std::size_t(n)],
                                  1 << n,
                                  kit::keptName(stem + "_select_on"),

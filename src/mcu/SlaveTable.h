@@ -6,14 +6,15 @@
 
 namespace mcu {
 
-// One slave position behind a master: its select line and the controls of its row on the MCU tab.
+// One slave position behind a master: its select line and the handlers of its row on the MCU tab,
+// whose controls are ui::McuPage::slaves[number].
 struct Slave
 {
     int number;
-    int pin;                   // BCM pin of the select line (active low)
-    const char* box;           // "Slave No.n"
-    const char* functionPopup; // "Select Function"; its row is the function code
-    const char* versionLabel;  // the version the scan read, "X.X" before
+    int pin;                    // BCM pin of the select line (active low)
+    const char* boxAction;      // "Slave No.n"'s Action
+    const char* boxMouseEnter;  // and its MouseEnter
+    const char* functionChange; // "Select Function"'s Change; its row is the function code
     int shared::Module1::*detected;
     int maskBit;          // its bit in the mbed master's slave select mask
     const char* selectOn; // script commands of its box

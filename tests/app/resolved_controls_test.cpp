@@ -368,31 +368,29 @@ TEST(ResolvedControls, TheMcuTablesHoldTheControlsTheirRowsName)
     const auto& pages = *rig.context().pages;
     ASSERT_EQ(mcu::McuRoles::roles().size(), expected.size());
     for (const mcu::Role& role : mcu::McuRoles::roles()) {
-        const auto& [boxes, enables] = expected.at(QLatin1String(role.radio));
-        EXPECT_EQ(pages.mcu.*role.control, &rig.get<kit::RadioButton>(role.radio));
-        ASSERT_EQ(role.interruptPins.size(), std::size_t(boxes.size())) << role.radio;
+        const QString radio = controlOf(role.handler);
+        SCOPED_TRACE(radio.toStdString());
+        const auto& [boxes, enables] = expected.at(radio);
+        EXPECT_EQ(pages.mcu.*role.control, &rig.form().get<kit::RadioButton>(radio));
+        ASSERT_EQ(role.interruptPins.size(), std::size_t(boxes.size()));
         for (std::size_t i = 0; i < role.interruptPins.size(); ++i)
             EXPECT_EQ(pages.pio.pins[std::size_t(role.interruptPins[i])].interrupt,
-                      &rig.form().get<kit::CheckBox>(boxes[qsizetype(i)]))
-                << role.radio;
-        ASSERT_EQ(role.enables.size(), enables.size()) << role.radio;
+                      &rig.form().get<kit::CheckBox>(boxes[qsizetype(i)]));
+        ASSERT_EQ(role.enables.size(), enables.size());
         for (std::size_t i = 0; i < enables.size(); ++i) {
             EXPECT_EQ(role.enables[i].control(pages), &rig.form().control(enables[i].first))
-                << role.radio << " " << enables[i].first.toStdString();
+                << enables[i].first.toStdString();
             EXPECT_EQ(role.enables[i].enabled, enables[i].second) << enables[i].first.toStdString();
         }
     }
+    for (const mcu::PinMap::FunctionPopup& p : mcu::PinMap::popups())
+        EXPECT_EQ(pages.mcu.*p.control, &rig.form().get<kit::PopupMenu>(controlOf(p.handler))) << p.handler;
 
+    // Every step of every push, in every role and with every analog channel, reaches a control of
+    // the kind its property sets.
     using mcu::PinMapPlan;
-    const auto& names = PinMapPlan::controls();
-    // Every place the plan names a control at holds that control on the window's pages.
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (!names[i])
-            continue;
-        EXPECT_EQ(&mcu::PinMap::control(pages, int(i)), &rig.form().control(QLatin1String(names[i]))) << i;
-    }
-    // Every step of every push, in every role and with every analog channel, reaches its control.
-    std::vector<mcu::PinMapSet> steps = PinMapPlan::busPinsTaken();
+    using mcu::PinMapSet;
+    std::vector<PinMapSet> steps = PinMapPlan::busPinsTaken();
     for (const auto role : {PinMapPlan::Role::None, PinMapPlan::Role::Master, PinMapPlan::Role::StandAlone,
                             PinMapPlan::Role::Slave})
         for (int analogRow = 0; analogRow < peripherals::adc::AdcCommandTable::channels().size();
@@ -400,14 +398,21 @@ TEST(ResolvedControls, TheMcuTablesHoldTheControlsTheirRowsName)
             const auto push = PinMapPlan::plan(role, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, analogRow);
             steps.insert(steps.end(), push.begin(), push.end());
         }
-    for (const mcu::PinMapSet& step : steps) {
-        if (step.property == mcu::PinMapSet::Mode) {
-            EXPECT_EQ(step.slot, -1);
+    const std::map<PinMapSet::Property, kit::Kind> kinds = {{PinMapSet::Value, kit::Kind::CheckBox},
+                                                            {PinMapSet::ListIndex, kit::Kind::PopupMenu},
+                                                            {PinMapSet::Caption, kit::Kind::GroupBox},
+                                                            {PinMapSet::Text, kit::Kind::Label}};
+    for (const PinMapSet& step : steps) {
+        if (step.property == PinMapSet::Mode) {
+            EXPECT_EQ(step.control, nullptr);
             continue;
         }
-        ASSERT_TRUE(step.slot >= 0 && std::size_t(step.slot) < names.size()) << step.control;
-        EXPECT_EQ(&mcu::PinMap::control(pages, step.slot), &rig.form().control(QLatin1String(step.control)))
-            << step.control;
+        ASSERT_NE(step.control, nullptr) << step.property;
+        const kit::Control* control = step.control(pages);
+        ASSERT_NE(control, nullptr) << step.property;
+        if (const auto kind = kinds.find(step.property); kind != kinds.end()) {
+            EXPECT_EQ(control->kind(), kind->second) << control->name().toStdString() << " " << step.property;
+        }
     }
 }
 

@@ -1,5 +1,9 @@
-// The pin map as a list of sets, without widgets: the sets are folded into the state they leave.
+// The pin map as a list of sets, applied to no widget: the sets are folded into the state they
+// leave, each control named by the window the plan points into.
+#include "kit/Control.h"
 #include "mcu/PinMapPlan.h"
+#include "support/AppRig.h"
+#include "ui/main_window/WindowPages.h"
 
 #include <QMap>
 #include <QString>
@@ -12,6 +16,49 @@ namespace {
 using mcu::PinMapPlan;
 using mcu::PinMapSet;
 using Role = PinMapPlan::Role;
+
+// The window whose controls the sets point at, built once for the suite.
+const ui::WindowPages* pages = nullptr;
+
+QString nameOf(const PinMapSet& s)
+{
+    return s.control(*pages)->name();
+}
+
+// "CheckBox49.Enabled=1": one set as a line.
+QStringList describe(const std::vector<PinMapSet>& sets)
+{
+    static const char* const properties[] = {"Enabled", "Value", "ListIndex", "Caption", "Text"};
+    QStringList out;
+    for (const PinMapSet& s : sets)
+        out << (s.property == PinMapSet::Mode
+                    ? QStringLiteral("mode=%1").arg(s.value)
+                    : QStringLiteral("%1.%2=%3")
+                          .arg(nameOf(s), QLatin1String(properties[s.property]),
+                               s.text ? QString::fromUtf8(s.text) : QString::number(s.value)));
+    return out;
+}
+
+class PinMapPlanTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        rig = new testsupport::AppRig;
+        rig->open();
+        pages = rig->context().pages;
+    }
+    static void TearDownTestSuite()
+    {
+        pages = nullptr;
+        delete rig;
+        rig = nullptr;
+    }
+
+    static testsupport::AppRig* rig;
+};
+
+testsupport::AppRig* PinMapPlanTest::rig = nullptr;
 
 // What the sets leave, by "control.property"; a property that no set touched is absent.
 struct Panel
@@ -35,7 +82,7 @@ Panel fold(const std::vector<PinMapSet>& sets, Panel panel = {})
             continue;
         }
         const QString value = s.text ? QString::fromUtf8(s.text) : QString::number(s.value);
-        panel.values[QLatin1String(s.control) + QLatin1Char('.') + QLatin1String(names[s.property])] = value;
+        panel.values[nameOf(s) + QLatin1Char('.') + QLatin1String(names[s.property])] = value;
     }
     return panel;
 }
@@ -102,7 +149,7 @@ QString pulse(const Panel& p)
 
 } // namespace
 
-TEST(PinMapPlan, EachStandAloneFunctionLeavesThePartsLockTable)
+TEST_F(PinMapPlanTest, EachStandAloneFunctionLeavesThePartsLockTable)
 {
     struct Case
     {
@@ -144,7 +191,7 @@ TEST(PinMapPlan, EachStandAloneFunctionLeavesThePartsLockTable)
     }
 }
 
-TEST(PinMapPlan, PinsAreFreedOnceAndTheLaterPassWins)
+TEST_F(PinMapPlanTest, PinsAreFreedOnceAndTheLaterPassWins)
 {
     const auto slaves = [](std::array<int, 8> functions) {
         return PinMapPlan::passes(Role::Slave, {5, 6, functions, 9});
@@ -176,7 +223,7 @@ TEST(PinMapPlan, PinsAreFreedOnceAndTheLaterPassWins)
     EXPECT_EQ(p.mode, 4);
 }
 
-TEST(PinMapPlan, RolesChooseThePasses)
+TEST_F(PinMapPlanTest, RolesChooseThePasses)
 {
     const PinMapPlan::Popups popups{5, 2, {1, 2, 3, 4, 5, 6, 7, 8}, 3};
     EXPECT_EQ(PinMapPlan::passes(Role::Master, popups), std::vector<int>{2});
@@ -190,7 +237,7 @@ TEST(PinMapPlan, RolesChooseThePasses)
     EXPECT_EQ(lockedPortC(p), QString());
 }
 
-TEST(PinMapPlan, AnalogChannelLocksItsPortCPin)
+TEST_F(PinMapPlanTest, AnalogChannelLocksItsPortCPin)
 {
     // PopupMenu7 rows: the heading, channels 0 .. 7, temperature, band-gap, ground, and beyond.
     const char* const locked[] = {"", "62", "61", "60", "59", "58", "57", "", "", "", "", "", "", ""};
@@ -213,7 +260,7 @@ TEST(PinMapPlan, AnalogChannelLocksItsPortCPin)
     EXPECT_EQ(lockedPortC(push(Role::StandAlone, {0}, 2, first)), QStringLiteral("61"));
 }
 
-TEST(PinMapPlan, MotorThenSpiKeepsTheMotorSettings)
+TEST_F(PinMapPlanTest, MotorThenSpiKeepsTheMotorSettings)
 {
     const Panel motor = push(Role::StandAlone, {2});
     const Panel spi = push(Role::StandAlone, {1}, 0, motor);
@@ -224,30 +271,28 @@ TEST(PinMapPlan, MotorThenSpiKeepsTheMotorSettings)
     EXPECT_EQ(spi("Label21", "Text"), QStringLiteral("Stepper Motor"));
 }
 
-TEST(PinMapPlan, BoxesAreEnabledBeforeFreedAndDisabledBeforeLocked)
+TEST_F(PinMapPlanTest, BoxesAreEnabledBeforeFreedAndDisabledBeforeLocked)
 {
     const auto sets = PinMapPlan::plan(Role::StandAlone, {2}, 0);
     // PB5: freed first, then locked by the motor block.
-    QList<PinMapSet> pb5;
+    std::vector<PinMapSet> pb5;
     for (const PinMapSet& s : sets)
-        if (s.control && (QLatin1String(s.control) == QLatin1String("CheckBox49") ||
-                          QLatin1String(s.control) == QLatin1String("PopupMenu16")))
-            pb5.append(s);
-    const QList<PinMapSet> expected = {
-        {"CheckBox49", PinMapSet::Enabled, 1},  {"CheckBox49", PinMapSet::Value, 0},
-        {"PopupMenu16", PinMapSet::Enabled, 0}, {"PopupMenu16", PinMapSet::ListIndex, 0},
-        {"CheckBox49", PinMapSet::Enabled, 0},  {"CheckBox49", PinMapSet::Value, 0},
-        {"PopupMenu16", PinMapSet::Enabled, 0}, {"PopupMenu16", PinMapSet::ListIndex, 4},
+        if (s.control &&
+            (nameOf(s) == QLatin1String("CheckBox49") || nameOf(s) == QLatin1String("PopupMenu16")))
+            pb5.push_back(s);
+    const QStringList expected = {
+        "CheckBox49.Enabled=1", "CheckBox49.Value=0", "PopupMenu16.Enabled=0", "PopupMenu16.ListIndex=0",
+        "CheckBox49.Enabled=0", "CheckBox49.Value=0", "PopupMenu16.Enabled=0", "PopupMenu16.ListIndex=4",
     };
-    EXPECT_EQ(pb5, expected);
+    EXPECT_EQ(describe(pb5), expected);
+    // The same control and property set again is the same set; another value is not.
+    EXPECT_EQ(pb5[1], pb5[5]);
+    EXPECT_FALSE(pb5[3] == pb5[7]);
+    EXPECT_FALSE(pb5[0] == pb5[2]);
 
-    const std::vector<PinMapSet> bus = {
-        {"CheckBox57", PinMapSet::Enabled, 0},
-        {"CheckBox58", PinMapSet::Enabled, 0},
-        {"CheckBox57", PinMapSet::Value, 0},
-        {"CheckBox58", PinMapSet::Value, 0},
-    };
-    EXPECT_EQ(PinMapPlan::busPinsTaken(), bus);
+    const QStringList bus = {"CheckBox57.Enabled=0", "CheckBox58.Enabled=0", "CheckBox57.Value=0",
+                             "CheckBox58.Value=0"};
+    EXPECT_EQ(describe(PinMapPlan::busPinsTaken()), bus);
 }
 
 TEST(PinMapPlan, RequestReadsTheIdentifyRegisterAndTheIndex)

@@ -7,6 +7,7 @@
 #include "mcu/McuRoles.h"
 #include "script/record/Recorder.h"
 #include "support/AppRig.h"
+#include "ui/main_window/WindowPages.h"
 
 #include <QMap>
 
@@ -271,7 +272,7 @@ TEST_F(RolesTest, EachRoleCommandNamesItsOwnRadio)
     for (int r = 0; r < 4; ++r) {
         const mcu::Role* role = mcu::McuRoles::byCommand(QLatin1String(commands[r]));
         ASSERT_NE(role, nullptr);
-        EXPECT_STREQ(role->radio, radioNames[r]);
+        EXPECT_EQ(rig.context().pages->mcu.*role->control, &rig.get<kit::RadioButton>(radioNames[r]));
     }
     EXPECT_EQ(mcu::McuRoles::byCommand(QStringLiteral("CLR_scan_slave")), nullptr);
 }

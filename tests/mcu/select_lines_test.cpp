@@ -79,9 +79,9 @@ TEST(SelectLines, TableMatchesTheBoardWiring)
         const mcu::Slave& s = mcu::SlaveTable::slave(n);
         EXPECT_EQ(s.number, n);
         EXPECT_EQ(s.pin, pins[n]);
-        EXPECT_EQ(QLatin1String(s.box), QStringLiteral("CheckBox%1").arg(7 + n));
-        EXPECT_EQ(QLatin1String(s.functionPopup), QStringLiteral("PopupMenu%1").arg(51 + n));
-        EXPECT_EQ(QLatin1String(s.versionLabel), QStringLiteral("Label%1").arg(51 + n));
+        EXPECT_EQ(QLatin1String(s.boxAction), QStringLiteral("CheckBox%1_Action").arg(7 + n));
+        EXPECT_EQ(QLatin1String(s.boxMouseEnter), QStringLiteral("CheckBox%1_MouseEnter").arg(7 + n));
+        EXPECT_EQ(QLatin1String(s.functionChange), QStringLiteral("PopupMenu%1_Change").arg(51 + n));
     }
 }
 

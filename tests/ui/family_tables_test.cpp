@@ -25,6 +25,14 @@ protected:
         EXPECT_NE(dynamic_cast<T*>(control), nullptr) << name << " is of another kind";
     }
 
+    // The control a handler is bound for ("CheckBox7_Action" is CheckBox7's) is of the kind the
+    // handler takes it for.
+    template <class T> void expectHandlerOf(const char* handler)
+    {
+        const QString name = QLatin1String(handler);
+        expectControl<T>(name.left(name.lastIndexOf(QLatin1Char('_'))).toLatin1().constData());
+    }
+
     testsupport::WindowRig rig;
 };
 
@@ -80,9 +88,9 @@ TEST_F(FamilyTables, SlavesNameTheirControlsAndLines)
 {
     const int pins[] = {5, 6, 13, 19, 26, 12, 16, 20};
     for (const mcu::Slave& s : mcu::SlaveTable::slaves()) {
-        expectControl<kit::CheckBox>(s.box);
-        expectControl<kit::PopupMenu>(s.functionPopup);
-        expectControl<kit::Label>(s.versionLabel);
+        expectHandlerOf<kit::CheckBox>(s.boxAction);
+        expectHandlerOf<kit::CheckBox>(s.boxMouseEnter);
+        expectHandlerOf<kit::PopupMenu>(s.functionChange);
         EXPECT_EQ(s.pin, pins[s.number]);
         EXPECT_EQ(s.maskBit, 1 << s.number);
     }
