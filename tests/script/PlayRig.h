@@ -13,6 +13,7 @@
 #include "script/play/PlayControls.h"
 #include "script/record/Recorder.h"
 #include "support/AppRig.h"
+#include "ui/main_window/WindowPages.h"
 
 #include <QStringList>
 #include <QTest>
@@ -136,13 +137,24 @@ struct PlayRig : AppRig
                 return row;
         qFatal("no pin %s", name);
     }
+    // A port I/O pin's edit box, direction popup and "Int." box, by the pin's row or name.
+    const ui::PioPage::Pin& pinControls(const peripherals::pio::PinRow& row)
+    {
+        return context().pages->pio.pins.at(row.index);
+    }
+    const ui::PioPage::Pin& pinControls(const char* name) { return pinControls(pin(name)); }
+    // A port's settling-time popup.
+    kit::PopupMenu& settling(const peripherals::pio::PioPort& port)
+    {
+        return *context().pages->pio.settling.at(port.index);
+    }
     // The pin's edit box checked (a disabled box is checked by program, as a replayed row checks
     // it), then its direction popup set to `direction` (0 "In(P up)" .. 4 "Out(X)"), through the
     // controls' own handlers.
     void editPin(const char* name, int direction = 0)
     {
-        get<kit::CheckBox>(pin(name).editBox).setValue(true);
-        get<kit::PopupMenu>(pin(name).directionPopup).setListIndex(direction);
+        pinControls(name).edit->setValue(true);
+        pinControls(name).direction->setListIndex(direction);
     }
     // The slave role, as the MCU tab leaves it, with `slaves` slaves ticked.
     void slaveRole(int slaves)

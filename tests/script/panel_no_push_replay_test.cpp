@@ -126,7 +126,7 @@ TEST(PanelNoPushReplay, PortIoRoundTrip)
         [](PlayRig& rig) {
             using peripherals::pio::PinRowTable;
             for (const auto& port : peripherals::pio::PortTable::ports()) {
-                auto& settling = rig.form().get<kit::PopupMenu>(QLatin1String(port.settlingPopup));
+                auto& settling = rig.settling(port);
                 for (int i = 1; i < settling.listCount(); ++i)
                     settling.setListIndex(i);
                 settling.setListIndex(3 + port.letter - 'B');
@@ -134,15 +134,15 @@ TEST(PanelNoPushReplay, PortIoRoundTrip)
             int k = 0;
             for (const auto& pin : PinRowTable::rows()) {
                 ++k;
-                auto& edit = rig.form().get<kit::CheckBox>(QLatin1String(pin.editBox));
+                auto& edit = *rig.pinControls(pin).edit;
                 if (!edit.enabled())
                     continue;
                 edit.setValue(true);
-                auto& direction = rig.form().get<kit::PopupMenu>(QLatin1String(pin.directionPopup));
+                auto& direction = *rig.pinControls(pin).direction;
                 for (int i = 4; i >= 0; --i)
                     direction.setListIndex(i);
                 direction.setListIndex(k % 2);
-                auto& interrupt = rig.form().get<kit::CheckBox>(QLatin1String(pin.interruptBox));
+                auto& interrupt = *rig.pinControls(pin).interrupt;
                 interrupt.setValue(true);
                 interrupt.setValue(false);
                 interrupt.setValue(k % 3 != 0);
@@ -542,9 +542,9 @@ TEST(PanelNoPushReplay, AMixedRecordingSendsTheRecordedRequestsAgain)
     };
     // Port I/O: the first pin the tab lets the user edit, driven high, then Execute.
     for (const auto& pin : peripherals::pio::PinRowTable::rows())
-        if (recorded.get<kit::CheckBox>(pin.editBox).enabled()) {
-            recorded.get<kit::CheckBox>(pin.editBox).setValue(true);
-            recorded.get<kit::PopupMenu>(pin.directionPopup).setListIndex(3);
+        if (recorded.pinControls(pin).edit->enabled()) {
+            recorded.pinControls(pin).edit->setValue(true);
+            recorded.pinControls(pin).direction->setListIndex(3);
             break;
         }
     press("PushButton14");

@@ -66,21 +66,23 @@ TEST_F(FamilyTables, RegisterRowHandlersBelongToTheRowsOwnControls)
 TEST_F(FamilyTables, PinRowsNameTheirControls)
 {
     for (const peripherals::pio::PinRow& pin : peripherals::pio::PinRowTable::rows()) {
-        expectControl<kit::CheckBox>(pin.editBox);
-        expectControl<kit::PopupMenu>(pin.directionPopup);
-        expectControl<kit::CheckBox>(pin.interruptBox);
+        expectHandlerOf<kit::CheckBox>(pin.editAction);
+        expectHandlerOf<kit::PopupMenu>(pin.directionChange);
+        expectHandlerOf<kit::CheckBox>(pin.interruptAction);
     }
+    for (const peripherals::pio::PioPort& port : peripherals::pio::PortTable::ports())
+        expectHandlerOf<kit::PopupMenu>(port.settlingChange);
     const auto& first = peripherals::pio::PinRowTable::row(0);
     EXPECT_STREQ(first.name, "PORTB7");
-    EXPECT_STREQ(first.interruptBox, "CheckBox108");
+    EXPECT_STREQ(first.interruptAction, "CheckBox108_Action");
     const auto& pc4 = peripherals::pio::PinRowTable::row(11);
     EXPECT_STREQ(pc4.name, "PORTC4");
     EXPECT_EQ(pc4.port, 1);
     EXPECT_EQ(pc4.bit, 4);
-    EXPECT_STREQ(pc4.editBox, "CheckBox58");
+    EXPECT_STREQ(pc4.editAction, "CheckBox58_Action");
     const auto& last = peripherals::pio::PinRowTable::row(23);
     EXPECT_STREQ(last.name, "PORTD0");
-    EXPECT_STREQ(last.directionPopup, "PopupMenu37");
+    EXPECT_STREQ(last.directionChange, "PopupMenu37_Change");
     EXPECT_EQ(peripherals::pio::PinRowTable::find(QLatin1String("PORTC4")), &pc4);
 }
 

@@ -28,13 +28,12 @@ void record(shared::AppContext& c, const QString& command)
     script::record::Recorder::record(c, row);
 }
 
-void bindOne(kit::HandlerTable& table, const char* control, const char* event, std::function<void()> run)
+void bindOne(kit::HandlerTable& table, const char* handler, std::function<void()> run)
 {
-    table.add(QLatin1String(control) + QLatin1Char('_') + QLatin1String(event),
-              [run = std::move(run)](kit::Control&, const kit::EventArgs&) {
-                  run();
-                  return false;
-              });
+    table.add(QLatin1String(handler), [run = std::move(run)](kit::Control&, const kit::EventArgs&) {
+        run();
+        return false;
+    });
 }
 
 } // namespace
@@ -79,14 +78,14 @@ void PinControls::settlingChange(shared::AppContext& c, const PioPort& port)
 
 void PinControls::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
-    // One member per pin (or port) for each family, each under its own control's event name.
+    // One member per pin (or port) for each family, each under its own control's handler name.
     for (const PinRow& pin : PinRowTable::rows()) {
-        bindOne(table, pin.editBox, "Action", [&context, &pin] { editBoxAction(context, pin); });
-        bindOne(table, pin.directionPopup, "Change", [&context, &pin] { directionChange(context, pin); });
-        bindOne(table, pin.interruptBox, "Action", [&context, &pin] { interruptBoxAction(context, pin); });
+        bindOne(table, pin.editAction, [&context, &pin] { editBoxAction(context, pin); });
+        bindOne(table, pin.directionChange, [&context, &pin] { directionChange(context, pin); });
+        bindOne(table, pin.interruptAction, [&context, &pin] { interruptBoxAction(context, pin); });
     }
     for (const PioPort& port : PortTable::ports())
-        bindOne(table, port.settlingPopup, "Change", [&context, &port] { settlingChange(context, port); });
+        bindOne(table, port.settlingChange, [&context, &port] { settlingChange(context, port); });
 }
 
 } // namespace peripherals::pio

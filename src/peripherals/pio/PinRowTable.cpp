@@ -6,6 +6,16 @@
 
 namespace peripherals::pio {
 
+namespace {
+
+// "CheckBox47_Action": the handler of one member of a numbered family.
+const char* handlerName(const char* stem, int number, const char* event)
+{
+    return kit::keptName(stem + std::to_string(number) + '_' + event);
+}
+
+} // namespace
+
 const std::array<PinRow, PinRowTable::Count>& PinRowTable::rows()
 {
     // Row i is bit 7 - i % 8 of port i / 8; its three controls are numbered on from the first
@@ -20,9 +30,9 @@ const std::array<PinRow, PinRowTable::Count>& PinRowTable::rows()
                                  kit::numberedName(stem.c_str(), bit),
                                  port,
                                  bit,
-                                 kit::numberedName("CheckBox", 47 + i),
-                                 kit::numberedName("PopupMenu", 14 + i),
-                                 kit::numberedName("CheckBox", 108 + i)};
+                                 handlerName("CheckBox", 47 + i, "Action"),
+                                 handlerName("PopupMenu", 14 + i, "Change"),
+                                 handlerName("CheckBox", 108 + i, "Action")};
         }
         return t;
     }();

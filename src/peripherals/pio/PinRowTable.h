@@ -8,17 +8,18 @@
 
 namespace peripherals::pio {
 
-// One pin's row on the "PIO" tab: its edit box ("Bit7" .. "Bit0"), its direction popup and its
-// "Int." box. A row keeps no state of its own: the pin's settings are its controls' values.
+// One pin's row on the "PIO" tab: the names of the handlers of its edit box ("Bit7" .. "Bit0"),
+// its direction popup and its "Int." box, whose controls are ui::PioPage::pins[index]. A row keeps
+// no state of its own: the pin's settings are its controls' values.
 struct PinRow
 {
-    std::size_t index;          // its place in the table
-    const char* name;           // "PORTB7": every command of the pin begins with it
-    int port;                   // index into PortTable: 0 B, 1 C, 2 D
-    int bit;                    // 7 .. 0
-    const char* editBox;        // CheckBox47 .. CheckBox70
-    const char* directionPopup; // PopupMenu14 .. PopupMenu37
-    const char* interruptBox;   // CheckBox108 .. CheckBox131
+    std::size_t index;           // its place in the table and in the page's pins
+    const char* name;            // "PORTB7": every command of the pin begins with it
+    int port;                    // index into PortTable: 0 B, 1 C, 2 D
+    int bit;                     // 7 .. 0
+    const char* editAction;      // the edit box's Action
+    const char* directionChange; // the direction popup's Change
+    const char* interruptAction; // the "Int." box's Action
 
     const PioPort& portRow() const { return PortTable::port(port); }
 };

@@ -40,7 +40,7 @@ public:
     {
         bool slaveRole = false;                       // "Slave MCU ( AVR )"
         int selectedSlaves = 0;                       // Module1.SELECT_SLAVE_COUNT
-        QString packetDigit;                          // Label44
+        QString packetDigit;                          // PacketArea::nextPacket
         std::array<Pin, PinRowTable::Count> pins{};   // in pin table order, PB7 first
         std::array<int, PortTable::Count> settling{}; // settling popup rows, B, C, D
     };

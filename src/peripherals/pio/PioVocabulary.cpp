@@ -64,22 +64,19 @@ QList<PioCommand> buildCommands()
     const auto& pins = PinRowTable::rows();
     for (const PinRow& pin : pins)
         for (const bool on : {true, false})
-            out.append({PioVocabulary::editCommand(pin, on),
-                        {PioTarget::EditBox, pin.editBox, on ? 1 : 0, pin.index}});
+            out.append({PioVocabulary::editCommand(pin, on), {PioTarget::EditBox, on ? 1 : 0, pin.index}});
     for (const PinRow& pin : pins)
         for (int k = 0; k < PioVocabulary::DirectionCount; ++k)
-            out.append({PioVocabulary::directionCommand(pin, k),
-                        {PioTarget::Direction, pin.directionPopup, k, pin.index}});
+            out.append({PioVocabulary::directionCommand(pin, k), {PioTarget::Direction, k, pin.index}});
     for (const PioPort& port : PortTable::ports())
         for (int k = 0; k < PioVocabulary::SettlingCount; ++k)
-            out.append({PioVocabulary::settlingCommand(port, k),
-                        {PioTarget::Settling, port.settlingPopup, k, port.index}});
+            out.append({PioVocabulary::settlingCommand(port, k), {PioTarget::Settling, k, port.index}});
     // PB7's and PB6's boxes too: a recorded click that replayed as nothing would drop the pin from
     // the interrupt set-up.
     for (const PinRow& pin : pins)
         for (const bool on : {true, false})
-            out.append({PioVocabulary::interruptCommand(pin, on),
-                        {PioTarget::InterruptBox, pin.interruptBox, on ? 1 : 0, pin.index}});
+            out.append(
+                {PioVocabulary::interruptCommand(pin, on), {PioTarget::InterruptBox, on ? 1 : 0, pin.index}});
     return out;
 }
 

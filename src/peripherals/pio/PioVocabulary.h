@@ -17,8 +17,9 @@ namespace peripherals::pio {
 struct PinRow;
 struct PioPort;
 
-// What one port I/O command stands for: the control whose handler records it, and the value that
-// control held when it did. A replay sets that control back to that value.
+// What one port I/O command stands for: the control whose handler records it (its family and
+// place on ui::PioPage), and the value that control held when it did. A replay sets that control
+// back to that value.
 struct PioTarget
 {
     enum Family
@@ -30,7 +31,6 @@ struct PioTarget
     };
 
     Family family;
-    const char* control;
     int value;
     std::size_t slot; // the pin's place in the tab's pins; the port's for Settling
 };
@@ -85,7 +85,7 @@ public:
     static QString clearCheckCommand();   // "CLR_port_check_button"
     static QString clearValueCommand();   // "CLR_value_button"
 
-    // The port clear selector (PopupMenu13): "CLR port", "PORTB", "PORTC", "PORTD", "All port".
+    // The port clear selector (ui::PioPage::clearPort): "CLR port", "PORTB", "PORTC", "PORTD", "All port".
     // Its rows record in group() and are set back by "PIO No Push".
     static constexpr int SelectorCount = 5;
     // Empty outside 0..4: no row chosen records nothing.

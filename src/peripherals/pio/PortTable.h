@@ -5,13 +5,13 @@
 
 namespace peripherals::pio {
 
-// One column of the "PIO" tab: a port of the board, the settling-time choice above its pins and
-// the board registers that the panel's actions write for it.
+// One column of the "PIO" tab: a port of the board, the settling-time choice above its pins
+// (ui::PioPage::settling[index]) and the board registers that the panel's actions write for it.
 struct PioPort
 {
     std::size_t index;          // its place in the table, left to right
     char letter;                // 'B', 'C', 'D'
-    const char* settlingPopup;  // PopupMenu66 .. PopupMenu68
+    const char* settlingChange; // the settling-time popup's Change handler
     const char* settlingStem;   // "Settring_time_PB": the settling commands begin with it
     bool editBoxesTakeTickMark; // port B's edit boxes restart the recorders' interval; C and D never
     int maskRegister;           // edit mask, 0x2D .. 0x2F

@@ -7,6 +7,7 @@
 #include "peripherals/pio/PortTable.h"
 #include "script/record/Recorder.h"
 #include "support/AppRig.h"
+#include "ui/main_window/WindowPages.h"
 
 #include <QHash>
 
@@ -44,6 +45,30 @@ protected:
 
     kit::CheckBox& box(const char* name) { return rig.get<kit::CheckBox>(name); }
     kit::PopupMenu& popup(const char* name) { return rig.get<kit::PopupMenu>(name); }
+    const ui::PioPage::Pin& controls(const pio::PinRow& pin)
+    {
+        return rig.context().pages->pio.pins.at(pin.index);
+    }
+    kit::PopupMenu& settling(const pio::PioPort& port)
+    {
+        return *rig.context().pages->pio.settling.at(port.index);
+    }
+    // The control a command stands for, found as the replay finds it.
+    kit::Control& control(const pio::PioTarget& target)
+    {
+        const auto& pins = rig.context().pages->pio.pins;
+        switch (target.family) {
+        case pio::PioTarget::EditBox:
+            return *pins.at(target.slot).edit;
+        case pio::PioTarget::Direction:
+            return *pins.at(target.slot).direction;
+        case pio::PioTarget::InterruptBox:
+            return *pins.at(target.slot).interrupt;
+        case pio::PioTarget::Settling:
+            break;
+        }
+        return *rig.context().pages->pio.settling.at(target.slot);
+    }
     kit::Listbox& script() { return rig.get<kit::Listbox>("Listbox1"); }
     int rows() { return script().listCount(); }
     QStringList row(int r) { return script().rowCells(r).mid(0, 12); }
@@ -73,12 +98,13 @@ TEST_F(PinControlsTest, EveryMemberRecordsItsOwnNamesAndTheLookupTakesThemBack)
 {
     QHash<QString, Recorded> seen;
     int recordedRows = 0;
-    const auto note = [&](const char* control, int value) {
+    const auto note = [&](const kit::Control& control, int value) {
         ++recordedRows;
-        ASSERT_EQ(rows(), recordedRows) << control << " " << value << " recorded nothing";
+        ASSERT_EQ(rows(), recordedRows)
+            << control.name().toStdString() << " " << value << " recorded nothing";
         const QString command = lastCommand();
         EXPECT_FALSE(seen.contains(command)) << command.toStdString() << " is recorded twice";
-        seen.insert(command, {QLatin1String(control), value});
+        seen.insert(command, {control.name(), value});
         EXPECT_EQ(script().cell(rig.m().Selected_Line, script::record::ComGrNo), Group);
     };
 
@@ -86,27 +112,30 @@ TEST_F(PinControlsTest, EveryMemberRecordsItsOwnNamesAndTheLookupTakesThemBack)
     for (const pio::PinRow& pin : pio::PinRowTable::rows()) {
         SCOPED_TRACE(pin.name);
         // Some boxes start disabled and nothing enables them; here they must record.
-        box(pin.editBox).setEnabled(true);
-        box(pin.editBox).setValue(true);
-        note(pin.editBox, 1);
+        auto& edit = *controls(pin).edit;
+        auto& direction = *controls(pin).direction;
+        auto& interrupt = *controls(pin).interrupt;
+        edit.setEnabled(true);
+        edit.setValue(true);
+        note(edit, 1);
         // The popup starts on row 0, so row 0 comes last to be a real change.
         for (const int k : {1, 2, 3, 4, 0}) {
-            popup(pin.directionPopup).setListIndex(k);
-            note(pin.directionPopup, k);
+            direction.setListIndex(k);
+            note(direction, k);
         }
-        box(pin.editBox).setValue(false);
-        note(pin.editBox, 0);
-        box(pin.interruptBox).setEnabled(true);
-        box(pin.interruptBox).setValue(true);
-        note(pin.interruptBox, 1);
-        box(pin.interruptBox).setValue(false);
-        note(pin.interruptBox, 0);
+        edit.setValue(false);
+        note(edit, 0);
+        interrupt.setEnabled(true);
+        interrupt.setValue(true);
+        note(interrupt, 1);
+        interrupt.setValue(false);
+        note(interrupt, 0);
     }
     for (const pio::PioPort& port : pio::PortTable::ports()) {
         SCOPED_TRACE(port.letter);
         for (int k = 1; k <= 28; ++k) {
-            popup(port.settlingPopup).setListIndex(k % 28);
-            note(port.settlingPopup, k % 28);
+            settling(port).setListIndex(k % 28);
+            note(settling(port), k % 28);
         }
     }
 
@@ -140,7 +169,7 @@ TEST_F(PinControlsTest, EveryMemberRecordsItsOwnNamesAndTheLookupTakesThemBack)
         SCOPED_TRACE(it.key().toStdString());
         const pio::PioTarget* target = pio::PioVocabulary::find(it.key());
         ASSERT_NE(target, nullptr);
-        EXPECT_EQ((Recorded{QLatin1String(target->control), target->value}), it.value());
+        EXPECT_EQ((Recorded{control(*target).name(), target->value}), it.value());
     }
     // The vocabulary knows nothing that no control records.
     EXPECT_EQ(pio::PioVocabulary::commands().size(), 300);
@@ -166,7 +195,7 @@ TEST_F(PinControlsTest, SettlingPopupsShowTheVocabularysCaptions)
     EXPECT_EQ(captions.at(13), QStringLiteral("1[mS]"));
     EXPECT_EQ(captions.last(), QStringLiteral("800[mS]"));
     for (const pio::PioPort& port : pio::PortTable::ports())
-        EXPECT_EQ(popup(port.settlingPopup).items(), captions) << port.settlingPopup;
+        EXPECT_EQ(settling(port).items(), captions) << port.letter;
     EXPECT_TRUE(pio::PioVocabulary::settlingCaption(28).isEmpty());
     EXPECT_TRUE(pio::PioVocabulary::settlingCaption(-1).isEmpty());
 }
@@ -201,11 +230,16 @@ TEST_F(PinControlsTest, PinRowsMatchTheTab)
                   QStringLiteral("PORT%1%2").arg(QLatin1Char(port.letter)).arg(pin.bit));
         EXPECT_EQ(pin.bit, 7 - i % 8);
         EXPECT_EQ(pin.port, i / 8);
-        EXPECT_EQ(box(pin.editBox).caption(), QStringLiteral("Bit%1").arg(pin.bit));
-        EXPECT_EQ(QLatin1String(pin.editBox), QStringLiteral("CheckBox%1").arg(47 + i));
-        EXPECT_EQ(QLatin1String(pin.directionPopup), QStringLiteral("PopupMenu%1").arg(14 + i));
-        EXPECT_EQ(QLatin1String(pin.interruptBox), QStringLiteral("CheckBox%1").arg(108 + i));
-        EXPECT_EQ(box(pin.interruptBox).caption(), QStringLiteral("Int."));
+        const auto& c = controls(pin);
+        EXPECT_EQ(c.edit->caption(), QStringLiteral("Bit%1").arg(pin.bit));
+        EXPECT_EQ(c.edit->name(), QStringLiteral("CheckBox%1").arg(47 + i));
+        EXPECT_EQ(c.direction->name(), QStringLiteral("PopupMenu%1").arg(14 + i));
+        EXPECT_EQ(c.interrupt->name(), QStringLiteral("CheckBox%1").arg(108 + i));
+        EXPECT_EQ(c.interrupt->caption(), QStringLiteral("Int."));
+        // Each control's handler is bound under its own name.
+        EXPECT_EQ(QLatin1String(pin.editAction), c.edit->name() + QStringLiteral("_Action"));
+        EXPECT_EQ(QLatin1String(pin.directionChange), c.direction->name() + QStringLiteral("_Change"));
+        EXPECT_EQ(QLatin1String(pin.interruptAction), c.interrupt->name() + QStringLiteral("_Action"));
         ++i;
     }
 }
@@ -243,15 +277,15 @@ TEST_F(PinControlsTest, EditBoxRecordsAndEnablesItsPinsPopupAndIntBox)
             if (QLatin1String(p.name) == QLatin1String(c.pin))
                 pin = &p;
         ASSERT_NE(pin, nullptr);
-        auto& edit = box(pin->editBox);
-        auto& direction = popup(pin->directionPopup);
-        auto& interrupt = box(pin->interruptBox);
+        auto& edit = *controls(*pin).edit;
+        auto& direction = *controls(*pin).direction;
+        auto& interrupt = *controls(*pin).interrupt;
 
         // The state before, set by program with recording off, as a play would leave it.
         recordOff();
         edit.setEnabled(true);
         edit.setValue(!c.value);
-        popup(pin->portRow().settlingPopup).setListIndex(c.settling);
+        settling(pin->portRow()).setListIndex(c.settling);
         direction.setListIndex(c.direction);
         interrupt.setValue(c.intTicked);
         edit.setEnabled(c.enabled);

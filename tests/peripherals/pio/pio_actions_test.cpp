@@ -61,7 +61,7 @@ protected:
             out << rig.script().cell(r, script::record::Command);
         return out;
     }
-    void tickInt(const char* pin) { box(testsupport::PlayRig::pin(pin).interruptBox).setValue(true); }
+    void tickInt(const char* pin) { rig.pinControls(pin).interrupt->setValue(true); }
 
     testsupport::PlayRig rig;
 };
@@ -93,9 +93,9 @@ TEST_F(PioActionsTest, ExecuteSendsTheNinePairsOfThePinRows)
                                     "PORTC3", "PORTC2", "PORTC1", "PORTC0"};
              const int choices[] = {InPullUp, In, OutL, OutH, OutX, InPullUp, In, OutH};
              for (int k = 0; k < 8; ++k)
-                 r.get<kit::PopupMenu>(r.pin(names[k]).directionPopup).setListIndex(choices[k]);
-             r.get<kit::CheckBox>(r.pin("PORTC5").editBox).setValue(true);
-             r.get<kit::CheckBox>(r.pin("PORTC3").editBox).setValue(true);
+                 r.pinControls(names[k]).direction->setListIndex(choices[k]);
+             r.pinControls("PORTC5").edit->setValue(true);
+             r.pinControls("PORTC3").edit->setValue(true);
              for (const char* name : {"PORTD7", "PORTD6", "PORTD5", "PORTD4"})
                  r.editPin(name, OutH);
          },
@@ -107,7 +107,7 @@ TEST_F(PioActionsTest, ExecuteSendsTheNinePairsOfThePinRows)
          },
          "B0082D002E082F0022002400260023FF25F727FF4D"},
         {"PB7 checked by program, box disabled", "F",
-         [](testsupport::PlayRig& r) { r.get<kit::CheckBox>(r.pin("PORTB7").editBox).setValue(true); },
+         [](testsupport::PlayRig& r) { r.pinControls("PORTB7").edit->setValue(true); },
          "30F82D802E002F0022002400260023FF25FF27FF3D"},
     };
     for (const WireCase& c : cases) {
@@ -191,11 +191,11 @@ TEST_F(PioActionsTest, SetIntSendsSettlingCodesAndIntMasks)
     const auto settle = [](testsupport::PlayRig& r, int b, int c, int d) {
         int codes[] = {b, c, d};
         for (int p = 0; p < 3; ++p)
-            r.get<kit::PopupMenu>(pio::PortTable::port(p).settlingPopup).setListIndex(codes[p]);
+            r.settling(pio::PortTable::port(p)).setListIndex(codes[p]);
     };
     const auto tick = [](testsupport::PlayRig& r, std::initializer_list<const char*> pins) {
         for (const char* name : pins)
-            r.get<kit::CheckBox>(r.pin(name).interruptBox).setValue(true);
+            r.pinControls(name).interrupt->setValue(true);
     };
     const WireCase cases[] = {
         {"worked example", "A",
@@ -212,7 +212,7 @@ TEST_F(PioActionsTest, SetIntSendsSettlingCodesAndIntMasks)
          [&](testsupport::PlayRig& r) {
              settle(r, 16, 10, 15);
              for (const pio::PinRow& pin : pio::PinRowTable::rows())
-                 r.get<kit::CheckBox>(pin.interruptBox).setValue(true);
+                 r.pinControls(pin).interrupt->setValue(true);
          },
          "30052810290A2A0F66FF67FF68FF"
          "4D"},
@@ -310,27 +310,27 @@ std::ostream& operator<<(std::ostream& os, const PinState& s)
 // The panel both clear actions start from.
 void setUpClearPanel(testsupport::PlayRig& r)
 {
-    r.get<kit::CheckBox>(r.pin("PORTB7").editBox).setValue(true); // checked by program, box disabled
+    r.pinControls("PORTB7").edit->setValue(true); // checked by program, box disabled
     r.editPin("PORTB5", OutH);
     r.editPin("PORTB2", In);
     r.editPin("PORTB1", OutL);
-    r.get<kit::CheckBox>(r.pin("PORTB1").editBox).setEnabled(false); // locked by the pin map
-    r.get<kit::CheckBox>(r.pin("PORTC7").editBox).setValue(true);
+    r.pinControls("PORTB1").edit->setEnabled(false); // locked by the pin map
+    r.pinControls("PORTC7").edit->setValue(true);
     r.editPin("PORTC3", OutL);
     // PD6's "Int." box is ticked while the pin is an input and a settling time is chosen.
     r.get<kit::PopupMenu>("PopupMenu68").setListIndex(1);
     r.editPin("PORTD6");
-    r.get<kit::CheckBox>(r.pin("PORTD6").interruptBox).setValue(true);
-    r.get<kit::PopupMenu>(r.pin("PORTD6").directionPopup).setListIndex(OutH);
+    r.pinControls("PORTD6").interrupt->setValue(true);
+    r.pinControls("PORTD6").direction->setListIndex(OutH);
 }
 
 QMap<QString, PinState> panel(testsupport::PlayRig& r)
 {
     QMap<QString, PinState> out;
     for (const pio::PinRow& pin : pio::PinRowTable::rows()) {
-        const auto& popup = r.get<kit::PopupMenu>(pin.directionPopup);
+        const auto& popup = *r.pinControls(pin).direction;
         out.insert(QLatin1String(pin.name),
-                   {r.get<kit::CheckBox>(pin.editBox).value(), popup.listIndex(), popup.enabled()});
+                   {r.pinControls(pin).edit->value(), popup.listIndex(), popup.enabled()});
     }
     return out;
 }
@@ -427,7 +427,7 @@ TEST_F(PioActionsTest, ClearActionsWorkOnTheChosenPortsPins)
 TEST_F(PioActionsTest, ATickedIntBoxLockedByCLRCheckStillCountsInSetInt)
 {
     setUpClearPanel(rig);
-    const auto& intBox = box(testsupport::PlayRig::pin("PORTD6").interruptBox);
+    const auto& intBox = *rig.pinControls("PORTD6").interrupt;
     ASSERT_TRUE(intBox.enabled());
     selector().setListIndex(3);
     button("PushButton11").push();

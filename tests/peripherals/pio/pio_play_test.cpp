@@ -44,8 +44,8 @@ protected:
         ASSERT_TRUE(rig.settle());
     }
     Phase phase() { return rig.context().play.phase(rig.m()); }
-    kit::CheckBox& pb5() { return rig.get<kit::CheckBox>(rig.pin("PORTB5").editBox); }
-    kit::PopupMenu& pb5Direction() { return rig.get<kit::PopupMenu>(rig.pin("PORTB5").directionPopup); }
+    kit::CheckBox& pb5() { return *rig.pinControls("PORTB5").edit; }
+    kit::PopupMenu& pb5Direction() { return *rig.pinControls("PORTB5").direction; }
 
     testsupport::PlayRig rig;
 };
@@ -114,7 +114,7 @@ TEST_F(PioPlayTest, ARefusedExecuteEndsThePlay)
 TEST_F(PioPlayTest, RecordedExecuteAndSetIntPlayTheSameWritesAgain)
 {
     rig.get<kit::PopupMenu>("PopupMenu66").setListIndex(4);
-    rig.get<kit::CheckBox>(rig.pin("PORTC2").interruptBox).setValue(true);
+    rig.pinControls("PORTC2").interrupt->setValue(true);
     rig.editPin("PORTD0", 2);
     rig.fakes.board.clearLogs();
 
