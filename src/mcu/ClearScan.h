@@ -16,7 +16,7 @@ class ClearScan
 public:
     static void bind(kit::HandlerTable& table, shared::AppContext& context);
 
-    static void clear(shared::AppContext& context); // PushButton13_Action
+    static void clear(shared::AppContext& context); // "CLR Scan"
 };
 
 } // namespace mcu

@@ -36,7 +36,7 @@ public:
 
     static void bind(kit::HandlerTable& table, shared::AppContext& context);
 
-    // PushButton42_Action.
+    // The hidden "PinMap" button.
     static void action(shared::AppContext& context);
     // A choice in either function popup.
     static void functionChanged(shared::AppContext& context, const FunctionPopup& popup);

@@ -17,7 +17,7 @@ class SlaveScan
 public:
     static void bind(kit::HandlerTable& table, shared::AppContext& context);
 
-    static void push(shared::AppContext& context); // PushButton7_Action
+    static void push(shared::AppContext& context); // "Scan Slave"
 
 private:
     static void startOver(shared::AppContext& context);

@@ -31,23 +31,23 @@ class MotorPanel
 public:
     static void bind(kit::HandlerTable& table, shared::AppContext& context);
 
-    static void execute(shared::AppContext& context);     // PushButton5_Action
-    static void forcedStop(shared::AppContext& context);  // PushButton3_Action
-    static void motorChosen(shared::AppContext& context); // PopupMenu2_Change
+    static void execute(shared::AppContext& context);     // "Execute"
+    static void forcedStop(shared::AppContext& context);  // "Forced stop"
+    static void motorChosen(shared::AppContext& context); // "Select Motor No."
     // The compare values, OCR1B first: the period's entry may pull the width down, never the
     // reverse, so a width typed with the period keeps its place under it.
     static std::vector<kit::TextField*> compareFields(const shared::AppContext& context);
     // What Execute and the PWM shortcut read: the compare values and the step count.
     static std::vector<kit::TextField*> enteredFields(const shared::AppContext& context);
-    // PopupMenu3_Change ("Micro Step") and PopupMenu4_Change ("DIV_NUM").
+    // "Micro Step" and "DIV_NUM".
     static void choiceChanged(shared::AppContext& context, const PopupCommands& popup);
     // "Sleep", "Enable" and the four radios: only record, and only while the control is enabled.
     static void switchAction(shared::AppContext& context, const SwitchCommands& control);
     // The OCR1A, OCR1B and step count fields on Return or Tab; the key is never consumed.
     static bool fieldKeyDown(shared::AppContext& context, const FieldCommand& field, const QString& key);
-    // Slider1_ValueChanged and Slider3_ValueChanged.
+    // Either timer slider, OCR1A's or OCR1B's.
     static void sliderMoved(shared::AppContext& context);
-    static void openMechanicalSettings(shared::AppContext& context); // PushButton46_Action
+    static void openMechanicalSettings(shared::AppContext& context); // "Open mecanical Setting"
 
     // What Execute and the register tab's PWM shortcut do before their checks: the packet log
     // emptied ("Auto CLR log"), the page read into the working set and stored into the chosen

@@ -43,8 +43,8 @@ public:
     // Made when needed, shown and brought to the front; the main window stays usable.
     static void open(shared::AppContext& context);
 
-    static void backToMain(shared::AppContext& context);                   // PushButton1_Action
-    static void rackGearChanged(shared::AppContext& context, bool ticked); // CheckBox1_Action
+    static void backToMain(shared::AppContext& context);                   // "Back to main"
+    static void rackGearChanged(shared::AppContext& context, bool ticked); // "Use rack gire"
 
 private:
     void addHandlers(shared::AppContext& context);

@@ -18,11 +18,11 @@ class PioActions
 public:
     static void bind(kit::HandlerTable& table, shared::AppContext& context);
 
-    static void execute(shared::AppContext& context);         // PushButton14_Action
-    static void setInterrupt(shared::AppContext& context);    // PushButton16_Action
-    static void selectorChanged(shared::AppContext& context); // PopupMenu13_Change
-    static void clearChecks(shared::AppContext& context);     // PushButton11_Action, "CLR check"
-    static void clearValues(shared::AppContext& context);     // PushButton15_Action, "CLR value"
+    static void execute(shared::AppContext& context);         // "Execute"
+    static void setInterrupt(shared::AppContext& context);    // "Set Int."
+    static void selectorChanged(shared::AppContext& context); // the port clear selector
+    static void clearChecks(shared::AppContext& context);     // "CLR check"
+    static void clearValues(shared::AppContext& context);     // "CLR value"
 
     // The 24 pin rows, the settling popups, the role, the slave count and the packet number as
     // the packet builders take them.

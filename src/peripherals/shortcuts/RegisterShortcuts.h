@@ -19,11 +19,11 @@ class RegisterShortcuts
 public:
     static void bind(kit::HandlerTable& table, shared::AppContext& context);
 
-    static void enableSwitch(shared::AppContext& context); // CheckBox138_Action
-    static void adc(shared::AppContext& context);          // PushButton82_Action
-    static void spi(shared::AppContext& context);          // PushButton83_Action
-    static void pwm(shared::AppContext& context);          // PushButton26_Action
-    static void setPulse(shared::AppContext& context);     // PushButton84_Action
+    static void enableSwitch(shared::AppContext& context); // "Enable button"
+    static void adc(shared::AppContext& context);          // "ADC"
+    static void spi(shared::AppContext& context);          // "SPI/I2C"
+    static void pwm(shared::AppContext& context);          // "PWM"
+    static void setPulse(shared::AppContext& context);     // "Set !"
 };
 
 } // namespace registers
