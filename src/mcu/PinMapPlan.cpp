@@ -31,29 +31,20 @@ template <auto Page, auto Member> kit::Control* on(const W& p)
     return (p.*Page).*Member;
 }
 
-template <std::size_t Pin> kit::Control* editBoxOf(const W& p)
+template <auto Member, std::size_t Pin> kit::Control* pinControl(const W& p)
 {
-    return p.pio.pins[Pin].edit;
+    return p.pio.pins[Pin].*Member;
 }
 
-template <std::size_t Pin> kit::Control* directionOf(const W& p)
+// One accessor a pin for a control of the pin rows, in PinRowTable's order.
+template <auto Member, std::size_t... Pin> constexpr auto eachPin(std::index_sequence<Pin...>)
 {
-    return p.pio.pins[Pin].direction;
+    return std::array<ControlOf, sizeof...(Pin)>{&pinControl<Member, Pin>...};
 }
 
-template <std::size_t... Pin> constexpr auto editBoxesOf(std::index_sequence<Pin...>)
-{
-    return std::array<ControlOf, sizeof...(Pin)>{&editBoxOf<Pin>...};
-}
-
-template <std::size_t... Pin> constexpr auto directionsOf(std::index_sequence<Pin...>)
-{
-    return std::array<ControlOf, sizeof...(Pin)>{&directionOf<Pin>...};
-}
-
-// Each pin's edit box and direction popup, in PinRowTable's order.
-constexpr auto editBoxes = editBoxesOf(std::make_index_sequence<PinRowTable::Count>());
-constexpr auto directions = directionsOf(std::make_index_sequence<PinRowTable::Count>());
+using Pins = std::make_index_sequence<PinRowTable::Count>;
+constexpr auto editBoxes = eachPin<&ui::PioPage::Pin::edit>(Pins());
+constexpr auto directions = eachPin<&ui::PioPage::Pin::direction>(Pins());
 
 // The edit box a channel locks; nullptr for none.
 ControlOf channelBox(const peripherals::adc::AdcChannel& ch)
