@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr kit::DesignParent OnPage = kit::DesignParent::tabPanel();
+
 // 650 controls in the proportions of the main window, spread over eleven pages.
 std::vector<kit::DesignRecord> mixedDesign()
 {
@@ -23,7 +25,7 @@ std::vector<kit::DesignRecord> mixedDesign()
     for (int i = 1; records.size() < 650; ++i) {
         const kit::Kind k = kinds[i % 10];
         const std::string text = k == kit::Kind::PopupMenu ? "0\n1\n2\n3\n4\n5\n6\n7" : "x" + std::to_string(i);
-        records.push_back({"C" + std::to_string(i), k, "TabPanel1", 1 + i % 11, 20 + (i * 7) % 600,
+        records.push_back({"C" + std::to_string(i), k, OnPage, 1 + i % 11, 20 + (i * 7) % 600,
                            140 + (i * 13) % 300, 60, 20, text, "", ""});
     }
     return records;

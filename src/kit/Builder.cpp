@@ -120,9 +120,7 @@ Control& Builder::build(const DesignRecord& r, Defaults defaults)
     const QString name = QString::fromStdString(r.name);
     if (name.isEmpty())
         throw FormError("design record without a name");
-    const QString parent = r.parent.nameFor(r.name);
-    if (!parent.isEmpty() && !form_.find(parent))
-        throw FormError(r.name + " is laid on " + parent.toStdString() + ", which does not exist yet");
+    Control* const container = r.parent.resolve(form_, r.name);
 
     // 1-2: create, register and hand to its page.
     Control& c = form_.add(create(form_, r.kind, name));
@@ -130,7 +128,7 @@ Control& Builder::build(const DesignRecord& r, Defaults defaults)
 
     // 3: design values, all before any event is bound.
     applyKindDefaults(c, defaults);
-    c.place(parent, r.page);
+    c.place(container, r.page);
     c.setTabIndex(r.tabIndex);
     if (r.kind != Kind::Timer && r.kind != Kind::SerialPort)
         c.setBounds(QRect(r.left, r.top, r.width, r.height));

@@ -30,9 +30,14 @@ void Control::setWidget(QWidget* w)
     }
 }
 
-void Control::place(const QString& parentName, int page)
+QString Control::parentName() const
 {
-    parentName_ = parentName;
+    return container_ ? container_->name() : QString();
+}
+
+void Control::place(Control* container, int page)
+{
+    container_ = container;
     page_ = page;
     updateShown();
 }
@@ -61,10 +66,9 @@ bool Control::isShown() const
         return false;
     if (page_ > 0 && form_.currentPage() != page_)
         return false;
-    if (!parentName_.isEmpty() && parentName_ != QLatin1String("TabPanel1")) {
-        if (const Control* container = form_.find(parentName_); container && container != this)
-            return container->isShown();
-    }
+    // The tab panel shows its pages' controls by their page, above.
+    if (container_ && container_->kind() != Kind::TabPanel)
+        return container_->isShown();
     return true;
 }
 

@@ -35,10 +35,11 @@ public:
     Kind kind() const { return kind_; }
     virtual QWidget* widget() const { return widget_; }
 
-    // Container and page, as designed.
-    const QString& parentName() const { return parentName_; }
+    // Container (nullptr: the window) and page, as designed.
+    Control* container() const { return container_; }
+    QString parentName() const;
     int page() const { return page_; }
-    void place(const QString& parentName, int page);
+    void place(Control* container, int page);
 
     QRect bounds() const { return bounds_; }
     void setBounds(const QRect& r);
@@ -149,7 +150,7 @@ private:
     QString name_;
     Kind kind_;
     QWidget* widget_ = nullptr;
-    QString parentName_;
+    Control* container_ = nullptr;
     int page_ = 0;
     QRect bounds_;
     bool visible_ = true;

@@ -1,45 +1,50 @@
 #pragma once
 
-#include <QString>
-
 #include <string>
 #include <string_view>
 
 namespace kit {
 
+class Control;
 class DesignSlot;
+class Form;
 class GroupBox;
 
-// What a design row's control is laid on: the window (""), the tab panel ("TabPanel1"), or a
-// group box, named by the page member its own row fills (`kit::in(page.box)`), so that a
-// misspelt box fails to compile. Any other name fails to compile too.
+// What a design row's control is laid on: the window (""), the form's tab panel
+// (`DesignParent::tabPanel()`), or a group box, named by the page member its own row fills
+// (`kit::in(page.box)`), so that a misspelt box fails to compile. Any other name fails to compile too.
 class DesignParent
 {
 public:
     constexpr DesignParent() = default;
-    consteval DesignParent(const char* name) : name_(fixed(name)) {}
+    consteval DesignParent(const char* name) { windowOnly(name); }
     explicit DesignParent(GroupBox*& box) : box_(&box) {}
 
-    // The name the control is placed under. Throws FormError naming `child` when the group box
-    // is not built yet.
-    QString nameFor(const std::string& child) const;
+    static constexpr DesignParent tabPanel()
+    {
+        DesignParent p;
+        p.onTabPanel_ = true;
+        return p;
+    }
 
-    // For reading the rows as data: the window's or the tab panel's name ("" for a group box),
-    // and whether `slot` is the member that holds the group box.
-    std::string_view fixedName() const { return name_; }
+    // The control it stands for in `form`, nullptr for the window. Throws FormError naming
+    // `child` when the tab panel or the group box is not built yet.
+    Control* resolve(const Form& form, const std::string& child) const;
+
+    // For reading the rows as data.
+    bool isWindow() const { return !onTabPanel_ && !box_; }
+    bool isTabPanel() const { return onTabPanel_; }
     bool isGroupBox() const { return box_ != nullptr; }
     bool isFilledBy(const DesignSlot& slot) const;
 
 private:
-    static consteval const char* fixed(const char* name)
+    static consteval void windowOnly(const char* name)
     {
-        const std::string_view n(name);
-        if (n != "" && n != "TabPanel1")
-            throw "a group box is named by its page member: kit::in(page.box)";
-        return name;
+        if (std::string_view(name) != "")
+            throw "a control is laid on the window (\"\"), DesignParent::tabPanel() or kit::in(page.box)";
     }
 
-    const char* name_ = "";
+    bool onTabPanel_ = false;
     GroupBox* const* box_ = nullptr;
 };
 

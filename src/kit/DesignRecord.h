@@ -21,8 +21,8 @@ namespace kit {
 // `events` names the bound events, blank-separated ("Action", "KeyDown", "Up Down"); each binds
 // the handler <name>_<event>.
 //
-// `parent` is the window (""), the tab panel ("TabPanel1") or a group box, named by the page member
-// that its own, earlier row fills: `kit::in(pages.spi.transferData)`.
+// `parent` is the window (""), the tab panel (`DesignParent::tabPanel()`) or a group box, named by
+// the page member that its own, earlier row fills: `kit::in(pages.spi.transferData)`.
 //
 // `into` is the page member the builder fills with the control as it makes it.
 struct DesignRecord
@@ -30,7 +30,7 @@ struct DesignRecord
     std::string name;
     Kind kind = Kind::Label;
     DesignParent parent;
-    int page = 0; // page of TabPanel1 counted from 1; 0 = not on the tab panel
+    int page = 0; // page of the tab panel counted from 1; 0 = not on the tab panel
     int left = 0;
     int top = 0;
     int width = 0;

@@ -133,7 +133,7 @@ int Form::currentPage() const
 void Form::refreshPages()
 {
     for (Control* c : order_)
-        if (c->page() > 0 || !c->parentName().isEmpty())
+        if (c->page() > 0 || c->container())
             c->updateShown();
 }
 
@@ -142,10 +142,10 @@ std::vector<RadioButton*> Form::radioGroup(const RadioButton& member) const
     std::vector<RadioButton*> group;
     for (Control* c : order_) {
         auto* r = dynamic_cast<RadioButton*>(c);
-        if (!r || r->parentName() != member.parentName())
+        if (!r || r->container() != member.container())
             continue;
         // Directly on the tab panel every page is a container of its own.
-        if (member.parentName() == QLatin1String("TabPanel1") && r->page() != member.page())
+        if (member.container() && member.container()->kind() == Kind::TabPanel && r->page() != member.page())
             continue;
         group.push_back(r);
     }

@@ -19,15 +19,17 @@ using kit::Kind;
 
 namespace {
 
+constexpr kit::DesignParent OnPage = kit::DesignParent::tabPanel();
+
 std::vector<DesignRecord> sampleDesign()
 {
     return {
         {"TabPanel1", Kind::TabPanel, "", 0, 9, 115, 684, 376, "MCU\nBinary\nREGs", "", "Change"},
-        {"CheckBox1", Kind::CheckBox, "TabPanel1", 1, 20, 150, 100, 20, "Auto", "Value=true", "Action"},
-        {"PopupMenu1", Kind::PopupMenu, "TabPanel1", 1, 20, 180, 100, 20, "a\nb\n-\n \nc\n", "ListIndex=1", "Change"},
-        {"RadioButton1", Kind::RadioButton, "TabPanel1", 1, 20, 210, 100, 20, "One", "", "Action"},
-        {"RadioButton2", Kind::RadioButton, "TabPanel1", 1, 20, 230, 100, 20, "Two", "Value=true", "Action"},
-        {"Slider1", Kind::Slider, "TabPanel1", 2, 20, 260, 100, 20, "", "Minimum=0 Maximum=255 Value=100",
+        {"CheckBox1", Kind::CheckBox, OnPage, 1, 20, 150, 100, 20, "Auto", "Value=true", "Action"},
+        {"PopupMenu1", Kind::PopupMenu, OnPage, 1, 20, 180, 100, 20, "a\nb\n-\n \nc\n", "ListIndex=1", "Change"},
+        {"RadioButton1", Kind::RadioButton, OnPage, 1, 20, 210, 100, 20, "One", "", "Action"},
+        {"RadioButton2", Kind::RadioButton, OnPage, 1, 20, 230, 100, 20, "Two", "Value=true", "Action"},
+        {"Slider1", Kind::Slider, OnPage, 2, 20, 260, 100, 20, "", "Minimum=0 Maximum=255 Value=100",
          "ValueChanged"},
         {"TextField1", Kind::TextField, "", 0, 10, 10, 80, 22, "31F0FF", "TextColor=0xFF0000 Bold=true", "KeyDown"},
         {"Label1", Kind::Label, "", 0, 10, 40, 80, 22, "Status", "", ""},
@@ -99,6 +101,7 @@ TEST_F(KitFixture, BadDesignStopsTheBuildAtThatRecord)
         {{"A", Kind::Label, "", 0, 0, 0, 1, 1, "", "Enabled=maybe", ""}},
         {{"A", Kind::Label, "", 0, 0, 0, 1, 1, "", "", ""}, {"A", Kind::Label, "", 0, 0, 0, 1, 1, "", "", ""}},
         {{"A", Kind::Label, kit::in(unbuilt), 0, 0, 0, 1, 1, "", "", ""}},
+        {{"A", Kind::Label, OnPage, 1, 0, 0, 1, 1, "", "", ""}},
         {{"A", Kind::Label, "", 0, 0, 0, 1, 1, "", "HelpTag=\"unterminated", ""}},
     };
     for (const auto& records : bad) {

@@ -29,6 +29,8 @@ using kit::Kind;
 
 namespace {
 
+constexpr kit::DesignParent OnPage = kit::DesignParent::tabPanel();
+
 // `manualControl` holds the group box, which its members name.
 std::vector<DesignRecord> panel(kit::GroupBox*& manualControl)
 {
@@ -39,13 +41,13 @@ std::vector<DesignRecord> panel(kit::GroupBox*& manualControl)
         {"PushButton1", Kind::PushButton, kit::in(manualControl), 0, 710, 30, 80, 22, "Send", "", "Action"},
         {"PushButton2", Kind::PushButton, kit::in(manualControl), 0, 710, 60, 80, 22, "CLR log", "",
          "Action"},
-        {"CheckBox1", Kind::CheckBox, "TabPanel1", 1, 20, 150, 100, 20, "Auto", "", "Action"},
-        {"PopupMenu1", Kind::PopupMenu, "TabPanel1", 1, 20, 180, 100, 20, "a\nb\nc", "", "Change"},
-        {"Slider1", Kind::Slider, "TabPanel1", 2, 20, 260, 100, 20, "", "Maximum=255", "ValueChanged"},
+        {"CheckBox1", Kind::CheckBox, OnPage, 1, 20, 150, 100, 20, "Auto", "", "Action"},
+        {"PopupMenu1", Kind::PopupMenu, OnPage, 1, 20, 180, 100, 20, "a\nb\nc", "", "Change"},
+        {"Slider1", Kind::Slider, OnPage, 2, 20, 260, 100, 20, "", "Maximum=255", "ValueChanged"},
         // Radio groups: two on page 1 directly on the panel, one on page 2, two in a group box.
-        {"RadioButton1", Kind::RadioButton, "TabPanel1", 1, 20, 210, 100, 20, "One", "Value=true", "Action"},
-        {"RadioButton2", Kind::RadioButton, "TabPanel1", 1, 20, 230, 100, 20, "Two", "", "Action"},
-        {"RadioButton3", Kind::RadioButton, "TabPanel1", 2, 20, 210, 100, 20, "Three", "Value=true",
+        {"RadioButton1", Kind::RadioButton, OnPage, 1, 20, 210, 100, 20, "One", "Value=true", "Action"},
+        {"RadioButton2", Kind::RadioButton, OnPage, 1, 20, 230, 100, 20, "Two", "", "Action"},
+        {"RadioButton3", Kind::RadioButton, OnPage, 2, 20, 210, 100, 20, "Three", "Value=true",
          "Action"},
         {"RadioButton4", Kind::RadioButton, kit::in(manualControl), 0, 710, 90, 100, 20, "Four", "Value=true",
          "Action"},

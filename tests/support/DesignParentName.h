@@ -10,8 +10,10 @@ namespace testsupport {
 // "TabPanel1", or the name of the row that fills the group box member the row names.
 inline std::string parentName(const kit::DesignRecord& row)
 {
-    if (!row.parent.isGroupBox())
-        return std::string(row.parent.fixedName());
+    if (row.parent.isWindow())
+        return "";
+    if (row.parent.isTabPanel())
+        return "TabPanel1";
     for (const ui::DesignStretch& stretch : ui::windowDesign())
         for (const kit::DesignRecord& r : stretch.records)
             if (row.parent.isFilledBy(r.into))

@@ -78,9 +78,9 @@ Records analogDivider(WindowPages& pages)
     using kit::Kind;
     // Item index selects the divider and the clock-select code sent; item 0 is the heading.
     return {
-        {"PopupMenu5", Kind::PopupMenu, "TabPanel1", PageAnalog, 575, 393, 101, 22,
+        {"PopupMenu5", Kind::PopupMenu, OnPage, PageAnalog, 575, 393, 101, 22,
          "DIV_NUM\n1/1\n1/8\n1/64\n1/256\n1/1024", "", "Change", 19, kit::into(pages.adc.divider)},
-        {"Label33", Kind::Label, "TabPanel1", PageAnalog, 520, 322, 161, 18, "ADC fs = xxxx[KHz]", "", "", 20,
+        {"Label33", Kind::Label, OnPage, PageAnalog, 520, 322, 161, 18, "ADC fs = xxxx[KHz]", "", "", 20,
          kit::into(pages.adc.rate)},
     };
 }

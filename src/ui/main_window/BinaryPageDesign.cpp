@@ -39,7 +39,7 @@ Records binaryConvertedCodes(WindowPages& pages)
 {
     using kit::Kind;
     return {
-        {"Listbox7", Kind::Listbox, "TabPanel1", PageBinary, 356, 305, 320, 142, "No.\tConverted Binary Code",
+        {"Listbox7", Kind::Listbox, OnPage, PageBinary, 356, 305, 320, 142, "No.\tConverted Binary Code",
          "ColumnCount=2 ColumnWidths=\"50,1000\"", "", 8, kit::into(pages.script.convertedCodes)},
     };
 }

@@ -26,8 +26,8 @@ inline constexpr int PageLcd = 9;
 inline constexpr int PageFirmware = 11;
 
 // Parent of a control laid directly on a page, and of one laid on the window itself.
-inline constexpr const char* OnPage = "TabPanel1";
-inline constexpr const char* OnWindow = "";
+inline constexpr kit::DesignParent OnPage = kit::DesignParent::tabPanel();
+inline constexpr kit::DesignParent OnWindow{};
 
 // The register grid that "REGs" and "REGs adr." share pixel for pixel: four columns of eight
 // lines, the last column only 100 pixels from the third.

@@ -81,7 +81,7 @@ DesignRecord cellRecord(LcdPage& page, int k)
             tabIndex = e.tabIndex0 + column;
     DesignRecord r{"TextField" + std::to_string(LcdFirstCellNumber + k),
                    Kind::TextField,
-                   "TabPanel1",
+                   OnPage,
                    PageLcd,
                    cell.left0 + cell.leftStep * column,
                    cell.top0 + cell.topStep * row,
@@ -116,7 +116,7 @@ Records lcdGridLabels(WindowPages& pages)
     Records out;
     for (const LabelRow& l : numberLabels)
         out.push_back(
-            {l.name, Kind::Label, "TabPanel1", PageLcd, l.left, l.top, 18, 20, l.text, "TextAlign=1", "",
+            {l.name, Kind::Label, OnPage, PageLcd, l.left, l.top, 18, 20, l.text, "TextAlign=1", "",
              l.tabIndex,
              kit::into(l.column ? pages.lcd.columnNumbers[l.index] : pages.lcd.rowNumbers[l.index])});
     return out;
@@ -130,9 +130,9 @@ using kit::Kind;
 Records lcdHomeAndType(WindowPages& pages)
 {
     return {
-        {"PushButton34", Kind::PushButton, "TabPanel1", PageLcd, 575, 290, 102, 22, "Go home", "", "Action",
-         22, kit::into(pages.lcd.home)},
-        {"PopupMenu49", Kind::PopupMenu, "TabPanel1", PageLcd, 29, 153, 150, 22,
+        {"PushButton34", Kind::PushButton, OnPage, PageLcd, 575, 290, 102, 22, "Go home", "", "Action", 22,
+         kit::into(pages.lcd.home)},
+        {"PopupMenu49", Kind::PopupMenu, OnPage, PageLcd, 29, 153, 150, 22,
          "LCD type\n16 x 2  LCD\n20 x 4  LCD", "", "Change", 23, kit::into(pages.lcd.type)},
     };
 }
@@ -140,27 +140,27 @@ Records lcdHomeAndType(WindowPages& pages)
 Records lcdPadAndCharList(WindowPages& pages)
 {
     return {
-        {"Listbox4", Kind::Listbox, "TabPanel1", PageLcd, 31, 328, 514, 152, "No.\tCharacter List",
+        {"Listbox4", Kind::Listbox, OnPage, PageLcd, 31, 328, 514, 152, "No.\tCharacter List",
          "ColumnCount=2 ColumnWidths=\"40,472\"", "CellClick", 84, kit::into(pages.lcd.characters)},
-        {"PushButton35", Kind::PushButton, "TabPanel1", PageLcd, 610, 206, 30, 22, "↑", "", "Action", 85,
+        {"PushButton35", Kind::PushButton, OnPage, PageLcd, 610, 206, 30, 22, "↑", "", "Action", 85,
          kit::into(pages.lcd.up)},
-        {"PushButton36", Kind::PushButton, "TabPanel1", PageLcd, 611, 262, 30, 22, "↓", "", "Action", 86,
+        {"PushButton36", Kind::PushButton, OnPage, PageLcd, 611, 262, 30, 22, "↓", "", "Action", 86,
          kit::into(pages.lcd.down)},
-        {"PushButton37", Kind::PushButton, "TabPanel1", PageLcd, 575, 234, 30, 22, "←", "", "Action", 87,
+        {"PushButton37", Kind::PushButton, OnPage, PageLcd, 575, 234, 30, 22, "←", "", "Action", 87,
          kit::into(pages.lcd.left)},
-        {"PushButton38", Kind::PushButton, "TabPanel1", PageLcd, 646, 234, 30, 22, "→", "", "Action", 88,
+        {"PushButton38", Kind::PushButton, OnPage, PageLcd, 646, 234, 30, 22, "→", "", "Action", 88,
          kit::into(pages.lcd.right)},
-        {"PushButton39", Kind::PushButton, "TabPanel1", PageLcd, 576, 458, 102, 22, "Set char.", "Bold=true",
+        {"PushButton39", Kind::PushButton, OnPage, PageLcd, 576, 458, 102, 22, "Set char.", "Bold=true",
          "Action", 89, kit::into(pages.lcd.setChar)},
-        {"PushButton41", Kind::PushButton, "TabPanel1", PageLcd, 575, 410, 102, 22, "Load char.", "",
-         "Action", 92, kit::into(pages.lcd.loadCharacters)},
+        {"PushButton41", Kind::PushButton, OnPage, PageLcd, 575, 410, 102, 22, "Load char.", "", "Action", 92,
+         kit::into(pages.lcd.loadCharacters)},
     };
 }
 
 Records lcdCursorSetting(WindowPages& pages)
 {
     return {
-        {"PopupMenu59", Kind::PopupMenu, "TabPanel1", PageLcd, 212, 153, 150, 22,
+        {"PopupMenu59", Kind::PopupMenu, OnPage, PageLcd, 212, 153, 150, 22,
          "Cursor setting\nCursor off\nCursor on\nCursor blink off\nCursor blink on", "", "Change", 94,
          kit::into(pages.lcd.cursorSetting)},
     };
@@ -169,16 +169,16 @@ Records lcdCursorSetting(WindowPages& pages)
 Records lcdReadoutsAndSetCursor(WindowPages& pages)
 {
     return {
-        {"TextField180", Kind::TextField, "TabPanel1", PageLcd, 598, 328, 28, 22, "0",
-         "ReadOnly=true Alignment=2", "KeyDown", 95, kit::into(pages.lcd.cursorX)},
-        {"TextField181", Kind::TextField, "TabPanel1", PageLcd, 657, 328, 20, 22, "0",
-         "ReadOnly=true Alignment=2", "KeyDown", 96, kit::into(pages.lcd.cursorY)},
-        {"Label84", Kind::Label, "TabPanel1", PageLcd, 575, 329, 18, 20, "X :", "TextAlign=1", "", 97},
-        {"Label85", Kind::Label, "TabPanel1", PageLcd, 633, 329, 18, 20, "Y :", "TextAlign=1", "", 98},
-        {"PopupMenu62", Kind::PopupMenu, "TabPanel1", PageLcd, 395, 153, 150, 22,
+        {"TextField180", Kind::TextField, OnPage, PageLcd, 598, 328, 28, 22, "0", "ReadOnly=true Alignment=2",
+         "KeyDown", 95, kit::into(pages.lcd.cursorX)},
+        {"TextField181", Kind::TextField, OnPage, PageLcd, 657, 328, 20, 22, "0", "ReadOnly=true Alignment=2",
+         "KeyDown", 96, kit::into(pages.lcd.cursorY)},
+        {"Label84", Kind::Label, OnPage, PageLcd, 575, 329, 18, 20, "X :", "TextAlign=1", "", 97},
+        {"Label85", Kind::Label, OnPage, PageLcd, 633, 329, 18, 20, "Y :", "TextAlign=1", "", 98},
+        {"PopupMenu62", Kind::PopupMenu, OnPage, PageLcd, 395, 153, 150, 22,
          "Edit mode\nSet immediately\nMove then Set", "", "Change", 99, kit::into(pages.lcd.editMode)},
         // Only "Move then Set" needs it; the edit-mode handler enables it.
-        {"PushButton44", Kind::PushButton, "TabPanel1", PageLcd, 575, 367, 102, 22, "Set cursor",
+        {"PushButton44", Kind::PushButton, OnPage, PageLcd, 575, 367, 102, 22, "Set cursor",
          "Enabled=false Bold=true", "Action", 100, kit::into(pages.lcd.setCursor)},
     };
 }

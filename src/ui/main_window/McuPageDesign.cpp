@@ -132,8 +132,8 @@ const std::vector<const char*>& slaveFunctionItems()
 Records mcuSlaveFunctions(WindowPages& pages)
 {
     Records out{
-        {"GroupBox9", Kind::GroupBox, "TabPanel1", PageMcu, 472, 149, 205, 250, "Slave MCU PinMap", "", "",
-         22, kit::into(pages.mcu.slavePinMap)},
+        {"GroupBox9", Kind::GroupBox, OnPage, PageMcu, 472, 149, 205, 250, "Slave MCU PinMap", "", "", 22,
+         kit::into(pages.mcu.slavePinMap)},
     };
     const std::string items = itemText(slaveFunctionItems(), false);
     for (std::size_t position = 0; position < slaveBuildOrder.size(); ++position) {
@@ -150,7 +150,7 @@ Records mcuPinMapButton(WindowPages& pages)
 {
     // Pushed by program only, whenever the slave selection or a stand-alone pin choice changes.
     return {
-        {"PushButton42", Kind::PushButton, "TabPanel1", PageMcu, 369, 433, 89, 22, "PinMap", "Visible=false",
+        {"PushButton42", Kind::PushButton, OnPage, PageMcu, 369, 433, 89, 22, "PinMap", "Visible=false",
          "Action", 23, kit::into(pages.mcu.pinMap)},
     };
 }
@@ -159,15 +159,15 @@ Records mcuTargetFrame(WindowPages&)
 {
     // Drawn around the MCU-role radio buttons, which were laid on the page before it and stay there.
     return {
-        {"GroupBox7", Kind::GroupBox, "TabPanel1", PageMcu, 24, 150, 226, 147, "Tranzaction target MCU", "",
-         "", 15},
+        {"GroupBox7", Kind::GroupBox, OnPage, PageMcu, 24, 150, 226, 147, "Tranzaction target MCU", "", "",
+         15},
     };
 }
 
 Records mcuTabScriptSwitch(WindowPages& pages)
 {
     return {
-        {"CheckBox133", Kind::CheckBox, "TabPanel1", PageMcu, 42, 409, 170, 20, "Write TabPanel script",
+        {"CheckBox133", Kind::CheckBox, OnPage, PageMcu, 42, 409, 170, 20, "Write TabPanel script",
          "State=1 Value=true", "", 25, kit::into(pages.mcu.writeTabScript)},
     };
 }
@@ -175,7 +175,7 @@ Records mcuTabScriptSwitch(WindowPages& pages)
 Records mcuMakerLabel(WindowPages&)
 {
     return {
-        {"Label81", Kind::Label, "TabPanel1", PageMcu, 42, 449, 107, 34, "Orvenco ",
+        {"Label81", Kind::Label, OnPage, PageMcu, 42, 449, 107, 34, "Orvenco ",
          "TextAlign=1 TextColor=0x3080F4 Transparent=true TextSize=20 Italic=true", "", 26},
     };
 }
@@ -183,11 +183,11 @@ Records mcuMakerLabel(WindowPages&)
 Records mcuBarCodeReader(WindowPages& pages)
 {
     return {
-        {"TextField239", Kind::TextField, "TabPanel1", PageMcu, 479, 433, 194, 22, "",
+        {"TextField239", Kind::TextField, OnPage, PageMcu, 479, 433, 194, 22, "",
          "AutomaticallyCheckSpelling=true", "KeyDown", 30, kit::into(pages.mcu.barCode)},
-        {"CheckBox137", Kind::CheckBox, "TabPanel1", PageMcu, 479, 409, 198, 20,
-         "Enable BCR (Bar code reader)", "", "Action", 31, kit::into(pages.mcu.barCodeReader)},
-        {"Label16", Kind::Label, "TabPanel1", PageMcu, 496, 461, 176, 20, "BCR Mode : Select script",
+        {"CheckBox137", Kind::CheckBox, OnPage, PageMcu, 479, 409, 198, 20, "Enable BCR (Bar code reader)",
+         "", "Action", 31, kit::into(pages.mcu.barCodeReader)},
+        {"Label16", Kind::Label, OnPage, PageMcu, 496, 461, 176, 20, "BCR Mode : Select script",
          "Transparent=true", "", 32},
     };
 }

@@ -235,8 +235,8 @@ Records pioInterruptBoxes(WindowPages& pages)
 Records pioSetInterrupt(WindowPages& pages)
 {
     return {
-        {"PushButton16", Kind::PushButton, "TabPanel1", PagePio, 447, 458, 102, 22, "Set Int.", "", "Action",
-         199, kit::into(pages.pio.setInterrupt)},
+        {"PushButton16", Kind::PushButton, OnPage, PagePio, 447, 458, 102, 22, "Set Int.", "", "Action", 199,
+         kit::into(pages.pio.setInterrupt)},
     };
 }
 
@@ -246,8 +246,8 @@ Records pioSettlingPopups(WindowPages& pages)
     Records out;
     for (std::size_t port = 0; port < settlingPopups.size(); ++port) {
         const SettlingPopup& p = settlingPopups[port];
-        out.push_back({p.name, Kind::PopupMenu, "TabPanel1", PagePio, p.left, 152, 131, 22, items,
-                       "Enabled=false", "Change", p.tabIndex, kit::into(pages.pio.settling[port])});
+        out.push_back({p.name, Kind::PopupMenu, OnPage, PagePio, p.left, 152, 131, 22, items, "Enabled=false",
+                       "Change", p.tabIndex, kit::into(pages.pio.settling[port])});
     }
     return out;
 }

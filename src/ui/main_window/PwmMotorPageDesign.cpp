@@ -84,8 +84,8 @@ using kit::Kind;
 Records pwmFunctionGroup(WindowPages& pages)
 {
     return {
-        {"GroupBox23", Kind::GroupBox, "TabPanel1", PagePwmMotor, 29, 150, 162, 59, "Selected function", "",
-         "", 19, kit::into(pages.motor.functionFrame)},
+        {"GroupBox23", Kind::GroupBox, OnPage, PagePwmMotor, 29, 150, 162, 59, "Selected function", "", "",
+         19, kit::into(pages.motor.functionFrame)},
         {"Label21", Kind::Label, kit::in(pages.motor.functionFrame), PagePwmMotor, 40, 175, 139, 20,
          "Not selected", "", "", 0, kit::into(pages.motor.selectedFunction)},
     };
@@ -94,7 +94,7 @@ Records pwmFunctionGroup(WindowPages& pages)
 Records pwmDutyUnit(WindowPages&)
 {
     return {
-        {"Label80", Kind::Label, "TabPanel1", PagePwmMotor, 570, 228, 36, 18, "[%] ",
+        {"Label80", Kind::Label, OnPage, PagePwmMotor, 570, 228, 36, 18, "[%] ",
          "Enabled=false LockLeft=false LockTop=false", "", 21},
     };
 }
@@ -102,20 +102,20 @@ Records pwmDutyUnit(WindowPages&)
 Records pwmDutyAndDistance(WindowPages& pages)
 {
     return {
-        {"Label100", Kind::Label, "TabPanel1", PagePwmMotor, 420, 228, 76, 18, "Pulse duty",
+        {"Label100", Kind::Label, OnPage, PagePwmMotor, 420, 228, 76, 18, "Pulse duty",
          "Enabled=false TextAlign=2", "", 22},
         // A read-out written by the period and pulse-width handlers; the pin map enables it for PWM.
-        {"TextField182", Kind::TextField, "TabPanel1", PagePwmMotor, 511, 228, 52, 20, "100",
+        {"TextField182", Kind::TextField, OnPage, PagePwmMotor, 511, 228, 52, 20, "100",
          "Enabled=false ReadOnly=true Alignment=3", "KeyDown", 23, kit::into(pages.motor.duty)},
-        {"PushButton46", Kind::PushButton, "TabPanel1", PagePwmMotor, 29, 228, 162, 22,
-         "Open mecanical Setting", "Enabled=false", "Action", 26},
+        {"PushButton46", Kind::PushButton, OnPage, PagePwmMotor, 29, 228, 162, 22, "Open mecanical Setting",
+         "Enabled=false", "Action", 26},
         // Inside the "Distance from origin" frame on screen, but laid on the page itself.
-        {"TextField188", Kind::TextField, "TabPanel1", PagePwmMotor, 41, 287, 100, 22, "", "Enabled=false",
-         "", 29, kit::into(pages.motor.originDistance)},
-        {"Label101", Kind::Label, "TabPanel1", PagePwmMotor, 146, 287, 37, 18, "[mm] ",
+        {"TextField188", Kind::TextField, OnPage, PagePwmMotor, 41, 287, 100, 22, "", "Enabled=false", "", 29,
+         kit::into(pages.motor.originDistance)},
+        {"Label101", Kind::Label, OnPage, PagePwmMotor, 146, 287, 37, 18, "[mm] ",
          "Enabled=false LockLeft=false LockTop=false", "", 31},
-        {"GroupBox25", Kind::GroupBox, "TabPanel1", PagePwmMotor, 29, 265, 162, 82, "Distance from origin",
-         "", "", 32, kit::into(pages.motor.distanceFromOrigin)},
+        {"GroupBox25", Kind::GroupBox, OnPage, PagePwmMotor, 29, 265, 162, 82, "Distance from origin", "", "",
+         32, kit::into(pages.motor.distanceFromOrigin)},
         {"PushButton47", Kind::PushButton, kit::in(pages.motor.distanceFromOrigin), PagePwmMotor, 41, 315,
          100, 22, "Set origin", "Enabled=false", "", 0, kit::into(pages.motor.setOrigin)},
     };
@@ -124,7 +124,7 @@ Records pwmDutyAndDistance(WindowPages& pages)
 Records pwmStartStopMode(WindowPages&)
 {
     return {
-        {"PopupMenu63", Kind::PopupMenu, "TabPanel1", PagePwmMotor, 287, 395, 159, 20,
+        {"PopupMenu63", Kind::PopupMenu, OnPage, PagePwmMotor, 287, 395, 159, 20,
          "Start/Stop mode\nIgnore Interrupt\n"
          "Int. PC3=“L” -> Start\nInt. PC3=“L” -> Stop\n"
          "Int. PC2=“L” -> Start\nInt. PC2=“L” -> Stop\n"
@@ -137,8 +137,7 @@ Records pwmStartStopMode(WindowPages&)
 Records pwmSetDuty(WindowPages&)
 {
     return {
-        {"PushButton84", Kind::PushButton, "TabPanel1", PagePwmMotor, 618, 227, 50, 22, "Set !", "", "Action",
-         35},
+        {"PushButton84", Kind::PushButton, OnPage, PagePwmMotor, 618, 227, 50, 22, "Set !", "", "Action", 35},
     };
 }
 

@@ -44,7 +44,7 @@ DesignRecord addressLabel(SpiPage& page, int i)
     std::snprintf(text, sizeof text, "0x%02X", i);
     return {"Label" + std::to_string(AddressLabelFirst + i),
             Kind::Label,
-            "TabPanel1",
+            OnPage,
             PageSpiI2c,
             addressLabels[std::size_t(i)].left,
             301,
@@ -62,7 +62,7 @@ DesignRecord dataField(SpiPage& page, int i)
 {
     return {"TextField" + std::to_string(DataFieldFirst + i),
             Kind::TextField,
-            "TabPanel1",
+            OnPage,
             PageSpiI2c,
             346 + 40 * i,
             324,
@@ -90,8 +90,8 @@ const char* const clockItems =
 Records spiTransferGroup(WindowPages& pages)
 {
     return {
-        {"GroupBox24", Kind::GroupBox, "TabPanel1", PageSpiI2c, 329, 153, 344, 233, "Transfer data", "", "",
-         44, kit::into(pages.spi.transferData)},
+        {"GroupBox24", Kind::GroupBox, OnPage, PageSpiI2c, 329, 153, 344, 233, "Transfer data", "", "", 44,
+         kit::into(pages.spi.transferData)},
         {"RadioButton22", Kind::RadioButton, kit::in(pages.spi.transferData), PageSpiI2c, 343, 210, 169, 20,
          "Set IREG by this pannel", "Value=true", "Action", 8, kit::into(pages.spi.thisPanel)},
         {"RadioButton23", Kind::RadioButton, kit::in(pages.spi.transferData), PageSpiI2c, 343, 182, 169, 20,
@@ -124,48 +124,48 @@ Records spiTransferLegends(WindowPages& pages)
 Records spiModeAndCount(WindowPages& pages)
 {
     Records out{
-        {"GroupBox15", Kind::GroupBox, "TabPanel1", PageSpiI2c, 26, 307, 293, 80,
+        {"GroupBox15", Kind::GroupBox, OnPage, PageSpiI2c, 26, 307, 293, 80,
          "Clock Polarity (only used for SPI)", "", "", 73, kit::into(pages.spi.clockPolarity)},
         {"RadioButton19", Kind::RadioButton, kit::in(pages.spi.clockPolarity), PageSpiI2c, 36, 357, 263, 20,
          "LeadingEdge=Fall / TrailingEdge=Rize", "", "Action", 0, kit::into(pages.spi.polarityFall)},
         {"RadioButton18", Kind::RadioButton, kit::in(pages.spi.clockPolarity), PageSpiI2c, 36, 331, 263, 20,
          "LeadingEdge=Rize / TrailingEdge=Fall", "Value=true", "Action", 1,
          kit::into(pages.spi.polarityRise)},
-        {"GroupBox17", Kind::GroupBox, "TabPanel1", PageSpiI2c, 25, 396, 294, 80,
+        {"GroupBox17", Kind::GroupBox, OnPage, PageSpiI2c, 25, 396, 294, 80,
          "Clock Phase (only used for SPI)", "", "", 74, kit::into(pages.spi.clockPhase)},
         {"RadioButton21", Kind::RadioButton, kit::in(pages.spi.clockPhase), PageSpiI2c, 35, 448, 276, 20,
          "LeadingEdge=Setup / TrailingEdge=Latch", "", "Action", 0, kit::into(pages.spi.phaseSetup)},
         {"RadioButton20", Kind::RadioButton, kit::in(pages.spi.clockPhase), PageSpiI2c, 35, 420, 283, 20,
          "LeadingEdge=Latch / TrailingEdge=Setup", "Value=true", "Action", 1,
          kit::into(pages.spi.phaseLatch)},
-        {"GroupBox16", Kind::GroupBox, "TabPanel1", PageSpiI2c, 26, 217, 293, 80,
-         "Data order (only used for SPI)", "", "", 75, kit::into(pages.spi.dataOrder)},
+        {"GroupBox16", Kind::GroupBox, OnPage, PageSpiI2c, 26, 217, 293, 80, "Data order (only used for SPI)",
+         "", "", 75, kit::into(pages.spi.dataOrder)},
         {"RadioButton17", Kind::RadioButton, kit::in(pages.spi.dataOrder), PageSpiI2c, 35, 265, 77, 20,
          "LSB first", "", "Action", 1, kit::into(pages.spi.lsbFirst)},
         {"RadioButton16", Kind::RadioButton, kit::in(pages.spi.dataOrder), PageSpiI2c, 35, 239, 77, 20,
          "MSB first", "Value=true", "Action", 0, kit::into(pages.spi.msbFirst)},
         // Execute stays disabled until an SPI or I2C function is chosen.
-        {"PushButton8", Kind::PushButton, "TabPanel1", PageSpiI2c, 575, 458, 102, 22, "Execute",
+        {"PushButton8", Kind::PushButton, OnPage, PageSpiI2c, 575, 458, 102, 22, "Execute",
          "Enabled=false Bold=true", "Action", 22, kit::into(pages.spi.execute)},
-        {"PopupMenu9", Kind::PopupMenu, "TabPanel1", PageSpiI2c, 575, 426, 102, 22, directionItems,
+        {"PopupMenu9", Kind::PopupMenu, OnPage, PageSpiI2c, 575, 426, 102, 22, directionItems,
          "Enabled=false ListIndex=1", "Change", 35, kit::into(pages.spi.operation)},
-        {"PopupMenu11", Kind::PopupMenu, "TabPanel1", PageSpiI2c, 525, 208, 137, 22, countItems, "", "Change",
-         76, kit::into(pages.spi.count)},
+        {"PopupMenu11", Kind::PopupMenu, OnPage, PageSpiI2c, 525, 208, 137, 22, countItems, "", "Change", 76,
+         kit::into(pages.spi.count)},
     };
     // Bytes 2-7, then byte 1; byte 0 comes much later in the build.
     for (int i = 2; i < ByteCount; ++i)
         out.push_back(dataField(pages.spi, i));
     out.push_back(dataField(pages.spi, 1));
-    out.push_back({"PopupMenu10", Kind::PopupMenu, "TabPanel1", PageSpiI2c, 525, 179, 137, 22,
-                   startRegisterItems, "", "Change", 87, kit::into(pages.spi.startRegister)});
+    out.push_back({"PopupMenu10", Kind::PopupMenu, OnPage, PageSpiI2c, 525, 179, 137, 22, startRegisterItems,
+                   "", "Change", 87, kit::into(pages.spi.startRegister)});
     return out;
 }
 
 Records spiClockGroup(WindowPages& pages)
 {
     return {
-        {"GroupBox26", Kind::GroupBox, "TabPanel1", PageSpiI2c, 331, 395, 188, 80, "Clock frequency", "", "",
-         88, kit::into(pages.spi.clockFrequency)},
+        {"GroupBox26", Kind::GroupBox, OnPage, PageSpiI2c, 331, 395, 188, 80, "Clock frequency", "", "", 88,
+         kit::into(pages.spi.clockFrequency)},
         {"PopupMenu6", Kind::PopupMenu, kit::in(pages.spi.clockFrequency), PageSpiI2c, 351, 426, 148, 22,
          clockItems, "", "Change", 0, kit::into(pages.spi.clock)},
     };
@@ -179,8 +179,8 @@ Records spiFirstDataByte(WindowPages& pages)
 Records spiFunctionGroup(WindowPages& pages)
 {
     return {
-        {"GroupBox27", Kind::GroupBox, "TabPanel1", PageSpiI2c, 25, 153, 292, 55, "Selected function", "", "",
-         92, kit::into(pages.spi.functionFrame)},
+        {"GroupBox27", Kind::GroupBox, OnPage, PageSpiI2c, 25, 153, 292, 55, "Selected function", "", "", 92,
+         kit::into(pages.spi.functionFrame)},
         {"Label119", Kind::Label, kit::in(pages.spi.functionFrame), PageSpiI2c, 34, 174, 273, 20,
          "Not selected", "Transparent=true", "", 0, kit::into(pages.spi.busFunction)},
     };
