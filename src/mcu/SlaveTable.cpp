@@ -1,20 +1,11 @@
 #include "mcu/SlaveTable.h"
 
 #include "kit/NumberedName.h"
+#include "ui/main_window/McuPage.h"
 
 #include <string>
 
 namespace mcu {
-
-namespace {
-
-// "CheckBox7_Action": the handler of one member of a numbered family.
-const char* handlerName(const char* stem, int number, const char* event)
-{
-    return kit::keptName(stem + std::to_string(number) + '_' + event);
-}
-
-} // namespace
 
 const std::array<Slave, SlaveTable::Count>& SlaveTable::slaves()
 {
@@ -30,9 +21,9 @@ const std::array<Slave, SlaveTable::Count>& SlaveTable::slaves()
             const std::string stem = "Slave_" + std::to_string(n);
             t[std::size_t(n)] = {n,
                                  selectLinePins[std::size_t(n)],
-                                 handlerName("CheckBox", 7 + n, "Action"),
-                                 handlerName("CheckBox", 7 + n, "MouseEnter"),
-                                 handlerName("PopupMenu", 51 + n, "Change"),
+                                 ui::McuPage::slaveBoxes.handler(n, "Action"),
+                                 ui::McuPage::slaveBoxes.handler(n, "MouseEnter"),
+                                 ui::McuPage::functionPopups.handler(n, "Change"),
                                  detectedFlags[std::size_t(n)],
                                  1 << n,
                                  kit::keptName(stem + "_select_on"),

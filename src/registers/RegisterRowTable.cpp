@@ -1,18 +1,9 @@
 #include "registers/RegisterRowTable.h"
 
-#include "kit/NumberedName.h"
+#include "ui/main_window/AddressMapPage.h"
+#include "ui/main_window/RegisterPage.h"
 
 namespace registers {
-
-namespace {
-
-// The handler of one event of a numbered family's member, e.g. ("TextField", 9, "KeyDown").
-const char* handler(const char* stem, int number, const char* event)
-{
-    return kit::keptName(stem + std::to_string(number) + '_' + event);
-}
-
-} // namespace
 
 QString RegisterRow::hex() const
 {
@@ -21,8 +12,8 @@ QString RegisterRow::hex() const
 
 const std::array<RegisterRow, RegisterRowTable::Count>& RegisterRowTable::rows()
 {
-    // Row i's four controls are numbered on from row 0x00's, and so are their handlers; only its
-    // selection flag is named.
+    // Row i's four controls are members of the two pages' families, and so are their handlers;
+    // only its selection flag is named.
     using M = shared::Module1;
     static constexpr std::array<int M::*, Count> selectedFlags = {
         &M::IREG_selected_00, &M::IREG_selected_01, &M::IREG_selected_02, &M::IREG_selected_03,
@@ -38,10 +29,10 @@ const std::array<RegisterRow, RegisterRowTable::Count>& RegisterRowTable::rows()
         for (int i = 0; i < Count; ++i)
             t[std::size_t(i)] = {i,
                                  selectedFlags[std::size_t(i)],
-                                 handler("TextField", 9 + i, "KeyDown"),
-                                 handler("CheckBox", 15 + i, "Action"),
-                                 handler("TextField", 44 + i, "KeyDown"),
-                                 handler("CheckBox", 73 + i, "Action")};
+                                 ui::RegisterPage::valueFields.handler(i, "KeyDown"),
+                                 ui::RegisterPage::selectBoxes.handler(i, "Action"),
+                                 ui::AddressMapPage::addressFields.handler(i, "KeyDown"),
+                                 ui::AddressMapPage::rowBoxes.handler(i, "Action")};
         return t;
     }();
     return table;

@@ -1,25 +1,16 @@
 #include "peripherals/pio/PinRowTable.h"
 
 #include "kit/NumberedName.h"
+#include "ui/main_window/PioPage.h"
 
 #include <string>
 
 namespace peripherals::pio {
 
-namespace {
-
-// "CheckBox47_Action": the handler of one member of a numbered family.
-const char* handlerName(const char* stem, int number, const char* event)
-{
-    return kit::keptName(stem + std::to_string(number) + '_' + event);
-}
-
-} // namespace
-
 const std::array<PinRow, PinRowTable::Count>& PinRowTable::rows()
 {
-    // Row i is bit 7 - i % 8 of port i / 8; its three controls are numbered on from the first
-    // row's, with no exception.
+    // Row i is bit 7 - i % 8 of port i / 8; its three controls are members of the page's
+    // families, with no exception.
     static const std::array<PinRow, Count> table = [] {
         std::array<PinRow, Count> t{};
         for (int i = 0; i < Count; ++i) {
@@ -30,9 +21,9 @@ const std::array<PinRow, PinRowTable::Count>& PinRowTable::rows()
                                  kit::numberedName(stem.c_str(), bit),
                                  port,
                                  bit,
-                                 handlerName("CheckBox", 47 + i, "Action"),
-                                 handlerName("PopupMenu", 14 + i, "Change"),
-                                 handlerName("CheckBox", 108 + i, "Action")};
+                                 ui::PioPage::editBoxes.handler(i, "Action"),
+                                 ui::PioPage::directionPopups.handler(i, "Change"),
+                                 ui::PioPage::interruptBoxes.handler(i, "Action")};
         }
         return t;
     }();

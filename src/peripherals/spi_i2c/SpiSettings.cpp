@@ -49,11 +49,8 @@ void SpiSettings::bind(kit::HandlerTable& table, shared::AppContext& context)
             settingChanged(context, s);
             return false;
         });
-    static const char* const dataKeyDowns[SpiDataFields::Count] = {
-        "TextField189_KeyDown", "TextField190_KeyDown", "TextField191_KeyDown", "TextField192_KeyDown",
-        "TextField193_KeyDown", "TextField194_KeyDown", "TextField195_KeyDown", "TextField196_KeyDown"};
     for (int byte = 0; byte < SpiDataFields::Count; ++byte)
-        table.add(QLatin1String(dataKeyDowns[byte]),
+        table.add(QLatin1String(ui::SpiPage::dataFields.handler(byte, "KeyDown")),
                   [&context, byte](kit::Control&, const kit::EventArgs& args) {
                       return dataKeyDown(context, byte, args.key);
                   });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/ControlFamily.h"
+
 #include <array>
 
 namespace kit {
@@ -15,6 +17,9 @@ namespace ui {
 struct AddressMapPage
 {
     static constexpr int RowCount = 32;
+    // Row n's controls, row 0x00 first: TextField44 .. TextField75 and CheckBox73 .. CheckBox104.
+    static constexpr kit::ControlFamily addressFields{"TextField", 44};
+    static constexpr kit::ControlFamily rowBoxes{"CheckBox", 73};
 
     struct Row
     {

@@ -102,11 +102,10 @@ Records pwmDutyAndDistance(WindowPages& pages); // "Pulse duty" .. "Set origin"
 Records pwmStartStopMode(WindowPages& pages);   // the start/stop mode
 Records pwmSetDuty(WindowPages& pages);         // "Set !"
 
-// LCD: 4 rows x 20 columns of cells, cell k = 20 * row + column (0-79), named TextField(82 + k);
+// LCD: 4 rows x 20 columns of cells, cell k = 20 * row + column (0-79), LcdPage's cell family;
 // then the column and row number labels, the settings, the cursor pad and the character list.
 inline constexpr int LcdRows = 4;
 inline constexpr int LcdColumns = 20;
-inline constexpr int LcdFirstCellNumber = 82;
 Records lcdGridCells(WindowPages& pages);            // all 80 cells, cell 0 first
 Records lcdGridLabels(WindowPages& pages);
 Records lcdHomeAndType(WindowPages& pages);          // "Go home", "LCD type"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/ControlFamily.h"
+
 #include <array>
 
 namespace kit {
@@ -17,6 +19,8 @@ struct LcdPage
 {
     static constexpr int Rows = 4;
     static constexpr int Columns = 20;
+    // Cell k = 20 * row + column: TextField82 .. TextField161.
+    static constexpr kit::ControlFamily cellFields{"TextField", 82};
 
     kit::PopupMenu* type = nullptr;                      // "LCD type"
     kit::PopupMenu* cursorSetting = nullptr;             // "Cursor setting"

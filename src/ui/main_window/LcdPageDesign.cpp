@@ -79,7 +79,7 @@ DesignRecord cellRecord(LcdPage& page, int k)
     for (const RowTabException& e : rowTabExceptions)
         if (e.row == row)
             tabIndex = e.tabIndex0 + column;
-    DesignRecord r{"TextField" + std::to_string(LcdFirstCellNumber + k),
+    DesignRecord r{LcdPage::cellFields.name(k),
                    Kind::TextField,
                    OnPage,
                    PageLcd,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/ControlFamily.h"
+
 #include <array>
 
 namespace kit {
@@ -18,6 +20,10 @@ namespace ui {
 struct McuPage
 {
     static constexpr int SlaveCount = 8;
+    // Slave n's controls: CheckBox7 .. CheckBox14, PopupMenu51 .. PopupMenu58 and Label51 .. Label58.
+    static constexpr kit::ControlFamily slaveBoxes{"CheckBox", 7};
+    static constexpr kit::ControlFamily functionPopups{"PopupMenu", 51};
+    static constexpr kit::ControlFamily versionLabels{"Label", 51};
 
     // Slave n's row in "Select Slave No." and "Slave MCU PinMap".
     struct SlaveRow

@@ -49,7 +49,7 @@ constexpr int slaveBoxTop(int k)
 DesignRecord slaveBox(McuPage& page, int k)
 {
     // clang-format off
-    return {"CheckBox" + std::to_string(7 + k), Kind::CheckBox, kit::in(page.slaveSelection), P,
+    return {McuPage::slaveBoxes.name(k), Kind::CheckBox, kit::in(page.slaveSelection), P,
             287, slaveBoxTop(k), 91, 20,
             "Slave No." + std::to_string(k), "Enabled=false", "Action MouseEnter", k,
             kit::into(page.slaves[std::size_t(k)].select)};
@@ -59,7 +59,7 @@ DesignRecord slaveBox(McuPage& page, int k)
 DesignRecord slaveVersionLabel(McuPage& page, int k)
 {
     // clang-format off
-    return {"Label" + std::to_string(51 + k), Kind::Label, kit::in(page.slaveSelection), P,
+    return {McuPage::versionLabels.name(k), Kind::Label, kit::in(page.slaveSelection), P,
             381, slaveLabelTop(k), 39, 20, "X.X", "TextAlign=2", "", -1,
             kit::into(page.slaves[std::size_t(k)].version)};
     // clang-format on
@@ -110,10 +110,9 @@ using kit::Kind;
 
 namespace {
 
-// Slave n's function popup is PopupMenu(51 + n), on the row of slave n's check box. They start
-// disabled: a master role enables them. Slave 7's popup was made before slave 6's, and the focus
-// order follows the making order, not the rows.
-constexpr int FirstFunctionPopup = 51;
+// Slave n's function popup is on the row of slave n's check box. They start disabled: a master
+// role enables them. Slave 7's popup was made before slave 6's, and the focus order follows the
+// making order, not the rows.
 constexpr std::array<int, 8> slaveBuildOrder{0, 1, 2, 3, 4, 5, 7, 6};
 constexpr int FirstFunctionTabIndex = 3;
 
@@ -138,9 +137,9 @@ Records mcuSlaveFunctions(WindowPages& pages)
     const std::string items = itemText(slaveFunctionItems(), false);
     for (std::size_t position = 0; position < slaveBuildOrder.size(); ++position) {
         const int n = slaveBuildOrder[position];
-        out.push_back({"PopupMenu" + std::to_string(FirstFunctionPopup + n), Kind::PopupMenu,
-                       kit::in(pages.mcu.slavePinMap), PageMcu, 490, 183 + 25 * n, 173, 20, items,
-                       "Enabled=false", "Change", FirstFunctionTabIndex + int(position),
+        out.push_back({McuPage::functionPopups.name(n), Kind::PopupMenu, kit::in(pages.mcu.slavePinMap),
+                       PageMcu, 490, 183 + 25 * n, 173, 20, items, "Enabled=false", "Change",
+                       FirstFunctionTabIndex + int(position),
                        kit::into(pages.mcu.slaves[std::size_t(n)].function)});
     }
     return out;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/ControlFamily.h"
+
 #include <array>
 
 namespace kit {
@@ -15,6 +17,11 @@ struct PioPage
 {
     static constexpr int PortCount = 3;
     static constexpr int BitCount = 8;
+    // Pin k's controls, in pin order: CheckBox47 .. CheckBox70, PopupMenu14 .. PopupMenu37 and
+    // CheckBox108 .. CheckBox131.
+    static constexpr kit::ControlFamily editBoxes{"CheckBox", 47};
+    static constexpr kit::ControlFamily directionPopups{"PopupMenu", 14};
+    static constexpr kit::ControlFamily interruptBoxes{"CheckBox", 108};
 
     // One pin's row: port B first, each port from bit 7 down.
     struct Pin

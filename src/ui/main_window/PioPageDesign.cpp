@@ -34,7 +34,7 @@ DesignRecord editBox(PioPage& page, int port, int fromTop)
 {
     const int pin = BitCount * port + fromTop;
     // clang-format off
-    return {"CheckBox" + std::to_string(47 + pin), Kind::CheckBox, OnPage, P,
+    return {PioPage::editBoxes.name(pin), Kind::CheckBox, OnPage, P,
             EditBoxLeft[port], EditBoxTop[fromTop], 50, 20,
             "Bit" + std::to_string(7 - fromTop), "", "Action", -1, kit::into(page.pins[std::size_t(pin)].edit)};
     // clang-format on
@@ -44,18 +44,18 @@ DesignRecord directionPopup(PioPage& page, int port, int fromTop)
 {
     const int pin = BitCount * port + fromTop;
     // clang-format off
-    return {"PopupMenu" + std::to_string(14 + pin), Kind::PopupMenu, OnPage, P,
+    return {PioPage::directionPopups.name(pin), Kind::PopupMenu, OnPage, P,
             DirectionLeft[port], DirectionTop[fromTop], 77, 20, DirectionItems, "", "Change", -1,
             kit::into(page.pins[std::size_t(pin)].direction)};
     // clang-format on
 }
 
-// Interrupt box k of the pins in order: CheckBox(108 + k), port B's and PC7's built with the pin
+// Interrupt box k of the pins in order: port B's and PC7's built with the pin
 // grid, the other fifteen later.
 DesignRecord interruptBox(PioPage& page, int k, int left, int top, int width, int tabIndex)
 {
     // clang-format off
-    return {"CheckBox" + std::to_string(108 + k), Kind::CheckBox, OnPage, P,
+    return {PioPage::interruptBoxes.name(k), Kind::CheckBox, OnPage, P,
             left, top, width, 20, "Int.", "Enabled=false", "Action", tabIndex,
             kit::into(page.pins[std::size_t(k)].interrupt)};
     // clang-format on

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/ControlFamily.h"
+
 #include <array>
 
 namespace kit {
@@ -18,6 +20,9 @@ namespace ui {
 struct RegisterPage
 {
     static constexpr int RowCount = 32;
+    // Row n's controls, row 0x00 first: TextField9 .. TextField40 and CheckBox15 .. CheckBox46.
+    static constexpr kit::ControlFamily valueFields{"TextField", 9};
+    static constexpr kit::ControlFamily selectBoxes{"CheckBox", 15};
 
     struct Row
     {

@@ -23,7 +23,7 @@ DesignRecord addressField(AddressMapPage& page, int n)
     const int column = n / 8;
     const int line = n % 8;
     // clang-format off
-    return {"TextField" + std::to_string(44 + n), Kind::TextField, OnPage, P,
+    return {AddressMapPage::addressFields.name(n), Kind::TextField, OnPage, P,
             RegisterColumnLeft[column] + RegisterFieldOffset, registerLineTop(line), 37, 20,
             hexByte(n), "", "KeyDown", 2 * n, kit::into(page.rows[std::size_t(n)].address)};
     // clang-format on
@@ -34,7 +34,7 @@ DesignRecord rowBox(AddressMapPage& page, int n)
     const int column = n / 8;
     const int line = n % 8;
     // clang-format off
-    return {"CheckBox" + std::to_string(73 + n), Kind::CheckBox, OnPage, P,
+    return {AddressMapPage::rowBoxes.name(n), Kind::CheckBox, OnPage, P,
             RegisterColumnLeft[column], registerLineTop(line), 55, 20,
             "0x" + hexByte(n), "", "Action", 2 * n + 1, kit::into(page.rows[std::size_t(n)].box)};
     // clang-format on

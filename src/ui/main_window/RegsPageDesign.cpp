@@ -24,7 +24,7 @@ DesignRecord valueField(RegisterPage& page, int n)
     const int column = n / 8;
     const int line = n % 8;
     // clang-format off
-    return {"TextField" + std::to_string(9 + n), Kind::TextField, OnPage, P,
+    return {RegisterPage::valueFields.name(n), Kind::TextField, OnPage, P,
             RegisterColumnLeft[column] + RegisterFieldOffset, registerLineTop(line), 37, 20,
             "00", "", "KeyDown", 2 * n + 1, kit::into(page.rows[std::size_t(n)].value)};
     // clang-format on
@@ -35,7 +35,7 @@ DesignRecord selectBox(RegisterPage& page, int n)
     const int column = n / 8;
     const int line = n % 8;
     // clang-format off
-    return {"CheckBox" + std::to_string(15 + n), Kind::CheckBox, OnPage, P,
+    return {RegisterPage::selectBoxes.name(n), Kind::CheckBox, OnPage, P,
             RegisterColumnLeft[column], registerLineTop(line), 55, 20,
             "0x" + hexByte(n), "", "Action", 2 * n + 2, kit::into(page.rows[std::size_t(n)].select)};
     // clang-format on

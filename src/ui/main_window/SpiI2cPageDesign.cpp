@@ -17,11 +17,9 @@ using kit::Kind;
 
 namespace {
 
-// The eight transfer bytes. Byte i has an address label Label(35 + i) and a data field
-// TextField(189 + i); the fields follow one pattern, the labels' left edges and widths do not.
+// The eight transfer bytes. Byte i has an address label and a data field (SpiPage's families);
+// the fields follow one pattern, the labels' left edges and widths do not.
 constexpr int ByteCount = 8;
-constexpr int AddressLabelFirst = 35;
-constexpr int DataFieldFirst = 189;
 
 struct AddressLabelGeometry
 {
@@ -42,7 +40,7 @@ DesignRecord addressLabel(SpiPage& page, int i)
 {
     char text[8];
     std::snprintf(text, sizeof text, "0x%02X", i);
-    return {"Label" + std::to_string(AddressLabelFirst + i),
+    return {SpiPage::addressLabels.name(i),
             Kind::Label,
             OnPage,
             PageSpiI2c,
@@ -60,7 +58,7 @@ DesignRecord addressLabel(SpiPage& page, int i)
 // A data field starts disabled: the transfer count enables the first n of them.
 DesignRecord dataField(SpiPage& page, int i)
 {
-    return {"TextField" + std::to_string(DataFieldFirst + i),
+    return {SpiPage::dataFields.name(i),
             Kind::TextField,
             OnPage,
             PageSpiI2c,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/ControlFamily.h"
+
 #include <array>
 
 namespace kit {
@@ -17,6 +19,9 @@ namespace ui {
 struct SpiPage
 {
     static constexpr int DataCount = 8;
+    // Data byte i's controls: Label35 .. Label42 and TextField189 .. TextField196.
+    static constexpr kit::ControlFamily addressLabels{"Label", 35};
+    static constexpr kit::ControlFamily dataFields{"TextField", 189};
 
     // Data byte i: the register it fills, named over its field.
     struct DataByte
