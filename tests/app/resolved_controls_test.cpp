@@ -44,12 +44,7 @@
 
 namespace {
 
-// The control a handler is bound for: "CheckBox1_Action" belongs to CheckBox1.
-QString controlOf(const char* handler)
-{
-    const QString name = QLatin1String(handler);
-    return name.left(name.lastIndexOf(QLatin1Char('_')));
-}
+using testsupport::controlNameOf;
 
 // Each part of the program resolves the controls it uses once, when the window has been built:
 // the whole window resolves, and the references are the window's own controls.
@@ -201,15 +196,16 @@ TEST(ResolvedControls, TheWholeWindowResolvesEveryPart)
         EXPECT_EQ(motor.*popup->control, &rig.get<kit::PopupMenu>(name)) << name;
     for (const auto& s : MotorCommands::switches()) {
         const kit::Control* control = s.box ? static_cast<const kit::Control*>(motor.*s.box) : motor.*s.radio;
-        EXPECT_EQ(control, s.box ? static_cast<kit::Control*>(&rig.form().get<kit::CheckBox>(controlOf(s.handler)))
-                                 : &rig.form().get<kit::RadioButton>(controlOf(s.handler)))
+        EXPECT_EQ(control,
+                  s.box ? static_cast<kit::Control*>(&rig.form().get<kit::CheckBox>(controlNameOf(s.handler)))
+                        : &rig.form().get<kit::RadioButton>(controlNameOf(s.handler)))
             << s.handler;
         EXPECT_TRUE((s.box == nullptr) != (s.radio == nullptr)) << s.handler;
     }
     const std::pair<FieldCommand::Which, const char*> sliders[] = {{FieldCommand::Period, "Slider1"},
                                                                    {FieldCommand::PulseWidth, "Slider3"}};
     for (const FieldCommand& f : MotorCommands::fields())
-        EXPECT_EQ(motor.*f.control, &rig.form().get<kit::TextField>(controlOf(f.handler))) << f.handler;
+        EXPECT_EQ(motor.*f.control, &rig.form().get<kit::TextField>(controlNameOf(f.handler))) << f.handler;
     for (const auto& [which, slider] : sliders)
         EXPECT_EQ(motor.*MotorCommands::field(which).slider, &rig.get<kit::Slider>(slider)) << slider;
 }
@@ -229,8 +225,8 @@ TEST(ResolvedControls, TheMechanicalWindowResolvesItsOwnFields)
     const kit::Form& form = window->form();
     for (const auto& f : MechanicalFields::fields()) {
         const kit::TextField* field = controls.fields.at(std::size_t(f.index));
-        EXPECT_EQ(field, &form.get<kit::TextField>(controlOf(f.handler))) << f.handler;
-        EXPECT_NE(field, &rig.form().get<kit::TextField>(controlOf(f.handler))) << f.handler;
+        EXPECT_EQ(field, &form.get<kit::TextField>(controlNameOf(f.handler))) << f.handler;
+        EXPECT_NE(field, &rig.form().get<kit::TextField>(controlNameOf(f.handler))) << f.handler;
     }
     // Each motor's final step angle, from its two fields.
     const char* finalAngles[] = {"Label14", "Label15", "Label16"};
@@ -368,7 +364,7 @@ TEST(ResolvedControls, TheMcuTablesHoldTheControlsTheirRowsName)
     const auto& pages = *rig.context().pages;
     ASSERT_EQ(mcu::McuRoles::roles().size(), expected.size());
     for (const mcu::Role& role : mcu::McuRoles::roles()) {
-        const QString radio = controlOf(role.handler);
+        const QString radio = controlNameOf(role.handler);
         SCOPED_TRACE(radio.toStdString());
         const auto& [boxes, enables] = expected.at(radio);
         EXPECT_EQ(pages.mcu.*role.control, &rig.form().get<kit::RadioButton>(radio));
@@ -384,7 +380,8 @@ TEST(ResolvedControls, TheMcuTablesHoldTheControlsTheirRowsName)
         }
     }
     for (const mcu::PinMap::FunctionPopup& p : mcu::PinMap::popups())
-        EXPECT_EQ(pages.mcu.*p.control, &rig.form().get<kit::PopupMenu>(controlOf(p.handler))) << p.handler;
+        EXPECT_EQ(pages.mcu.*p.control, &rig.form().get<kit::PopupMenu>(controlNameOf(p.handler)))
+            << p.handler;
 
     // Every step of every push, in every role and with every analog channel, reaches a control of
     // the kind its property sets.

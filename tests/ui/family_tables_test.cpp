@@ -5,6 +5,7 @@
 #include "mcu/SlaveTable.h"
 #include "peripherals/pio/PinRowTable.h"
 #include "registers/RegisterRowTable.h"
+#include "support/BoundControl.h"
 #include "support/WindowRig.h"
 #include "ui/main_window/WindowPages.h"
 
@@ -29,8 +30,7 @@ protected:
     // handler takes it for.
     template <class T> void expectHandlerOf(const char* handler)
     {
-        const QString name = QLatin1String(handler);
-        expectControl<T>(name.left(name.lastIndexOf(QLatin1Char('_'))).toLatin1().constData());
+        expectControl<T>(testsupport::controlNameOf(handler).toLatin1().constData());
     }
 
     testsupport::WindowRig rig;
@@ -42,12 +42,8 @@ TEST_F(FamilyTables, RegisterRowHandlersBelongToTheRowsOwnControls)
 {
     const ui::WindowPages& pages = rig.window->pages();
     const auto controlOf = [this](const char* handler, const char* event) -> kit::Control* {
-        const QString name = QLatin1String(handler);
-        const QString suffix = QLatin1Char('_') + QLatin1String(event);
-        if (!name.endsWith(suffix))
-            return nullptr;
-        kit::Control* control = rig.form().find(name.chopped(suffix.size()));
-        return control && control->designEvents().contains(QLatin1String(event)) ? control : nullptr;
+        const bool forEvent = QLatin1String(handler).endsWith(QLatin1Char('_') + QLatin1String(event));
+        return forEvent ? testsupport::boundControl(rig.form(), handler) : nullptr;
     };
     for (const registers::RegisterRow& row : registers::RegisterRowTable::rows()) {
         SCOPED_TRACE(row.index);
