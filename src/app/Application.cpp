@@ -8,6 +8,7 @@
 #include "kit/PushButton.h"
 #include "kit/SerialPort.h"
 #include "mcu/SelectLines.h"
+#include "mcu/SlaveSelection.h"
 #include "ui/main_window/WindowPages.h"
 #include "platform/ElapsedTickClock.h"
 #include "platform/FixedProgramFolder.h"
@@ -67,6 +68,7 @@ void Application::open()
     context_.form = &window_->form();
     context_.pages = &window_->pages();
     wireOwners(context_);
+    mcu::SlaveSelection::guardBoxes(context_);
     context_.form->setManualTimers(manualTimers_);
     window_->setMenuBar(MainMenuBar::build(window_.get(), context_));
     auto* leaveGuard = new LeaveGuard(

@@ -12,7 +12,7 @@ CheckBox::CheckBox(Form& form, const QString& name) : Control(form, name, Kind::
     box_ = new QCheckBox(form.canvas());
     box_->setTristate(false);
     setWidget(box_);
-    QObject::connect(box_, &QCheckBox::clicked, box_, [this](bool checked) { setValue(checked); });
+    QObject::connect(box_, &QCheckBox::clicked, box_, [this](bool checked) { userSet(checked); });
 }
 
 void CheckBox::setCaption(const QString& caption)
@@ -23,6 +23,18 @@ void CheckBox::setCaption(const QString& caption)
 }
 
 void CheckBox::setValue(bool checked, Fire fire) { setState(checked ? 1 : 0, fire); }
+
+void CheckBox::click() { userSet(!value()); }
+
+void CheckBox::userSet(bool checked)
+{
+    // The widget has toggled itself already; a refused click puts it back before it is drawn.
+    if (mayChange_ && !mayChange_()) {
+        show();
+        return;
+    }
+    setValue(checked);
+}
 
 void CheckBox::setState(int state, Fire fire)
 {

@@ -2,6 +2,9 @@
 
 #include "kit/Control.h"
 
+#include <functional>
+#include <utility>
+
 class QCheckBox;
 
 namespace kit {
@@ -20,15 +23,23 @@ public:
     int state() const { return state_; } // 0 unchecked, 1 checked, 2 indeterminate
     void setState(int state, Fire fire = Fire::IfChanged);
 
+    // A user's click (or Space): toggles and runs Action, unless the guard refuses it.
+    void click();
+    // Asked before a user's click changes the value. Refused, the box keeps its value and shows it,
+    // and nothing runs; telling the user why is the guard's. Changes by program are not asked.
+    void setChangeGuard(std::function<bool()> mayChange) { mayChange_ = std::move(mayChange); }
+
     void setDesignText(const QString& text) override { setCaption(text); }
     bool applyProp(const QString& key, const QString& value) override;
 
 private:
     void show();
+    void userSet(bool checked);
 
     QCheckBox* box_;
     QString caption_;
     int state_ = 0;
+    std::function<bool()> mayChange_;
 };
 
 } // namespace kit

@@ -12,6 +12,7 @@
 #include "mcu/McuTexts.h"
 #include "mcu/SelectLines.h"
 #include "mcu/SlaveMask.h"
+#include "mcu/SlaveSelection.h"
 #include "mcu/SlaveTable.h"
 #include "script/record/Recorder.h"
 #include "transport/PacketLog.h"
@@ -25,6 +26,9 @@ void ClearScan::bind(kit::HandlerTable& table, shared::AppContext& context)
 
 void ClearScan::clear(shared::AppContext& c)
 {
+    // It releases every select line and clears the boxes: not under a request awaiting its reply.
+    if (SlaveSelection::refusedUnderRequest(c))
+        return;
     auto& m = c.m;
     const auto& page = c.pages->mcu;
     if (page.clearScan->enabled() && script::record::Recorder::isOn(c))

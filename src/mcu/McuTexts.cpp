@@ -23,6 +23,13 @@ QString McuTexts::scanDoneMessage(int slaveCount)
            QStringLiteral("物理的な接続を見直してみて下さい。");
 }
 
+QString McuTexts::selectionRefusedMessage()
+{
+    return QStringLiteral("応答待ちのリクエストがあるため Slave MCU の選択を変更出来ません。") + cr() + cr() +
+           QStringLiteral("応答を受信するか、タイムアウトになるまで待ってから変更して下さい。") + cr() +
+           QStringLiteral("「CLR log」で応答待ちを取り消すことも出来ます。");
+}
+
 QString McuTexts::done()
 {
     return QStringLiteral("Done");

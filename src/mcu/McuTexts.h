@@ -10,6 +10,9 @@ class McuTexts
 public:
     // The end of a slave scan, with the number of slaves that answered.
     static QString scanDoneMessage(int slaveCount);
+    // A change of the slave selection refused while a request awaits its reply, worded as Send's
+    // refusal then is.
+    static QString selectionRefusedMessage();
     static QString done();
     static QString unknownVersion();
 };

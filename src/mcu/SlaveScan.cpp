@@ -13,6 +13,7 @@
 #include "mcu/McuTexts.h"
 #include "mcu/ScanStep.h"
 #include "mcu/SelectLines.h"
+#include "mcu/SlaveSelection.h"
 #include "mcu/SlaveTable.h"
 #include "script/play/Continuation.h"
 #include "script/play/Executor.h"
@@ -42,6 +43,10 @@ void SlaveScan::push(shared::AppContext& c)
     // again, or starting over, would put a second request on the line. The running scan's end
     // step moves the play on.
     if (m.SLAVE_SCAN_MODE == 1 && m.DETECT_ACK == 0)
+        return;
+    // A scan begun (or ended again) moves the select lines, which a request still awaiting its
+    // reply keeps until it is over; the scan's own steps come only once the step before is.
+    if (m.SLAVE_SCAN_MODE != 1 && SlaveSelection::refusedUnderRequest(c))
         return;
 
     const auto& page = c.pages->mcu;

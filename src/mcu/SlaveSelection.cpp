@@ -8,6 +8,7 @@
 #include "kit/PushButton.h"
 #include "kit/TextField.h"
 #include "mcu/FunctionDisplay.h"
+#include "mcu/McuTexts.h"
 #include "script/record/McuCommands.h"
 #include "mcu/SelectLines.h"
 #include "mcu/SlaveMask.h"
@@ -15,6 +16,7 @@
 #include "script/record/Recorder.h"
 #include "shared/UserMessage.h"
 #include "transport/PacketLog.h"
+#include "transport/SendOperation.h"
 
 namespace mcu {
 
@@ -51,6 +53,20 @@ void SlaveSelection::bind(kit::HandlerTable& table, shared::AppContext& context)
             return false;
         });
     }
+}
+
+void SlaveSelection::guardBoxes(shared::AppContext& c)
+{
+    for (const ui::McuPage::SlaveRow& row : c.pages->mcu.slaves)
+        row.select->setChangeGuard([&c] { return !refusedUnderRequest(c); });
+}
+
+bool SlaveSelection::refusedUnderRequest(shared::AppContext& c)
+{
+    if (!transport::SendOperation::awaitingReply(c))
+        return false;
+    shared::showMessage(c, McuTexts::selectionRefusedMessage());
+    return true;
 }
 
 SlaveFunctions::Tally SlaveSelection::tally(shared::AppContext& c, int leftOut)

@@ -19,6 +19,15 @@ public:
     // Each slave's box Action and MouseEnter and popup Change, by SlaveTable's handler names.
     static void bind(kit::HandlerTable& table, shared::AppContext& context);
 
+    // The boxes ask before a user's click changes them (refusedUnderRequest). Once the window is
+    // built.
+    static void guardBoxes(shared::AppContext& context);
+    // A request on the line, or one waiting to go out for a reply still owed, goes to the slaves
+    // selected when it was sent, its resends too: until it is answered, given up or timed out, a
+    // change of the selection is refused, with a message that says why. False, and nothing shown,
+    // when no request waits.
+    static bool refusedUnderRequest(shared::AppContext& context);
+
     // A box changed. A tick beside a conflicting pair of other ticked slaves is refused and put
     // back silently; a clear always goes through, so the select line and the count never keep a
     // slave whose box is cleared.

@@ -14,6 +14,7 @@
 #include "kit/UpDownArrows.h"
 
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -192,6 +193,43 @@ TEST_F(Events, UserClickOnSelectedRadioRunsNothingAndKeepsIt)
     QTest::mouseClick(get<kit::RadioButton>("RadioButton2").widget(), Qt::LeftButton, {}, QPoint(5, 10));
     EXPECT_EQ(log, QStringList{"RadioButton2_Action"});
     EXPECT_FALSE(one.value());
+}
+
+TEST_F(Events, CheckBoxGuardRefusesUserClicksOnly)
+{
+    canvas->show();
+    get<kit::TabPanel>("TabPanel1").setValue(1, Fire::Never);
+    auto& box = get<kit::CheckBox>("CheckBox1");
+    auto* widget = static_cast<QCheckBox*>(box.widget());
+    bool allowed = false;
+    int asked = 0;
+    box.setChangeGuard([&] {
+        ++asked;
+        return allowed;
+    });
+
+    // Refused: the value stays, the widget shows it again, and Action does not run.
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(5, 10));
+    box.click();
+    EXPECT_EQ(asked, 2);
+    EXPECT_FALSE(box.value());
+    EXPECT_EQ(widget->checkState(), Qt::Unchecked);
+    EXPECT_TRUE(log.isEmpty());
+
+    // A change by program is the program's own: the guard is not asked.
+    box.setValue(true);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(log, QStringList{"CheckBox1_Action"});
+
+    allowed = true;
+    log.clear();
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(5, 10));
+    EXPECT_FALSE(box.value());
+    EXPECT_EQ(widget->checkState(), Qt::Unchecked);
+    box.click();
+    EXPECT_TRUE(box.value());
+    EXPECT_EQ(asked, 4);
+    EXPECT_EQ(log, (QStringList{"CheckBox1_Action", "CheckBox1_Action"}));
 }
 
 TEST_F(Events, SegmentedControlRunsOnlyOnUserClicks)

@@ -14,14 +14,15 @@
 
 namespace testsupport {
 
-// The program as a master's host: the RasPi master chosen, a port open, the version probe
-// answered (packet number 0 next), and the simulated board turned into a master with a slave bay.
+// The program as a master's host: a master role chosen (the RasPi master unless told), a port
+// open, the version probe answered (packet number 0 next), and the simulated board turned into a
+// master with a slave bay.
 struct ScanRig : AppRig
 {
-    void open()
+    void open(const char* roleRadio = "RadioButton10")
     {
         AppRig::open();
-        get<kit::RadioButton>("RadioButton10").setValue(true);
+        get<kit::RadioButton>(roleRadio).setValue(true);
         get<kit::PopupMenu>("PopupMenu1").setListIndex(0);
         timer().fire();
         fakes.serial.deliverPending();

@@ -88,6 +88,8 @@ qint64 FakeSerialLink::write(const QByteArray& bytes)
     if (!open_)
         return -1;
     writes_.append(bytes);
+    if (onWrite)
+        onWrite(bytes);
     if (board_)
         board_->feed(bytes);
     return bytes.size();

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 namespace testsupport {
 
 class SimBoard;
@@ -44,6 +46,9 @@ public:
     const QList<QByteArray>& writes() const { return writes_; }
     QByteArray written() const;
     void clearWritten() { writes_.clear(); }
+    // Runs at each write to the open port, before the board takes the bytes: what the test notes
+    // of the moment a request goes out.
+    std::function<void(const QByteArray&)> onWrite;
     int flushCount() const { return flushCount_; }
     int waitUntilSentCount() const { return waitUntilSentCount_; }
     void setWaitUntilSentResult(bool sent) { waitUntilSentResult_ = sent; }

@@ -10,6 +10,8 @@ PacedBoard::PacedBoard(FakeSerialLink& serial, ManualClock& clock, Pace pace)
     : serial_(serial), board_(serial.board()), clock_(clock), pace_(pace)
 {
     board_->clearFaults();
+    if (pace_.heldReply >= 0)
+        holds_[pace_.heldReply] = pace_.holdMs;
     nowMs_ = clock_.ticks() * 1000 / 60;
     lastSentMs_ = nowMs_;
     board_->setAnswerSink([this](const SimBoard::Answer& a) { answered(a); });
@@ -28,9 +30,10 @@ void PacedBoard::answered(const SimBoard::Answer& answer)
     if (bytes.isEmpty())
         return;
     // Byte by byte, the first byte of a reply keeps the pace after the last byte of the one before.
+    const auto held = holds_.find(index);
     const qint64 start =
-        index == pace_.heldReply
-            ? nowMs_ + pace_.holdMs
+        held != holds_.end()
+            ? nowMs_ + held->second
             : std::max(nowMs_, lastSentMs_ + (replies_ > 1 ? pace_.byteMs : 0)) + pace_.gapMs;
     std::deque<Chunk> chunks;
     if (pace_.byteMs > 0) {

@@ -37,6 +37,8 @@ public:
     SimBoard& board() { return *board_; }
     // What the board sends instead of its reply `index`; empty bytes: it sends nothing.
     void replace(int index, const QByteArray& bytes) { replacements_[index] = bytes; }
+    // Holds reply `index` (counted from 0) for `ms` after its request came, as Pace's held reply.
+    void hold(int index, int ms) { holds_[index] = ms; }
     int replies() const { return replies_; }
 
     qint64 nowMs() const { return nowMs_; }
@@ -67,6 +69,7 @@ private:
     ManualClock& clock_;
     Pace pace_;
     std::map<int, QByteArray> replacements_;
+    std::map<int, int> holds_;
     int replies_ = 0;
     int realWaitMs_ = 0;
     qint64 nowMs_ = 0;

@@ -1,0 +1,327 @@
+#include "kit/TextField.h"
+#include "mcu/McuTexts.h"
+#include "mcu/ScanRig.h"
+#include "mcu/SelectLines.h"
+#include "shared/AppContext.h"
+#include "support/PacedBoard.h"
+#include "support/SelectedSlaves.h"
+#include "ui/main_window/WindowPages.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testsupport::PacedBoard;
+
+// Slaves 0, 1 and 3 answered the scan and slave 3 is ticked; then the user unticks slave 3 and
+// ticks slave 1 while a register request is under way, or with nothing outstanding. A request
+// goes to the slave it was asked of: each of its frames, a resend's too, leaves with that slave
+// alone selected, and a change of the selection under it is refused as a whole, with a message.
+
+enum class Role
+{
+    Raspi, // the select lines alone
+    Mbed,  // the lines, and the master's select mask
+};
+
+enum class State
+{
+    OnTheLine,   // sent, its reply 4 s late (12 s for the read that times out)
+    WaitingOwed, // sent after CLR log gave up a read whose reply is still to come 4 s after it
+    Nothing,     // the change first, then the request
+};
+
+enum class Subject
+{
+    Read,         // register 05
+    Write,        // register 05 := A5
+    ReadTimedOut, // register 05, unanswered within its time-out and sent again
+};
+
+struct SelectionCase
+{
+    Role role;
+    State state;
+    Subject subject;
+};
+
+const char* stateName(State s)
+{
+    const char* names[] = {"OnTheLine", "WaitingForOwedReply", "NothingOutstanding"};
+    return names[int(s)];
+}
+
+std::string caseName(const SelectionCase& k)
+{
+    const char* roles[] = {"RaspiMaster", "MbedMaster"};
+    const char* subjects[] = {"Read", "Write", "ReadTimedOutAndResent"};
+    return std::string(roles[int(k.role)]) + "_" + stateName(k.state) + "_" + subjects[int(k.subject)];
+}
+
+// What the board saw as a frame came, and what the host had selected then.
+struct Sent
+{
+    QByteArray bytes;
+    QList<int> selected; // slaves whose select line was low
+    int mask;            // the master's select mask register
+};
+
+constexpr int MaskRegister = 0xFE;
+constexpr int ReadTimeoutMs = 10000;
+
+// The program behind a master whose slaves 0, 1 and 3 answered the scan, slave 3 ticked, the board
+// answering at a pace of its own.
+template <class Case> class SlavesBehindMaster : public ::testing::TestWithParam<Case>
+{
+protected:
+    void start(Role role)
+    {
+        rig.open(role == Role::Raspi ? "RadioButton10" : "RadioButton12");
+        for (const int slave : {0, 1, 3})
+            rig.bay.setPresent(slave, quint8(0x10 + slave));
+        rig.scanButton().push();
+        ASSERT_TRUE(rig.runScan());
+        line.emplace(rig.fakes.serial, rig.fakes.clock, PacedBoard::Pace{5, 0, -1, 0});
+        click(3);
+        ASSERT_EQ(testsupport::selectedSlaves(rig.fakes.shell.commands()), QList<int>{3});
+        rig.fakes.dialogs.clear();
+        rig.fakes.serial.onWrite = [this](const QByteArray& bytes) {
+            if (watching)
+                sent.push_back({bytes, testsupport::selectedSlaves(rig.fakes.shell.commands()),
+                                rig.fakes.board.reg(MaskRegister)});
+        };
+    }
+    void TearDown() override { rig.fakes.serial.onWrite = nullptr; }
+
+    // A user's click on a slave box; the master's acknowledgement of a mask write comes at once.
+    // Returns whether it was refused: a message said so.
+    bool click(int slave)
+    {
+        const qsizetype before = rig.fakes.dialogs.messages().size();
+        const bool underRequest = waitingForReply();
+        rig.slaveBox(slave).click();
+        if (!underRequest)
+            line->run(100);
+        return refusedSince(before);
+    }
+    bool refusedSince(qsizetype messagesBefore)
+    {
+        const QStringList& messages = rig.fakes.dialogs.messages();
+        return messages.size() > messagesBefore &&
+               messages.last() == mcu::McuTexts::selectionRefusedMessage();
+    }
+    int refusals()
+    {
+        return int(rig.fakes.dialogs.messages().count(mcu::McuTexts::selectionRefusedMessage()));
+    }
+    bool waitingForReply() { return rig.m().Executing_Command == 1 && rig.timer().isRunning(); }
+
+    // The register tab's Execute on register 05, as the subject asks.
+    void execute(Subject subject)
+    {
+        auto& row = rig.context().pages->registers.rows[5];
+        row.select->setValue(true);
+        row.value->setText(QStringLiteral("A5"));
+        rig.get<kit::PopupMenu>("PopupMenu12").setListIndex(subject == Subject::Write ? 1 : 2);
+        rig.get<kit::PushButton>("PushButton9").push();
+    }
+
+    // The subject sent as the state asks, its reply held `holdMs`; from here on each frame is
+    // noted. With nothing outstanding it is not sent yet.
+    void sendUnder(State state, Subject subject, int holdMs)
+    {
+        if (state == State::WaitingOwed) {
+            line->hold(line->replies(), 4000);
+            line->hold(line->replies() + 1, holdMs);
+            execute(Subject::Read);
+            line->run(800);
+            rig.get<kit::PushButton>("PushButton2").push();
+        } else {
+            line->hold(line->replies(), holdMs);
+        }
+        watching = true;
+        if (state == State::Nothing)
+            return;
+        execute(subject);
+        if (state == State::WaitingOwed) {
+            ASSERT_TRUE(status().startsWith(QStringLiteral("Wait for reply to"))) << status().toStdString();
+        }
+        line->run(200);
+    }
+
+    QString status() { return rig.get<kit::Label>("Label6").text(); }
+
+    testsupport::ScanRig rig;
+    std::optional<PacedBoard> line;
+    bool watching = false;
+    std::vector<Sent> sent;
+};
+
+class SelectionUnderRequest : public SlavesBehindMaster<SelectionCase>
+{
+protected:
+    void SetUp() override { start(GetParam().role); }
+};
+
+TEST_P(SelectionUnderRequest, EachFrameGoesOutWithTheSlaveItWasAskedOf)
+{
+    const SelectionCase& k = GetParam();
+    const bool timesOut = k.subject == Subject::ReadTimedOut;
+
+    if (k.state == State::Nothing) {
+        EXPECT_FALSE(click(3));
+        EXPECT_FALSE(click(1));
+    }
+    sendUnder(k.state, k.subject, timesOut ? ReadTimeoutMs + 2000 : 4000);
+    if (k.state == State::Nothing) {
+        execute(k.subject);
+    } else {
+        EXPECT_TRUE(click(3)) << "unticking slave 3";
+        EXPECT_TRUE(click(1)) << "ticking slave 1";
+    }
+    if (timesOut) {
+        // The board is quiet until the try's time-out has run out: then it is sent again.
+        if (k.state == State::WaitingOwed)
+            line->run(4000);
+        ASSERT_EQ(sent.size(), 1u);
+        line->run(ReadTimeoutMs - 200);
+        ASSERT_TRUE(rig.timer().isRunning());
+        rig.timer().fire();
+    }
+    line->runAll();
+
+    const int asked = k.state == State::Nothing ? 1 : 3;
+    ASSERT_EQ(sent.size(), timesOut ? 2u : 1u) << "the request, and its resend only";
+    for (const Sent& s : sent) {
+        EXPECT_EQ(s.bytes, sent.front().bytes) << "no other frame in between, a mask write neither";
+        EXPECT_EQ(s.selected, QList<int>{asked}) << "its line alone low";
+        if (k.role == Role::Mbed) {
+            EXPECT_EQ(s.mask, 1 << asked) << "the master selects it";
+        }
+    }
+    EXPECT_EQ(rig.slaveBox(asked).value(), true);
+    EXPECT_EQ(rig.slaveBox(asked == 3 ? 1 : 3).value(), false);
+    EXPECT_EQ(testsupport::selectedSlaves(rig.fakes.shell.commands()), QList<int>{asked});
+    EXPECT_EQ(rig.m().SELECT_SLAVE_COUNT, 1);
+    EXPECT_FALSE(waitingForReply()) << "answered";
+    if (k.subject == Subject::Write) {
+        EXPECT_EQ(rig.fakes.board.reg(0x05), 0xA5);
+    }
+    if (k.role == Role::Mbed) {
+        EXPECT_EQ(rig.fakes.board.reg(MaskRegister), 1 << asked);
+    }
+    EXPECT_EQ(refusals(), k.state == State::Nothing ? 0 : 2);
+}
+
+std::vector<SelectionCase> allCases()
+{
+    std::vector<SelectionCase> out;
+    for (const Role r : {Role::Raspi, Role::Mbed})
+        for (const State s : {State::OnTheLine, State::WaitingOwed, State::Nothing})
+            for (const Subject q : {Subject::Read, Subject::Write, Subject::ReadTimedOut})
+                out.push_back({r, s, q});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Roles, SelectionUnderRequest, ::testing::ValuesIn(allCases()),
+                         [](const ::testing::TestParamInfo<SelectionCase>& info) {
+                             return caseName(info.param);
+                         });
+
+// "Scan Slave" and "CLR Scan" move the select lines too: under a request they are refused as a
+// whole, as a box is; with nothing outstanding they run as ever.
+enum class LineAction
+{
+    ScanSlave, // after "CLR Scan", so that the button is there to press
+    ClearScan,
+};
+
+struct LineActionCase
+{
+    LineAction action;
+    State state;
+};
+
+std::string lineActionName(const LineActionCase& k)
+{
+    return std::string(k.action == LineAction::ScanSlave ? "ScanSlave_" : "ClearScan_") + stateName(k.state);
+}
+
+class LineActionUnderRequest : public SlavesBehindMaster<LineActionCase>
+{
+protected:
+    void SetUp() override
+    {
+        start(Role::Raspi);
+        if (GetParam().action == LineAction::ScanSlave) {
+            rig.clearButton().push();
+            ASSERT_TRUE(rig.scanButton().enabled());
+        }
+    }
+};
+
+TEST_P(LineActionUnderRequest, MovesNoLineUnderARequest)
+{
+    const LineActionCase& k = GetParam();
+    const bool scan = k.action == LineAction::ScanSlave;
+    const QList<int> before = scan ? QList<int>{} : QList<int>{3};
+    sendUnder(k.state, Subject::Read, 4000);
+    const qsizetype commandsBefore = rig.fakes.shell.commands().size();
+    const qsizetype messagesBefore = rig.fakes.dialogs.messages().size();
+    const bool functionsEnabled = rig.function(0).enabled();
+
+    auto& button = scan ? rig.scanButton() : rig.clearButton();
+    ASSERT_TRUE(button.enabled());
+    button.push();
+
+    const bool refused = k.state != State::Nothing;
+    EXPECT_EQ(refusedSince(messagesBefore), refused);
+    if (refused) {
+        EXPECT_EQ(rig.fakes.shell.commands().size(), commandsBefore) << "no line driven";
+        EXPECT_TRUE(button.enabled()) << "it can be pressed again once the request is over";
+        EXPECT_EQ(rig.slaveBox(3).value(), !scan);
+        EXPECT_EQ(rig.m().SLV_DET_3, scan ? 0 : 1);
+        EXPECT_EQ(rig.m().SLAVE_SCAN_MODE, 0);
+        for (int n = 0; n < 8; ++n)
+            EXPECT_EQ(rig.function(n).enabled(), functionsEnabled) << n;
+        line->runAll();
+        ASSERT_FALSE(sent.empty());
+        for (const Sent& s : sent)
+            EXPECT_EQ(s.selected, before) << "the request went out with the lines as they were";
+        EXPECT_EQ(refusals(), 1);
+        return;
+    }
+    if (scan) {
+        EXPECT_EQ(rig.m().SLAVE_SCAN_MODE, 1);
+        for (int step = 0; step < 100 && rig.m().SLAVE_SCAN_MODE == 1; ++step) {
+            line->runAll();
+            if (rig.m().SLAVE_SCAN_MODE == 1)
+                rig.timer().fire();
+        }
+        EXPECT_TRUE(
+            rig.fakes.shell.commands().mid(commandsBefore).contains(mcu::SelectLines::selectString(0)));
+        EXPECT_EQ(rig.m().SLV_DET_3, 1);
+    } else {
+        EXPECT_FALSE(rig.slaveBox(3).value());
+        EXPECT_EQ(rig.m().SLV_DET_3, 0);
+    }
+    EXPECT_TRUE(testsupport::selectedSlaves(rig.fakes.shell.commands()).isEmpty());
+    EXPECT_EQ(refusals(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ScanButtons, LineActionUnderRequest,
+                         ::testing::Values(LineActionCase{LineAction::ScanSlave, State::OnTheLine},
+                                           LineActionCase{LineAction::ScanSlave, State::WaitingOwed},
+                                           LineActionCase{LineAction::ScanSlave, State::Nothing},
+                                           LineActionCase{LineAction::ClearScan, State::OnTheLine},
+                                           LineActionCase{LineAction::ClearScan, State::WaitingOwed},
+                                           LineActionCase{LineAction::ClearScan, State::Nothing}),
+                         [](const ::testing::TestParamInfo<LineActionCase>& info) {
+                             return lineActionName(info.param);
+                         });
+
+} // namespace
