@@ -108,6 +108,8 @@ QPixmap ListboxCellDelegate::drawnByStyle(const QStyleOptionViewItem& row, QStyl
 DigitStamp& ListboxCellDelegate::digitStamp(const QStyleOptionViewItem& row, const QStyleOptionViewItem& item,
                                             const Look& look, const QWidget* view, const QColor& under) const
 {
+    // Everything but the text decides the blank and where the digits stand: a number selected, or
+    // in a column of another width, takes a stamp of its own.
     Look blank = look;
     blank.text.clear();
     auto found = stamps_.find(blank);

@@ -238,6 +238,8 @@ TEST_P(ListLooks, CellsLookAsTheStyleDrawsThem)
     };
     looks("at the top");
     // Each step but the scroll changes what the cells kept were drawn from and leaves their texts.
+    // At a ratio of 1 the numbers it makes new are stamped, each by a stamp fitted for a cell looking
+    // as its own does now, not as cells looked before the step.
     const std::vector<std::pair<const char*, std::function<void()>>> steps = {
         {"with a current row",
          [&] {
@@ -245,12 +247,23 @@ TEST_P(ListLooks, CellsLookAsTheStyleDrawsThem)
              view->setFocus();
          }},
         {"scrolled to another row", [&] { list.setListIndex(41); }},
+        // A click on a row's command selects the row and leaves its number without the focus: the
+        // number is drawn anew selected, beside numbers drawn in rows not selected.
+        {"another row clicked",
+         [&] {
+             QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                               view->visualRect(view->model()->index(40, 1)).center());
+             ASSERT_EQ(list.listIndex(), 40);
+         }},
         {"another text colour", [&] { list.setTextColor(0xC00000); }},
         {"a bold font", [&] { list.setBold(true); }},
         {"a back colour", [&] { list.setBackColor(0xA0FFFF); }},
         {"the viewport filled in another colour",
          [&] { view->viewport()->setBackgroundRole(QPalette::Window); }},
         {"a column wider", [&] { view->setColumnWidth(1, 260); }},
+        // The same numbers in cells of another width, as in a second column of numbers: in narrower
+        // cells the longest no longer fit whole.
+        {"the numbers' column narrower", [&] { view->setColumnWidth(0, 30); }},
         {"long texts elided at their start", [&] { view->setTextElideMode(Qt::ElideLeft); }},
         {"right to left", [&] { view->setLayoutDirection(Qt::RightToLeft); }},
         {"moved to a screen at a ratio of 2",
