@@ -132,13 +132,14 @@ TEST_P(OneRequestOnTheLine, EachRequestGoesOutOnceAndIsJudgedOnItsOwnReply)
     if (k.quality != Quality::Good)
         line.replace(firstTries, badReply(k.kind, k.quality));
 
+    // Declared out here: the lambda below that sets it runs in runAll(), after its branch has ended.
+    bool sent = false;
     rig.send(first);
     if (k.givenUp == GivenUp::ReadTimedOut) {
         line.runUntil(10000);
         timer.fire();
         ASSERT_EQ(rig.sends(), 2);
         // The next request as a play sends it: as soon as the read is over.
-        bool sent = false;
         line.afterEach = [&] {
             if (!sent && rig.m().Executing_Command == 0) {
                 sent = true;
