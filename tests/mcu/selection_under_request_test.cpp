@@ -313,13 +313,16 @@ TEST_P(LineActionUnderRequest, MovesNoLineUnderARequest)
     EXPECT_EQ(refusals(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(ScanButtons, LineActionUnderRequest,
-                         ::testing::Values(LineActionCase{LineAction::ScanSlave, State::OnTheLine},
-                                           LineActionCase{LineAction::ScanSlave, State::WaitingOwed},
-                                           LineActionCase{LineAction::ScanSlave, State::Nothing},
-                                           LineActionCase{LineAction::ClearScan, State::OnTheLine},
-                                           LineActionCase{LineAction::ClearScan, State::WaitingOwed},
-                                           LineActionCase{LineAction::ClearScan, State::Nothing}),
+std::vector<LineActionCase> lineActionCases()
+{
+    std::vector<LineActionCase> out;
+    for (const LineAction a : {LineAction::ScanSlave, LineAction::ClearScan})
+        for (const State s : {State::OnTheLine, State::WaitingOwed, State::Nothing})
+            out.push_back({a, s});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(ScanButtons, LineActionUnderRequest, ::testing::ValuesIn(lineActionCases()),
                          [](const ::testing::TestParamInfo<LineActionCase>& info) {
                              return lineActionName(info.param);
                          });
