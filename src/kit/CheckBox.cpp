@@ -28,10 +28,12 @@ void CheckBox::click() { userSet(!value()); }
 
 void CheckBox::userSet(bool checked)
 {
-    // The widget has toggled itself already; a refused click puts it back before it is drawn.
-    if (mayChange_ && !mayChange_()) {
+    // The widget has toggled itself already. It shows the value it keeps again before the guard
+    // is asked: a refusal's message runs an event loop of its own, which draws the window.
+    if (mayChange_) {
         show();
-        return;
+        if (!mayChange_())
+            return;
     }
     setValue(checked);
 }

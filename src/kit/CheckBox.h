@@ -25,8 +25,9 @@ public:
 
     // A user's click (or Space): toggles and runs Action, unless the guard refuses it.
     void click();
-    // Asked before a user's click changes the value. Refused, the box keeps its value and shows it,
-    // and nothing runs; telling the user why is the guard's. Changes by program are not asked.
+    // Asked before a user's click changes the value, with the box showing the value it has.
+    // Refused, the box keeps its value and shows it all along, and nothing runs; telling the user
+    // why is the guard's. Changes by program are not asked.
     void setChangeGuard(std::function<bool()> mayChange) { mayChange_ = std::move(mayChange); }
 
     void setDesignText(const QString& text) override { setCaption(text); }

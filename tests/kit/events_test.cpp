@@ -203,22 +203,27 @@ TEST_F(Events, CheckBoxGuardRefusesUserClicksOnly)
     auto* widget = static_cast<QCheckBox*>(box.widget());
     bool allowed = false;
     int asked = 0;
+    // What the box shows while the guard decides: a refusal's message draws the window then.
+    QList<Qt::CheckState> shownWhenAsked;
     box.setChangeGuard([&] {
         ++asked;
+        shownWhenAsked << widget->checkState();
         return allowed;
     });
 
-    // Refused: the value stays, the widget shows it again, and Action does not run.
+    // Refused: the value stays, the widget shows it all along, and Action does not run.
     QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(5, 10));
+    QTest::keyClick(widget, Qt::Key_Space);
     box.click();
-    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(shownWhenAsked, QList<Qt::CheckState>(3, Qt::Unchecked));
     EXPECT_FALSE(box.value());
     EXPECT_EQ(widget->checkState(), Qt::Unchecked);
     EXPECT_TRUE(log.isEmpty());
 
     // A change by program is the program's own: the guard is not asked.
     box.setValue(true);
-    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(asked, 3);
     EXPECT_EQ(log, QStringList{"CheckBox1_Action"});
 
     allowed = true;
@@ -228,7 +233,8 @@ TEST_F(Events, CheckBoxGuardRefusesUserClicksOnly)
     EXPECT_EQ(widget->checkState(), Qt::Unchecked);
     box.click();
     EXPECT_TRUE(box.value());
-    EXPECT_EQ(asked, 4);
+    EXPECT_EQ(asked, 5);
+    EXPECT_EQ(shownWhenAsked.mid(3), (QList<Qt::CheckState>{Qt::Checked, Qt::Unchecked}));
     EXPECT_EQ(log, (QStringList{"CheckBox1_Action", "CheckBox1_Action"}));
 }
 

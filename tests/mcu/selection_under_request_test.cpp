@@ -1,3 +1,4 @@
+#include "kit/CheckBox.h"
 #include "kit/TextField.h"
 #include "mcu/McuTexts.h"
 #include "mcu/ScanRig.h"
@@ -6,6 +7,11 @@
 #include "support/PacedBoard.h"
 #include "support/SelectedSlaves.h"
 #include "ui/main_window/WindowPages.h"
+
+#include <QCheckBox>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -42,11 +48,19 @@ enum class Subject
     ReadTimedOut, // register 05, unanswered within its time-out and sent again
 };
 
+// How the user changes a box: on the widget itself, as the window gets it.
+enum class Input
+{
+    Mouse, // a click on the box's square
+    Space, // the Space key
+};
+
 struct SelectionCase
 {
     Role role;
     State state;
     Subject subject;
+    Input input;
 };
 
 const char* stateName(State s)
@@ -59,7 +73,9 @@ std::string caseName(const SelectionCase& k)
 {
     const char* roles[] = {"RaspiMaster", "MbedMaster"};
     const char* subjects[] = {"Read", "Write", "ReadTimedOutAndResent"};
-    return std::string(roles[int(k.role)]) + "_" + stateName(k.state) + "_" + subjects[int(k.subject)];
+    const char* inputs[] = {"ByMouse", "BySpace"};
+    return std::string(roles[int(k.role)]) + "_" + stateName(k.state) + "_" + subjects[int(k.subject)] + "_" +
+           inputs[int(k.input)];
 }
 
 // What the board saw as a frame came, and what the host had selected then.
@@ -97,13 +113,32 @@ protected:
     }
     void TearDown() override { rig.fakes.serial.onWrite = nullptr; }
 
-    // A user's click on a slave box; the master's acknowledgement of a mask write comes at once.
-    // Returns whether it was refused: a message said so.
-    bool click(int slave)
+    // A user's click on a slave box (by program unless told, as the scan's set-up makes it); the
+    // master's acknowledgement of a mask write comes at once. Returns whether it was refused: a
+    // message said so. A refusal's message is drawn over the window: the box behind it must show
+    // the value it keeps.
+    bool click(int slave, std::optional<Input> input = std::nullopt)
     {
         const qsizetype before = rig.fakes.dialogs.messages().size();
         const bool underRequest = waitingForReply();
-        rig.slaveBox(slave).click();
+        auto* box = static_cast<QCheckBox*>(rig.slaveBox(slave).widget());
+        const bool kept = rig.slaveBox(slave).value();
+        rig.fakes.dialogs.setOnMessage([&](const QString&) {
+            EXPECT_EQ(box->isChecked(), kept) << "slave " << slave << "'s box as the message shows";
+            ++shownBehindMessage;
+        });
+        if (!input) {
+            rig.slaveBox(slave).click();
+        } else if (*input == Input::Mouse) {
+            QStyleOptionButton option;
+            option.initFrom(box);
+            option.text = box->text();
+            const QRect square = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+            QTest::mouseClick(box, Qt::LeftButton, {}, square.center());
+        } else {
+            QTest::keyClick(box, Qt::Key_Space);
+        }
+        rig.fakes.dialogs.setOnMessage(nullptr);
         if (!underRequest)
             line->run(100);
         return refusedSince(before);
@@ -159,6 +194,7 @@ protected:
     std::optional<PacedBoard> line;
     bool watching = false;
     std::vector<Sent> sent;
+    int shownBehindMessage = 0; // messages shown while a box was being clicked
 };
 
 class SelectionUnderRequest : public SlavesBehindMaster<SelectionCase>
@@ -173,15 +209,17 @@ TEST_P(SelectionUnderRequest, EachFrameGoesOutWithTheSlaveItWasAskedOf)
     const bool timesOut = k.subject == Subject::ReadTimedOut;
 
     if (k.state == State::Nothing) {
-        EXPECT_FALSE(click(3));
-        EXPECT_FALSE(click(1));
+        EXPECT_FALSE(click(3, k.input));
+        EXPECT_FALSE(click(1, k.input));
+        EXPECT_EQ(rig.slaveBox(1).value(), true) << "the user's click went through";
     }
     sendUnder(k.state, k.subject, timesOut ? ReadTimeoutMs + 2000 : 4000);
     if (k.state == State::Nothing) {
         execute(k.subject);
     } else {
-        EXPECT_TRUE(click(3)) << "unticking slave 3";
-        EXPECT_TRUE(click(1)) << "ticking slave 1";
+        EXPECT_TRUE(click(3, k.input)) << "unticking slave 3";
+        EXPECT_TRUE(click(1, k.input)) << "ticking slave 1";
+        EXPECT_EQ(shownBehindMessage, 2);
     }
     if (timesOut) {
         // The board is quiet until the try's time-out has run out: then it is sent again.
@@ -223,7 +261,8 @@ std::vector<SelectionCase> allCases()
     for (const Role r : {Role::Raspi, Role::Mbed})
         for (const State s : {State::OnTheLine, State::WaitingOwed, State::Nothing})
             for (const Subject q : {Subject::Read, Subject::Write, Subject::ReadTimedOut})
-                out.push_back({r, s, q});
+                for (const Input i : {Input::Mouse, Input::Space})
+                    out.push_back({r, s, q, i});
     return out;
 }
 
