@@ -30,6 +30,13 @@ QString McuTexts::selectionRefusedMessage()
            QStringLiteral("「CLR log」で応答待ちを取り消すことも出来ます。");
 }
 
+QString McuTexts::selectionRefusedDuringScanMessage()
+{
+    return QStringLiteral("スレーブ・スキャン中のため Slave MCU の選択を変更出来ません。") + cr() + cr() +
+           QStringLiteral("スキャンは全てのスレーブを調べ終えると自動的に終了します。") + cr() +
+           QStringLiteral("終了するまで待ってから変更して下さい。");
+}
+
 QString McuTexts::done()
 {
     return QStringLiteral("Done");

@@ -13,6 +13,9 @@ public:
     // A change of the slave selection refused while a request awaits its reply, worded as Send's
     // refusal then is.
     static QString selectionRefusedMessage();
+    // The same change refused while a slave scan runs: the scan selects each slave in turn, and
+    // ends by itself.
+    static QString selectionRefusedDuringScanMessage();
     static QString done();
     static QString unknownVersion();
 };

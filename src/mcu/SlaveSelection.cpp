@@ -63,6 +63,11 @@ void SlaveSelection::guardBoxes(shared::AppContext& c)
 
 bool SlaveSelection::refusedUnderRequest(shared::AppContext& c)
 {
+    // The scan selects each slave itself for its probe, one request after the other, until its end.
+    if (c.m.SLAVE_SCAN_MODE == 1) {
+        shared::showMessage(c, McuTexts::selectionRefusedDuringScanMessage());
+        return true;
+    }
     if (!transport::SendOperation::awaitingReply(c))
         return false;
     shared::showMessage(c, McuTexts::selectionRefusedMessage());

@@ -71,8 +71,10 @@ void SendOperation::giveUp(shared::AppContext& c)
     // A request that never went out is owed nothing, and what was owed before it still is.
     if (std::exchange(c.line.held, false))
         return;
-    // A slave that is not there never answers, so its silence is owed nothing.
-    if (c.line.scan)
+    // A slave that is not there never answers, so a scan step's silence past its time-out is owed
+    // nothing. One given up before then may still be answered, and the scan's next step waits for
+    // that as long as the step would have.
+    if (c.line.scan && c.line.timedOut)
         return;
     const bool late = c.line.timedOut || now(c) >= replyDueBy(c);
     c.owed.giveUp(c.line.text, expectedReplyLength(c.line.text), c.line.heard, replyDueBy(c), late);
@@ -250,6 +252,7 @@ void SendOperation::clearLog(shared::AppContext& c)
         releaseHeld(c);
         return;
     }
+    const bool scanning = m.SLAVE_SCAN_MODE == 1;
     if (m.Executing_Command == 1)
         giveUp(c);
     else
@@ -274,6 +277,10 @@ void SendOperation::clearLog(shared::AppContext& c)
     if (m.IREG_READ_flag == 1)
         m.IREG_READ_flag = 0;
     shared::ReplyConsumers::hand(c.replies.registerExecute, c, true);
+    // A slave scan takes its next step as after a time-out of the step given up, or it would wait
+    // for good; that step waits for any reply still owed to the one given up.
+    if (scanning)
+        shared::ReplyConsumers::hand(c.replies.scanGaveUp, c);
 }
 
 } // namespace transport

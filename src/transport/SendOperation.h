@@ -15,8 +15,8 @@ namespace transport {
 // request is on the line at a time, so a new one is refused while another awaits its reply, none
 // is sent to a closed port, and one that follows a request given up with its reply still owed
 // waits for that reply (or its time-out) before it goes out. CLR log empties the packet area and
-// abandons the outstanding transaction; pressed while a request waits so, it lets the owed reply
-// go and the request goes out.
+// abandons the outstanding transaction (a slave scan then moves on as after a time-out of its
+// step); pressed while a request waits so, it lets the owed reply go and the request goes out.
 class SendOperation
 {
 public:

@@ -39,6 +39,10 @@ enum class State
     OnTheLine,   // sent, its reply 4 s late (12 s for the read that times out)
     WaitingOwed, // sent after CLR log gave up a read whose reply is still to come 4 s after it
     Nothing,     // the change first, then the request
+    // A slave scan's probe of slave 2 on the line (the scan's own rows below): slave 2 is absent,
+    // or answers 1.5 s after the probe came.
+    ScanProbe,
+    ScanProbeAnsweredLate,
 };
 
 enum class Subject
@@ -65,7 +69,8 @@ struct SelectionCase
 
 const char* stateName(State s)
 {
-    const char* names[] = {"OnTheLine", "WaitingForOwedReply", "NothingOutstanding"};
+    const char* names[] = {"OnTheLine", "WaitingForOwedReply", "NothingOutstanding", "ScanProbeOnTheLine",
+                           "ScanProbeOnTheLineAnsweredLate"};
     return names[int(s)];
 }
 
@@ -362,6 +367,126 @@ std::vector<LineActionCase> lineActionCases()
 }
 
 INSTANTIATE_TEST_SUITE_P(ScanButtons, LineActionUnderRequest, ::testing::ValuesIn(lineActionCases()),
+                         [](const ::testing::TestParamInfo<LineActionCase>& info) {
+                             return lineActionName(info.param);
+                         });
+
+// While a slave scan probes slave 2 the scan holds the lines: a click on a box is refused in words
+// that fit the scan, which ends by itself. CLR log, which the user may press all the same, gives
+// the probe up as its time-out would: the scan goes on to its end, only the slaves that answered
+// their own probe are found, and the row's button works as ever once it is over.
+class LineActionUnderScanProbe : public LineActionUnderRequest
+{
+protected:
+    shared::Module1& m() { return rig.m(); }
+    // Lets the board answer and the transaction timer run out, as the real timer would, until
+    // the scan has ended.
+    void runScanToItsEnd()
+    {
+        for (int step = 0; step < 100 && m().SLAVE_SCAN_MODE == 1; ++step) {
+            line->runAll();
+            if (m().SLAVE_SCAN_MODE == 1) {
+                ASSERT_TRUE(rig.timer().isRunning()) << "the scan waits for nothing";
+                rig.timer().fire();
+            }
+        }
+        ASSERT_EQ(m().SLAVE_SCAN_MODE, 0);
+    }
+    QList<int> found()
+    {
+        QList<int> out;
+        for (int n = 0; n < 8; ++n)
+            if (rig.slaveBox(n).enabled())
+                out << n;
+        return out;
+    }
+};
+
+TEST_P(LineActionUnderScanProbe, TakesNoBoxAndCLRLogLetsTheScanGoOnToItsEnd)
+{
+    const LineActionCase& k = GetParam();
+    const bool late = k.state == State::ScanProbeAnsweredLate;
+    if (!rig.scanButton().enabled())
+        rig.clearButton().push();
+    rig.bay.setPresent(2, 0x12);
+    if (!late)
+        rig.bay.setAbsent(2);
+    rig.fakes.dialogs.clear();
+    const qsizetype probesBefore = rig.bay.probed().size();
+    // Write and probe of slaves 0 and 1, the write of slave 2: then the probe of slave 2.
+    if (late)
+        line->hold(line->replies() + 5, 1500);
+    rig.scanButton().push();
+    line->run(200);
+    ASSERT_EQ(m().SLAVE_SCAN_MODE, 1);
+    ASSERT_EQ(m().ACCESS_SLAVE_NUM, 2);
+    ASSERT_EQ(m().SLAVE_VER_READ_MODE, 1) << "the probe of slave 2 is on the line";
+    ASSERT_EQ(found(), (QList<int>{0, 1}));
+    const qsizetype commandsBefore = rig.fakes.shell.commands().size();
+
+    click(0, Input::Mouse);
+    EXPECT_EQ(rig.fakes.dialogs.messages(), QStringList{mcu::McuTexts::selectionRefusedDuringScanMessage()});
+    EXPECT_EQ(shownBehindMessage, 1);
+    EXPECT_FALSE(rig.fakes.dialogs.lastMessage().contains(QStringLiteral("CLR log")));
+    EXPECT_FALSE(rig.slaveBox(0).value());
+    EXPECT_EQ(rig.fakes.shell.commands().size(), commandsBefore) << "no line driven";
+    EXPECT_FALSE(rig.scanButton().enabled());
+    EXPECT_FALSE(rig.clearButton().enabled());
+
+    // The next step waits for what slave 2 may still send, as long as the probe would have.
+    const qsizetype writesBefore = rig.fakes.serial.writes().size();
+    rig.get<kit::PushButton>("PushButton2").push();
+    EXPECT_EQ(rig.fakes.serial.writes().size(), writesBefore);
+    EXPECT_TRUE(status().startsWith(QStringLiteral("Wait for reply to"))) << status().toStdString();
+    EXPECT_EQ(m().ACCESS_SLAVE_NUM, 3) << "slave 2 is passed over";
+    if (late) {
+        line->run(1400);
+        EXPECT_GT(rig.fakes.serial.writes().size(), writesBefore) << "the scan went on once it came";
+    }
+    runScanToItsEnd();
+
+    EXPECT_EQ(rig.get<kit::Label>("Label1").text(), mcu::McuTexts::done());
+    EXPECT_EQ(rig.fakes.dialogs.lastMessage(), mcu::McuTexts::scanDoneMessage(3));
+    EXPECT_EQ(found(), (QList<int>{0, 1, 3}));
+    EXPECT_EQ(m().SLAVE_COUNT, 3);
+    for (const int n : {0, 1, 3})
+        EXPECT_EQ(rig.versionLabel(n).text(), QStringLiteral("1.%1").arg(n)) << "from its own probe";
+    EXPECT_EQ(rig.versionLabel(2).text(), mcu::McuTexts::unknownVersion());
+    EXPECT_EQ(rig.bay.probed().mid(probesBefore).count(2), 1) << "the probe given up is not sent again";
+    EXPECT_TRUE(rig.clearButton().enabled());
+    EXPECT_EQ(refusals(), 0) << "never the request's refusal";
+
+    // A request after it is no scan's: its reply marks no slave.
+    execute(Subject::Read);
+    line->runAll();
+    EXPECT_EQ(found(), (QList<int>{0, 1, 3}));
+    EXPECT_EQ(m().SLAVE_COUNT, 3);
+    EXPECT_EQ(m().SLAVE_SCAN_MODE, 0);
+
+    if (k.action == LineAction::ScanSlave) {
+        rig.clearButton().push();
+        ASSERT_TRUE(rig.scanButton().enabled());
+        rig.scanButton().push();
+        runScanToItsEnd();
+        EXPECT_EQ(found(), late ? (QList<int>{0, 1, 2, 3}) : (QList<int>{0, 1, 3}));
+    } else {
+        rig.clearButton().push();
+        EXPECT_TRUE(found().isEmpty());
+        EXPECT_EQ(m().SLAVE_COUNT, 0);
+        EXPECT_TRUE(rig.scanButton().enabled());
+    }
+}
+
+std::vector<LineActionCase> scanProbeCases()
+{
+    std::vector<LineActionCase> out;
+    for (const LineAction a : {LineAction::ScanSlave, LineAction::ClearScan})
+        for (const State s : {State::ScanProbe, State::ScanProbeAnsweredLate})
+            out.push_back({a, s});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(ScanButtons, LineActionUnderScanProbe, ::testing::ValuesIn(scanProbeCases()),
                          [](const ::testing::TestParamInfo<LineActionCase>& info) {
                              return lineActionName(info.param);
                          });
