@@ -1,6 +1,7 @@
 // The install step that makes the program folder: the new executable every time, a shipped file
 // only where the folder has none. The user's scripts, firmware image and edited files live there,
 // so neither a reinstall nor a changed shipped file may touch them.
+#include "support/ProgramInstall.h"
 #include "support/TempProgramFolder.h"
 
 #include <QDateTime>
@@ -25,23 +26,7 @@ QByteArray readAll(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
 }
 
-// Runs CMake as the build does; true when it ended well. What it printed goes to the failure.
-bool runCMake(const QStringList& arguments)
-{
-    QProcess cmake;
-    cmake.setProcessChannelMode(QProcess::MergedChannels);
-    cmake.start(u(TINDRAL_CMAKE_COMMAND), arguments);
-    const bool ended = cmake.waitForFinished(60000);
-    const bool ok = ended && cmake.exitStatus() == QProcess::NormalExit && cmake.exitCode() == 0;
-    EXPECT_TRUE(ok) << cmake.readAll().toStdString();
-    return ok;
-}
-
-// The build's own install step, into `prefix` instead of the user's folder.
-bool installInto(const QString& prefix)
-{
-    return runCMake({u("--install"), u(TINDRAL_BINARY_DIR), u("--prefix"), prefix});
-}
+using testsupport::runCMake;
 
 // The shipped-file step alone, from a folder of shipped files of the test's own.
 bool supplyShipped(const QString& shipped, const QString& folder)
@@ -68,7 +53,7 @@ TEST(ProgramFolderInstall, PutsTheProgramAndEveryShippedFileInTheFolder)
 {
     testsupport::TempProgramFolder prefix;
     ASSERT_TRUE(prefix.isValid());
-    ASSERT_TRUE(installInto(prefix.tempPath()));
+    ASSERT_TRUE(testsupport::installProgramInto(prefix.tempPath()));
 
     const QFileInfo program(prefix.tempPath() + u("/tindral"));
     EXPECT_TRUE(program.isExecutable());
@@ -88,7 +73,7 @@ TEST(ProgramFolderInstall, AReinstallKeepsTheUsersFilesAndSuppliesOnlyMissingOne
 {
     testsupport::TempProgramFolder prefix;
     ASSERT_TRUE(prefix.isValid());
-    ASSERT_TRUE(installInto(prefix.tempPath()));
+    ASSERT_TRUE(testsupport::installProgramInto(prefix.tempPath()));
 
     struct UserFile
     {
@@ -107,7 +92,7 @@ TEST(ProgramFolderInstall, AReinstallKeepsTheUsersFilesAndSuppliesOnlyMissingOne
     // An executable that is not this build's: the one of an older build.
     ASSERT_FALSE(prefix.writeFile(u("tindral"), "an older build").isEmpty());
 
-    ASSERT_TRUE(installInto(prefix.tempPath()));
+    ASSERT_TRUE(testsupport::installProgramInto(prefix.tempPath()));
 
     for (const UserFile& f : edits)
         EXPECT_EQ(prefix.readFile(u(f.path)), f.contents) << f.path;

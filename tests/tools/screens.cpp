@@ -29,7 +29,8 @@ int main(int argc, char** argv)
     platform::ElapsedTickClock clock;
     platform::FixedProgramFolder folder;
     platform::Services services{&serial, &shell, &dialogs, &clock, &folder};
-    shared::AppContext context{services, nullptr, nullptr};
+    shared::AppContext context;
+    context.services = services;
     kit::HandlerTable handlers;
     app::addProgramHandlers(handlers, context);
     ui::MainWindow window(services, handlers);
