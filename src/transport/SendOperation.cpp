@@ -71,12 +71,12 @@ void SendOperation::giveUp(shared::AppContext& c)
     // A request that never went out is owed nothing, and what was owed before it still is.
     if (std::exchange(c.line.held, false))
         return;
-    // A slave that is not there never answers, so a scan step's silence past its time-out is owed
-    // nothing. One given up before then may still be answered, and the scan's next step waits for
-    // that as long as the step would have.
-    if (c.line.scan && c.line.timedOut)
-        return;
     const bool late = c.line.timedOut || now(c) >= replyDueBy(c);
+    // A slave that is not there never answers, so a scan step's silence past its time-out is owed
+    // nothing, whether the time-out has been handled yet or not. One given up before then may
+    // still be answered, and the scan's next step waits for that as long as the step would have.
+    if (c.line.scan && late)
+        return;
     c.owed.giveUp(c.line.text, expectedReplyLength(c.line.text), c.line.heard, replyDueBy(c), late);
 }
 

@@ -40,9 +40,11 @@ enum class State
     WaitingOwed, // sent after CLR log gave up a read whose reply is still to come 4 s after it
     Nothing,     // the change first, then the request
     // A slave scan's probe of slave 2 on the line (the scan's own rows below): slave 2 is absent,
-    // or answers 1.5 s after the probe came.
+    // or answers 1.5 s after the probe came, or is absent and the probe's time-out has run out,
+    // though its turn has not come yet.
     ScanProbe,
     ScanProbeAnsweredLate,
+    ScanProbeTimeUp,
 };
 
 enum class Subject
@@ -69,8 +71,12 @@ struct SelectionCase
 
 const char* stateName(State s)
 {
-    const char* names[] = {"OnTheLine", "WaitingForOwedReply", "NothingOutstanding", "ScanProbeOnTheLine",
-                           "ScanProbeOnTheLineAnsweredLate"};
+    const char* names[] = {"OnTheLine",
+                           "WaitingForOwedReply",
+                           "NothingOutstanding",
+                           "ScanProbeOnTheLine",
+                           "ScanProbeOnTheLineAnsweredLate",
+                           "ScanProbeOnTheLineTimeUp"};
     return names[int(s)];
 }
 
@@ -433,12 +439,21 @@ TEST_P(LineActionUnderScanProbe, TakesNoBoxAndCLRLogLetsTheScanGoOnToItsEnd)
     EXPECT_FALSE(rig.scanButton().enabled());
     EXPECT_FALSE(rig.clearButton().enabled());
 
-    // The next step waits for what slave 2 may still send, as long as the probe would have.
+    // The next step waits for what slave 2 may still send, as long as the probe would have; once
+    // that is over, it goes out at once.
+    const bool timeUp = k.state == State::ScanProbeTimeUp;
+    if (timeUp)
+        line->run(2000);
     const qsizetype writesBefore = rig.fakes.serial.writes().size();
     rig.get<kit::PushButton>("PushButton2").push();
-    EXPECT_EQ(rig.fakes.serial.writes().size(), writesBefore);
-    EXPECT_TRUE(status().startsWith(QStringLiteral("Wait for reply to"))) << status().toStdString();
+    EXPECT_EQ(rig.fakes.serial.writes().size(), writesBefore + (timeUp ? 1 : 0));
+    EXPECT_EQ(status().startsWith(QStringLiteral("Wait for reply to")), !timeUp) << status().toStdString();
     EXPECT_EQ(m().ACCESS_SLAVE_NUM, 3) << "slave 2 is passed over";
+    if (timeUp) {
+        line->run(100);
+        EXPECT_EQ(m().ACCESS_SLAVE_NUM, 4) << "slave 3's write and probe answered at once";
+        EXPECT_EQ(m().SLAVE_VER_READ_MODE, 1) << "the probe of slave 4 on the line, held by nothing";
+    }
     if (late) {
         line->run(1400);
         EXPECT_GT(rig.fakes.serial.writes().size(), writesBefore) << "the scan went on once it came";
@@ -481,7 +496,7 @@ std::vector<LineActionCase> scanProbeCases()
 {
     std::vector<LineActionCase> out;
     for (const LineAction a : {LineAction::ScanSlave, LineAction::ClearScan})
-        for (const State s : {State::ScanProbe, State::ScanProbeAnsweredLate})
+        for (const State s : {State::ScanProbe, State::ScanProbeAnsweredLate, State::ScanProbeTimeUp})
             out.push_back({a, s});
     return out;
 }
