@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -363,19 +364,25 @@ TEST_P(LineActionUnderRequest, MovesNoLineUnderARequest)
     EXPECT_EQ(refusals(), 0);
 }
 
-std::vector<LineActionCase> lineActionCases()
+// Each of the scan's buttons in each of `states`.
+std::vector<LineActionCase> lineActionCases(std::initializer_list<State> states)
 {
     std::vector<LineActionCase> out;
     for (const LineAction a : {LineAction::ScanSlave, LineAction::ClearScan})
-        for (const State s : {State::OnTheLine, State::WaitingOwed, State::Nothing})
+        for (const State s : states)
             out.push_back({a, s});
     return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(ScanButtons, LineActionUnderRequest, ::testing::ValuesIn(lineActionCases()),
-                         [](const ::testing::TestParamInfo<LineActionCase>& info) {
-                             return lineActionName(info.param);
-                         });
+std::string lineActionParamName(const ::testing::TestParamInfo<LineActionCase>& info)
+{
+    return lineActionName(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(ScanButtons, LineActionUnderRequest,
+                         ::testing::ValuesIn(lineActionCases({State::OnTheLine, State::WaitingOwed,
+                                                              State::Nothing})),
+                         lineActionParamName);
 
 // While a slave scan probes slave 2 the scan holds the lines: a click on a box is refused in words
 // that fit the scan, which ends by itself. CLR log, which the user may press all the same, gives
@@ -492,18 +499,9 @@ TEST_P(LineActionUnderScanProbe, TakesNoBoxAndCLRLogLetsTheScanGoOnToItsEnd)
     }
 }
 
-std::vector<LineActionCase> scanProbeCases()
-{
-    std::vector<LineActionCase> out;
-    for (const LineAction a : {LineAction::ScanSlave, LineAction::ClearScan})
-        for (const State s : {State::ScanProbe, State::ScanProbeAnsweredLate, State::ScanProbeTimeUp})
-            out.push_back({a, s});
-    return out;
-}
-
-INSTANTIATE_TEST_SUITE_P(ScanButtons, LineActionUnderScanProbe, ::testing::ValuesIn(scanProbeCases()),
-                         [](const ::testing::TestParamInfo<LineActionCase>& info) {
-                             return lineActionName(info.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(ScanButtons, LineActionUnderScanProbe,
+                         ::testing::ValuesIn(lineActionCases({State::ScanProbe, State::ScanProbeAnsweredLate,
+                                                              State::ScanProbeTimeUp})),
+                         lineActionParamName);
 
 } // namespace

@@ -94,15 +94,15 @@ class LeavingUserPlugin : public QGenericPlugin
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "leaving_user.json")
 
 public:
-    QObject* create(const QString& key, const QString& specification) override
+    QObject* create(const QString& key, const QString& arguments) override
     {
         if (key.compare(QLatin1String("tindral-leaving-user"), Qt::CaseInsensitive) != 0)
             return nullptr;
-        const qsizetype colon = specification.indexOf(QLatin1Char(':'));
+        const qsizetype colon = arguments.indexOf(QLatin1Char(':'));
         if (colon < 0)
             return nullptr;
         // The application deletes what its input plugins make as it goes.
-        return new LeavingUser(specification.left(colon), specification.mid(colon + 1));
+        return new LeavingUser(arguments.left(colon), arguments.mid(colon + 1));
     }
 };
 
