@@ -30,6 +30,14 @@ qint64 now(const shared::AppContext& c)
 
 constexpr qint64 TicksPerSecond = 60;
 
+// What CLR log empties: the request field, the reply's fields and the packet log.
+void emptyFields(shared::AppContext& c)
+{
+    const auto& area = c.packetArea();
+    for (kit::TextField* field : {area.tx, area.rxHex, area.rxDecimal, area.log})
+        field->setText(QString());
+}
+
 } // namespace
 
 void SendOperation::bind(kit::HandlerTable& table, shared::AppContext& context)
@@ -246,13 +254,21 @@ void SendOperation::goOut(shared::AppContext& c)
 void SendOperation::clearLog(shared::AppContext& c)
 {
     auto& m = c.m;
-    // Pressed again, while a request waits for a reply still owed or while nothing is on the line:
-    // the user says the board will not send it, and a request that waited goes out.
+    const bool scanning = m.SLAVE_SCAN_MODE == 1;
     if (holding(c)) {
+        // A slave scan's step waits for what the step given up may still send: a slave that
+        // answers late does so within that step's time-out, and its reply taken for the next
+        // step's would mark or spoil another slave. So the wait goes on, at most that time-out;
+        // the press only empties the packet area.
+        if (scanning) {
+            emptyFields(c);
+            return;
+        }
+        // Pressed again, while a request waits for a reply still owed: the user says the board
+        // will not send it, and the request that waited goes out.
         releaseHeld(c);
         return;
     }
-    const bool scanning = m.SLAVE_SCAN_MODE == 1;
     if (m.Executing_Command == 1)
         giveUp(c);
     else
@@ -262,9 +278,7 @@ void SendOperation::clearLog(shared::AppContext& c)
     // judged against stale counts.
     m.one_block_string_count = 0;
     m.separate_last_hex_string.clear();
-    const auto& area = c.packetArea();
-    for (kit::TextField* field : {area.tx, area.rxHex, area.rxDecimal, area.log})
-        field->setText(QString());
+    emptyFields(c);
     auto& status = *c.packetArea().status;
     status.setTextColor(0x000000);
     m.retry_count = 0;

@@ -17,6 +17,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -201,6 +202,29 @@ protected:
     }
 
     QString status() { return rig.get<kit::Label>("Label6").text(); }
+
+    // Lets the board answer and the transaction timer run out, as the real timer would, until
+    // the scan has ended.
+    void runScanToItsEnd()
+    {
+        for (int step = 0; step < 100 && rig.m().SLAVE_SCAN_MODE == 1; ++step) {
+            line->runAll();
+            if (rig.m().SLAVE_SCAN_MODE == 1) {
+                ASSERT_TRUE(rig.timer().isRunning()) << "the scan waits for nothing";
+                rig.timer().fire();
+            }
+        }
+        ASSERT_EQ(rig.m().SLAVE_SCAN_MODE, 0);
+    }
+    // The slaves whose box the last scan enabled.
+    QList<int> found()
+    {
+        QList<int> out;
+        for (int n = 0; n < 8; ++n)
+            if (rig.slaveBox(n).enabled())
+                out << n;
+        return out;
+    }
 
     testsupport::ScanRig rig;
     std::optional<PacedBoard> line;
@@ -392,27 +416,6 @@ class LineActionUnderScanProbe : public LineActionUnderRequest
 {
 protected:
     shared::Module1& m() { return rig.m(); }
-    // Lets the board answer and the transaction timer run out, as the real timer would, until
-    // the scan has ended.
-    void runScanToItsEnd()
-    {
-        for (int step = 0; step < 100 && m().SLAVE_SCAN_MODE == 1; ++step) {
-            line->runAll();
-            if (m().SLAVE_SCAN_MODE == 1) {
-                ASSERT_TRUE(rig.timer().isRunning()) << "the scan waits for nothing";
-                rig.timer().fire();
-            }
-        }
-        ASSERT_EQ(m().SLAVE_SCAN_MODE, 0);
-    }
-    QList<int> found()
-    {
-        QList<int> out;
-        for (int n = 0; n < 8; ++n)
-            if (rig.slaveBox(n).enabled())
-                out << n;
-        return out;
-    }
 };
 
 TEST_P(LineActionUnderScanProbe, TakesNoBoxAndCLRLogLetsTheScanGoOnToItsEnd)
@@ -503,5 +506,99 @@ INSTANTIATE_TEST_SUITE_P(ScanButtons, LineActionUnderScanProbe,
                          ::testing::ValuesIn(lineActionCases({State::ScanProbe, State::ScanProbeAnsweredLate,
                                                               State::ScanProbeTimeUp})),
                          lineActionParamName);
+
+// CLR log pressed again and again, as a double click or a few quick presses do, while slave 2's
+// probe is on the line and slave 2 answers it 1.5 s late, each reply reaching the program as a
+// read of its own: the first press gives the probe up, and the presses after it do not let the
+// next step go before the late reply has come, or it would be taken for another slave's. Slave 3
+// answers or is silent.
+struct PressedAgainCase
+{
+    Role role;
+    int presses;
+    bool slave3Present;
+};
+
+std::string pressedAgainName(const PressedAgainCase& k)
+{
+    return std::string(k.role == Role::Raspi ? "RaspiMaster_" : "MbedMaster_") + std::to_string(k.presses) +
+           "Presses_Slave3" + (k.slave3Present ? "Present" : "Absent");
+}
+
+void PrintTo(const PressedAgainCase& k, std::ostream* os)
+{
+    *os << pressedAgainName(k);
+}
+
+class CLRLogPressedAgainDuringAScan : public SlavesBehindMaster<PressedAgainCase>
+{
+protected:
+    void SetUp() override
+    {
+        start(GetParam().role);
+        rig.clearButton().push();
+        line->runAll(); // the mbed master's acknowledgement of the mask that selects no slave
+        ASSERT_TRUE(rig.scanButton().enabled());
+    }
+};
+
+TEST_P(CLRLogPressedAgainDuringAScan, TakesNoReplyForAnotherSlaves)
+{
+    const PressedAgainCase& k = GetParam();
+    auto& m = rig.m();
+    rig.bay.setPresent(2, 0x12);
+    if (!k.slave3Present)
+        rig.bay.setAbsent(3);
+    rig.fakes.dialogs.clear();
+    // Write and probe of slaves 0 and 1, the write of slave 2: then the probe of slave 2.
+    line->hold(line->replies() + 5, 1500);
+    rig.scanButton().push();
+    line->run(200);
+    ASSERT_EQ(m.ACCESS_SLAVE_NUM, 2);
+    ASSERT_EQ(m.SLAVE_VER_READ_MODE, 1) << "the probe of slave 2 is on the line";
+    const qsizetype writesBefore = rig.fakes.serial.writes().size();
+
+    auto& clearLog = rig.get<kit::PushButton>("PushButton2");
+    for (int press = 0; press < k.presses; ++press) {
+        clearLog.push();
+        EXPECT_TRUE(rig.get<kit::TextField>("TextField41").text().isEmpty()) << "press " << press;
+        EXPECT_TRUE(status().startsWith(QStringLiteral("Wait for reply to"))) << status().toStdString();
+        line->run(20);
+    }
+    // The probe went out about 25 ms into the scan, and its reply comes 1.5 s after that.
+    line->run(1200);
+    EXPECT_EQ(rig.fakes.serial.writes().size(), writesBefore) << "slave 3's write waits for slave 2's reply";
+    line->run(100);
+    EXPECT_GT(rig.fakes.serial.writes().size(), writesBefore) << "it came: the scan went on";
+    runScanToItsEnd();
+    if (HasFatalFailure())
+        return;
+
+    const QList<int> answered = k.slave3Present ? QList<int>{0, 1, 3} : QList<int>{0, 1};
+    EXPECT_EQ(rig.get<kit::Label>("Label1").text(), mcu::McuTexts::done());
+    EXPECT_EQ(rig.fakes.dialogs.messages(),
+              QStringList{mcu::McuTexts::scanDoneMessage(int(answered.size()))});
+    EXPECT_EQ(m.SLAVE_COUNT, answered.size());
+    EXPECT_EQ(found(), answered);
+    for (int n = 0; n < 8; ++n)
+        EXPECT_EQ(rig.versionLabel(n).text(),
+                  answered.contains(n) ? QStringLiteral("1.%1").arg(n) : mcu::McuTexts::unknownVersion())
+            << "slave " << n << ": from its own probe";
+    EXPECT_TRUE(testsupport::selectedSlaves(rig.fakes.shell.commands()).isEmpty());
+    EXPECT_TRUE(rig.clearButton().enabled());
+}
+
+std::vector<PressedAgainCase> pressedAgainCases()
+{
+    std::vector<PressedAgainCase> out;
+    for (const Role r : {Role::Raspi, Role::Mbed})
+        for (const int presses : {2, 3, 4})
+            for (const bool present : {false, true})
+                out.push_back({r, presses, present});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(ScanProbe, CLRLogPressedAgainDuringAScan, ::testing::ValuesIn(pressedAgainCases()),
+                         [](const auto& info) { return pressedAgainName(info.param); });
 
 } // namespace
