@@ -67,6 +67,18 @@ QString FirmwareTexts::playRunningMessage()
     return QStringLiteral("A script is playing. Stop it before updating the firmware.");
 }
 
+QString FirmwareTexts::scanRunningMessage()
+{
+    return QStringLiteral(
+        "A slave scan is running. It ends by itself: update the firmware once it has ended.");
+}
+
+QString FirmwareTexts::scanRunningBoxNotice()
+{
+    return QStringLiteral(
+        "スレーブ・スキャン中のため、コマンドを実行出来ません。スキャンが終了してから再度実行して下さい。");
+}
+
 QString FirmwareTexts::playRunningBoxNotice()
 {
     return QStringLiteral(

@@ -24,11 +24,13 @@ public:
     static QString inProgressMessage();
     // The same refusal while a command from the command box runs.
     static QString commandRunningMessage();
-    // Refusal of an update while a script plays.
+    // Refusal of an update while a script plays, and while a slave scan runs.
     static QString playRunningMessage();
-    // The command box's refusals, written into the output box: while a script plays, while an
-    // update's programmer runs and while a command from the box runs.
+    static QString scanRunningMessage();
+    // The command box's refusals, written into the output box: while a script plays, while a slave
+    // scan runs, while an update's programmer runs and while a command from the box runs.
     static QString playRunningBoxNotice();
+    static QString scanRunningBoxNotice();
     static QString programmerRunningBoxNotice();
     static QString commandRunningBoxNotice();
     // The output box's first line once the programmer has started; its output follows as it comes.

@@ -125,15 +125,20 @@ void PageCommand::start(shared::AppContext& c, Kind kind, const QString& command
 bool PageCommand::refusedToStart(shared::AppContext& c, Kind kind)
 {
     const bool playing = c.m.SET_PON == 1;
-    if (!running(c) && !playing)
+    const bool scanning = c.m.SLAVE_SCAN_MODE == 1;
+    if (!running(c) && !playing && !scanning)
         return false;
     // The command box says what it has to say in its output box, never in a message box.
-    if (kind == Kind::Typed)
-        showNotice(c, running(c) ? runningRow(c).boxRefusal() : FirmwareTexts::playRunningBoxNotice());
-    else if (running(c))
+    if (kind == Kind::Typed) {
+        showNotice(c, running(c) ? runningRow(c).boxRefusal()
+                      : playing  ? FirmwareTexts::playRunningBoxNotice()
+                                 : FirmwareTexts::scanRunningBoxNotice());
+    } else if (running(c)) {
         tellRunning(c);
-    else
-        script::files::ScriptFileStore::tell(c, FirmwareTexts::playRunningMessage());
+    } else {
+        script::files::ScriptFileStore::tell(c, playing ? FirmwareTexts::playRunningMessage()
+                                                        : FirmwareTexts::scanRunningMessage());
+    }
     return true;
 }
 

@@ -31,8 +31,8 @@ public:
     static void start(shared::AppContext& c, Kind kind, const QString& commandLine);
 
     // True, once the user has been told why, when a command of `kind` may not start: one runs
-    // already, or a script plays (a running command holds the line, so the play's next request
-    // would be refused).
+    // already, or a script plays or a slave scan runs (a running command holds the line, so the
+    // play's or the scan's next request would be refused).
     static bool refusedToStart(shared::AppContext& c, Kind kind);
 
     // While one runs, nothing may reach the board or connect to it: the line is held.

@@ -48,6 +48,10 @@ void SlaveScan::push(shared::AppContext& c)
     // reply keeps until it is over; the scan's own steps come only once the step before is.
     if (m.SLAVE_SCAN_MODE != 1 && SlaveSelection::refusedUnderRequest(c))
         return;
+    // While a programmer or a command of the "Firm." page holds the line no step could go out,
+    // and a scan that cannot send would never reach its end: none begins.
+    if (m.SLAVE_SCAN_MODE != 1 && c.lineBusy.refused(c))
+        return;
 
     const auto& page = c.pages->mcu;
     for (const ui::McuPage::SlaveRow& row : page.slaves)
