@@ -1,8 +1,9 @@
 // The program as a user starts and leaves it: the built program itself, from a program folder of
 // its own, offscreen, on the real serial link, shell runner, dialogs, clock and program folder.
-// A stand-in for the user (a Qt input plugin, loaded through Qt's own environment) leaves once the
-// window is up and answers the closing message. A fault on the way, or a sanitizer's report in the
-// sanitized build, ends the program otherwise than with exit code 0.
+// A stand-in for the user (a Qt input plugin, loaded through Qt's own environment) stays in the
+// window a few seconds once it is up, so that what the start arms for later runs too, then leaves
+// and answers the closing message. A fault on the way, or a sanitizer's report in the sanitized
+// build, ends the program otherwise than with exit code 0.
 #include "app/Application.h"
 #include "mcu/SelectLines.h"
 #include "support/GpioStandIn.h"
@@ -35,6 +36,20 @@ QStringList linesOf(const QString& path)
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// A log's lines, shown on a failure as text: gtest would show a QString as its bytes, and a
+// std::string's Japanese as escapes, in the diff of its lines too.
+struct Lines
+{
+    QStringList lines;
+    bool operator==(const Lines&) const = default;
+};
+
+// Written as gtest writes a string, "\n" between lines, so that it adds a diff of the lines.
+void PrintTo(const Lines& log, std::ostream* os)
+{
+    *os << '"' << log.lines.join(QStringLiteral("\\n")).toStdString() << '"';
 }
 
 class ProgramStart : public ::testing::TestWithParam<LeaveCase>
@@ -76,14 +91,15 @@ TEST_P(ProgramStart, EndsWithExitCodeZeroOnceTheUserHasLeft)
                        << said;
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << said;
     EXPECT_EQ(program.exitCode(), 0) << said;
-    EXPECT_EQ(linesOf(userLog),
-              (QStringList{QStringLiteral("leave: ") + way,
-                           QStringLiteral("message: ") + app::Application::releasedMessage()}))
+    const Lines leftAndReleased{
+        {QStringLiteral("leave: ") + way, QStringLiteral("message: ") + app::Application::releasedMessage()}};
+    EXPECT_EQ(Lines{linesOf(userLog)}, leftAndReleased)
         << "no message but the one that the ports are released";
     // The pins made outputs as the window opened, and released as it closed: high, then inputs.
-    EXPECT_EQ(linesOf(gpioLog), testsupport::runWithGpioStandIn({mcu::SelectLines::pinsToOutput(),
-                                                                 mcu::SelectLines::closeLevelLine(),
-                                                                 mcu::SelectLines::pinsToInput()}));
+    EXPECT_EQ(Lines{linesOf(gpioLog)},
+              Lines{testsupport::runWithGpioStandIn({mcu::SelectLines::pinsToOutput(),
+                                                     mcu::SelectLines::closeLevelLine(),
+                                                     mcu::SelectLines::pinsToInput()})});
 }
 
 const LeaveCase leaveCases[] = {

@@ -1,13 +1,16 @@
 // The user at the keyboard of a program the tests start, as a Qt input plugin loaded into it by
 // Qt's own environment (QT_PLUGIN_PATH naming the folder above generic/, and
 //   QT_QPA_GENERIC_PLUGINS=tindral-leaving-user:WAY:LOG
-// where WAY is "ctrl-q" or "close"). Once the main window is up and active, the user leaves:
-// Ctrl+Q, or the window's close. Every message box that opens, before or after, is read and
-// answered with OK. Each step is noted as one line in LOG:
+// where WAY is "ctrl-q" or "close"). Once the main window is up and active, the user stays in it a
+// while, then leaves: Ctrl+Q, or the window's close. Every dialog that shows, before or after,
+// modal or not, is read as it shows; a modal one is answered with OK. Each step is noted as one
+// line in LOG:
 //   leave: ctrl-q | leave: close
 //   message: TEXT (its lines joined again, as the box broke them to fit)
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
+#include <QEvent>
 #include <QFile>
 #include <QGenericPlugin>
 #include <QLabel>
@@ -21,12 +24,28 @@ namespace {
 class LeavingUser : public QObject
 {
 public:
+    // Longer than the longest period of the window's timers (Timer1's 4 s), so that whatever the
+    // start sets going for later has run, message and all, before the user leaves.
+    static constexpr int StayMs = 5000;
+
     LeavingUser(QString way, QString log) : way_(std::move(way)), log_(std::move(log))
     {
+        // Every dialog is read as it shows: one shown without a modal loop of its own may be gone
+        // before the eye next looks, or show where no event loop runs to look at all.
+        qApp->installEventFilter(this);
         // A look at the screen now and then, as a user's eye: from the program's event loop, or
         // from a message box's own.
         QObject::connect(&eye_, &QTimer::timeout, this, [this] { look(); });
         eye_.start(50);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto* box = qobject_cast<QDialog*>(watched); box && box->isWindow())
+                note(QStringLiteral("message: ") + textOf(*box));
+        return QObject::eventFilter(watched, event);
     }
 
 private:
@@ -45,6 +64,12 @@ private:
             window->activateWindow();
             return;
         }
+        if (!staying_) {
+            staying_ = true;
+            stay_.setRemainingTime(StayMs);
+        }
+        if (!stay_.hasExpired())
+            return;
         left_ = true;
         note(QStringLiteral("leave: ") + way_);
         if (way_ == QLatin1String("close"))
@@ -61,12 +86,18 @@ private:
         return nullptr;
     }
 
-    void answer(QDialog& box)
+    static QString textOf(const QDialog& box)
     {
-        QString text;
-        if (const auto* label = box.findChild<QLabel*>())
-            text = label->text().remove(QLatin1Char('\n'));
-        note(QStringLiteral("message: ") + text);
+        // A QMessageBox's text label, not its icon's; else the dialog's first label.
+        const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (!label)
+            label = box.findChild<QLabel*>();
+        return label ? label->text().remove(QLatin1Char('\n')) : QString();
+    }
+
+    // Noted already as it showed.
+    static void answer(QDialog& box)
+    {
         if (auto* ok = box.findChild<QPushButton*>())
             QTest::mouseClick(ok, Qt::LeftButton);
         else
@@ -83,6 +114,8 @@ private:
     QString way_;
     QString log_;
     QTimer eye_;
+    QDeadlineTimer stay_;
+    bool staying_ = false;
     bool left_ = false;
 };
 
