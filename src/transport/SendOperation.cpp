@@ -269,6 +269,7 @@ void SendOperation::clearLog(shared::AppContext& c)
         releaseHeld(c);
         return;
     }
+    // With nothing on the line, the user says the board will not send what it still owes.
     if (m.Executing_Command == 1)
         giveUp(c);
     else
