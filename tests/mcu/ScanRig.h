@@ -7,10 +7,14 @@
 #include "kit/PushButton.h"
 #include "kit/RadioButton.h"
 #include "kit/Timer.h"
+#include "mcu/McuTexts.h"
 #include "support/AppRig.h"
 #include "support/SlaveBay.h"
 
 #include <QStringList>
+
+#include <initializer_list>
+#include <string>
 
 namespace testsupport {
 
@@ -60,6 +64,40 @@ struct ScanRig : AppRig
             timer().fire();
         }
         return false;
+    }
+
+    // Slaves that answer their probe, slave n with the version 1.n, so that a version shown tells
+    // whose probe it answered.
+    void setPresent(std::initializer_list<int> slaves)
+    {
+        for (const int slave : slaves)
+            bay.setPresent(slave, quint8(0x10 + slave));
+    }
+    // The slaves whose box the last scan enabled.
+    QList<int> found()
+    {
+        QList<int> out;
+        for (int n = 0; n < 8; ++n)
+            if (slaveBox(n).enabled())
+                out << n;
+        return out;
+    }
+    // The eight version labels, as text that a failure shows readably ("1.0 1.1 X.X ...").
+    std::string versionsShown()
+    {
+        QStringList out;
+        for (int n = 0; n < 8; ++n)
+            out << versionLabel(n).text();
+        return out.join(QLatin1Char(' ')).toStdString();
+    }
+    // What versionsShown() is once exactly `answered`, present as setPresent() makes them, were
+    // found, each from its own probe.
+    static std::string ownVersions(const QList<int>& answered)
+    {
+        QStringList out;
+        for (int n = 0; n < 8; ++n)
+            out << (answered.contains(n) ? QStringLiteral("1.%1").arg(n) : mcu::McuTexts::unknownVersion());
+        return out.join(QLatin1Char(' ')).toStdString();
     }
 
     // Each request written, as spaced hex bytes with its trailer ("30 00 FE 01 1D").

@@ -52,8 +52,7 @@ protected:
         ASSERT_FALSE(
             rig.fakes.folder.writeFile(QStringLiteral("AVR_firmware/main.hex"), ":00000001FF\n").isEmpty());
         rig.open(GetParam().role);
-        for (const int slave : {0, 1, 3})
-            rig.bay.setPresent(slave, quint8(0x10 + slave));
+        rig.setPresent({0, 1, 3});
         ASSERT_TRUE(rig.scanButton().enabled());
     }
 
@@ -82,13 +81,9 @@ protected:
         ASSERT_TRUE(rig.runScan());
         EXPECT_EQ(rig.get<kit::Label>("Label1").text(), mcu::McuTexts::done());
         EXPECT_EQ(rig.fakes.dialogs.lastMessage(), mcu::McuTexts::scanDoneMessage(3));
-        for (int n = 0; n < 8; ++n) {
-            const bool answered = n == 0 || n == 1 || n == 3;
-            EXPECT_EQ(rig.slaveBox(n).enabled(), answered) << "slave " << n;
-            EXPECT_EQ(rig.versionLabel(n).text(),
-                      answered ? QStringLiteral("1.%1").arg(n) : mcu::McuTexts::unknownVersion())
-                << "slave " << n;
-        }
+        const QList<int> answered{0, 1, 3};
+        EXPECT_EQ(rig.found(), answered);
+        EXPECT_EQ(rig.versionsShown(), testsupport::ScanRig::ownVersions(answered));
         EXPECT_EQ(rig.m().SLAVE_COUNT, 3);
         EXPECT_TRUE(rig.clearButton().enabled());
         EXPECT_TRUE(testsupport::selectedSlaves(rig.fakes.shell.commands()).isEmpty());

@@ -110,8 +110,7 @@ protected:
     void start(Role role)
     {
         rig.open(role == Role::Raspi ? "RadioButton10" : "RadioButton12");
-        for (const int slave : {0, 1, 3})
-            rig.bay.setPresent(slave, quint8(0x10 + slave));
+        rig.setPresent({0, 1, 3});
         rig.scanButton().push();
         ASSERT_TRUE(rig.runScan());
         line.emplace(rig.fakes.serial, rig.fakes.clock, PacedBoard::Pace{5, 0, -1, 0});
@@ -216,15 +215,7 @@ protected:
         }
         ASSERT_EQ(rig.m().SLAVE_SCAN_MODE, 0);
     }
-    // The slaves whose box the last scan enabled.
-    QList<int> found()
-    {
-        QList<int> out;
-        for (int n = 0; n < 8; ++n)
-            if (rig.slaveBox(n).enabled())
-                out << n;
-        return out;
-    }
+    QList<int> found() { return rig.found(); }
 
     testsupport::ScanRig rig;
     std::optional<PacedBoard> line;
@@ -580,10 +571,7 @@ TEST_P(CLRLogPressedAgainDuringAScan, TakesNoReplyForAnotherSlaves)
               QStringList{mcu::McuTexts::scanDoneMessage(int(answered.size()))});
     EXPECT_EQ(m.SLAVE_COUNT, answered.size());
     EXPECT_EQ(found(), answered);
-    for (int n = 0; n < 8; ++n)
-        EXPECT_EQ(rig.versionLabel(n).text(),
-                  answered.contains(n) ? QStringLiteral("1.%1").arg(n) : mcu::McuTexts::unknownVersion())
-            << "slave " << n << ": from its own probe";
+    EXPECT_EQ(rig.versionsShown(), testsupport::ScanRig::ownVersions(answered)) << "each from its own probe";
     EXPECT_TRUE(testsupport::selectedSlaves(rig.fakes.shell.commands()).isEmpty());
     EXPECT_TRUE(rig.clearButton().enabled());
 }
