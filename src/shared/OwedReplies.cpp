@@ -2,7 +2,7 @@
 
 namespace shared {
 
-void OwedReplies::owe(const QString& request, int chars, qint64 dueBy, bool late)
+void OwedReplies::owe(const QString& request, Asker asker, int chars, qint64 dueBy, bool late)
 {
     if (chars <= 0) {
         clear();
@@ -12,22 +12,24 @@ void OwedReplies::owe(const QString& request, int chars, qint64 dueBy, bool late
     dueBy_ = dueBy;
     late_ = late;
     request_ = request;
+    asker_ = asker;
 }
 
-void OwedReplies::giveUp(const QString& request, int length, int received, qint64 dueBy, bool late)
+void OwedReplies::giveUp(const QString& request, Asker asker, int length, int received, qint64 dueBy,
+                         bool late)
 {
     // Only a late reply can still be owed ahead of the request that went out after it.
     const int ahead = late_ ? chars_ : 0;
-    owe(request, ahead + length - received, dueBy, late);
+    owe(request, asker, ahead + length - received, dueBy, late);
 }
 
-void OwedReplies::replyJudged(const QString& request, int length, int received, qint64 dueBy)
+void OwedReplies::replyJudged(const QString& request, Asker asker, int length, int received, qint64 dueBy)
 {
     if (!late_) {
         clear();
         return;
     }
-    owe(request, chars_ + length - received, dueBy, false);
+    owe(request, asker, chars_ + length - received, dueBy, false);
 }
 
 bool OwedReplies::holdsLine(qint64 now)
@@ -54,6 +56,7 @@ void OwedReplies::clear()
     dueBy_ = 0;
     late_ = false;
     request_.clear();
+    asker_ = Asker::Other;
 }
 
 } // namespace shared

@@ -14,21 +14,31 @@ namespace shared {
 class OwedReplies
 {
 public:
+    // Who sent the request they answer: a slave scan's step, whose late reply would be taken for
+    // the next slave's, or anything else.
+    enum class Asker
+    {
+        Other,
+        Scan,
+    };
+
     bool isEmpty() const { return chars_ == 0; }
     int chars() const { return chars_; }
     // The request they answer, as it went out.
     const QString& request() const { return request_; }
+    Asker asker() const { return asker_; }
     // Due within a time-out that has not run out by `now` (ticks): the next request waits. One
     // whose time-out has run out meanwhile is let go: nothing waits for it any more.
     bool holdsLine(qint64 now);
     qint64 dueBy() const { return dueBy_; }
 
-    // The request on the line is given up with `received` of its reply's `length` characters
-    // in; `late` when its time-out has run out.
-    void giveUp(const QString& request, int length, int received, qint64 dueBy, bool late);
+    // The request on the line, sent by `asker`, is given up with `received` of its reply's
+    // `length` characters in; `late` when its time-out has run out.
+    void giveUp(const QString& request, Asker asker, int length, int received, qint64 dueBy, bool late);
     // A reply of `length` characters was judged after `received` came: with a late one ahead, the
-    // board has sent only part of what the two could bring, and the rest is due as this one is.
-    void replyJudged(const QString& request, int length, int received, qint64 dueBy);
+    // board has sent only part of what the two could bring, and the rest is due as this one is,
+    // owed to the request judged.
+    void replyJudged(const QString& request, Asker asker, int length, int received, qint64 dueBy);
     // Characters that came while nothing else was on the line; returns what is left over, which
     // nobody asked for.
     int pay(int chars);
@@ -38,12 +48,13 @@ public:
     static constexpr int MostChars = 16 * 34;
 
 private:
-    void owe(const QString& request, int chars, qint64 dueBy, bool late);
+    void owe(const QString& request, Asker asker, int chars, qint64 dueBy, bool late);
 
     int chars_ = 0;
     qint64 dueBy_ = 0;
     bool late_ = false;
     QString request_;
+    Asker asker_ = Asker::Other;
 };
 
 } // namespace shared

@@ -71,6 +71,11 @@ qint64 SendOperation::replyDueBy(const shared::AppContext& c)
     return c.line.sentAt + (qint64(c.line.periodMs) * TicksPerSecond + 999) / 1000;
 }
 
+shared::OwedReplies::Asker SendOperation::askerOnLine(const shared::AppContext& c)
+{
+    return c.line.scan ? shared::OwedReplies::Asker::Scan : shared::OwedReplies::Asker::Other;
+}
+
 void SendOperation::giveUp(shared::AppContext& c)
 {
     auto& m = c.m;
@@ -85,7 +90,8 @@ void SendOperation::giveUp(shared::AppContext& c)
     // still be answered, and the scan's next step waits for that as long as the step would have.
     if (c.line.scan && late)
         return;
-    c.owed.giveUp(c.line.text, expectedReplyLength(c.line.text), c.line.heard, replyDueBy(c), late);
+    c.owed.giveUp(c.line.text, askerOnLine(c), expectedReplyLength(c.line.text), c.line.heard, replyDueBy(c),
+                  late);
 }
 
 bool SendOperation::holding(shared::AppContext& c)
@@ -256,16 +262,17 @@ void SendOperation::clearLog(shared::AppContext& c)
     auto& m = c.m;
     const bool scanning = m.SLAVE_SCAN_MODE == 1;
     if (holding(c)) {
-        // A slave scan's step waits for what the step given up may still send: a slave that
-        // answers late does so within that step's time-out, and its reply taken for the next
-        // step's would mark or spoil another slave. So the wait goes on, at most that time-out;
-        // the press only empties the packet area.
-        if (scanning) {
+        // A slave scan's step waits for what one of the scan's steps given up may still send: a
+        // slave that answers late does so within that step's time-out, and its reply taken for
+        // the next step's would mark or spoil another slave. So the wait goes on, at most that
+        // time-out; the press only empties the packet area.
+        if (scanning && c.owed.asker() == shared::OwedReplies::Asker::Scan) {
             emptyFields(c);
             return;
         }
-        // Pressed again, while a request waits for a reply still owed: the user says the board
-        // will not send it, and the request that waited goes out.
+        // Pressed while a request waits for a reply still owed to one that is no scan step's (a
+        // scan's first step may wait for a write from before it, up to a minute): the user says
+        // the board will not send it, and the request that waited goes out.
         releaseHeld(c);
         return;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/OwedReplies.h"
+
 #include <QtGlobal>
 
 namespace kit {
@@ -17,7 +19,8 @@ namespace transport {
 // waits for that reply (or its time-out) before it goes out. CLR log empties the packet area and
 // abandons the outstanding transaction (a slave scan then moves on as after a time-out of its
 // step); pressed while a request waits so, it lets the owed reply go and the request goes out,
-// but for a slave scan's step, which waits on: the late reply is the slave's given up.
+// but for a slave scan's step that waits for a reply owed to one of the scan's own steps, which
+// waits on: the late reply is the slave's given up.
 class SendOperation
 {
 public:
@@ -49,6 +52,8 @@ public:
     static void releaseHeld(shared::AppContext& context);
     // When the reply to the request on the line is due at the latest, in ticks.
     static qint64 replyDueBy(const shared::AppContext& context);
+    // Who sent the request on the line, for what it may still be owed.
+    static shared::OwedReplies::Asker askerOnLine(const shared::AppContext& context);
 
     static constexpr int ScanTimeoutMs = 2000;
     static constexpr int ReadTimeoutMs = 10000;

@@ -27,7 +27,8 @@ void TransactionStep::run(shared::AppContext& c, ReceiveEvent& event)
     const auto verdict =
         ReplyJudge::judge(tx, m.one_block_string_count, m.separate_last_hex_string, m.expect_data_count);
     if (verdict != ReplyJudge::Verdict::Incomplete)
-        c.owed.replyJudged(tx, expectedReplyLength(tx), c.line.heard, SendOperation::replyDueBy(c));
+        c.owed.replyJudged(tx, SendOperation::askerOnLine(c), expectedReplyLength(tx), c.line.heard,
+                           SendOperation::replyDueBy(c));
     switch (verdict) {
     case ReplyJudge::Verdict::Acknowledged:
         writeAcknowledged(c, event);

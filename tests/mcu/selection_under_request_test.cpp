@@ -6,6 +6,7 @@
 #include "shared/AppContext.h"
 #include "support/PacedBoard.h"
 #include "support/SelectedSlaves.h"
+#include "transport/SendOperation.h"
 #include "ui/main_window/WindowPages.h"
 
 #include <QCheckBox>
@@ -123,6 +124,14 @@ protected:
                                 rig.fakes.board.reg(MaskRegister)});
         };
     }
+    // As start(), then "CLR Scan": the scan can be begun again.
+    void startCleared(Role role)
+    {
+        start(role);
+        rig.clearButton().push();
+        line->runAll(); // the mbed master's acknowledgement of the mask that selects no slave
+        ASSERT_TRUE(rig.scanButton().enabled());
+    }
     void TearDown() override { rig.fakes.serial.onWrite = nullptr; }
 
     // A user's click on a slave box (by program unless told, as the scan's set-up makes it); the
@@ -216,6 +225,21 @@ protected:
         ASSERT_EQ(rig.m().SLAVE_SCAN_MODE, 0);
     }
     QList<int> found() { return rig.found(); }
+    // The scan has ended "Done" with the slaves that answered found, each with the version of its
+    // own probe, its message the only one shown since the dialogs were last cleared, and no slave
+    // left selected.
+    void expectDoneWith(const QList<int>& answered)
+    {
+        EXPECT_EQ(rig.get<kit::Label>("Label1").text(), mcu::McuTexts::done());
+        EXPECT_EQ(rig.fakes.dialogs.messages(),
+                  QStringList{mcu::McuTexts::scanDoneMessage(int(answered.size()))});
+        EXPECT_EQ(rig.m().SLAVE_COUNT, answered.size());
+        EXPECT_EQ(found(), answered);
+        EXPECT_EQ(rig.versionsShown(), testsupport::ScanRig::ownVersions(answered))
+            << "each from its own probe";
+        EXPECT_TRUE(testsupport::selectedSlaves(rig.fakes.shell.commands()).isEmpty());
+        EXPECT_TRUE(rig.clearButton().enabled());
+    }
 
     testsupport::ScanRig rig;
     std::optional<PacedBoard> line;
@@ -524,13 +548,7 @@ void PrintTo(const PressedAgainCase& k, std::ostream* os)
 class CLRLogPressedAgainDuringAScan : public SlavesBehindMaster<PressedAgainCase>
 {
 protected:
-    void SetUp() override
-    {
-        start(GetParam().role);
-        rig.clearButton().push();
-        line->runAll(); // the mbed master's acknowledgement of the mask that selects no slave
-        ASSERT_TRUE(rig.scanButton().enabled());
-    }
+    void SetUp() override { startCleared(GetParam().role); }
 };
 
 TEST_P(CLRLogPressedAgainDuringAScan, TakesNoReplyForAnotherSlaves)
@@ -565,15 +583,7 @@ TEST_P(CLRLogPressedAgainDuringAScan, TakesNoReplyForAnotherSlaves)
     if (HasFatalFailure())
         return;
 
-    const QList<int> answered = k.slave3Present ? QList<int>{0, 1, 3} : QList<int>{0, 1};
-    EXPECT_EQ(rig.get<kit::Label>("Label1").text(), mcu::McuTexts::done());
-    EXPECT_EQ(rig.fakes.dialogs.messages(),
-              QStringList{mcu::McuTexts::scanDoneMessage(int(answered.size()))});
-    EXPECT_EQ(m.SLAVE_COUNT, answered.size());
-    EXPECT_EQ(found(), answered);
-    EXPECT_EQ(rig.versionsShown(), testsupport::ScanRig::ownVersions(answered)) << "each from its own probe";
-    EXPECT_TRUE(testsupport::selectedSlaves(rig.fakes.shell.commands()).isEmpty());
-    EXPECT_TRUE(rig.clearButton().enabled());
+    expectDoneWith(k.slave3Present ? QList<int>{0, 1, 3} : QList<int>{0, 1});
 }
 
 std::vector<PressedAgainCase> pressedAgainCases()
@@ -588,5 +598,110 @@ std::vector<PressedAgainCase> pressedAgainCases()
 
 INSTANTIATE_TEST_SUITE_P(ScanProbe, CLRLogPressedAgainDuringAScan, ::testing::ValuesIn(pressedAgainCases()),
                          [](const auto& info) { return pressedAgainName(info.param); });
+
+// A scan begun while the board still owes the reply to a register request given up before it:
+// a write it never acknowledges, or a read it answers 8 s after it came. The scan's first step
+// waits for that reply as any request does, as long as the request's own time-out; CLR log
+// pressed then is the user saying the board will not send it, as outside a scan, and the step
+// goes out at once.
+enum class OwedBefore
+{
+    WriteNeverAcknowledged,
+    ReadAnsweredLate,
+};
+
+struct OwedBeforeCase
+{
+    Role role;
+    OwedBefore owed;
+    bool pressed; // CLR log while the first step waits
+};
+
+std::string owedBeforeName(const OwedBeforeCase& k)
+{
+    return std::string(k.role == Role::Raspi ? "RaspiMaster_" : "MbedMaster_") +
+           (k.owed == OwedBefore::WriteNeverAcknowledged ? "WriteNeverAcknowledged_" : "ReadAnsweredLate_") +
+           (k.pressed ? "CLRLogPressed" : "NoPress");
+}
+
+void PrintTo(const OwedBeforeCase& k, std::ostream* os)
+{
+    *os << owedBeforeName(k);
+}
+
+class ScanAfterARequestGivenUp : public SlavesBehindMaster<OwedBeforeCase>
+{
+protected:
+    void SetUp() override { startCleared(GetParam().role); }
+};
+
+TEST_P(ScanAfterARequestGivenUp, FirstStepWaitsForTheOwedReplyAndCLRLogLetsItGo)
+{
+    const OwedBeforeCase& k = GetParam();
+    const bool write = k.owed == OwedBefore::WriteNeverAcknowledged;
+    const int lateMs = 8000;
+    auto& m = rig.m();
+    auto& clearLog = rig.get<kit::PushButton>("PushButton2");
+
+    if (write)
+        line->replace(line->replies(), QByteArray());
+    else
+        line->hold(line->replies(), lateMs);
+    const qint64 sentAt = line->nowMs();
+    execute(write ? Subject::Write : Subject::Read);
+    const QString request = rig.get<kit::TextField>("TextField1").text();
+    line->run(200);
+    clearLog.push();
+    ASSERT_EQ(m.Executing_Command, 0) << "given up";
+    line->run(100);
+
+    rig.fakes.dialogs.clear();
+    const qsizetype writesBefore = rig.fakes.serial.writes().size();
+    rig.scanButton().push();
+    ASSERT_EQ(m.SLAVE_SCAN_MODE, 1);
+    EXPECT_EQ(status(), QStringLiteral("Wait for reply to ") + request);
+    EXPECT_EQ(rig.fakes.serial.writes().size(), writesBefore) << "the first step waits";
+    const int timeoutMs =
+        write ? transport::SendOperation::WriteTimeoutMs : transport::SendOperation::ReadTimeoutMs;
+    EXPECT_NEAR(rig.timer().period(), timeoutMs - (line->nowMs() - sentAt), 20)
+        << "at most until the request's own time-out is over";
+
+    if (k.pressed) {
+        line->run(1000);
+        clearLog.push();
+        EXPECT_EQ(rig.fakes.serial.writes().size(), writesBefore + 1) << "the step went out at the press";
+    } else if (write) {
+        line->run(timeoutMs - (line->nowMs() - sentAt) - 100);
+        EXPECT_EQ(rig.fakes.serial.writes().size(), writesBefore) << "still waiting for the acknowledge";
+        line->run(100);
+        ASSERT_TRUE(rig.timer().isRunning());
+        rig.timer().fire(); // the write's time-out is over
+        EXPECT_EQ(rig.fakes.serial.writes().size(), writesBefore + 1);
+    } else {
+        line->run(lateMs - (line->nowMs() - sentAt) - 100);
+        EXPECT_EQ(rig.fakes.serial.writes().size(), writesBefore) << "still waiting for the read's reply";
+        line->run(200);
+        EXPECT_GT(rig.fakes.serial.writes().size(), writesBefore) << "it came: the scan went on";
+    }
+    runScanToItsEnd();
+    if (HasFatalFailure())
+        return;
+
+    expectDoneWith({0, 1, 3});
+}
+
+std::vector<OwedBeforeCase> owedBeforeCases()
+{
+    std::vector<OwedBeforeCase> out;
+    for (const Role r : {Role::Raspi, Role::Mbed}) {
+        out.push_back({r, OwedBefore::WriteNeverAcknowledged, true});
+        out.push_back({r, OwedBefore::WriteNeverAcknowledged, false});
+        out.push_back({r, OwedBefore::ReadAnsweredLate, false});
+    }
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(ScanProbe, ScanAfterARequestGivenUp, ::testing::ValuesIn(owedBeforeCases()),
+                         [](const auto& info) { return owedBeforeName(info.param); });
 
 } // namespace
