@@ -1,9 +1,9 @@
 // The program as a user starts and leaves it: the built program itself, from a program folder of
 // its own, offscreen, on the real serial link, shell runner, dialogs, clock and program folder.
 // A stand-in for the user (a Qt input plugin, loaded through Qt's own environment) stays in the
-// window a few seconds once it is up, so that what the start arms for later runs too, then leaves
-// and answers the closing message. A fault on the way, or a sanitizer's report in the sanitized
-// build, ends the program otherwise than with exit code 0.
+// window a few seconds once it is up, so that what falls due in its first seconds runs too, then
+// leaves and answers the closing message. A fault on the way, or a sanitizer's report in the
+// sanitized build, ends the program otherwise than with exit code 0.
 #include "app/Application.h"
 #include "mcu/SelectLines.h"
 #include "support/GpioStandIn.h"

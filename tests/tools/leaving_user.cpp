@@ -24,8 +24,9 @@ namespace {
 class LeavingUser : public QObject
 {
 public:
-    // Longer than the longest period of the window's timers (Timer1's 4 s), so that whatever the
-    // start sets going for later has run, message and all, before the user leaves.
+    // The start arms none of the window's timers, so the stay covers what falls due in the window's
+    // first seconds: its first drawing, what the start left to the event loop, Qt's own short
+    // timers and a message shown without a modal loop, all before the user leaves.
     static constexpr int StayMs = 5000;
 
     LeavingUser(QString way, QString log) : way_(std::move(way)), log_(std::move(log))
