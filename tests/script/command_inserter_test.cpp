@@ -12,18 +12,11 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <ostream>
 #include <vector>
 
 using script::edit::CommandInserterRows;
 using script::edit::CommandMenuItem;
 using script::edit::CommandMenuTable;
-
-// Readable failures.
-static void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
