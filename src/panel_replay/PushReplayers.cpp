@@ -7,6 +7,10 @@
 #include "kit/Listbox.h"
 #include "kit/PopupMenu.h"
 #include "kit/PushButton.h"
+#include "kit/SerialPort.h"
+#include "script/TextNumber.h"
+#include "transport/PacketArea.h"
+#include "transport/PortConnect.h"
 #include "ui/main_window/WindowPages.h"
 #include "script/play/Continuation.h"
 #include "script/record/Recorder.h"
@@ -110,6 +114,36 @@ ReplayOutcome PushReplayers::chooseThenContinue(shared::AppContext& c, const Rep
 {
     control.as<kit::PopupMenu>().setListIndex(a.index, kit::Fire::Always);
     play::Continuation::unlessAwaiting(c);
+    return ReplayOutcome::Done;
+}
+
+ReplayOutcome PushReplayers::connectFromVal1(shared::AppContext& c, const ReplayAction&,
+                                             const ReplayControl& control, const QString& val1)
+{
+    auto& ports = control.as<kit::PopupMenu>();
+    const int index = TextNumber::truncated(val1);
+    // An index the popup does not have would leave it showing nothing.
+    if (index < 0 || index >= ports.listCount())
+        return ReplayOutcome::Unrecognised;
+    const auto& serial = *c.packetArea().serial;
+    const bool openAlready = ports.listIndex() == index && serial.isOpen();
+    if (!openAlready) {
+        const int before = ports.listIndex();
+        const bool refused = c.lineBusy.held(c);
+        // Connect runs even when the popup still shows this row: its port is not open.
+        ports.setListIndex(index, kit::Fire::Always);
+        if (refused) {
+            // Nothing connected: the popup goes on showing the port that is open.
+            ports.setListIndex(before, kit::Fire::Never);
+            return ReplayOutcome::Done;
+        }
+        if (ports.listIndex() != index || !serial.isOpen())
+            return ReplayOutcome::Done;
+    }
+    if (transport::PortConnect::probeDue(c))
+        c.play.noteRequestToCome();
+    else
+        play::Continuation::unlessAwaiting(c);
     return ReplayOutcome::Done;
 }
 

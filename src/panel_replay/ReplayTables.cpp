@@ -93,8 +93,11 @@ QList<ReplayAction> buildMcu()
     for (const Target& target : targets)
         for (int row = 0; row < firstRows; ++row)
             t.append(slaveFunction(row, target));
-    t.append({QStringLiteral("Slect_USB_device"), ReplayAction::ChooseFromVal1,
-              memberOf(&WindowPages::packet, &transport::PacketArea::ports)});
+    ReplayAction connect{QStringLiteral("Slect_USB_device"), ReplayAction::Body,
+                         memberOf(&WindowPages::packet, &transport::PacketArea::ports)};
+    connect.controlAs = ReplayAction::Choose;
+    connect.body = &PushReplayers::connectFromVal1;
+    t.append(connect);
     t.append(press(mcu::McuCommands::ScanSlave, scan));
     // The AVR pin map records its I2C rows in this group too; without these entries a recorded
     // I2C pin map would hold the play at its row instead of being set again.

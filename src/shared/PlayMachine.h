@@ -32,7 +32,7 @@ public:
     {
         Run,   // the executor was pushed (play start, reply continuation, resume)
         Yield, // the executor gave the event loop a turn and resumes from a timer
-        Sent,  // its run ended on a row whose request is outstanding
+        Sent,  // its run ended on a row whose request is outstanding, or armed to go out
         Ended, // the play ended (an end of the play, stop, rewind, a failure, an unrecognised group)
     };
 
@@ -63,9 +63,20 @@ public:
         return r;
     }
 
+    // A replayed row whose request goes out later, not from its action (the version probe a
+    // Connect arms): the play waits at the row for that request's reply as for one sent.
+    void noteRequestToCome() { toCome_ = true; }
+    bool takeRequestToCome()
+    {
+        const bool t = toCome_;
+        toCome_ = false;
+        return t;
+    }
+
 private:
     Phase phase_ = Phase::Idle;
     bool refused_ = false;
+    bool toCome_ = false;
     std::unique_ptr<QTimer> resumeTimer_;
     std::function<void()> resume_;
 };

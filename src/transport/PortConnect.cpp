@@ -60,6 +60,11 @@ void PortConnect::refreshPortList(shared::AppContext& c)
     popup.setListIndex(chosen, kit::Fire::Never);
 }
 
+bool PortConnect::probeDue(const shared::AppContext& c)
+{
+    return c.m.timer_action_state == 0 && c.packetArea().transactionTimer->isRunning();
+}
+
 void PortConnect::connect(shared::AppContext& c)
 {
     auto& m = c.m;

@@ -174,14 +174,22 @@ TEST_F(ReplayTest, McuPushChoosesTheRecordedSerialPortRow)
     for (const char* p : {"ttyUSB0", "ttyUSB1", "ttyACM0"})
         ports.addRow(QLatin1String(p));
     ports.setListIndex(0, kit::Fire::Never);
+    rig.fakes.serial.setPortNames(ports.items());
     struct Case
     {
         const char* val1;
+        bool portOpen; // the port the popup shows is open
         int index;
         bool runs;
     };
-    for (const Case c : {Case{"1", 1, true}, Case{"2.9", 2, true}, Case{"2", 2, false}, Case{"7", 2, false},
-                         Case{"-1", 2, false}}) {
+    // Connect runs unless the row's port is the one open; a row naming no port runs nothing.
+    for (const Case c : {Case{"1", false, 1, true}, Case{"2.9", false, 2, true}, Case{"2", false, 2, true},
+                         Case{"2", true, 2, false}, Case{"1", true, 1, true}, Case{"7", true, 1, false},
+                         Case{"-1", true, 1, false}}) {
+        if (c.portOpen)
+            rig.fakes.serial.open(ports.listIndex());
+        else
+            rig.fakes.serial.close();
         const QStringList ran =
             replay("PushButton51", QStringLiteral("Slect_USB_device"), QLatin1String(c.val1));
         EXPECT_EQ(ran.contains(QStringLiteral("PopupMenu1_Change")), c.runs) << c.val1;

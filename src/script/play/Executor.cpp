@@ -66,6 +66,7 @@ void Executor::run(shared::AppContext& c)
 {
     auto& m = c.m;
     c.play.cancelResume();
+    c.play.takeRequestToCome();
     c.play.on(shared::PlayMachine::Event::Run);
 
     const auto& area = c.pages->script;
@@ -98,9 +99,10 @@ void Executor::run(shared::AppContext& c)
         iterate(c, dispatchedPush);
     }
 
+    const bool requestToCome = c.play.takeRequestToCome();
     if (m.SET_PON != 1)
         c.play.on(shared::PlayMachine::Event::Ended);
-    else if (dispatchedPush && m.Executing_Command == 1)
+    else if (dispatchedPush && (m.Executing_Command == 1 || requestToCome))
         c.play.on(shared::PlayMachine::Event::Sent);
     else
         // The row neither sent a request nor handed the play on (its action refused, or did
