@@ -17,6 +17,8 @@ struct EventArgs
     int x = 0;
     int y = 0;
     int index = -1; // SegmentedControl Action: the clicked segment
+    int low = 0;    // Slider MoveEnded: the lowest and highest value the move passed through
+    int high = 0;
 
     static EventArgs ofKey(const QString& key)
     {

@@ -2,6 +2,7 @@
 
 #include "kit/Form.h"
 
+#include <QEvent>
 #include <QSignalBlocker>
 #include <QSlider>
 
@@ -13,6 +14,19 @@ Slider::Slider(Form& form, const QString& name) : Control(form, name, Kind::Slid
     slider_->setRange(minimum_, maximum_);
     setWidget(slider_);
     QObject::connect(slider_, &QSlider::valueChanged, slider_, [this](int v) { setValue(v); });
+    // A drag the mouse did not start (an assistive tool's) is a move of its own as well.
+    QObject::connect(slider_, &QSlider::sliderPressed, slider_, [this] { beginMove(); });
+    QObject::connect(slider_, &QSlider::sliderReleased, slider_, [this] { endMove(); });
+    QObject::connect(slider_, &QSlider::actionTriggered, slider_, [this](int action) {
+        // What moves the slider while the mouse holds it belongs to that press.
+        if (moving_ || slider_->isSliderDown() || action == QAbstractSlider::SliderNoAction)
+            return;
+        // A key or wheel step: taken at once rather than after this signal, where the slider would
+        // take it, so that the step's ValueChanged comes before its MoveEnded.
+        beginMove();
+        setValue(slider_->sliderPosition());
+        endMove();
+    });
 }
 
 void Slider::setValue(int value, Fire fire)
@@ -20,12 +34,37 @@ void Slider::setValue(int value, Fire fire)
     value = qBound(minimum_, value, maximum_);
     const bool changed = value != value_;
     value_ = value;
+    if (moving_) {
+        movedLow_ = qMin(movedLow_, value_);
+        movedHigh_ = qMax(movedHigh_, value_);
+    }
     {
         const QSignalBlocker block(slider_);
         slider_->setValue(value_);
     }
     if (fire == Fire::Always || (fire == Fire::IfChanged && changed))
         this->fire(QStringLiteral("ValueChanged"));
+}
+
+void Slider::beginMove()
+{
+    if (moving_)
+        return;
+    moving_ = true;
+    movedFrom_ = movedLow_ = movedHigh_ = value_;
+}
+
+void Slider::endMove()
+{
+    if (!moving_)
+        return;
+    moving_ = false;
+    if (value_ != movedFrom_) {
+        EventArgs range;
+        range.low = movedLow_;
+        range.high = movedHigh_;
+        fire(QStringLiteral("MoveEnded"), range);
+    }
 }
 
 void Slider::setMinimum(int v)
@@ -61,6 +100,27 @@ bool Slider::applyProp(const QString& key, const QString& value)
     else
         return Control::applyProp(key, value);
     return true;
+}
+
+bool Slider::filterEvent(QObject* watched, QEvent* event)
+{
+    // A press of the mouse is one move from press to release, whatever it does meanwhile: a drag
+    // of the handle, or page steps while it is held on the track. Live tracking has the value
+    // where it is let go before the release reaches the slider.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        // A press begins anew even where a release never came (the mouse let go elsewhere).
+        moving_ = false;
+        beginMove();
+        break;
+    case QEvent::MouseButtonRelease:
+        endMove();
+        break;
+    default:
+        break;
+    }
+    return Control::filterEvent(watched, event);
 }
 
 } // namespace kit

@@ -20,15 +20,28 @@ public:
     void setMaximum(int v);
 
     bool applyProp(const QString& key, const QString& value) override;
+    bool filterEvent(QObject* watched, QEvent* event) override;
 
 protected:
     void placeWidget() override;
 
 private:
+    // A move of the user's: a press of the mouse on the slider (a drag, or a press held on its
+    // track) until it is let go, or a step by a key or the wheel. MoveEnded runs once it is over,
+    // where it left the slider at another value than it found, however many ValueChanged ran
+    // during it; with the lowest and highest value it passed through. Nothing the program sets
+    // runs it.
+    void beginMove();
+    void endMove();
+
     QSlider* slider_;
     int value_ = 0;
     int minimum_ = 0;
     int maximum_ = 100;
+    bool moving_ = false;
+    int movedFrom_ = 0;
+    int movedLow_ = 0;
+    int movedHigh_ = 0;
 };
 
 } // namespace kit

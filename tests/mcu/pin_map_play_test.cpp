@@ -24,21 +24,9 @@ protected:
 
     // The role radio as the user chooses it, then the port choice that enables the AVR popup in
     // the stand-alone role.
-    void role(const char* radio)
-    {
-        rig.get<kit::RadioButton>(radio).setValue(true);
-        rig.get<kit::PopupMenu>("PopupMenu1").setListIndex(0, kit::Fire::Always);
-        rig.get<kit::Timer>("Timer1").fire();
-        ASSERT_TRUE(rig.fakes.serial.deliverPending());
-        rig.fakes.serial.clearWritten();
-    }
+    void role(const char* radio) { ASSERT_TRUE(rig.chooseRole(radio)); }
     kit::PopupMenu& avr() { return rig.get<kit::PopupMenu>("PopupMenu60"); }
-    // The packet number the next request carries.
-    void packet(int number)
-    {
-        rig.m().xmt_sequence_num = number;
-        rig.get<kit::Label>("Label44").setText(QString::number(number, 16).toUpper());
-    }
+    void packet(int number) { rig.packet(number); }
     QString label(const char* name) { return rig.get<kit::Label>(name).text(); }
     bool enabled(const char* name) { return rig.get<kit::Control>(name).enabled(); }
     QStringList frames() const

@@ -156,6 +156,34 @@ struct PlayRig : AppRig
         pinControls(name).edit->setValue(true);
         pinControls(name).direction->setListIndex(direction);
     }
+    // The role radio as the user chooses it, then the port choice that connects in that role (in
+    // the stand-alone role it enables the AVR pin map), the version probe answered. False when an
+    // answer did not come.
+    bool chooseRole(const char* radio)
+    {
+        get<kit::RadioButton>(radio).setValue(true);
+        get<kit::PopupMenu>("PopupMenu1").setListIndex(0, kit::Fire::Always);
+        get<kit::Timer>("Timer1").fire();
+        const bool answered = fakes.serial.deliverPending();
+        fakes.serial.clearWritten();
+        return answered;
+    }
+    // The stand-alone AVR's pin function chosen by its row of the pin map ("PWM only" is 3), the
+    // board's answer received.
+    bool choosePinMap(int row)
+    {
+        get<kit::PopupMenu>("PopupMenu60").setListIndex(row);
+        const bool answered = fakes.serial.deliverPending();
+        fakes.serial.clearWritten();
+        return answered;
+    }
+    // The packet number the next request carries.
+    void packet(int number)
+    {
+        m().xmt_sequence_num = number;
+        get<kit::Label>("Label44").setText(QString::number(number, 16).toUpper());
+    }
+
     // The slave role, as the MCU tab leaves it, with `slaves` slaves ticked.
     void slaveRole(int slaves)
     {

@@ -2,9 +2,14 @@
 
 #include "app/Application.h"
 #include "kit/Listbox.h"
+#include "kit/Slider.h"
 #include "kit/TextField.h"
 #include "support/FakeServices.h"
 
+#include <QSlider>
+#include <QTest>
+
+#include <initializer_list>
 #include <memory>
 
 namespace testsupport {
@@ -69,6 +74,30 @@ struct AppRig
         f.setText(QString());
         for (const QChar ch : text)
             f.typeKey(QString(ch));
+    }
+
+    // The user's drag of a slider: taken, moved through the slider values of `path` and let go at
+    // the last of them, as the mouse moves it. False for a disabled slider, which takes no drag.
+    bool drag(const char* slider, std::initializer_list<int> path)
+    {
+        auto& s = get<kit::Slider>(slider);
+        if (!s.enabled())
+            return false;
+        auto& widget = *static_cast<QSlider*>(s.widget());
+        widget.setSliderDown(true);
+        for (const int value : path)
+            widget.setSliderPosition(value);
+        widget.setSliderDown(false);
+        return true;
+    }
+    // One key pressed on a slider (an arrow, Page Up, Home ...). False for a disabled slider.
+    bool press(const char* slider, Qt::Key key)
+    {
+        auto& s = get<kit::Slider>(slider);
+        if (!s.enabled())
+            return false;
+        QTest::keyClick(s.widget(), key);
+        return true;
     }
 
     FakeServices fakes;

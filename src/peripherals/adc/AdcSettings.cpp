@@ -67,6 +67,7 @@ void AdcSettings::bind(kit::HandlerTable& table, shared::AppContext& context)
     shared::bindPlain(table, context, "PopupMenu8_Change", &destinationChanged);
     shared::bindPlain(table, context, "PopupMenu5_Change", &dividerChanged);
     shared::bindPlain(table, context, "Slider2_ValueChanged", &sliderChanged);
+    shared::bindPlain(table, context, "Slider2_MoveEnded", &sliderSet);
     for (const AdcRadio& r : AdcCommandTable::radios())
         table.add(QLatin1String(r.handler), [&context, &r](kit::Control&, const kit::EventArgs&) {
             radioChosen(context, r);
@@ -192,6 +193,13 @@ void AdcSettings::sliderChanged(shared::AppContext& c)
     c.m.Sampling_cycle = cycle;
     page.cycle->setText(QString::number(cycle));
     showRate(c);
+    script::record::Recorder::tickMark(c);
+}
+
+void AdcSettings::sliderSet(shared::AppContext& c)
+{
+    const auto& field = *c.pages->adc.cycle;
+    recordSetting(c, AdcCommandTable::commandFor(*c.pages, &field), field.text());
     script::record::Recorder::tickMark(c);
 }
 

@@ -23,8 +23,8 @@ namespace peripherals::adc {
 // The "Analog" tab's settings as the user changes them: channel, destination and divider popups,
 // the sampling-mode and reference radios, the burst, voltage and cycle fields and the cycle
 // slider. Each keeps Module1's analog settings and the panel current, records its change under
-// the settings group (the slider excepted) and sends nothing; Execute reads them when it builds
-// the start request.
+// the settings group (the slider once the user's move of it is over, as its field) and sends
+// nothing; Execute reads them when it builds the start request.
 class AdcSettings
 {
 public:
@@ -35,6 +35,8 @@ public:
     static void dividerChanged(shared::AppContext& context);
     static void radioChosen(shared::AppContext& context, const AdcRadio& radio);
     static void sliderChanged(shared::AppContext& context); // the cycle's slider
+    // A move of the cycle's slider by the user, once it is over: the cycle field's row.
+    static void sliderSet(shared::AppContext& context);
 
     // One key handler for the three fields: Return or Tab corrects the text, runs the field's
     // own step, records the text and moves the tick mark. The key is never consumed.

@@ -95,10 +95,11 @@ const PopupCommands& MotorCommands::divider()
 const std::vector<FieldCommand>& MotorCommands::fields()
 {
     static const std::vector<FieldCommand> table = {
-        {FieldCommand::Period, "TextField4_KeyDown", &P::period, "OCR1A_for_Motor_PWM_set", &P::periodSlider},
+        {FieldCommand::Period, "TextField4_KeyDown", &P::period, "OCR1A_for_Motor_PWM_set", &P::periodSlider,
+         "Slider1_MoveEnded"},
         {FieldCommand::PulseWidth, "TextField81_KeyDown", &P::pulseWidth, "OCR1B_for_Motor_PWM_set",
-         &P::pulseWidthSlider},
-        {FieldCommand::StepCount, "TextField5_KeyDown", &P::stepCount, "MOTOR_step_count", nullptr},
+         &P::pulseWidthSlider, "Slider3_MoveEnded"},
+        {FieldCommand::StepCount, "TextField5_KeyDown", &P::stepCount, "MOTOR_step_count", nullptr, nullptr},
     };
     return table;
 }

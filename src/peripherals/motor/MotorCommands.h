@@ -55,7 +55,8 @@ struct PopupCommands
 };
 
 // A decimal entry field of the page and the command its Return or Tab records. The two compare
-// fields move their slider (65535 minus the value); the step count field has none.
+// fields move their slider (65535 minus the value), whose moves by the user record the same command;
+// the step count field has none.
 struct FieldCommand
 {
     enum Which
@@ -70,6 +71,7 @@ struct FieldCommand
     kit::TextField* ui::MotorPage::*control;
     const char* command;
     kit::Slider* ui::MotorPage::*slider; // nullptr for the step count
+    const char* sliderHandler;           // the slider's MoveEnded handler; nullptr for the step count
 };
 
 // The "PWM / Motor" page's command names, one table per family, read by the page's recorders and

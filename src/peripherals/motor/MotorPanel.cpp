@@ -124,10 +124,17 @@ void MotorPanel::bind(kit::HandlerTable& table, shared::AppContext& context)
             switchAction(context, s);
             return false;
         });
-    for (const FieldCommand& f : MotorCommands::fields())
+    for (const FieldCommand& f : MotorCommands::fields()) {
         table.add(QLatin1String(f.handler), [&context, &f](kit::Control&, const kit::EventArgs& args) {
             return fieldKeyDown(context, f, args.key);
         });
+        if (f.sliderHandler)
+            table.add(QLatin1String(f.sliderHandler),
+                      [&context, &f](kit::Control&, const kit::EventArgs& args) {
+                          sliderSet(context, f, args.high);
+                          return false;
+                      });
+    }
 }
 
 PanelReading MotorPanel::readPanel(shared::AppContext& c)
@@ -347,6 +354,22 @@ void MotorPanel::sliderMoved(shared::AppContext& c)
     showDuty(c);
     showPulseWidth(c);
     script::record::Recorder::tickMark(c);
+}
+
+void MotorPanel::sliderSet(shared::AppContext& c, const FieldCommand& f, int highest)
+{
+    const auto& page = c.pages->motor;
+    recordSetting(c, QLatin1String(f.command), (page.*f.control)->text());
+    script::record::Recorder::tickMark(c);
+    // OCR1A dragged below where it was let go may have pulled OCR1B down with it on the way, to
+    // OCR1A's lowest; replayed alone, OCR1A would pull it only as far as it was let go.
+    const int lowestPeriod = CompareEntry::Max - highest;
+    if (f.which == FieldCommand::Period && !motorMode(c) && c.m.Speed2 < c.m.Speed &&
+        c.m.Speed2 == lowestPeriod) {
+        const FieldCommand& width = MotorCommands::field(FieldCommand::PulseWidth);
+        recordSetting(c, QLatin1String(width.command), (page.*width.control)->text());
+        script::record::Recorder::tickMark(c);
+    }
 }
 
 void MotorPanel::openMechanicalSettings(shared::AppContext& c)

@@ -1,0 +1,165 @@
+// A slider's moves by the user: ValueChanged follows every position, MoveEnded runs once a move
+// is over, where it left another value than it found; nothing the program sets ends a move.
+#include "KitFixture.h"
+
+#include "kit/Slider.h"
+
+#include <QSlider>
+#include <QStyle>
+#include <QWheelEvent>
+#include <QStyleOptionSlider>
+#include <QTest>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+class SliderMoves : public KitFixture
+{
+protected:
+    void SetUp() override
+    {
+        KitFixture::SetUp();
+        handlers.add(QStringLiteral("Slider1_ValueChanged"), [this](kit::Control&, const kit::EventArgs&) {
+            log << QStringLiteral("changed %1").arg(slider().value());
+            return false;
+        });
+        handlers.add(QStringLiteral("Slider1_MoveEnded"), [this](kit::Control&, const kit::EventArgs& a) {
+            log << QStringLiteral("ended %1 %2..%3").arg(slider().value()).arg(a.low).arg(a.high);
+            return false;
+        });
+        build({{"Slider1", kit::Kind::Slider, "", 0, 20, 20, 300, 24, "", "Maximum=255",
+                "ValueChanged MoveEnded"}});
+        canvas->show();
+        QCoreApplication::processEvents();
+    }
+
+    kit::Slider& slider() { return form->get<kit::Slider>("Slider1"); }
+    QSlider* widget() { return static_cast<QSlider*>(slider().widget()); }
+    QStyleOptionSlider option()
+    {
+        QStyleOptionSlider opt;
+        opt.initFrom(widget());
+        opt.orientation = Qt::Horizontal;
+        opt.minimum = widget()->minimum();
+        opt.maximum = widget()->maximum();
+        opt.sliderPosition = widget()->sliderPosition();
+        opt.sliderValue = widget()->value();
+        opt.singleStep = widget()->singleStep();
+        opt.pageStep = widget()->pageStep();
+        opt.subControls = QStyle::SC_All;
+        return opt;
+    }
+    QPoint handle()
+    {
+        const QStyleOptionSlider opt = option();
+        return widget()
+            ->style()
+            ->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, widget())
+            .center();
+    }
+    // The handle taken with the mouse, moved by each offset in turn and let go.
+    void drag(const std::vector<int>& offsets)
+    {
+        const QPoint from = handle();
+        QTest::mousePress(widget(), Qt::LeftButton, {}, from);
+        for (int dx : offsets)
+            QTest::mouseMove(widget(), from + QPoint(dx, 0));
+        QTest::mouseRelease(widget(), Qt::LeftButton, {},
+                            from + QPoint(offsets.empty() ? 0 : offsets.back(), 0));
+    }
+    QStringList ended() const { return log.filter(QStringLiteral("ended")); }
+};
+
+} // namespace
+
+TEST_F(SliderMoves, ADragEndsOnceWhereItIsLetGo)
+{
+    drag({40, 120, 200, 150});
+    const int released = slider().value();
+    ASSERT_GT(released, 0);
+    ASSERT_GE(log.size(), 5) << "the value follows the handle while it moves";
+    EXPECT_EQ(log.filter(QStringLiteral("changed")).size(), log.size() - 1);
+    ASSERT_EQ(ended().size(), 1) << log.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(log.last().startsWith(QStringLiteral("ended %1 0..").arg(released)))
+        << "last, from where the drag began: " << log.last().toStdString();
+    const int highest = log.last().section(QStringLiteral(".."), 1).toInt();
+    EXPECT_GT(highest, released) << "the drag went further than where it was let go";
+    EXPECT_EQ(log.at(log.size() - 2), QStringLiteral("changed %1").arg(released));
+
+    // A drag made by other means than the mouse is one move as well.
+    slider().setValue(0, kit::Fire::Never);
+    log.clear();
+    widget()->setSliderDown(true);
+    for (int position : {80, 60, 70})
+        widget()->setSliderPosition(position);
+    widget()->setSliderDown(false);
+    EXPECT_EQ(log, (QStringList{"changed 80", "changed 60", "changed 70", "ended 70 0..80"}));
+}
+
+TEST_F(SliderMoves, EachKeyStepIsAMoveOfItsOwn)
+{
+    widget()->setFocus();
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_End, Qt::Key_Right, Qt::Key_Left})
+        QTest::keyClick(widget(), key);
+    EXPECT_EQ(log, (QStringList{"changed 1", "ended 1 0..1", "changed 2", "ended 2 1..2", "changed 255",
+                                "ended 255 2..255", "changed 254", "ended 254 254..255"}))
+        << "the step at the end moves nothing";
+}
+
+TEST_F(SliderMoves, APressHeldOnTheTrackIsOneMove)
+{
+    const QPoint track = handle() + QPoint(200, 0);
+    QTest::mousePress(widget(), Qt::LeftButton, {}, track);
+    ASSERT_GT(slider().value(), 0) << "the press steps at once";
+    EXPECT_TRUE(ended().isEmpty()) << "steps repeat while the press is held";
+    QTest::mouseRelease(widget(), Qt::LeftButton, {}, track);
+    EXPECT_EQ(ended(), QStringList{QStringLiteral("ended %1 0..%1").arg(slider().value())});
+}
+
+// Whatever the user does to the slider ends one move where it changes the value, and none where it
+// leaves it; what the program sets ends none.
+TEST_F(SliderMoves, OnlyAChangeOfTheUsersEndsAMove)
+{
+    const auto wheel = [this](int notches) {
+        const QPoint at = handle();
+        QWheelEvent event(at, widget()->mapToGlobal(at), {}, QPoint(0, 120 * notches), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(widget(), &event);
+    };
+    struct Case
+    {
+        const char* what;
+        std::function<void()> act;
+        bool ends;
+    };
+    const std::vector<Case> cases = {
+        {"a drag",
+         [this] {
+             drag({60, 120});
+         },
+         true},
+        {"a drag back to where it began",
+         [this] {
+             drag({60, 120, 0});
+         },
+         false},
+        {"a click on the handle", [this] { drag({}); }, false},
+        {"a step of the wheel", [&wheel] { wheel(1); }, true},
+        {"a step against the end", [this] { QTest::keyClick(widget(), Qt::Key_Left); }, false},
+        {"a wheel step against the end", [&wheel] { wheel(-1); }, false},
+        {"the program's value", [this] { slider().setValue(90); }, false},
+        {"the program's value, handler forced", [this] { slider().setValue(120, kit::Fire::Always); }, false},
+        {"the program's value, silent", [this] { slider().setValue(30, kit::Fire::Never); }, false},
+    };
+    for (const Case& c : cases) {
+        slider().setValue(0, kit::Fire::Never);
+        log.clear();
+        c.act();
+        const QStringList expected =
+            c.ends ? QStringList{QStringLiteral("ended %1 0..%2").arg(slider().value()).arg(slider().value())}
+                   : QStringList{};
+        EXPECT_EQ(ended(), expected) << c.what << ": " << log.join(QLatin1Char('|')).toStdString();
+    }
+}

@@ -1,0 +1,206 @@
+// Values set with the timer and sampling-cycle sliders, recorded: a move of the user's records its
+// field's row once it is over, and a play gives the value back to the slider, its field and the
+// board.
+#include "kit/PopupMenu.h"
+#include "kit/PushButton.h"
+#include "kit/RadioButton.h"
+#include "kit/Slider.h"
+#include "kit/TextField.h"
+#include "script/PlayRig.h"
+
+#include <gtest/gtest.h>
+
+#include <QSlider>
+
+#include <ostream>
+#include <string>
+
+namespace {
+
+using testsupport::PlayRig;
+
+const QString MotorSetting = QStringLiteral("PWM_panel_and_Push_0");
+const QString AdcSetting = QStringLiteral("ADC_panel_and_Push_0");
+
+// "PWM / Motor" with the divider chosen ("1/1024").
+void pwmPanel(PlayRig& rig)
+{
+    rig.get<kit::PopupMenu>("PopupMenu4").setListIndex(5);
+}
+
+// "Analog" in burst mode on channel 2 into IREG[4], with the divider chosen ("1/256").
+void analogPanel(PlayRig& rig)
+{
+    rig.get<kit::PopupMenu>("PopupMenu7").setListIndex(3);
+    rig.get<kit::PopupMenu>("PopupMenu8").setListIndex(5);
+    rig.get<kit::PopupMenu>("PopupMenu5").setListIndex(4);
+    rig.get<kit::RadioButton>("RadioButton5").setValue(true);
+    rig.get<kit::RadioButton>("RadioButton8").setValue(true);
+}
+
+struct SliderCase
+{
+    const char* slider;
+    const char* field;
+    const char* command; // the row the field's entry records
+    const QString& group;
+    const char* execute;
+    void (*panel)(PlayRig&);
+    int middle; // a slider value about halfway
+};
+
+void PrintTo(const SliderCase& c, std::ostream* os)
+{
+    *os << c.slider;
+}
+
+const SliderCase sliders[] = {
+    {"Slider1", "TextField4", "OCR1A_for_Motor_PWM_set", MotorSetting, "PushButton5", &pwmPanel, 32640},
+    {"Slider3", "TextField81", "OCR1B_for_Motor_PWM_set", MotorSetting, "PushButton5", &pwmPanel, 32640},
+    {"Slider2", "TextField7", "OCR0A_for_ADC_set", AdcSetting, "PushButton6", &analogPanel, 200},
+};
+
+// The program connected in the stand-alone role with the pin map "PWM only", the case's panel set
+// up.
+class SliderRecordTest : public ::testing::TestWithParam<SliderCase>
+{
+protected:
+    void SetUp() override
+    {
+        rig.open();
+        ASSERT_TRUE(rig.chooseRole("RadioButton11"));
+        ASSERT_TRUE(rig.choosePinMap(3));
+        GetParam().panel(rig);
+        rig.fakes.board.clearLogs();
+    }
+
+    kit::Slider& slider() { return rig.get<kit::Slider>(GetParam().slider); }
+    QString field() { return rig.get<kit::TextField>(GetParam().field).text(); }
+    // Execute pressed with the packet number 4, its request answered.
+    void execute()
+    {
+        rig.packet(4);
+        rig.get<kit::PushButton>(GetParam().execute).push();
+        ASSERT_TRUE(rig.settle());
+    }
+    // Command and Val1 of every script row.
+    QStringList rows()
+    {
+        QStringList out;
+        for (int r = 0; r < rig.script().listCount(); ++r)
+            out << rig.script().cell(r, script::record::Command) + QLatin1Char('=') +
+                       rig.script().cell(r, script::record::Val1);
+        return out;
+    }
+    QString row(const QString& val1) { return QLatin1String(GetParam().command) + QLatin1Char('=') + val1; }
+
+    PlayRig rig;
+};
+
+} // namespace
+
+TEST_P(SliderRecordTest, ARecordedSliderMovePlaysBackToTheBoard)
+{
+    const SliderCase& c = GetParam();
+    rig.recordOn();
+    ASSERT_TRUE(rig.drag(c.slider, {c.middle / 4, c.middle / 2, c.middle}));
+    const QString set = field();
+    execute();
+    rig.m().RECORD_AUTO_PLAY = 0;
+    const QList<QByteArray> recorded = rig.fakes.board.frames();
+    ASSERT_EQ(recorded.size(), 1);
+    ASSERT_EQ(rig.script().listCount(), 2);
+    EXPECT_EQ(rows().first(), row(set));
+    EXPECT_EQ(rig.script().cell(0, script::record::ComGrNo), c.group);
+
+    // Back to its start, unrecorded: Execute would send another value now.
+    ASSERT_TRUE(rig.drag(c.slider, {c.middle / 2, 0}));
+    ASSERT_NE(field(), set);
+    ASSERT_EQ(rig.script().listCount(), 2);
+
+    rig.fakes.board.clearLogs();
+    rig.packet(4);
+    ASSERT_TRUE(rig.playAll());
+    EXPECT_EQ(rig.status(), QStringLiteral("Done all"));
+    EXPECT_EQ(rig.fakes.board.frames(), recorded);
+    EXPECT_EQ(slider().value(), c.middle);
+    EXPECT_EQ(field(), set);
+}
+
+// While the slider is dragged nothing is recorded; once it is let go, one row with the value where
+// it was let go. Each key pressed on it records its own row; what the program sets records none.
+TEST_P(SliderRecordTest, EachMoveRecordsOneRowWithTheValueItLeft)
+{
+    const SliderCase& c = GetParam();
+    rig.recordOn();
+    auto& s = slider();
+    auto& widget = *static_cast<QSlider*>(s.widget());
+    widget.setSliderDown(true);
+    // Back and forth, never past where it is let go (so OCR1B follows OCR1A alone).
+    for (const int value : {c.middle * 2 / 3, c.middle / 3, c.middle - 9, c.middle}) {
+        widget.setSliderPosition(value);
+        ASSERT_EQ(rig.script().listCount(), 0) << "mid-drag at " << value;
+    }
+    widget.setSliderDown(false);
+    ASSERT_EQ(rows(), QStringList{row(field())});
+    const QString letGo = field();
+
+    ASSERT_TRUE(rig.press(c.slider, Qt::Key_Right));
+    const QString firstStep = field();
+    ASSERT_TRUE(rig.press(c.slider, Qt::Key_Right));
+    EXPECT_EQ(rows(), (QStringList{row(letGo), row(firstStep), row(field())}));
+    EXPECT_NE(firstStep, letGo);
+    EXPECT_NE(firstStep, field());
+
+    // The field's entry moves the slider by program: its own row alone.
+    rig.script().deleteAllRows();
+    rig.m().Selected_Line = 0;
+    rig.enter(c.field, QStringLiteral("100"));
+    EXPECT_EQ(rows(), QStringList{row(field())});
+    s.setValue(c.middle / 5);
+    s.setValue(c.middle / 7, kit::Fire::Always);
+    EXPECT_EQ(rig.script().listCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sliders, SliderRecordTest, ::testing::ValuesIn(sliders),
+                         [](const ::testing::TestParamInfo<SliderCase>& info) {
+                             return std::string(info.param.slider);
+                         });
+
+// OCR1A dragged below where it is let go pulls OCR1B down with it on the way, further than OCR1A
+// alone pulls it when it is played: the move records OCR1B's row as well, and the play sends what
+// the recording sent.
+TEST(SliderRecord, APeriodDraggedPastWhereItIsLetGoRecordsTheWidthItPulled)
+{
+    PlayRig rig;
+    rig.open();
+    ASSERT_TRUE(rig.chooseRole("RadioButton11"));
+    ASSERT_TRUE(rig.choosePinMap(3));
+    pwmPanel(rig);
+    rig.recordOn();
+    ASSERT_TRUE(rig.drag("Slider1", {20000, 50000, 40000}));
+    EXPECT_EQ(rig.get<kit::TextField>("TextField4").text(), QStringLiteral("25535"));
+    EXPECT_EQ(rig.get<kit::TextField>("TextField81").text(), QStringLiteral("15535"));
+    ASSERT_EQ(rig.commands(), (QStringList{"OCR1A_for_Motor_PWM_set", "OCR1B_for_Motor_PWM_set"}));
+    EXPECT_EQ(rig.script().cell(1, script::record::Val1), QStringLiteral("15535"));
+    // Straight on from there, OCR1B stays below: OCR1A's row alone.
+    ASSERT_TRUE(rig.drag("Slider1", {35000, 30000}));
+    ASSERT_EQ(rig.script().listCount(), 3);
+    rig.fakes.board.clearLogs();
+    rig.packet(4);
+    rig.get<kit::PushButton>("PushButton5").push();
+    ASSERT_TRUE(rig.settle());
+    rig.m().RECORD_AUTO_PLAY = 0;
+    const QList<QByteArray> recorded = rig.fakes.board.frames();
+    ASSERT_EQ(recorded.size(), 1);
+
+    ASSERT_TRUE(rig.drag("Slider3", {0}));
+    ASSERT_TRUE(rig.drag("Slider1", {0}));
+    ASSERT_TRUE(rig.drag("Slider3", {0}));
+    ASSERT_EQ(rig.get<kit::TextField>("TextField81").text(), QStringLiteral("65535"));
+    rig.fakes.board.clearLogs();
+    rig.packet(4);
+    ASSERT_TRUE(rig.playAll());
+    EXPECT_EQ(rig.fakes.board.frames(), recorded);
+    EXPECT_EQ(rig.get<kit::TextField>("TextField81").text(), QStringLiteral("15535"));
+}
