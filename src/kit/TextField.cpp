@@ -5,6 +5,7 @@
 #include "kit/SharedStyle.h"
 #include "kit/TextFieldStyle.h"
 
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -19,13 +20,16 @@ namespace {
 
 // A line edit lays its text out again whenever it is set, even to the text it shows. A play writes
 // many fields at every row with what they already hold; where setting it would change nothing at
-// all (the text, the cursor at its end, no selection, no undo), a refresh leaves the field alone.
-void showText(QLineEdit& edit, const QString& text)
+// all (the text, no selection, no undo), a refresh leaves the text alone and at most moves the
+// cursor: to the start, which the field then shows, or to the end.
+void showText(QLineEdit& edit, const QString& text, bool fromStart)
 {
-    if (edit.text() == text && edit.cursorPosition() == text.size() && !edit.hasSelectedText() &&
-        !edit.isModified() && !edit.isUndoAvailable() && !edit.isRedoAvailable())
-        return;
-    edit.setText(text);
+    if (edit.text() != text || edit.hasSelectedText() || edit.isModified() || edit.isUndoAvailable() ||
+        edit.isRedoAvailable())
+        edit.setText(text);
+    const int cursor = fromStart ? 0 : int(edit.text().size());
+    if (edit.cursorPosition() != cursor)
+        edit.setCursorPosition(cursor);
 }
 
 } // namespace
@@ -41,13 +45,29 @@ TextField::TextField(Form& form, const QString& name) : Control(form, name, Kind
 
 QString TextField::text() const { return shownLate(ValueShown) ? heldText_ : edit_->text(); }
 
-void TextField::setText(const QString& text)
+void TextField::setText(const QString& text, ShowFrom from)
 {
-    if (holdShown(ValueShown))
+    if (holdShown(ValueShown)) {
         heldText_ = text.left(maxLength_); // what the field would keep of it
-    else
+        heldFrom_ = from;
+    } else {
         edit_->setText(text);
+        startShown_ = showsStart(from);
+        if (startShown_)
+            edit_->setCursorPosition(0);
+    }
     unconfirmed_ = false;
+}
+
+bool TextField::showsStart(ShowFrom from) const
+{
+    return from == ShowFrom::Start && !(edit_->hasFocus() && !readOnly_);
+}
+
+void TextField::userArrives()
+{
+    if (std::exchange(startShown_, false) && !readOnly_)
+        edit_->setCursorPosition(int(edit_->text().size()));
 }
 
 void TextField::appendText(const QString& text)
@@ -57,10 +77,11 @@ void TextField::appendText(const QString& text)
     // text as it is, as setting it cut to the limit would.
     if (shownLate(ValueShown)) {
         heldText_ += QStringView(text).left(qMax<qsizetype>(0, maxLength_ - heldText_.size()));
+        heldFrom_ = ShowFrom::End;
         unconfirmed_ = false;
         return;
     }
-    setText(this->text() + text);
+    setText(this->text() + text, ShowFrom::End);
 }
 
 void TextField::showAtRate()
@@ -70,15 +91,17 @@ void TextField::showAtRate()
     // more than all its rows. The field shows the end of its text, the cursor being there, so at a
     // rate the end alone is handed over; the whole text follows when the hold ends or before the
     // user touches the window.
-    // A text the field already shows whole (a log that stays at its limit) is left as it is.
-    if (!shownLate(ValueShown) || heldText_.size() <= TailShownAtRate || heldText_ == edit_->text()) {
+    // A text the field already shows whole (a log that stays at its limit) is left as it is, and
+    // one shown from its start is shown whole.
+    if (!shownLate(ValueShown) || heldFrom_ != ShowFrom::End || heldText_.size() <= TailShownAtRate ||
+        heldText_ == edit_->text()) {
         showNow();
         return;
     }
     qsizetype from = heldText_.size() - tailShownAtRate();
     if (heldText_.at(from).isLowSurrogate())
         ++from;
-    showText(*edit_, heldText_.mid(from));
+    showText(*edit_, heldText_.mid(from), false);
     endShown_ = true;
     showNowExcept(ValueShown);
 }
@@ -112,7 +135,8 @@ void TextField::showParts(unsigned parts)
     Control::showParts(parts);
     if (!(parts & ValueShown))
         return;
-    showText(*edit_, std::exchange(heldText_, QString()));
+    startShown_ = showsStart(heldFrom_);
+    showText(*edit_, std::exchange(heldText_, QString()), startShown_);
     // A line edit scrolls its text as it paints: a click that comes before that paint would land
     // where the end's scroll puts it in the whole text, near its start.
     if (std::exchange(endShown_, false) && edit_->isVisible())
@@ -134,15 +158,16 @@ void TextField::setAlignment(int alignment)
 
 int TextField::selStart() const
 {
-    // A text set anew puts the cursor at its end, as showing it will.
+    // A text set anew puts the cursor where showing it will.
     if (shownLate(ValueShown))
-        return int(heldText_.size());
+        return showsStart(heldFrom_) ? 0 : int(heldText_.size());
     return edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
 }
 
 void TextField::setSelStart(int pos)
 {
     showNow();
+    startShown_ = false;
     edit_->setCursorPosition(pos);
 }
 
@@ -156,6 +181,7 @@ int TextField::selLength() const
 void TextField::setSelLength(int length)
 {
     showNow();
+    startShown_ = false;
     edit_->setSelection(edit_->cursorPosition(), length);
 }
 
@@ -187,6 +213,7 @@ bool TextField::typeKey(const QString& key)
         return true;
     if (!key.isEmpty() && key.at(0).unicode() >= 32 && key.at(0).unicode() != 127 && !readOnly_) {
         showNow();
+        userArrives();
         edit_->insert(key);
     }
     return false;
@@ -215,11 +242,27 @@ bool TextField::applyProp(const QString& key, const QString& value)
 
 bool TextField::filterEvent(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress) {
+    switch (event->type()) {
+    case QEvent::KeyPress: {
         const QString key = keyText(*static_cast<QKeyEvent*>(event));
         if (!key.isEmpty() && keyDown(key))
             return true;
+        // After the handler, which may have written the text: the key acts at its end.
+        userArrives();
         return false;
+    }
+    case QEvent::FocusIn:
+        // A click places the cursor itself.
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
+            startShown_ = false;
+        else
+            userArrives();
+        break;
+    case QEvent::MouseButtonPress:
+        startShown_ = false;
+        break;
+    default:
+        break;
     }
     return Control::filterEvent(watched, event);
 }

@@ -11,8 +11,18 @@ class TextField : public Control
 public:
     TextField(Form& form, const QString& name);
 
+    // Which part of a text wider than the field the program's text shows. A read-out is read from
+    // its start; a log from its latest end, where appendText always leaves it. A field the user is
+    // in shows the end whatever is asked, as typing leaves it, and a user who comes to a field
+    // that shows the start types on at its end.
+    enum class ShowFrom
+    {
+        Start,
+        End
+    };
+
     QString text() const;
-    void setText(const QString& text);
+    void setText(const QString& text, ShowFrom from = ShowFrom::Start);
     void appendText(const QString& text);
 
     bool readOnly() const { return readOnly_; }
@@ -57,10 +67,17 @@ protected:
 
 private:
     qsizetype tailShownAtRate() const;
+    // Whether a text the program writes now shows its start.
+    bool showsStart(ShowFrom from) const;
+    // The user comes to the field: a start shown for reading gives way to the cursor at the end.
+    void userArrives();
 
     QLineEdit* edit_;
-    // The text while the screen shows an older one (display hold).
+    // The text while the screen shows an older one (display hold), and the part it is to show.
     QString heldText_;
+    ShowFrom heldFrom_ = ShowFrom::End;
+    // The edit shows its text from the start, its cursor put there for it rather than by the user.
+    bool startShown_ = false;
     // Whether the edit shows only the end of the held text.
     bool endShown_ = false;
     bool readOnly_ = false;

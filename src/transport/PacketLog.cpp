@@ -26,10 +26,11 @@ QString PacketLog::appended(const QString& log, const QString& entry)
 void PacketLog::append(shared::AppContext& c, const QString& entry)
 {
     auto& log = *c.packetArea().log;
+    // The log is read at its latest end, cut or not.
     if (log.text().size() + entry.size() <= Limit)
         log.appendText(entry);
     else
-        log.setText(appended(log.text(), entry));
+        log.setText(appended(log.text(), entry), kit::TextField::ShowFrom::End);
 }
 
 void PacketLog::clearBeforeRequest(shared::AppContext& c)

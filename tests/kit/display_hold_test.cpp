@@ -22,6 +22,9 @@
 
 using kit::Kind;
 
+// What the packet log's whole text is written with: it is read at its latest end.
+constexpr auto LogEnd = kit::TextField::ShowFrom::End;
+
 // While the form holds the display, handlers read and write the controls as ever; only the
 // screen lags, and it catches up at a refresh, when the hold ends and before any user input.
 class DisplayHold : public KitFixture
@@ -283,7 +286,7 @@ TEST_F(DisplayHold, ALongTextShowsItsEndAtARateAndTheWholeOfItAfterwards)
         whole += QStringLiteral("%1 ").arg(i, 4, 10, QLatin1Char('0'));
 
     form->holdDisplayWhile([this] { return busy; });
-    packets.setText(whole);
+    packets.setText(whole, LogEnd);
     spin(3 * kit::Form::DisplayRefreshMs);
     EXPECT_EQ(packets.text(), whole);
     EXPECT_TRUE(whole.endsWith(packetsEdit->text()));
@@ -339,12 +342,12 @@ TEST_F(DisplayHold, TheEndShownAtARateFillsTheFieldAsTheWholeText)
         QString whole;
         while (whole.size() < 3000)
             whole += c.unit;
-        packets.setText(whole);
+        packets.setText(whole, LogEnd);
         packetsEdit->grab();
         const QRect endOfWhole = cursorAt();
 
         form->holdDisplayWhile([this] { return busy; });
-        packets.setText(c.unit + whole);
+        packets.setText(c.unit + whole, LogEnd);
         form->refreshDisplay(kit::Form::Refresh::AtRate);
         const QString shown = packetsEdit->text();
         EXPECT_TRUE(whole.endsWith(shown)) << c.what;
@@ -372,7 +375,7 @@ TEST_F(DisplayHold, ALogAtItsLimitStaysWholeOnTheScreen)
     for (int i = 0; full.size() < packetsEdit->maxLength(); ++i)
         full += QStringLiteral("30F005A56D FF ");
     full.truncate(packetsEdit->maxLength());
-    packets.setText(full);
+    packets.setText(full, LogEnd);
 
     form->holdDisplayWhile([this] { return busy; });
     for (int row = 0; row < 50; ++row) {

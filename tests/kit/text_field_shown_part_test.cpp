@@ -1,0 +1,150 @@
+// Which part of a text too wide for its field the field shows: the start of what the program
+// writes, as a read-out is read; the latest end of a log; and the end where the user types on.
+#include "KitFixture.h"
+
+#include "kit/TextField.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+using ShowFrom = kit::TextField::ShowFrom;
+
+const QString Number = QStringLiteral("49.408712901503");
+
+class TextFieldShownPart : public KitFixture
+{
+protected:
+    void SetUp() override
+    {
+        KitFixture::SetUp();
+        // A read-out as the duty's, and a field the user types into; both narrower than Number.
+        build({
+            {"TextField1", kit::Kind::TextField, "", 0, 10, 10, 52, 20, "100", "ReadOnly=true Alignment=3",
+             ""},
+            {"TextField2", kit::Kind::TextField, "", 0, 10, 40, 52, 20, "65535", "Alignment=3", ""},
+        });
+        canvas->show();
+        QCoreApplication::processEvents();
+    }
+
+    kit::TextField& field(const char* name) { return form->get<kit::TextField>(name); }
+    QLineEdit* edit(const char* name) { return static_cast<QLineEdit*>(field(name).widget()); }
+    // "start" or "end" for a text wider than the field, by where the drawn field puts its cursor.
+    std::string shown(const char* name)
+    {
+        QLineEdit* e = edit(name);
+        if (e->fontMetrics().horizontalAdvance(e->text()) <= e->width())
+            return "whole";
+        e->grab();
+        const int x = e->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+        if (e->cursorPosition() == 0 && x < e->width() / 4)
+            return "start";
+        if (e->cursorPosition() == e->text().size() && x > e->width() / 2)
+            return "end";
+        return "cursor " + std::to_string(e->cursorPosition()) + " at x " + std::to_string(x);
+    }
+};
+
+} // namespace
+
+TEST_F(TextFieldShownPart, TheProgramsTextShowsItsStartALogItsEnd)
+{
+    bool busy = false;
+    const QString log = QString(600, QLatin1Char('7'));
+    struct Case
+    {
+        const char* what;
+        std::function<void(kit::TextField&)> write;
+        const char* shown;
+    };
+    const std::vector<Case> cases = {
+        {"a number", [](kit::TextField& f) { f.setText(Number); }, "start"},
+        {"a number once more", [](kit::TextField& f) { f.setText(Number); }, "start"},
+        {"a log", [&log](kit::TextField& f) { f.setText(log, ShowFrom::End); }, "end"},
+        {"a log appended to", [](kit::TextField& f) { f.appendText(QStringLiteral("30F005A5BD ")); }, "end"},
+        {"a number after a log", [](kit::TextField& f) { f.setText(Number); }, "start"},
+        {"appended to a number", [](kit::TextField& f) { f.appendText(QStringLiteral(" 31")); }, "end"},
+        {"a number while the screen lags",
+         [&](kit::TextField& f) {
+             busy = true;
+             form->holdDisplayWhile([&busy] { return busy; });
+             f.setText(Number);
+             EXPECT_EQ(f.selStart(), 0) << "where showing it will put the cursor";
+             form->refreshDisplay(kit::Form::Refresh::AtRate);
+         },
+         "start"},
+        {"a long number while the screen lags",
+         [&](kit::TextField& f) {
+             f.setText(log);
+             form->refreshDisplay(kit::Form::Refresh::AtRate);
+         },
+         "start"},
+        {"a log while the screen lags",
+         [&](kit::TextField& f) {
+             f.setText(log, ShowFrom::End);
+             f.appendText(QStringLiteral("FF "));
+             EXPECT_EQ(f.selStart(), log.size() + 3);
+             form->refreshDisplay(kit::Form::Refresh::AtRate);
+             busy = false;
+             form->holdDisplayWhile(nullptr);
+         },
+         "end"},
+    };
+    for (const char* name : {"TextField1", "TextField2"})
+        for (const Case& c : cases) {
+            c.write(field(name));
+            EXPECT_EQ(shown(name), c.shown) << name << ": " << c.what;
+        }
+}
+
+// A user who comes to a field showing the start of the program's text types on at its end, as
+// before; a click puts the cursor where it lands; in a field the user is in, the program's text
+// shows its end.
+TEST_F(TextFieldShownPart, TheUserTypesOnAtTheEnd)
+{
+    auto& f = field("TextField2");
+    QLineEdit* e = edit("TextField2");
+    struct Case
+    {
+        const char* what;
+        std::function<void()> type;
+        QString text;
+    };
+    const std::vector<Case> cases = {
+        {"a key", [e] { QTest::keyClick(e, Qt::Key_9); }, Number + QLatin1Char('9')},
+        {"a key by the kit", [&f] { f.typeKey(QStringLiteral("9")); }, Number + QLatin1Char('9')},
+        {"Backspace", [e] { QTest::keyClick(e, Qt::Key_Backspace); }, Number.chopped(1)},
+        {"a key after the focus came",
+         [e] {
+             e->setFocus(Qt::OtherFocusReason);
+             QCoreApplication::processEvents();
+             QTest::keyClick(e, Qt::Key_9);
+             e->clearFocus();
+         },
+         Number + QLatin1Char('9')},
+        {"a key after a click at the start",
+         [e] {
+             QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(3, e->height() / 2));
+             QTest::keyClick(e, Qt::Key_9);
+             e->clearFocus();
+         },
+         QLatin1Char('9') + Number},
+    };
+    for (const Case& c : cases) {
+        f.setText(Number);
+        ASSERT_EQ(shown("TextField2"), "start") << c.what;
+        c.type();
+        EXPECT_EQ(f.text(), c.text) << c.what;
+    }
+
+    e->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(e->hasFocus());
+    f.setText(Number);
+    EXPECT_EQ(shown("TextField2"), "end") << "the user is in the field";
+}
