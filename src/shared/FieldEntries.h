@@ -15,10 +15,13 @@ class FieldEntries
 {
 public:
     // Each field whose text the user changed without Return or Tab is taken, in the order given,
-    // through what its Return runs: the same corrections, limits, couplings and refusals. That run
-    // is no recorded action: it inserts no script row and leaves the tick mark where it was.
-    // Returns false at the first refusal, whose message has been shown.
+    // through what its Return runs: the same corrections, limits, couplings and refusals, and,
+    // while recording, the same row, so that a play of the recording sends what this press sends.
+    // Returns false at the first refusal, whose message has been shown (and nothing recorded).
     static bool confirm(AppContext& context, const std::vector<kit::TextField*>& fields);
+    // The same entries as no recorded action, for a press that records the fields' values itself:
+    // they insert no script row and leave the tick mark where it was.
+    static bool confirmUnrecorded(AppContext& context, const std::vector<kit::TextField*>& fields);
 };
 
 } // namespace shared

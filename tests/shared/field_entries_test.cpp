@@ -268,9 +268,12 @@ TEST(FieldEntries, ATextTypedWithoutReturnGoesOutAsReturnWouldHaveMadeIt)
             EXPECT_TRUE(writes.contains(testsupport::SimBoard::RegisterWrite{address, value}))
                 << std::hex << int(address) << " := " << int(value) << ", got "
                 << int(rig.fakes.board.reg(address));
-        // The field's own entry records nothing here: the press's row is the only one.
-        EXPECT_EQ(rig.script().listCount(), rows + 1);
+        // While recording, the field's own entry records its row with the value taken, before the
+        // press's row.
+        ASSERT_EQ(rig.script().listCount(), rows + 2);
         EXPECT_EQ(rig.commands().count(k.executeRow), pressRows + 1);
+        EXPECT_EQ(rig.commands().last(), k.executeRow);
+        EXPECT_EQ(rig.script().cell(rows, script::record::Val1), QLatin1String(k.shown));
     }
 }
 

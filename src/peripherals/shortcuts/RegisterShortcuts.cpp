@@ -145,7 +145,7 @@ void RegisterShortcuts::setPulse(shared::AppContext& c)
 {
     using peripherals::motor::FieldCommand;
     using peripherals::motor::MotorCommands;
-    if (!shared::FieldEntries::confirm(c, peripherals::motor::MotorPanel::compareFields(c)))
+    if (!shared::FieldEntries::confirmUnrecorded(c, peripherals::motor::MotorPanel::compareFields(c)))
         return;
     // OCR1B first, so a replay sets the width before the period that bounds it.
     for (FieldCommand::Which which : {FieldCommand::PulseWidth, FieldCommand::Period}) {
