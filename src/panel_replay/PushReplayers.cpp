@@ -11,6 +11,8 @@
 #include "script/TextNumber.h"
 #include "transport/PacketArea.h"
 #include "transport/PortConnect.h"
+#include "transport/TransportTexts.h"
+#include "shared/UserMessage.h"
 #include "ui/main_window/WindowPages.h"
 #include "script/play/Continuation.h"
 #include "script/record/Recorder.h"
@@ -122,9 +124,12 @@ ReplayOutcome PushReplayers::connectFromVal1(shared::AppContext& c, const Replay
 {
     auto& ports = control.as<kit::PopupMenu>();
     const int index = TextNumber::truncated(val1);
-    // An index the popup does not have would leave it showing nothing.
-    if (index < 0 || index >= ports.listCount())
-        return ReplayOutcome::Unrecognised;
+    // An index the popup does not have would leave it showing nothing. Said why, the play ends on
+    // the row as for a port that does not open: nothing was sent.
+    if (index < 0 || index >= ports.listCount()) {
+        shared::showMessage(c, transport::TransportTexts::portNotListedMessage(index, ports.listCount()));
+        return ReplayOutcome::Done;
+    }
     const auto& serial = *c.packetArea().serial;
     const bool openAlready = ports.listIndex() == index && serial.isOpen();
     if (!openAlready) {

@@ -51,6 +51,18 @@ QString TransportTexts::openFailedMessage(int errorCode, platform::SerialLink::O
     return head;
 }
 
+QString TransportTexts::portNotListedMessage(int place, int listed)
+{
+    const QString holds = listed == 0   ? QStringLiteral("no port")
+                          : listed == 1 ? QStringLiteral("1 port")
+                                        : QString::number(listed) + QStringLiteral(" ports");
+    return QStringLiteral("Couldn't open the device: the Connect row names place ") + QString::number(place) +
+           QStringLiteral(" in the port list, counted from 0, but the list holds ") + holds +
+           QLatin1Char('.') + cr() + cr() +
+           QStringLiteral(
+               "Nothing was sent. Attach the board, or set the row's Val1 to its place in the list.");
+}
+
 QString TransportTexts::portLostMessage(const QString& port)
 {
     return QStringLiteral("The line to ") + port +

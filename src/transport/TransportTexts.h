@@ -24,6 +24,8 @@ public:
     // The code first, then in plain words why the port would not open.
     static QString openFailedMessage(int errorCode, platform::SerialLink::OpenFault fault,
                                      const QString& port);
+    // A played Connect row names place `place` (counted from 0) of a port list holding `listed`.
+    static QString portNotListedMessage(int place, int listed);
     static QString portLostMessage(const QString& port);
     static QString portLost() { return QStringLiteral("Line lost"); }
     static QString awaitingReplyMessage();

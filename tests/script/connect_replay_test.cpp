@@ -21,6 +21,7 @@ enum class Before
     OtherPort, // another port connected by hand, the version shown
     PortFails, // a fresh run whose port does not open
     NoBoard,   // a fresh run with nothing answering on the port
+    NotListed, // recorded where the board was the second port, played where one port is listed
 };
 
 struct Case
@@ -45,7 +46,10 @@ class ConnectReplayTest : public ::testing::TestWithParam<Case>
 protected:
     void SetUp() override
     {
-        rig.fakes.serial.setPortNames({QStringLiteral("ttyUSB0"), QStringLiteral("ttyUSB1")});
+        if (GetParam().before == Before::NotListed)
+            rig.fakes.serial.setPortNames({QStringLiteral("ttyUSB0")});
+        else
+            rig.fakes.serial.setPortNames({QStringLiteral("ttyUSB0"), QStringLiteral("ttyUSB1")});
         rig.AppRig::open();
         rig.get<kit::RadioButton>("RadioButton11").setValue(true); // StandAlone MCU ( AVR )
     }
@@ -60,12 +64,12 @@ protected:
         rig.fakes.board.clearLogs();
     }
 
-    // The rows of a recording begun before Connect: the role, Connect to the first port, then one
-    // register write, 0x05 := A5.
-    void recordedScript()
+    // The rows of a recording begun before Connect: the role, Connect to the port at `port`, then
+    // one register write, 0x05 := A5.
+    void recordedScript(int port)
     {
         rig.addRow(QStringLiteral("StandAlone_MCU_AVR"), QStringLiteral("MCU_panel_and_Push_0"));
-        rig.addRow(QStringLiteral("Slect_USB_device"), McuPush, QStringLiteral("0"));
+        rig.addRow(QStringLiteral("Slect_USB_device"), McuPush, QString::number(port));
         rig.addRow(QStringLiteral("IREG_05_access_on"), RegSet);
         rig.addRow(QStringLiteral("IREG_05_data_set"), RegSet, QStringLiteral("A5"));
         rig.addRow(QStringLiteral("IREG_operation_is_WR"), RegSet);
@@ -109,7 +113,7 @@ TEST_P(ConnectReplayTest, PlaysOnFromTheRowAndSendsEachRequestOnce)
         rig.fakes.serial.setOpenError(2);
     else if (c.before == Before::NoBoard)
         rig.fakes.board.injectAlways(testsupport::SimBoard::Fault::noAnswer());
-    recordedScript();
+    recordedScript(c.before == Before::NotListed ? 1 : 0);
 
     ASSERT_TRUE(play(c.passes)) << rig.status().toStdString();
 
@@ -119,6 +123,23 @@ TEST_P(ConnectReplayTest, PlaysOnFromTheRowAndSendsEachRequestOnce)
         ASSERT_EQ(rig.messages().size(), 1);
         EXPECT_TRUE(rig.messages().first().startsWith(QStringLiteral("Couldn't open the device: 2")));
         EXPECT_EQ(rig.status(), QStringLiteral("Refused #2"));
+        EXPECT_TRUE(rig.fakes.board.frames().isEmpty());
+        EXPECT_EQ(version(), QStringLiteral("X.X"));
+        return;
+    }
+    if (c.before == Before::NotListed) {
+        // Said which place the row names and how many ports there are; the play ends on the row,
+        // no port opened and nothing sent.
+        const QString cr(QChar(13));
+        EXPECT_EQ(
+            rig.messages(),
+            QStringList{QStringLiteral("Couldn't open the device: the Connect row names place 1 in the port "
+                                       "list, counted from 0, but the list holds 1 port.") +
+                        cr + cr +
+                        QStringLiteral("Nothing was sent. Attach the board, or set the row's Val1 to its "
+                                       "place in the list.")});
+        EXPECT_EQ(rig.status(), QStringLiteral("Refused #2"));
+        EXPECT_EQ(rig.fakes.serial.openCount(), 0);
         EXPECT_TRUE(rig.fakes.board.frames().isEmpty());
         EXPECT_EQ(version(), QStringLiteral("X.X"));
         return;
@@ -145,17 +166,15 @@ TEST_P(ConnectReplayTest, PlaysOnFromTheRowAndSendsEachRequestOnce)
     EXPECT_EQ(version(), QStringLiteral("2.0"));
 }
 
-INSTANTIATE_TEST_SUITE_P(ConnectRows, ConnectReplayTest,
-                         ::testing::Values(Case{"FirstConnectOnce", Before::FreshRun, 1},
-                                           Case{"FirstConnectThrice", Before::FreshRun, 3},
-                                           Case{"PortOpenOnce", Before::SamePort, 1},
-                                           Case{"PortOpenThrice", Before::SamePort, 3},
-                                           Case{"OtherPortOnce", Before::OtherPort, 1},
-                                           Case{"OtherPortThrice", Before::OtherPort, 3},
-                                           Case{"PortFailsOnce", Before::PortFails, 1},
-                                           Case{"PortFailsThrice", Before::PortFails, 3},
-                                           Case{"NoBoardOnce", Before::NoBoard, 1},
-                                           Case{"NoBoardThrice", Before::NoBoard, 3}),
-                         caseName);
+INSTANTIATE_TEST_SUITE_P(
+    ConnectRows, ConnectReplayTest,
+    ::testing::Values(
+        Case{"FirstConnectOnce", Before::FreshRun, 1}, Case{"FirstConnectThrice", Before::FreshRun, 3},
+        Case{"PortOpenOnce", Before::SamePort, 1}, Case{"PortOpenThrice", Before::SamePort, 3},
+        Case{"OtherPortOnce", Before::OtherPort, 1}, Case{"OtherPortThrice", Before::OtherPort, 3},
+        Case{"PortFailsOnce", Before::PortFails, 1}, Case{"PortFailsThrice", Before::PortFails, 3},
+        Case{"NoBoardOnce", Before::NoBoard, 1}, Case{"NoBoardThrice", Before::NoBoard, 3},
+        Case{"NotListedOnce", Before::NotListed, 1}, Case{"NotListedThrice", Before::NotListed, 3}),
+    caseName);
 
 } // namespace
