@@ -519,6 +519,66 @@ INSTANTIATE_TEST_SUITE_P(
                                 "CC"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+namespace {
+
+// A start row typed without Return, then a play started: the text the field is left with, the
+// register writes of three recorded Execute rows played from it, and how the play ended.
+struct TypedStartRow
+{
+    const char* name;
+    const char* typed;
+    int segment;
+    const char* text;
+    int writes;
+    const char* status;
+};
+
+void PrintTo(const TypedStartRow& r, std::ostream* os)
+{
+    *os << r.name;
+}
+
+class TypedStartRowTest : public PlayEngineTest, public ::testing::WithParamInterface<TypedStartRow>
+{
+};
+
+} // namespace
+
+TEST_P(TypedStartRowTest, IsTakenAsItsReturnWouldLeaveItAndNothingIsRecorded)
+{
+    const TypedStartRow& t = GetParam();
+    for (int i = 0; i < 3; ++i)
+        rig.addRow(Exec, RegPush);
+    frame();
+    loops("2");
+    startRow(t.typed);
+
+    rig.click(t.segment);
+    ASSERT_TRUE(rig.settle());
+
+    EXPECT_EQ(rig.get<kit::TextField>("TextField197").text(), QLatin1String(t.text));
+    EXPECT_EQ(boardWrites(), t.writes);
+    EXPECT_EQ(rig.status(), QLatin1String(t.status));
+    EXPECT_EQ(rig.script().listCount(), 5);
+    if (t.segment == script::play::PlayControls::PlayAll) {
+        EXPECT_TRUE(rig.messages().isEmpty()) << rig.messages().join(QLatin1Char('|')).toStdString();
+    }
+}
+
+// Two passes for play all, each from the start row; clear and run once clears the register tab,
+// so its first Execute row refuses and names the row the play reached.
+INSTANTIATE_TEST_SUITE_P(
+    StartRows, TypedStartRowTest,
+    ::testing::Values(
+        TypedStartRow{"NegativeIsRowZero", "-1", script::play::PlayControls::PlayAll, "0", 6, "Done all"},
+        TypedStartRow{"MinusZeroIsRowZero", "-0", script::play::PlayControls::PlayAll, "0", 6, "Done all"},
+        TypedStartRow{"PastTheEndIsTheLastRow", "9", script::play::PlayControls::PlayAll, "4", 0, "Done all"},
+        TypedStartRow{"FractionStaysAsTyped", "2.9", script::play::PlayControls::PlayAll, "2.9", 4,
+                      "Done all"},
+        TypedStartRow{"ClearAndRunOnceNegative", "-1", script::play::PlayControls::ClearAndRunOnce, "0", 0,
+                      "Refused #1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(PlayEngineTest, APlayStartedWhileARequestAwaitsItsReplyIsRefusedAndSkipsNoRowLater)
 {
     probeAnswered();

@@ -140,6 +140,18 @@ int PlayControls::loopCount(shared::AppContext& c)
     return TextNumber::truncated(corrected);
 }
 
+int PlayControls::takeStartRow(shared::AppContext& c)
+{
+    // A start row typed without Return is taken as its Return would leave it (a row past the end,
+    // or below 0, would end the play at once); unlike Return, a play records nothing.
+    auto& field = *c.pages->script.startRow;
+    const QString corrected =
+        PlaySettings::checkStartRow(field.text(), c.pages->script.scriptList->listCount()).text;
+    if (corrected != field.text())
+        field.setText(corrected);
+    return TextNumber::truncated(corrected);
+}
+
 void PlayControls::play(shared::AppContext& c, int index)
 {
     auto& m = c.m;
@@ -152,7 +164,7 @@ void PlayControls::play(shared::AppContext& c, int index)
     switch (index) {
     case PlayAll:
         m.Terminal_count = loopCount(c);
-        m.EXECUTING_LIST_LINE = startRow(c);
+        m.EXECUTING_LIST_LINE = takeStartRow(c);
         start(c, 3);
         break;
     case Step:
@@ -176,7 +188,7 @@ void PlayControls::play(shared::AppContext& c, int index)
         if (c.pages->script.scriptList->listCount() > 0) {
             loopCount(c);
             m.Terminal_count = 1;
-            m.EXECUTING_LIST_LINE = startRow(c);
+            m.EXECUTING_LIST_LINE = takeStartRow(c);
             start(c, 3);
         }
         break;

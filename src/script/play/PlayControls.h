@@ -48,6 +48,7 @@ private:
     static void stop(shared::AppContext& context);
     static void end(shared::AppContext& context, const QString& status);
     static int loopCount(shared::AppContext& context);
+    static int takeStartRow(shared::AppContext& context);
 };
 
 } // namespace script::play
