@@ -56,6 +56,7 @@ void TextField::setText(const QString& text, ShowFrom from)
         if (startShown_)
             edit_->setCursorPosition(0);
     }
+    writtenFrom_ = from;
     unconfirmed_ = false;
 }
 
@@ -70,6 +71,25 @@ void TextField::userArrives()
         edit_->setCursorPosition(int(edit_->text().size()));
 }
 
+void TextField::readOutFocused(const QFocusEvent& event)
+{
+    const Qt::FocusReason reason = event.reason();
+    // The line edit selects all on these unless a selection is there: this one leaves the cursor,
+    // and so the view, at the start.
+    if (writtenFrom_ == ShowFrom::Start && !edit_->hasSelectedText() &&
+        (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+         reason == Qt::ShortcutFocusReason))
+        edit_->setSelection(int(edit_->text().size()), -int(edit_->text().size()));
+}
+
+void TextField::readOutLeft(const QFocusEvent& event)
+{
+    // A menu or another window takes the focus for a moment: the selection stays to be copied.
+    if (event.reason() == Qt::PopupFocusReason || event.reason() == Qt::ActiveWindowFocusReason)
+        return;
+    edit_->setCursorPosition(writtenFrom_ == ShowFrom::Start ? 0 : int(edit_->text().size()));
+}
+
 void TextField::appendText(const QString& text)
 {
     // While the screen lags, the held text grows where it is: a log appended to for every row of a
@@ -78,6 +98,7 @@ void TextField::appendText(const QString& text)
     if (shownLate(ValueShown)) {
         heldText_ += QStringView(text).left(qMax<qsizetype>(0, maxLength_ - heldText_.size()));
         heldFrom_ = ShowFrom::End;
+        writtenFrom_ = ShowFrom::End;
         unconfirmed_ = false;
         return;
     }
@@ -252,11 +273,17 @@ bool TextField::filterEvent(QObject* watched, QEvent* event)
         return false;
     }
     case QEvent::FocusIn:
+        if (readOnly_)
+            readOutFocused(*static_cast<QFocusEvent*>(event));
         // A click places the cursor itself.
         if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
             startShown_ = false;
         else
             userArrives();
+        break;
+    case QEvent::FocusOut:
+        if (readOnly_)
+            readOutLeft(*static_cast<QFocusEvent*>(event));
         break;
     case QEvent::MouseButtonPress:
         startShown_ = false;

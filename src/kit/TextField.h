@@ -2,6 +2,7 @@
 
 #include "kit/Control.h"
 
+class QFocusEvent;
 class QLineEdit;
 
 namespace kit {
@@ -14,7 +15,8 @@ public:
     // Which part of a text wider than the field the program's text shows. A read-out is read from
     // its start; a log from its latest end, where appendText always leaves it. A field the user is
     // in shows the end whatever is asked, as typing leaves it, and a user who comes to a field
-    // that shows the start types on at its end.
+    // that shows the start types on at its end. A read-only field goes back to the part asked once
+    // the user's focus has left it.
     enum class ShowFrom
     {
         Start,
@@ -71,6 +73,11 @@ private:
     bool showsStart(ShowFrom from) const;
     // The user comes to the field: a start shown for reading gives way to the cursor at the end.
     void userArrives();
+    // A read-out keeps showing the part of the program's text it shows for reading: Tab's
+    // selection of the whole is made from the end back to the start, and once the user has gone
+    // the cursor is put back where the program's text left it.
+    void readOutFocused(const QFocusEvent& event);
+    void readOutLeft(const QFocusEvent& event);
 
     QLineEdit* edit_;
     // The text while the screen shows an older one (display hold), and the part it is to show.
@@ -80,6 +87,8 @@ private:
     bool startShown_ = false;
     // Whether the edit shows only the end of the held text.
     bool endShown_ = false;
+    // The part of the text the program last wrote the field is to show.
+    ShowFrom writtenFrom_ = ShowFrom::Start;
     bool readOnly_ = false;
     int alignment_ = 0;
     bool unconfirmed_ = false;

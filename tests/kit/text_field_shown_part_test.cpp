@@ -4,6 +4,8 @@
 
 #include "kit/TextField.h"
 
+#include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QTest>
 
@@ -147,4 +149,74 @@ TEST_F(TextFieldShownPart, TheUserTypesOnAtTheEnd)
     ASSERT_TRUE(e->hasFocus());
     f.setText(Number);
     EXPECT_EQ(shown("TextField2"), "end") << "the user is in the field";
+}
+
+// A read-out the program fills looks as it did before the user came to it however the focus comes
+// and goes, the whole of it or a part selected on the way for copying; a field the user types into
+// is left at the end that Tab's selection shows, as before.
+TEST_F(TextFieldShownPart, AReadOutLooksAsBeforeOnceTheFocusHasGone)
+{
+    QLineEdit* readOut = edit("TextField1");
+    QLineEdit* entry = edit("TextField2");
+    const QString log = Number + Number;
+    const auto focusAt = [](QLineEdit* e) {
+        e->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents();
+    };
+    const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = {}) {
+        return [k, m] { QTest::keyClick(QApplication::focusWidget(), k, m); };
+    };
+    const auto click = [](QLineEdit* e, int x) {
+        return [e, x] { QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(x, e->height() / 2)); };
+    };
+    struct Case
+    {
+        const char* what;
+        const char* name;
+        QString text;
+        ShowFrom from;
+        std::function<void()> come;
+        QString selected; // while the field has the focus
+        std::function<void()> go;
+        const char* shown; // once it has gone
+    };
+    const int right = 48;
+    const std::vector<Case> cases = {
+        {"Tab in, Tab on", "TextField1", Number, ShowFrom::Start, key(Qt::Key_Tab), Number, key(Qt::Key_Tab),
+         "start"},
+        {"Backtab in, Backtab on", "TextField1", Number, ShowFrom::Start, key(Qt::Key_Backtab), Number,
+         key(Qt::Key_Backtab), "start"},
+        {"a click, Tab on", "TextField1", Number, ShowFrom::Start, click(readOut, right), QString(),
+         key(Qt::Key_Tab), "start"},
+        {"a click, the rest selected, a click elsewhere", "TextField1", Number, ShowFrom::Start,
+         [&] {
+             click(readOut, right)();
+             key(Qt::Key_Home)();
+             key(Qt::Key_End, Qt::ShiftModifier)();
+         },
+         Number, click(entry, 3), "start"},
+        {"a log: Tab in, Tab on", "TextField1", log, ShowFrom::End, key(Qt::Key_Tab), log, key(Qt::Key_Tab),
+         "end"},
+        {"typed into: Tab in, Tab on", "TextField2", Number, ShowFrom::Start, key(Qt::Key_Tab), Number,
+         key(Qt::Key_Tab), "end"},
+    };
+    for (const Case& c : cases) {
+        kit::TextField& f = field(c.name);
+        QLineEdit* e = edit(c.name);
+        focusAt(e == readOut ? entry : readOut);
+        f.setText(c.text, c.from);
+        const QImage before = e->grab().toImage();
+        const std::string shownBefore = shown(c.name);
+
+        c.come();
+        ASSERT_TRUE(e->hasFocus()) << c.what;
+        EXPECT_EQ(e->selectedText(), c.selected) << c.what;
+        c.go();
+        ASSERT_FALSE(e->hasFocus()) << c.what;
+
+        EXPECT_EQ(shown(c.name), c.shown) << c.what;
+        if (std::string(c.shown) == shownBefore) {
+            EXPECT_TRUE(e->grab().toImage() == before) << c.what;
+        }
+    }
 }

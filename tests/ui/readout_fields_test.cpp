@@ -3,11 +3,16 @@
 #include "kit/CheckBox.h"
 #include "kit/PopupMenu.h"
 #include "kit/PushButton.h"
+#include "kit/TabPanel.h"
 #include "kit/TextField.h"
 #include "script/PlayRig.h"
 #include "transport/PacketLog.h"
+#include "ui/main_window/DesignTables.h"
 
+#include <QCoreApplication>
+#include <QImage>
 #include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -89,4 +94,30 @@ TEST_F(ReadoutFieldsTest, ThePacketLogShowsItsLatestEntries)
     ASSERT_TRUE(log.text().startsWith(transport::PacketLog::cutMark()));
     EXPECT_EQ(log.cursorPosition(), log.text().size());
     EXPECT_GT(cursorX(log), log.width() / 2);
+}
+
+// An OCR1B value ended with Tab takes the focus on into the duty, which a second Tab leaves: the
+// duty, selected whole while it has the focus and showing its start, then looks as it did before
+// the focus came.
+TEST_F(ReadoutFieldsTest, TheDutyLooksAsBeforeOnceTheFocusHasPassedThrough)
+{
+    QLineEdit& pulseWidth = edit("TextField81");
+    QLineEdit& duty = edit("TextField182");
+    rig.get<kit::TabPanel>("TabPanel1").setValue(ui::design::PagePwmMotor - 1);
+    pulseWidth.setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(pulseWidth.hasFocus());
+    pulseWidth.selectAll();
+    QTest::keyClicks(&pulseWidth, QStringLiteral("38150"));
+    QTest::keyClick(&pulseWidth, Qt::Key_Return);
+    const QImage before = duty.grab().toImage();
+    QTest::keyClick(&pulseWidth, Qt::Key_Tab); // ends the same entry once more
+    ASSERT_TRUE(duty.hasFocus());
+    ASSERT_TRUE(tooNarrow(duty)) << duty.text().toStdString();
+    EXPECT_EQ(duty.selectedText(), duty.text());
+    EXPECT_LT(cursorX(duty), duty.width() / 4) << "the field shows the start";
+
+    QTest::keyClick(&duty, Qt::Key_Tab);
+    ASSERT_FALSE(duty.hasFocus());
+    EXPECT_TRUE(duty.grab().toImage() == before);
 }
