@@ -82,7 +82,8 @@ void FirmwareUpdate::update(shared::AppContext& c)
     }
 
     const QString folder = script::files::ScriptFilePaths::programFolder(c.services.folder);
-    page.commandBox->setText(FirmwareCommand::commandFileLine(folder));
+    // A deep program folder would hide the file name: the path is shown from its end.
+    page.commandBox->setText(FirmwareCommand::commandFileLine(folder), kit::TextField::ShowFrom::End);
 
     std::optional<QString> lastLine;
     const QString templatePath = folder + FirmwareCommand::templateFile();

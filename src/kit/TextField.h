@@ -13,10 +13,10 @@ public:
     TextField(Form& form, const QString& name);
 
     // Which part of a text wider than the field the program's text shows. A read-out is read from
-    // its start; a log from its latest end, where appendText always leaves it. A field the user is
-    // in shows the end whatever is asked, as typing leaves it, and a user who comes to a field
-    // that shows the start types on at its end. A read-only field goes back to the part asked once
-    // the user's focus has left it.
+    // its start; a log from its latest end, where appendText always leaves it, and a path from its
+    // end, where the file name stands. A field the user is in shows the end whatever is asked, as
+    // typing leaves it, and a user who comes to a field that shows the start types on at its end.
+    // A read-only field goes back to the part asked once the user's focus has left it.
     enum class ShowFrom
     {
         Start,

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMetaObject>
 #include <QTest>
 
@@ -79,7 +80,21 @@ const FolderCase folderCases[] = {
     {"WithQuote", "it's"},
     {"WithCommand", "$(touch pwned);"},
     {"Japanese", "ファーム 書き込み"},
+    // About 120 characters deep with the temporary folder: the path is wider than the command box.
+    {"Deep", "bench_tools_of_the_laboratory/firmware_for_every_board_we_keep/release_builds_of_this_year"},
 };
+
+// Whether the field shows the end of its text, the file name of a path: the whole text fits, or
+// the drawn field has its cursor, and the view, at the end.
+bool showsEnd(const kit::TextField& field)
+{
+    auto* e = static_cast<QLineEdit*>(field.widget());
+    e->grab();
+    if (e->fontMetrics().horizontalAdvance(e->text()) < e->width() - 8)
+        return true;
+    const int x = e->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+    return e->cursorPosition() == e->text().size() && x > e->width() / 2 && x < e->width();
+}
 
 class FolderNameTest : public FirmwareTest, public ::testing::WithParamInterface<FolderCase>
 {
@@ -90,6 +105,7 @@ TEST_P(FolderNameTest, ProgrammerRunsInTheFirmwareFolderWithExactArguments)
 {
     useRealShell();
     const QString base = makeProgramFolder(u(GetParam().folder), "rem first line\n" + runsProgrammer());
+    get<kit::TabPanel>("TabPanel1").setValue(FirmwarePage);
 
     update();
 
@@ -110,6 +126,7 @@ TEST_P(FolderNameTest, ProgrammerRunsInTheFirmwareFolderWithExactArguments)
     QString commandFile = base + u("/do_make_flash.bat");
     commandFile.replace(u("'"), u("'\\''"));
     EXPECT_EQ(box().text(), u("'") + commandFile + u("'"));
+    EXPECT_TRUE(showsEnd(box())) << "the command file's name is in view";
     EXPECT_EQ(modeBits(base + u("/do_make_flash.bat")), mode755);
     EXPECT_TRUE(safeMode());
     EXPECT_TRUE(messages().isEmpty());
