@@ -40,7 +40,11 @@ TextField::TextField(Form& form, const QString& name) : Control(form, name, Kind
     SharedStyle::of<TextFieldStyle>().use(edit_);
     setWidget(edit_);
     // Only the user's edits: a text the program writes is one its state already stands for.
-    QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this] { unconfirmed_ = true; });
+    QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this] {
+        static quint64 lastStamp = 0;
+        unconfirmed_ = true;
+        editStamp_ = ++lastStamp;
+    });
 }
 
 QString TextField::text() const { return shownLate(ValueShown) ? heldText_ : edit_->text(); }

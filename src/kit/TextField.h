@@ -51,6 +51,9 @@ public:
     void refuseEntry() { unconfirmed_ = true; }
     // An unconfirmed text is taken through what Return would run; false when that refused it.
     bool confirm();
+    // When the user last changed the text, on one clock for every field: a later change carries a
+    // larger stamp. 0 for a field the user has never changed.
+    quint64 editStamp() const { return editStamp_; }
 
     void setDesignText(const QString& text) override { setText(text); }
     bool applyProp(const QString& key, const QString& value) override;
@@ -92,6 +95,7 @@ private:
     bool readOnly_ = false;
     int alignment_ = 0;
     bool unconfirmed_ = false;
+    quint64 editStamp_ = 0;
     // The edit's own limit, kept here: a held text is cut to it for every row of a play, and the
     // edit itself is not otherwise touched while the screen lags.
     int maxLength_ = 32767;

@@ -84,3 +84,27 @@ TEST_F(TextFieldEntry, ARefusedEntryStaysUnconfirmedAndEveryConfirmRefusesItAgai
     EXPECT_TRUE(f.confirm());
     EXPECT_FALSE(f.unconfirmed());
 }
+
+TEST_F(KitFixture, AFieldTheUserChangedLaterCarriesTheLargerEditStamp)
+{
+    build({{"TextField1", kit::Kind::TextField, "", 0, 10, 10, 80, 22, "5", "", ""},
+           {"TextField2", kit::Kind::TextField, "", 0, 10, 40, 80, 22, "6", "", ""}});
+    auto& first = form->get<kit::TextField>(QStringLiteral("TextField1"));
+    auto& second = form->get<kit::TextField>(QStringLiteral("TextField2"));
+    EXPECT_EQ(first.editStamp(), 0u) << "never changed by the user";
+
+    first.typeKey(QStringLiteral("1"));
+    second.typeKey(QStringLiteral("2"));
+    EXPECT_GT(second.editStamp(), first.editStamp());
+    first.typeKey(QStringLiteral("3"));
+    EXPECT_GT(first.editStamp(), second.editStamp());
+
+    // Neither the program's writes nor an entry's end is the user's change.
+    const quint64 stamp = first.editStamp();
+    first.setText(QStringLiteral("9"));
+    first.typeKey(Return);
+    second.typeKey(QStringLiteral("4"));
+    second.setText(QStringLiteral("8"));
+    EXPECT_EQ(first.editStamp(), stamp);
+    EXPECT_GT(second.editStamp(), stamp);
+}
