@@ -1,6 +1,7 @@
 #include "registers/RegisterOperations.h"
 
 #include "shared/AppContext.h"
+#include "shared/FieldEntries.h"
 #include "shared/HandlerBinding.h"
 #include "kit/Listbox.h"
 #include "kit/PopupMenu.h"
@@ -73,6 +74,20 @@ void perform(shared::AppContext& c, const Operation& op)
                                             QString::number(decimalValue(c, to), 16).toUpper());
 }
 
+// The fields a firing reads: every TREG's, whose decimal the refresh brings the bytes in step
+// with, and MREG's for an operation that masks.
+std::vector<kit::TextField*> readFields(const shared::AppContext& c, const Operation* op)
+{
+    std::vector<kit::TextField*> fields;
+    for (int r = 0; r < TempRegisterTable::Count; ++r) {
+        if (r == TempRegisterTable::Mreg && !(op && readsMask(op->kind)))
+            continue;
+        for (kit::TextField* field : TempRegisters::enteredFields(c, TempRegisterTable::reg(r)))
+            fields.push_back(field);
+    }
+    return fields;
+}
+
 } // namespace
 
 std::array<quint32, 4> RegisterOperations::operands(const shared::AppContext& c)
@@ -95,7 +110,15 @@ void RegisterOperations::refreshAll(shared::AppContext& c)
 void RegisterOperations::operationChange(shared::AppContext& c)
 {
     auto& menu = *c.pages->tempRegisters.operation;
-    if (const Operation* op = OperationTable::find(menu.listIndex()))
+    const Operation* op = OperationTable::find(menu.listIndex());
+    // A text typed without Return counts as its Return would make it, its row recorded before the
+    // operation's, so that a play computes the same. A refusal has shown its message: nothing is
+    // computed, and the refused text stays for correction.
+    if (!shared::FieldEntries::confirm(c, readFields(c, op))) {
+        menu.setListIndex(0, kit::Fire::Never);
+        return;
+    }
+    if (op)
         perform(c, *op);
     refreshAll(c);
     // Back to the heading, so a replay of the same operation is a change again; the nested run

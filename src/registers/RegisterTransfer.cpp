@@ -1,6 +1,7 @@
 #include "registers/RegisterTransfer.h"
 
 #include "shared/AppContext.h"
+#include "shared/FieldEntries.h"
 #include "shared/HandlerBinding.h"
 #include "kit/CheckBox.h"
 #include "kit/PopupMenu.h"
@@ -80,6 +81,33 @@ void fromRows(shared::AppContext& c, const TempRegister& to)
     TempRegisters::showByteValue(c, to);
 }
 
+// The fields a transfer reads: the source TREG's (a copy of nothing reads the destination it
+// refits), or the ticked rows' values.
+std::vector<kit::TextField*> readFields(const shared::AppContext& c, TransferRules::Transfer transfer, int d,
+                                        int s)
+{
+    using Transfer = TransferRules::Transfer;
+    const TempRegister* reg = nullptr;
+    switch (transfer) {
+    case Transfer::Copy:
+        reg = treg(s) ? treg(s) : treg(d);
+        break;
+    case Transfer::ToRows:
+        reg = treg(s);
+        break;
+    case Transfer::FromRows: {
+        std::vector<kit::TextField*> values;
+        for (const ui::RegisterPage::Row& row : c.pages->registers.rows)
+            if (row.select->value())
+                values.push_back(row.value);
+        return values;
+    }
+    case Transfer::None:
+        break;
+    }
+    return reg ? TempRegisters::enteredFields(c, *reg) : std::vector<kit::TextField*>{};
+}
+
 } // namespace
 
 std::array<TransferRow, TransferRules::Rows> RegisterTransfer::rows(const shared::AppContext& c)
@@ -120,7 +148,15 @@ void RegisterTransfer::sourceChange(shared::AppContext& c)
     auto& source = area.source;
     const int d = area.destination->listIndex();
     const int s = source->listIndex();
-    run(c, TransferRules::dispatch(d, s), d, s);
+    const TransferRules::Transfer transfer = TransferRules::dispatch(d, s);
+    // A text typed without Return moves as its Return would make it, its row recorded before the
+    // choice's, so that a play moves the same. A refusal has shown its message: the choice is not
+    // made, and the refused text stays for correction.
+    if (!shared::FieldEntries::confirm(c, readFields(c, transfer, d, s))) {
+        source->setListIndex(0, kit::Fire::Never);
+        return;
+    }
+    run(c, transfer, d, s);
     // A refused transfer is recorded too: played back with the same widths it refuses again.
     const SourceChoice* choice = TransferRules::source(s);
     if (choice && script::record::Recorder::isOn(c)) {

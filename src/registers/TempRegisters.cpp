@@ -101,6 +101,23 @@ void TempRegisters::writeBytes(shared::AppContext& c, const TempRegister& reg,
             byteField(c, reg, b).setText(*bytes[std::size_t(b)]);
 }
 
+std::vector<kit::TextField*> TempRegisters::enteredFields(const shared::AppContext& c,
+                                                          const TempRegister& reg)
+{
+    kit::TextField& decimal = decimalField(c, reg);
+    std::vector<kit::TextField*> bytes;
+    bool decimalLast = decimal.unconfirmed();
+    for (int b = 0; b < 4; ++b) {
+        kit::TextField& byte = byteField(c, reg, b);
+        bytes.push_back(&byte);
+        if (byte.unconfirmed() && byte.editStamp() > decimal.editStamp())
+            decimalLast = false;
+    }
+    if (decimalLast)
+        return {&decimal};
+    return bytes;
+}
+
 void TempRegisters::showByteValue(shared::AppContext& c, const TempRegister& reg)
 {
     decimalField(c, reg).setText(QString::number(byteValue(c, reg)));

@@ -6,10 +6,12 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace kit {
 class HandlerTable;
-}
+class TextField;
+} // namespace kit
 namespace shared {
 struct AppContext;
 }
@@ -57,6 +59,11 @@ public:
     // Writes the byte texts given, [31:24] first; a byte left empty is not touched.
     static void writeBytes(shared::AppContext& context, const TempRegister& reg,
                            const std::array<std::optional<QString>, 4>& bytes);
+    // The register's fields the user changed without Return, for an action that reads the register
+    // to take through their Return first: the decimal field when it was typed after every changed
+    // byte, else the byte fields. Whichever goes through, its Return shows the other the value.
+    static std::vector<kit::TextField*> enteredFields(const shared::AppContext& context,
+                                                      const TempRegister& reg);
     // decimal field := byteValue, as unsigned decimal text.
     static void showByteValue(shared::AppContext& context, const TempRegister& reg);
     // The byte fields within the width from the decimal field's number (whatever text it holds,

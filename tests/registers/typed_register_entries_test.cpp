@@ -1,0 +1,229 @@
+// A text typed into a register field without Return, then a transfer or an operation that reads
+// it: recorded, then played in a fresh program, which must send what the recording sent.
+#include "kit/CheckBox.h"
+#include "kit/PushButton.h"
+#include "registers/HexByteEntry.h"
+#include "script/PlayRig.h"
+#include "support/RegisterTabNames.h"
+#include "support/SimBoard.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+using testsupport::PlayRig;
+
+const auto& Regs = testsupport::tempRegisterNames();
+const int Mreg = 4;
+
+// Destination and source items: 1-4 TREG0-TREG3, 6 IREG.
+const int Ireg = 6;
+
+void transfer(PlayRig& rig, int destination, int source)
+{
+    testsupport::choose(rig, "PopupMenu73", destination);
+    testsupport::choose(rig, "PopupMenu74", source);
+}
+void operation(PlayRig& rig, int index)
+{
+    testsupport::choose(rig, "PopupMenu76", index);
+}
+
+// The controls that read the typed fields before IREG <= TREG0 reads TREG0.
+void nothing(PlayRig&) {}
+void addTreg1(PlayRig& rig) // TREG0 = TREG0 + TREG1
+{
+    operation(rig, 1);
+}
+void orMask(PlayRig& rig) // TREG0 = TREG0 or MREG
+{
+    operation(rig, 82);
+}
+void copyTreg1(PlayRig& rig) // TREG0 <= TREG1
+{
+    transfer(rig, 1, 2);
+}
+void loadRows(PlayRig& rig) // TREG0 <= IREG
+{
+    transfer(rig, 1, Ireg);
+}
+
+// Recorded with the rest: TREG0 and TREG1 at 16 bits, TREG2 at 8, TREG0 holding 1, IREG rows
+// 0x00 and 0x01 ticked for writing.
+void panel(PlayRig& rig)
+{
+    rig.get<kit::PopupMenu>(Regs[0].width).setListIndex(2);
+    rig.get<kit::PopupMenu>(Regs[1].width).setListIndex(2);
+    rig.get<kit::PopupMenu>(Regs[2].width).setListIndex(1);
+    rig.enter(Regs[0].decimal, QStringLiteral("1"));
+    rig.get<kit::CheckBox>("CheckBox15").setValue(true);
+    rig.get<kit::CheckBox>("CheckBox16").setValue(true);
+    rig.get<kit::PopupMenu>("PopupMenu12").setListIndex(1);
+}
+
+// Every text the register tab shows: the temporary registers, MREG and the IREG values.
+QStringList registerTexts(PlayRig& rig)
+{
+    QStringList out;
+    for (const auto& reg : Regs) {
+        for (const char* b : reg.bytes)
+            out << rig.get<kit::TextField>(b).text();
+        out << rig.get<kit::TextField>(reg.decimal).text();
+    }
+    for (int r = 0; r < 32; ++r)
+        out << rig.form().get<kit::TextField>(QStringLiteral("TextField%1").arg(9 + r)).text();
+    return out;
+}
+
+using Typing = std::vector<std::pair<const char*, const char*>>;
+
+struct Case
+{
+    const char* what;
+    Typing typed;                   // field and text, in the order typed, none ended
+    void (*act)(PlayRig&);          // the control that reads them, before IREG <= TREG0
+    Typing shown;                   // fields and their texts afterwards
+    std::pair<quint8, quint8> sent; // the IREG 0x00 and 0x01 values Execute writes
+    bool refused;                   // the entry's message is shown and the control does nothing
+};
+
+// Records the typing and the control with the panel set up, Execute after them, then plays the
+// recording in a fresh program.
+void check(const Case& k)
+{
+    const QString bad = registers::HexByteEntry::rejectedMessage();
+    PlayRig rig;
+    PlayRig fresh;
+    for (PlayRig* r : {&rig, &fresh}) {
+        r->open();
+        r->get<kit::PushButton>("PushButton9").setEnabled(true);
+        ASSERT_TRUE(r->settle());
+        r->fakes.board.clearLogs();
+        r->fakes.dialogs.clear();
+    }
+    rig.recordOn();
+    panel(rig);
+    for (const auto& [field, text] : k.typed)
+        rig.type(field, QLatin1String(text));
+    k.act(rig);
+    transfer(rig, Ireg, 1);
+    EXPECT_EQ(rig.messages(), k.refused ? QStringList{bad} : QStringList{});
+    rig.get<kit::PushButton>("PushButton9").push();
+    ASSERT_TRUE(rig.settle());
+    for (const auto& [field, text] : k.shown)
+        EXPECT_EQ(rig.get<kit::TextField>(field).text(), QLatin1String(text)) << field;
+    const auto& writes = rig.fakes.board.writes();
+    EXPECT_TRUE(writes.contains(testsupport::SimBoard::RegisterWrite{0x00, k.sent.first}));
+    EXPECT_TRUE(writes.contains(testsupport::SimBoard::RegisterWrite{0x01, k.sent.second}));
+    ASSERT_EQ(rig.fakes.board.frames().size(), 1);
+
+    rig.m().RECORD_AUTO_PLAY = 0;
+    fresh.playCopyOf(rig.script());
+    ASSERT_TRUE(fresh.settle());
+    EXPECT_EQ(fresh.status(), QStringLiteral("Done all"));
+    EXPECT_TRUE(fresh.messages().isEmpty());
+    EXPECT_EQ(fresh.fakes.board.frames(), rig.fakes.board.frames());
+    // A refused text stays for correction, unplayed: only an accepted one shows in the play.
+    if (!k.refused) {
+        EXPECT_EQ(registerTexts(fresh), registerTexts(rig));
+    }
+}
+
+} // namespace
+
+TEST(TypedRegisterEntries, ATransferOrOperationTakesTheTypedTextAsReturnWouldAndAPlaySendsTheSame)
+{
+    const Case cases[] = {
+        {"TREG0's decimal, then IREG <= TREG0",
+         {{Regs[0].decimal, "90"}},
+         nothing,
+         {{Regs[0].bytes[3], "5A"}, {Regs[0].decimal, "90"}, {"TextField10", "5A"}},
+         {0x00, 0x5A},
+         false},
+        {"a TREG0 byte, then IREG <= TREG0",
+         {{Regs[0].bytes[2], "1"}, {Regs[0].bytes[3], "5A"}},
+         nothing,
+         {{Regs[0].bytes[2], "01"}, {Regs[0].decimal, "346"}},
+         {0x01, 0x5A},
+         false},
+        {"TREG0's bytes, then its decimal: the decimal wins",
+         {{Regs[0].bytes[3], "11"}, {Regs[0].decimal, "90"}},
+         nothing,
+         {{Regs[0].bytes[3], "5A"}, {Regs[0].decimal, "90"}},
+         {0x00, 0x5A},
+         false},
+        {"TREG0's decimal, then a byte: the bytes win",
+         {{Regs[0].decimal, "90"}, {Regs[0].bytes[3], "11"}},
+         nothing,
+         {{Regs[0].bytes[3], "11"}, {Regs[0].decimal, "17"}},
+         {0x00, 0x11},
+         false},
+        {"TREG1's decimal, then TREG0 = TREG0 + TREG1",
+         {{Regs[1].decimal, "300"}},
+         addTreg1,
+         {{Regs[1].bytes[2], "01"}, {Regs[1].bytes[3], "2C"}, {Regs[0].decimal, "301"}},
+         {0x01, 0x2D},
+         false},
+        {"a TREG1 byte, then TREG0 = TREG0 + TREG1",
+         {{Regs[1].bytes[3], "5A"}},
+         addTreg1,
+         {{Regs[1].bytes[3], "5A"}, {Regs[1].decimal, "90"}, {Regs[0].decimal, "91"}},
+         {0x00, 0x5B},
+         false},
+        {"a TREG2 byte the operation does not use, which its refresh would overwrite",
+         {{Regs[2].bytes[3], "77"}},
+         addTreg1,
+         {{Regs[2].bytes[3], "77"}, {Regs[2].decimal, "119"}},
+         {0x00, 0x01},
+         false},
+        {"MREG's decimal, then TREG0 = TREG0 or MREG",
+         {{Regs[Mreg].decimal, "4660"}},
+         orMask,
+         {{Regs[Mreg].bytes[2], "12"}, {Regs[Mreg].bytes[3], "34"}, {Regs[0].decimal, "4661"}},
+         {0x12, 0x35},
+         false},
+        {"an MREG byte, then TREG0 = TREG0 or MREG",
+         {{Regs[Mreg].bytes[3], "F0"}},
+         orMask,
+         {{Regs[Mreg].bytes[3], "F0"}, {Regs[Mreg].decimal, "240"}, {Regs[0].decimal, "241"}},
+         {0x00, 0xF1},
+         false},
+        {"TREG1's decimal, then TREG0 <= TREG1",
+         {{Regs[1].decimal, "4660"}},
+         copyTreg1,
+         {{Regs[1].bytes[2], "12"}, {Regs[1].bytes[3], "34"}, {Regs[0].decimal, "4660"}},
+         {0x12, 0x34},
+         false},
+        {"a TREG1 byte, then TREG0 <= TREG1",
+         {{Regs[1].bytes[3], "7"}},
+         copyTreg1,
+         {{Regs[1].bytes[3], "07"}, {Regs[1].decimal, "7"}, {Regs[0].decimal, "7"}},
+         {0x00, 0x07},
+         false},
+        {"an IREG value, then TREG0 <= IREG",
+         {{"TextField10", "C"}},
+         loadRows,
+         {{"TextField10", "0C"}, {Regs[0].bytes[3], "0C"}, {Regs[0].decimal, "12"}},
+         {0x00, 0x0C},
+         false},
+        {"TREG0's decimal beyond its width refuses the transfer",
+         {{Regs[0].decimal, "70000"}},
+         nothing,
+         {{Regs[0].decimal, "1"}, {"TextField10", "00"}},
+         {0x00, 0x00},
+         true},
+        {"a TREG1 byte that is no byte refuses the operation",
+         {{Regs[1].bytes[3], "G1"}},
+         addTreg1,
+         {{Regs[1].bytes[3], "G1"}, {Regs[0].decimal, "1"}},
+         {0x00, 0x01},
+         true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        check(k);
+    }
+}
