@@ -296,3 +296,212 @@ TEST(FieldEntries, ThePulseSettingRecorderRecordsTheValuesAsReturnWouldHaveLeftT
     EXPECT_EQ(rig.script().cell(1, script::record::Val1), QStringLiteral("1"));
     EXPECT_TRUE(rig.fakes.serial.written().isEmpty());
 }
+
+namespace {
+
+// Register row 0x00 selected for a write of 00, its board address taken from the address map.
+void mappedRegisterRow(PlayRig& rig)
+{
+    registerRow(rig);
+    rig.get<kit::CheckBox>("CheckBox73").setValue(true);
+}
+
+// The I2C panel with the register tab's shortcuts switched on.
+void spiShortcut(PlayRig& rig)
+{
+    i2cPanel(rig);
+    rig.get<kit::CheckBox>("CheckBox138").setValue(true);
+}
+
+// The OCR1A slider dragged to its middle, recorded before the typing.
+void dragPeriod(PlayRig& rig)
+{
+    ASSERT_TRUE(rig.drag("Slider1", {20000, 32000}));
+}
+
+struct Typing
+{
+    const char* field;
+    const char* typed;
+    const char* shown; // the field afterwards, in the recording and in its play
+};
+
+enum class Sent
+{
+    Frames,       // the play sends the recorded frames
+    RegisterData, // a shortcut's row plays through the tab's own Execute, whose request differs:
+                  // the same data reach the internal registers
+    Nothing,      // an entry refuses the press, which sends and records nothing
+};
+
+struct PlayCase
+{
+    const char* what;
+    void (*panel)(PlayRig&);    // set up by hand, in the recording's run and in the play's alike
+    void (*recorded)(PlayRig&); // recorded before the typing, or nothing
+    std::vector<Typing> typing; // left without Return, in this order
+    const char* button;
+    int entryTicks; // the first entry's Ticks: 0 where its slider's run has just set the mark
+    int rows;       // rows recorded from the typing on
+    Sent sent;
+};
+
+// The program opened and its panel set up by hand, the board's logs and the messages cleared.
+void prepare(PlayRig& rig, void (*panel)(PlayRig&))
+{
+    rig.open();
+    panel(rig);
+    ASSERT_TRUE(rig.settle());
+    rig.fakes.board.clearLogs();
+    rig.fakes.dialogs.clear();
+}
+
+// The internal registers' writes the board took.
+QList<testsupport::SimBoard::RegisterWrite> registerData(PlayRig& rig)
+{
+    QList<testsupport::SimBoard::RegisterWrite> out;
+    for (const auto& w : rig.fakes.board.writes())
+        if (w.address < 0x20)
+            out << w;
+    return out;
+}
+
+} // namespace
+
+TEST(FieldEntries, ARecordedPressOfATextTypedWithoutReturnPlaysTheSameInAFreshRun)
+{
+    constexpr int Pause = 90; // ticks between the last recorded action and the typing
+    const PlayCase cases[] = {
+        {"OCR1A typed after a drag of its slider, then Execute",
+         pwmPanel,
+         dragPeriod,
+         {{"TextField4", "1000", "1000"}},
+         "PushButton5",
+         0,
+         2,
+         Sent::Frames},
+        {"OCR1A corrected, then the PWM shortcut",
+         pwmPanel,
+         nullptr,
+         {{"TextField4", "-5", "1"}},
+         "PushButton26",
+         0,
+         2,
+         Sent::Frames},
+        {"OCR1B brought down to OCR1A, then Execute",
+         pwmPanel,
+         nullptr,
+         {{"TextField81", "5000", "2000"}},
+         "PushButton5",
+         0,
+         2,
+         Sent::Frames},
+        {"a step count above 16 bits becomes 65535",
+         pwmPanel,
+         nullptr,
+         {{"TextField5", "70000", "65535"}},
+         "PushButton5",
+         Pause,
+         2,
+         Sent::Frames},
+        {"a burst count and a sampling cycle, then the analog Execute",
+         analogPanel,
+         nullptr,
+         {{"TextField6", "20", "8"}, {"TextField7", "100", "100"}},
+         "PushButton6",
+         Pause,
+         3,
+         Sent::Frames},
+        {"a sampling cycle corrected, then the analog shortcut",
+         analogPanel,
+         nullptr,
+         {{"TextField7", "300", "255"}},
+         "PushButton82",
+         0,
+         2,
+         Sent::Frames},
+        {"a register value, then the register Execute",
+         registerRow,
+         nullptr,
+         {{"TextField9", "A5", "A5"}},
+         "PushButton9",
+         Pause,
+         2,
+         Sent::Frames},
+        {"a mapped register address padded and a value, then the register Execute",
+         mappedRegisterRow,
+         nullptr,
+         {{"TextField44", "7", "07"}, {"TextField9", "5", "05"}},
+         "PushButton9",
+         Pause,
+         3,
+         Sent::Frames},
+        {"I2C data bytes and the slave address, then the SPI Execute",
+         i2cPanel,
+         nullptr,
+         {{"TextField189", "a", "0a"}, {"TextField190", "C3", "C3"}, {"TextField240", "5", "05"}},
+         "PushButton8",
+         Pause,
+         4,
+         Sent::Frames},
+        {"a data byte, then the SPI shortcut",
+         spiShortcut,
+         nullptr,
+         {{"TextField190", "7E", "7E"}},
+         "PushButton83",
+         Pause,
+         2,
+         Sent::RegisterData},
+        {"a data byte taken, the next refused: the first's row alone, nothing sent",
+         i2cPanel,
+         nullptr,
+         {{"TextField189", "7", "07"}, {"TextField190", "XY", "XY"}},
+         "PushButton8",
+         Pause,
+         1,
+         Sent::Nothing},
+    };
+    for (const PlayCase& k : cases) {
+        SCOPED_TRACE(k.what);
+        PlayRig rig;
+        ASSERT_NO_FATAL_FAILURE(prepare(rig, k.panel));
+        rig.recordOn();
+        if (k.recorded)
+            k.recorded(rig);
+        const int before = rig.script().listCount();
+        rig.fakes.clock.advance(Pause);
+        for (const Typing& t : k.typing)
+            rig.type(t.field, QLatin1String(t.typed));
+        rig.get<kit::PushButton>(k.button).push();
+        ASSERT_TRUE(rig.settle());
+        rig.m().RECORD_AUTO_PLAY = 0;
+        const QList<QByteArray> recorded = rig.fakes.board.frames();
+        EXPECT_EQ(recorded.isEmpty(), k.sent == Sent::Nothing);
+
+        // Each entry's row, then the press's, counting from the marks their Returns leave.
+        const int rows = rig.script().listCount();
+        EXPECT_EQ(rows - before, k.rows) << rig.commands().join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(rig.script().cell(before, script::record::Ticks), QString::number(k.entryTicks));
+        for (int r = before + 1; r < rows; ++r)
+            EXPECT_EQ(rig.script().cell(r, script::record::Ticks), QStringLiteral("0")) << r;
+
+        PlayRig fresh;
+        ASSERT_NO_FATAL_FAILURE(prepare(fresh, k.panel));
+        fresh.playCopyOf(rig.script());
+        ASSERT_TRUE(fresh.settle());
+        EXPECT_EQ(fresh.status(), QStringLiteral("Done all"));
+        EXPECT_TRUE(fresh.messages().isEmpty()) << fresh.messages().join(QLatin1Char('|')).toStdString();
+        if (k.sent == Sent::RegisterData) {
+            EXPECT_FALSE(registerData(rig).isEmpty());
+            EXPECT_EQ(registerData(fresh), registerData(rig));
+        } else {
+            EXPECT_EQ(fresh.fakes.board.frames(), recorded);
+        }
+        for (const Typing& t : k.typing) {
+            if (k.sent == Sent::Nothing && QLatin1String(t.shown) == QLatin1String(t.typed))
+                continue; // the refused text, which nothing recorded
+            EXPECT_EQ(rig.get<kit::TextField>(t.field).text(), QLatin1String(t.shown)) << t.field;
+            EXPECT_EQ(fresh.get<kit::TextField>(t.field).text(), QLatin1String(t.shown)) << t.field;
+        }
+    }
+}
