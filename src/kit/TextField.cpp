@@ -232,6 +232,12 @@ bool TextField::confirm()
     return !unconfirmed_;
 }
 
+void TextField::retype(const QString& text)
+{
+    setText(text, ShowFrom::End);
+    unconfirmed_ = true;
+}
+
 bool TextField::typeKey(const QString& key)
 {
     if (keyDown(key))

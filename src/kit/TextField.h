@@ -54,6 +54,9 @@ public:
     // When the user last changed the text, on one clock for every field: a later change carries a
     // larger stamp. 0 for a field the user has never changed.
     quint64 editStamp() const { return editStamp_; }
+    // The user's typing put back where the program wrote over it before it was confirmed: the
+    // typed text, unconfirmed again, as the user left it.
+    void retype(const QString& text);
 
     void setDesignText(const QString& text) override { setText(text); }
     bool applyProp(const QString& key, const QString& value) override;

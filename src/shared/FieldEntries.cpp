@@ -3,13 +3,26 @@
 #include "shared/AppContext.h"
 #include "kit/TextField.h"
 
+#include <QString>
+
+#include <utility>
+
 namespace shared {
 
 bool FieldEntries::confirm(AppContext&, const std::vector<kit::TextField*>& fields)
 {
+    // One entry may write another field of the list (OCR1B's moves its slider, which rewrites
+    // OCR1A): that field's typing is put back before its own entry, so that it is taken too.
+    std::vector<std::pair<kit::TextField*, QString>> typed;
     for (kit::TextField* field : fields)
+        if (field->unconfirmed())
+            typed.emplace_back(field, field->text());
+    for (const auto& [field, text] : typed) {
+        if (!field->unconfirmed())
+            field->retype(text);
         if (!field->confirm())
             return false;
+    }
     return true;
 }
 

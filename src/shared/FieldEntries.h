@@ -17,6 +17,7 @@ public:
     // Each field whose text the user changed without Return or Tab is taken, in the order given,
     // through what its Return runs: the same corrections, limits, couplings and refusals, and,
     // while recording, the same row, so that a play of the recording sends what this press sends.
+    // A typed text that an earlier field's entry wrote over is put back and taken all the same.
     // Returns false at the first refusal, whose message has been shown (and nothing recorded).
     static bool confirm(AppContext& context, const std::vector<kit::TextField*>& fields);
     // The same entries as no recorded action, for a press that records the fields' values itself:
