@@ -300,8 +300,8 @@ bool Control::applyProp(const QString& key, const QString& value)
             QStringLiteral("ScrollbarVertical"), QStringLiteral("ScrollBarVertical"), QStringLiteral("Default"),
             QStringLiteral("Cancel"),       QStringLiteral("SmallTabs"),      QStringLiteral("Panels"),
             QStringLiteral("TabDefinition"), QStringLiteral("TickStyle"),     QStringLiteral("LiveScroll"),
-            QStringLiteral("LineStep"),     QStringLiteral("PageStep"),       QStringLiteral("Indeterminate"),
-            QStringLiteral("InitialValue"), QStringLiteral("Scope"),          QStringLiteral("RowHeight"),
+            QStringLiteral("Indeterminate"), QStringLiteral("InitialValue"), QStringLiteral("Scope"),
+            QStringLiteral("RowHeight"),
         };
         if (!platformOnly.contains(key))
             return false;

@@ -3,6 +3,7 @@
 #include "kit/Form.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QSlider>
 
@@ -18,11 +19,11 @@ Slider::Slider(Form& form, const QString& name) : Control(form, name, Kind::Slid
     QObject::connect(slider_, &QSlider::sliderPressed, slider_, [this] { beginMove(); });
     QObject::connect(slider_, &QSlider::sliderReleased, slider_, [this] { endMove(); });
     QObject::connect(slider_, &QSlider::actionTriggered, slider_, [this](int action) {
-        // What moves the slider while the mouse holds it belongs to that press.
+        // What moves the slider while the mouse or a key holds it belongs to that press.
         if (moving_ || slider_->isSliderDown() || action == QAbstractSlider::SliderNoAction)
             return;
-        // A key or wheel step: taken at once rather than after this signal, where the slider would
-        // take it, so that the step's ValueChanged comes before its MoveEnded.
+        // A wheel step: taken at once rather than after this signal, where the slider would take
+        // it, so that the step's ValueChanged comes before its MoveEnded.
         beginMove();
         setValue(slider_->sliderPosition());
         endMove();
@@ -59,6 +60,7 @@ void Slider::endMove()
     if (!moving_)
         return;
     moving_ = false;
+    keyMove_ = false;
     if (value_ != movedFrom_) {
         EventArgs range;
         range.low = movedLow_;
@@ -97,6 +99,10 @@ bool Slider::applyProp(const QString& key, const QString& value)
         setMaximum(toInt(value));
     else if (key == QLatin1String("Value"))
         setValue(toInt(value), Fire::Never);
+    else if (key == QLatin1String("LineStep"))
+        slider_->setSingleStep(toInt(value));
+    else if (key == QLatin1String("PageStep"))
+        slider_->setPageStep(toInt(value));
     else
         return Control::applyProp(key, value);
     return true;
@@ -106,16 +112,44 @@ bool Slider::filterEvent(QObject* watched, QEvent* event)
 {
     // A press of the mouse is one move from press to release, whatever it does meanwhile: a drag
     // of the handle, or page steps while it is held on the track. Live tracking has the value
-    // where it is let go before the release reaches the slider.
+    // where it is let go before the release reaches the slider. A key is one move in the same way,
+    // however often it repeats while held.
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        // A press begins anew even where a release never came (the mouse let go elsewhere).
+        // A press begins anew even where a release never came (the mouse let go elsewhere); a key
+        // still held has its move ended first.
+        if (keyMove_)
+            endMove();
         moving_ = false;
         beginMove();
         break;
     case QEvent::MouseButtonRelease:
         endMove();
+        break;
+    case QEvent::KeyPress:
+        if (!moving_) {
+            beginMove();
+            keyMove_ = true;
+        }
+        break;
+    case QEvent::KeyRelease:
+        // A held key repeats as releases and presses of its own, marked as repeats.
+        if (keyMove_ && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
+            endMove();
+        break;
+    case QEvent::FocusOut:
+        // The key is let go where the slider no longer hears it.
+        if (keyMove_)
+            endMove();
+        break;
+    case QEvent::Wheel:
+        // The wheel steps by the line step, a page with a modifier held; with no line step it
+        // leaves the value whatever is held, and goes on to what lies beneath.
+        if (slider_->singleStep() == 0) {
+            event->ignore();
+            return true;
+        }
         break;
     default:
         break;

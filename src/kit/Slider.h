@@ -27,10 +27,10 @@ protected:
 
 private:
     // A move of the user's: a press of the mouse on the slider (a drag, or a press held on its
-    // track) until it is let go, or a step by a key or the wheel. MoveEnded runs once it is over,
-    // where it left the slider at another value than it found, however many ValueChanged ran
-    // during it; with the lowest and highest value it passed through. Nothing the program sets
-    // runs it.
+    // track) until it is let go, a key held down (its repeated steps) until it is let go, or a
+    // step of the wheel. MoveEnded runs once it is over, where it left the slider at another value
+    // than it found, however many ValueChanged ran during it; with the lowest and highest value it
+    // passed through. Nothing the program sets runs it.
     void beginMove();
     void endMove();
 
@@ -39,6 +39,7 @@ private:
     int minimum_ = 0;
     int maximum_ = 100;
     bool moving_ = false;
+    bool keyMove_ = false; // the move is a key's, over when that key is let go
     int movedFrom_ = 0;
     int movedLow_ = 0;
     int movedHigh_ = 0;

@@ -4,6 +4,7 @@
 
 #include "kit/Slider.h"
 
+#include <QKeyEvent>
 #include <QSlider>
 #include <QStyle>
 #include <QWheelEvent>
@@ -29,11 +30,13 @@ protected:
             log << QStringLiteral("ended %1 %2..%3").arg(slider().value()).arg(a.low).arg(a.high);
             return false;
         });
-        build({{"Slider1", kit::Kind::Slider, "", 0, 20, 20, 300, 24, "", "Maximum=255",
-                "ValueChanged MoveEnded"}});
+        build(
+            {{"Slider1", kit::Kind::Slider, "", 0, 20, 20, 300, 24, "", props(), "ValueChanged MoveEnded"}});
         canvas->show();
         QCoreApplication::processEvents();
     }
+    // The platform's own steps.
+    virtual const char* props() const { return "Maximum=255"; }
 
     kit::Slider& slider() { return form->get<kit::Slider>("Slider1"); }
     QSlider* widget() { return static_cast<QSlider*>(slider().widget()); }
@@ -70,6 +73,35 @@ protected:
                             from + QPoint(offsets.empty() ? 0 : offsets.back(), 0));
     }
     QStringList ended() const { return log.filter(QStringLiteral("ended")); }
+    void wheel(int notches, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        const QPoint at = handle();
+        QWheelEvent event(at, widget()->mapToGlobal(at), {}, QPoint(0, 120 * notches), Qt::NoButton,
+                          modifiers, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(widget(), &event);
+    }
+    void sendKey(QEvent::Type type, Qt::Key key, bool repeat)
+    {
+        QKeyEvent event(type, key, Qt::NoModifier, QString(), repeat);
+        QCoreApplication::sendEvent(widget(), &event);
+    }
+    // A key pressed and held down until it has repeated `repeats` times, as the keyboard repeats
+    // it: a release and a press, both marked as repeats. Not let go.
+    void holdKey(Qt::Key key, int repeats)
+    {
+        sendKey(QEvent::KeyPress, key, false);
+        for (int i = 0; i < repeats; ++i) {
+            sendKey(QEvent::KeyRelease, key, true);
+            sendKey(QEvent::KeyPress, key, true);
+        }
+    }
+};
+
+// A slider made with the steps its design gives: none by a line, 20 by a page.
+class DesignedSliderMoves : public SliderMoves
+{
+protected:
+    const char* props() const override { return "Maximum=255 PageStep=20 LineStep=0"; }
 };
 
 } // namespace
@@ -122,12 +154,6 @@ TEST_F(SliderMoves, APressHeldOnTheTrackIsOneMove)
 // leaves it; what the program sets ends none.
 TEST_F(SliderMoves, OnlyAChangeOfTheUsersEndsAMove)
 {
-    const auto wheel = [this](int notches) {
-        const QPoint at = handle();
-        QWheelEvent event(at, widget()->mapToGlobal(at), {}, QPoint(0, 120 * notches), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(widget(), &event);
-    };
     struct Case
     {
         const char* what;
@@ -146,9 +172,9 @@ TEST_F(SliderMoves, OnlyAChangeOfTheUsersEndsAMove)
          },
          false},
         {"a click on the handle", [this] { drag({}); }, false},
-        {"a step of the wheel", [&wheel] { wheel(1); }, true},
+        {"a step of the wheel", [this] { wheel(1); }, true},
         {"a step against the end", [this] { QTest::keyClick(widget(), Qt::Key_Left); }, false},
-        {"a wheel step against the end", [&wheel] { wheel(-1); }, false},
+        {"a wheel step against the end", [this] { wheel(-1); }, false},
         {"the program's value", [this] { slider().setValue(90); }, false},
         {"the program's value, handler forced", [this] { slider().setValue(120, kit::Fire::Always); }, false},
         {"the program's value, silent", [this] { slider().setValue(30, kit::Fire::Never); }, false},
@@ -161,5 +187,93 @@ TEST_F(SliderMoves, OnlyAChangeOfTheUsersEndsAMove)
             c.ends ? QStringList{QStringLiteral("ended %1 0..%2").arg(slider().value()).arg(slider().value())}
                    : QStringList{};
         EXPECT_EQ(ended(), expected) << c.what << ": " << log.join(QLatin1Char('|')).toStdString();
+    }
+}
+
+// Keys and the wheel step by the design's line step, none, the page keys and the track by its page
+// step.
+TEST_F(DesignedSliderMoves, StepsAsTheDesignSays)
+{
+    const auto keys = [this](std::vector<Qt::Key> keys) {
+        return [this, keys] {
+            for (Qt::Key key : keys) {
+                sendKey(QEvent::KeyPress, key, false);
+                sendKey(QEvent::KeyRelease, key, false);
+            }
+        };
+    };
+    struct Case
+    {
+        const char* what;
+        std::function<void()> act;
+        int value; // from 100
+    };
+    const std::vector<Case> cases = {
+        {"arrows right", keys({Qt::Key_Right, Qt::Key_Right, Qt::Key_Right}), 100},
+        {"arrows left, up and down", keys({Qt::Key_Left, Qt::Key_Up, Qt::Key_Down}), 100},
+        {"the wheel", [this] { wheel(1), wheel(-2), wheel(3); }, 100},
+        {"the wheel, Control held", [this] { wheel(1, Qt::ControlModifier); }, 100},
+        {"the wheel, Shift held", [this] { wheel(-1, Qt::ShiftModifier); }, 100},
+        {"Page Up", keys({Qt::Key_PageUp}), 120},
+        {"Page Down", keys({Qt::Key_PageDown}), 80},
+        {"a click on the track beyond the handle",
+         [this] {
+             const QPoint track = handle() + QPoint(100, 0);
+             QTest::mouseClick(widget(), Qt::LeftButton, {}, track);
+         },
+         120},
+        {"a click on the track before the handle",
+         [this] {
+             const QPoint track = handle() - QPoint(60, 0);
+             QTest::mouseClick(widget(), Qt::LeftButton, {}, track);
+         },
+         80},
+    };
+    for (const Case& c : cases) {
+        slider().setValue(100, kit::Fire::Never);
+        log.clear();
+        c.act();
+        EXPECT_EQ(slider().value(), c.value) << c.what;
+        const QStringList expected = c.value == 100 ? QStringList{}
+                                                    : QStringList{QStringLiteral("ended %1 %2..%3")
+                                                                      .arg(c.value)
+                                                                      .arg(qMin(c.value, 100))
+                                                                      .arg(qMax(c.value, 100))};
+        EXPECT_EQ(ended(), expected) << c.what << ": " << log.join(QLatin1Char('|')).toStdString();
+    }
+}
+
+// A key held down steps on each repeat and is one move, over once it is let go, or once the slider
+// can no longer hear it let go.
+TEST_F(DesignedSliderMoves, AKeyHeldDownIsOneMove)
+{
+    holdKey(Qt::Key_PageUp, 3);
+    EXPECT_EQ(slider().value(), 80) << "each repeat steps";
+    EXPECT_TRUE(ended().isEmpty()) << log.join(QLatin1Char('|')).toStdString();
+    sendKey(QEvent::KeyRelease, Qt::Key_PageUp, false);
+    EXPECT_EQ(ended(), QStringList{"ended 80 0..80"});
+
+    const struct
+    {
+        const char* what;
+        std::function<void()> letGo;
+    } ends[] = {
+        {"let go", [this] { sendKey(QEvent::KeyRelease, Qt::Key_PageDown, false); }},
+        {"the focus gone",
+         [this] {
+             QFocusEvent out(QEvent::FocusOut);
+             QCoreApplication::sendEvent(widget(), &out);
+         }},
+        {"the mouse pressed on the handle", [this] { drag({}); }},
+    };
+    for (const auto& e : ends) {
+        slider().setValue(100, kit::Fire::Never);
+        log.clear();
+        holdKey(Qt::Key_PageDown, 1);
+        EXPECT_TRUE(ended().isEmpty()) << e.what;
+        e.letGo();
+        EXPECT_EQ(ended(), QStringList{"ended 60 60..100"}) << e.what;
+        sendKey(QEvent::KeyRelease, Qt::Key_PageDown, false);
+        EXPECT_EQ(ended().size(), 1) << e.what << ": the move is over";
     }
 }

@@ -128,7 +128,8 @@ TEST_P(SliderRecordTest, ARecordedSliderMovePlaysBackToTheBoard)
 }
 
 // While the slider is dragged nothing is recorded; once it is let go, one row with the value where
-// it was let go. Each key pressed on it records its own row; what the program sets records none.
+// it was let go. Each page key pressed on it records its own row; what the program sets records
+// none.
 TEST_P(SliderRecordTest, EachMoveRecordsOneRowWithTheValueItLeft)
 {
     const SliderCase& c = GetParam();
@@ -145,9 +146,10 @@ TEST_P(SliderRecordTest, EachMoveRecordsOneRowWithTheValueItLeft)
     ASSERT_EQ(rows(), QStringList{row(field())});
     const QString letGo = field();
 
-    ASSERT_TRUE(rig.press(c.slider, Qt::Key_Right));
+    ASSERT_TRUE(rig.press(c.slider, Qt::Key_PageUp));
+    EXPECT_EQ(s.value(), c.middle + 20) << "a page";
     const QString firstStep = field();
-    ASSERT_TRUE(rig.press(c.slider, Qt::Key_Right));
+    ASSERT_TRUE(rig.press(c.slider, Qt::Key_PageUp));
     EXPECT_EQ(rows(), (QStringList{row(letGo), row(firstStep), row(field())}));
     EXPECT_NE(firstStep, letGo);
     EXPECT_NE(firstStep, field());
@@ -160,6 +162,44 @@ TEST_P(SliderRecordTest, EachMoveRecordsOneRowWithTheValueItLeft)
     s.setValue(c.middle / 5);
     s.setValue(c.middle / 7, kit::Fire::Always);
     EXPECT_EQ(rig.script().listCount(), 1);
+}
+
+// The arrows and the wheel leave the slider where it is. A page key held down steps on every repeat
+// and records one row once it is let go, which a play gives back to the slider, its field and the
+// board.
+TEST_P(SliderRecordTest, AHeldPageKeyRecordsOneRowWhenLetGo)
+{
+    const SliderCase& c = GetParam();
+    const int start = c.middle / 2;
+    ASSERT_TRUE(rig.drag(c.slider, {start}));
+    rig.recordOn();
+    static_cast<QSlider*>(slider().widget())->setFocus();
+    const QString before = field();
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Up})
+        ASSERT_TRUE(rig.press(c.slider, key));
+    rig.wheel(c.slider);
+    EXPECT_EQ(slider().value(), start);
+    EXPECT_EQ(field(), before);
+    EXPECT_EQ(rig.script().listCount(), 0);
+
+    ASSERT_TRUE(rig.holdKey(c.slider, Qt::Key_PageUp, 3));
+    EXPECT_EQ(slider().value(), start + 80);
+    EXPECT_EQ(rig.script().listCount(), 0) << "held";
+    rig.letGoKey(c.slider, Qt::Key_PageUp);
+    const QString set = field();
+    ASSERT_EQ(rows(), QStringList{row(set)});
+    execute();
+    rig.m().RECORD_AUTO_PLAY = 0;
+    const QList<QByteArray> recorded = rig.fakes.board.frames();
+    ASSERT_EQ(recorded.size(), 1);
+
+    ASSERT_TRUE(rig.drag(c.slider, {0}));
+    rig.fakes.board.clearLogs();
+    rig.packet(4);
+    ASSERT_TRUE(rig.playAll());
+    EXPECT_EQ(rig.fakes.board.frames(), recorded);
+    EXPECT_EQ(slider().value(), start + 80);
+    EXPECT_EQ(field(), set);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sliders, SliderRecordTest, ::testing::ValuesIn(sliders),

@@ -6,8 +6,11 @@
 #include "kit/TextField.h"
 #include "support/FakeServices.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QSlider>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <initializer_list>
 #include <memory>
@@ -90,19 +93,54 @@ struct AppRig
         widget.setSliderDown(false);
         return true;
     }
-    // One key pressed on a slider (an arrow, Page Up, Home ...). False for a disabled slider.
+    // One key pressed on a slider (an arrow, Page Up, Home ...) and let go. False for a disabled
+    // slider.
     bool press(const char* slider, Qt::Key key)
+    {
+        if (!holdKey(slider, key, 0))
+            return false;
+        letGoKey(slider, key);
+        return true;
+    }
+    // A key pressed on a slider and held down until the keyboard has repeated it `repeats` times,
+    // each repeat a release and a press marked as repeats; not let go yet. False for a disabled
+    // slider.
+    bool holdKey(const char* slider, Qt::Key key, int repeats)
     {
         auto& s = get<kit::Slider>(slider);
         if (!s.enabled())
             return false;
-        QTest::keyClick(s.widget(), key);
+        sendKey(s, QEvent::KeyPress, key, false);
+        for (int i = 0; i < repeats; ++i) {
+            sendKey(s, QEvent::KeyRelease, key, true);
+            sendKey(s, QEvent::KeyPress, key, true);
+        }
         return true;
+    }
+    void letGoKey(const char* slider, Qt::Key key)
+    {
+        sendKey(get<kit::Slider>(slider), QEvent::KeyRelease, key, false);
+    }
+    // A notch of the wheel turned with the pointer over a slider.
+    void wheel(const char* slider)
+    {
+        QWidget* widget = get<kit::Slider>(slider).widget();
+        const QPoint at = widget->rect().center();
+        QWheelEvent event(at, widget->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(widget, &event);
     }
 
     FakeServices fakes;
     platform::Services services;
     std::unique_ptr<app::Application> application;
+
+private:
+    static void sendKey(kit::Slider& slider, QEvent::Type type, Qt::Key key, bool repeat)
+    {
+        QKeyEvent event(type, key, Qt::NoModifier, QString(), repeat);
+        QCoreApplication::sendEvent(slider.widget(), &event);
+    }
 };
 
 } // namespace testsupport
