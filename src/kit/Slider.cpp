@@ -53,6 +53,7 @@ void Slider::beginMove()
         return;
     moving_ = true;
     movedFrom_ = movedLow_ = movedHigh_ = value_;
+    fire(QStringLiteral("MoveBegan"));
 }
 
 void Slider::endMove()

@@ -26,12 +26,16 @@ protected:
             log << QStringLiteral("changed %1").arg(slider().value());
             return false;
         });
+        handlers.add(QStringLiteral("Slider1_MoveBegan"), [this](kit::Control&, const kit::EventArgs&) {
+            began << QStringLiteral("began %1").arg(slider().value());
+            return false;
+        });
         handlers.add(QStringLiteral("Slider1_MoveEnded"), [this](kit::Control&, const kit::EventArgs& a) {
             log << QStringLiteral("ended %1 %2..%3").arg(slider().value()).arg(a.low).arg(a.high);
             return false;
         });
-        build(
-            {{"Slider1", kit::Kind::Slider, "", 0, 20, 20, 300, 24, "", props(), "ValueChanged MoveEnded"}});
+        build({{"Slider1", kit::Kind::Slider, "", 0, 20, 20, 300, 24, "", props(),
+                "ValueChanged MoveBegan MoveEnded"}});
         canvas->show();
         QCoreApplication::processEvents();
     }
@@ -73,6 +77,7 @@ protected:
                             from + QPoint(offsets.empty() ? 0 : offsets.back(), 0));
     }
     QStringList ended() const { return log.filter(QStringLiteral("ended")); }
+    QStringList began; // the value each move found as it began
     void wheel(int notches, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         const QPoint at = handle();
@@ -150,8 +155,8 @@ TEST_F(SliderMoves, APressHeldOnTheTrackIsOneMove)
     EXPECT_EQ(ended(), QStringList{QStringLiteral("ended %1 0..%1").arg(slider().value())});
 }
 
-// Whatever the user does to the slider ends one move where it changes the value, and none where it
-// leaves it; what the program sets ends none.
+// Whatever the user does to the slider begins a move, and ends one where it changes the value, none
+// where it leaves it; what the program sets begins and ends none.
 TEST_F(SliderMoves, OnlyAChangeOfTheUsersEndsAMove)
 {
     struct Case
@@ -159,6 +164,7 @@ TEST_F(SliderMoves, OnlyAChangeOfTheUsersEndsAMove)
         const char* what;
         std::function<void()> act;
         bool ends;
+        bool begins = true; // a move of the user's, changing or not
     };
     const std::vector<Case> cases = {
         {"a drag",
@@ -175,18 +181,22 @@ TEST_F(SliderMoves, OnlyAChangeOfTheUsersEndsAMove)
         {"a step of the wheel", [this] { wheel(1); }, true},
         {"a step against the end", [this] { QTest::keyClick(widget(), Qt::Key_Left); }, false},
         {"a wheel step against the end", [this] { wheel(-1); }, false},
-        {"the program's value", [this] { slider().setValue(90); }, false},
-        {"the program's value, handler forced", [this] { slider().setValue(120, kit::Fire::Always); }, false},
-        {"the program's value, silent", [this] { slider().setValue(30, kit::Fire::Never); }, false},
+        {"the program's value", [this] { slider().setValue(90); }, false, false},
+        {"the program's value, handler forced", [this] { slider().setValue(120, kit::Fire::Always); }, false,
+         false},
+        {"the program's value, silent", [this] { slider().setValue(30, kit::Fire::Never); }, false, false},
     };
     for (const Case& c : cases) {
         slider().setValue(0, kit::Fire::Never);
         log.clear();
+        began.clear();
         c.act();
         const QStringList expected =
             c.ends ? QStringList{QStringLiteral("ended %1 0..%2").arg(slider().value()).arg(slider().value())}
                    : QStringList{};
         EXPECT_EQ(ended(), expected) << c.what << ": " << log.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(began, c.begins ? QStringList{"began 0"} : QStringList{})
+            << c.what << ", before any change";
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -207,40 +208,103 @@ INSTANTIATE_TEST_SUITE_P(Sliders, SliderRecordTest, ::testing::ValuesIn(sliders)
                              return std::string(info.param.slider);
                          });
 
+// The program connected in the stand-alone role with the pin map "PWM only" on "PWM / Motor",
+// recording.
+class SliderRecord : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        rig.open();
+        ASSERT_TRUE(rig.chooseRole("RadioButton11"));
+        ASSERT_TRUE(rig.choosePinMap(3));
+        pwmPanel(rig);
+        rig.recordOn();
+    }
+    // Execute pressed and answered, then recording switched off: `recorded` holds what it sent.
+    void executeAndStop()
+    {
+        rig.fakes.board.clearLogs();
+        rig.packet(4);
+        rig.get<kit::PushButton>("PushButton5").push();
+        ASSERT_TRUE(rig.settle());
+        rig.m().RECORD_AUTO_PLAY = 0;
+        recorded = rig.fakes.board.frames();
+    }
+    // Both compare values back at 65535, as the recording began, then the whole script played.
+    void playFromStart()
+    {
+        ASSERT_TRUE(rig.drag("Slider3", {0}));
+        ASSERT_TRUE(rig.drag("Slider1", {0}));
+        ASSERT_TRUE(rig.drag("Slider3", {0}));
+        ASSERT_EQ(width(), QStringLiteral("65535"));
+        rig.fakes.board.clearLogs();
+        rig.packet(4);
+        ASSERT_TRUE(rig.playAll());
+    }
+    QString period() { return rig.get<kit::TextField>("TextField4").text(); }
+    QString width() { return rig.get<kit::TextField>("TextField81").text(); }
+
+    PlayRig rig;
+    QList<QByteArray> recorded;
+};
+
 // OCR1A dragged below where it is let go pulls OCR1B down with it on the way, further than OCR1A
 // alone pulls it when it is played: the move records OCR1B's row as well, and the play sends what
 // the recording sent.
-TEST(SliderRecord, APeriodDraggedPastWhereItIsLetGoRecordsTheWidthItPulled)
+TEST_F(SliderRecord, APeriodDraggedPastWhereItIsLetGoRecordsTheWidthItPulled)
 {
-    PlayRig rig;
-    rig.open();
-    ASSERT_TRUE(rig.chooseRole("RadioButton11"));
-    ASSERT_TRUE(rig.choosePinMap(3));
-    pwmPanel(rig);
-    rig.recordOn();
     ASSERT_TRUE(rig.drag("Slider1", {20000, 50000, 40000}));
-    EXPECT_EQ(rig.get<kit::TextField>("TextField4").text(), QStringLiteral("25535"));
-    EXPECT_EQ(rig.get<kit::TextField>("TextField81").text(), QStringLiteral("15535"));
+    EXPECT_EQ(period(), QStringLiteral("25535"));
+    EXPECT_EQ(width(), QStringLiteral("15535"));
     ASSERT_EQ(rig.commands(), (QStringList{"OCR1A_for_Motor_PWM_set", "OCR1B_for_Motor_PWM_set"}));
     EXPECT_EQ(rig.script().cell(1, script::record::Val1), QStringLiteral("15535"));
     // Straight on from there, OCR1B stays below: OCR1A's row alone.
     ASSERT_TRUE(rig.drag("Slider1", {35000, 30000}));
     ASSERT_EQ(rig.script().listCount(), 3);
-    rig.fakes.board.clearLogs();
-    rig.packet(4);
-    rig.get<kit::PushButton>("PushButton5").push();
-    ASSERT_TRUE(rig.settle());
-    rig.m().RECORD_AUTO_PLAY = 0;
-    const QList<QByteArray> recorded = rig.fakes.board.frames();
+    executeAndStop();
     ASSERT_EQ(recorded.size(), 1);
 
-    ASSERT_TRUE(rig.drag("Slider3", {0}));
-    ASSERT_TRUE(rig.drag("Slider1", {0}));
-    ASSERT_TRUE(rig.drag("Slider3", {0}));
-    ASSERT_EQ(rig.get<kit::TextField>("TextField81").text(), QStringLiteral("65535"));
-    rig.fakes.board.clearLogs();
-    rig.packet(4);
-    ASSERT_TRUE(rig.playAll());
+    playFromStart();
     EXPECT_EQ(rig.fakes.board.frames(), recorded);
-    EXPECT_EQ(rig.get<kit::TextField>("TextField81").text(), QStringLiteral("15535"));
+    EXPECT_EQ(width(), QStringLiteral("15535"));
+}
+
+// OCR1A's moves one after another: each records OCR1B's row after its own only where it left OCR1B
+// elsewhere than OCR1A's row alone puts it when played, and the play sends what the recording sent.
+TEST_F(SliderRecord, AnOcr1aMoveRecordsTheWidthOnlyWhereThePlayNeedsIt)
+{
+    struct Step
+    {
+        const char* what;
+        std::vector<int> path; // OCR1A's slider values, let go at the last
+        QStringList rows;      // what the move records, Command=Val1
+    };
+    const Step steps[] = {
+        {"down, pulling OCR1B along", {20000, 30000}, {"OCR1A_for_Motor_PWM_set=35535"}},
+        {"up again, OCR1B left", {20000, 10000}, {"OCR1A_for_Motor_PWM_set=55535"}},
+        {"down past where it is let go",
+         {40000, 20000},
+         {"OCR1A_for_Motor_PWM_set=45535", "OCR1B_for_Motor_PWM_set=25535"}},
+        {"down to OCR1B exactly and back", {30000, 40000, 10000}, {"OCR1A_for_Motor_PWM_set=55535"}},
+        {"down past OCR1B and back",
+         {40001, 15000},
+         {"OCR1A_for_Motor_PWM_set=50535", "OCR1B_for_Motor_PWM_set=25534"}},
+    };
+    for (const Step& s : steps) {
+        const int before = rig.script().listCount();
+        ASSERT_TRUE(rig.drag("Slider1", s.path));
+        QStringList rows;
+        for (int r = before; r < rig.script().listCount(); ++r)
+            rows << rig.script().cell(r, script::record::Command) + QLatin1Char('=') +
+                        rig.script().cell(r, script::record::Val1);
+        EXPECT_EQ(rows, s.rows) << s.what;
+    }
+    executeAndStop();
+    ASSERT_EQ(recorded.size(), 1);
+
+    playFromStart();
+    EXPECT_EQ(rig.fakes.board.frames(), recorded);
+    EXPECT_EQ(period(), QStringLiteral("50535"));
+    EXPECT_EQ(width(), QStringLiteral("25534"));
 }

@@ -12,8 +12,8 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include <initializer_list>
 #include <memory>
+#include <vector>
 
 namespace testsupport {
 
@@ -81,7 +81,7 @@ struct AppRig
 
     // The user's drag of a slider: taken, moved through the slider values of `path` and let go at
     // the last of them, as the mouse moves it. False for a disabled slider, which takes no drag.
-    bool drag(const char* slider, std::initializer_list<int> path)
+    bool drag(const char* slider, const std::vector<int>& path)
     {
         auto& s = get<kit::Slider>(slider);
         if (!s.enabled())

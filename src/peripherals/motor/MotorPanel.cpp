@@ -23,6 +23,8 @@
 #include "transport/PacketLog.h"
 #include "transport/PacketArea.h"
 
+#include <memory>
+
 namespace peripherals::motor {
 
 namespace {
@@ -124,14 +126,21 @@ void MotorPanel::bind(kit::HandlerTable& table, shared::AppContext& context)
             switchAction(context, s);
             return false;
         });
+    // OCR1B as the user's move of the OCR1A slider found it.
+    const auto widthBeforeMove = std::make_shared<int>(0);
+    table.add(QStringLiteral("Slider1_MoveBegan"),
+              [&context, widthBeforeMove](kit::Control&, const kit::EventArgs&) {
+                  *widthBeforeMove = CompareEntry::Max - context.pages->motor.pulseWidthSlider->value();
+                  return false;
+              });
     for (const FieldCommand& f : MotorCommands::fields()) {
         table.add(QLatin1String(f.handler), [&context, &f](kit::Control&, const kit::EventArgs& args) {
             return fieldKeyDown(context, f, args.key);
         });
         if (f.sliderHandler)
             table.add(QLatin1String(f.sliderHandler),
-                      [&context, &f](kit::Control&, const kit::EventArgs& args) {
-                          sliderSet(context, f, args.high);
+                      [&context, &f, widthBeforeMove](kit::Control&, const kit::EventArgs&) {
+                          sliderSet(context, f, *widthBeforeMove);
                           return false;
                       });
     }
@@ -356,16 +365,14 @@ void MotorPanel::sliderMoved(shared::AppContext& c)
     script::record::Recorder::tickMark(c);
 }
 
-void MotorPanel::sliderSet(shared::AppContext& c, const FieldCommand& f, int highest)
+void MotorPanel::sliderSet(shared::AppContext& c, const FieldCommand& f, int widthBefore)
 {
     const auto& page = c.pages->motor;
     recordSetting(c, QLatin1String(f.command), (page.*f.control)->text());
     script::record::Recorder::tickMark(c);
-    // OCR1A dragged below where it was let go may have pulled OCR1B down with it on the way, to
-    // OCR1A's lowest; replayed alone, OCR1A would pull it only as far as it was let go.
-    const int lowestPeriod = CompareEntry::Max - highest;
-    if (f.which == FieldCommand::Period && !motorMode(c) && c.m.Speed2 < c.m.Speed &&
-        c.m.Speed2 == lowestPeriod) {
+    // OCR1A dragged below where it was let go may have pulled OCR1B down with it on the way;
+    // replayed alone, OCR1A pulls OCR1B from where it stood only as far as OCR1A was let go.
+    if (f.which == FieldCommand::Period && !motorMode(c) && c.m.Speed2 != qMin(widthBefore, c.m.Speed)) {
         const FieldCommand& width = MotorCommands::field(FieldCommand::PulseWidth);
         recordSetting(c, QLatin1String(width.command), (page.*width.control)->text());
         script::record::Recorder::tickMark(c);

@@ -48,9 +48,9 @@ public:
     // Either timer slider, OCR1A's or OCR1B's.
     static void sliderMoved(shared::AppContext& context);
     // A move of either slider by the user, once it is over: the row its field's entry records, with
-    // the value the move left. `highest` is the highest slider value the move passed through: the
-    // lowest compare value.
-    static void sliderSet(shared::AppContext& context, const FieldCommand& field, int highest);
+    // the value the move left; after OCR1A's, OCR1B's row as well where the play needs it.
+    // `widthBefore` is OCR1B as the move found it.
+    static void sliderSet(shared::AppContext& context, const FieldCommand& field, int widthBefore);
     static void openMechanicalSettings(shared::AppContext& context); // "Open mecanical Setting"
 
     // What Execute and the register tab's PWM shortcut do before their checks: the packet log
