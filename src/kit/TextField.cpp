@@ -53,7 +53,6 @@ void TextField::setText(const QString& text, ShowFrom from)
 {
     if (holdShown(ValueShown)) {
         heldText_ = text.left(maxLength_); // what the field would keep of it
-        heldFrom_ = from;
     } else {
         edit_->setText(text);
         startShown_ = showsStart(from);
@@ -101,7 +100,6 @@ void TextField::appendText(const QString& text)
     // text as it is, as setting it cut to the limit would.
     if (shownLate(ValueShown)) {
         heldText_ += QStringView(text).left(qMax<qsizetype>(0, maxLength_ - heldText_.size()));
-        heldFrom_ = ShowFrom::End;
         writtenFrom_ = ShowFrom::End;
         unconfirmed_ = false;
         return;
@@ -118,7 +116,7 @@ void TextField::showAtRate()
     // user touches the window.
     // A text the field already shows whole (a log that stays at its limit) is left as it is, and
     // one shown from its start is shown whole.
-    if (!shownLate(ValueShown) || heldFrom_ != ShowFrom::End || heldText_.size() <= TailShownAtRate ||
+    if (!shownLate(ValueShown) || writtenFrom_ != ShowFrom::End || heldText_.size() <= TailShownAtRate ||
         heldText_ == edit_->text()) {
         showNow();
         return;
@@ -160,7 +158,7 @@ void TextField::showParts(unsigned parts)
     Control::showParts(parts);
     if (!(parts & ValueShown))
         return;
-    startShown_ = showsStart(heldFrom_);
+    startShown_ = showsStart(writtenFrom_);
     showText(*edit_, std::exchange(heldText_, QString()), startShown_);
     // A line edit scrolls its text as it paints: a click that comes before that paint would land
     // where the end's scroll puts it in the whole text, near its start.
@@ -185,7 +183,7 @@ int TextField::selStart() const
 {
     // A text set anew puts the cursor where showing it will.
     if (shownLate(ValueShown))
-        return showsStart(heldFrom_) ? 0 : int(heldText_.size());
+        return showsStart(writtenFrom_) ? 0 : int(heldText_.size());
     return edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
 }
 

@@ -86,14 +86,13 @@ private:
     void readOutLeft(const QFocusEvent& event);
 
     QLineEdit* edit_;
-    // The text while the screen shows an older one (display hold), and the part it is to show.
+    // The text while the screen shows an older one (display hold).
     QString heldText_;
-    ShowFrom heldFrom_ = ShowFrom::End;
     // The edit shows its text from the start, its cursor put there for it rather than by the user.
     bool startShown_ = false;
     // Whether the edit shows only the end of the held text.
     bool endShown_ = false;
-    // The part of the text the program last wrote the field is to show.
+    // The part of the text the program last wrote the field is to show, held text or not.
     ShowFrom writtenFrom_ = ShowFrom::Start;
     bool readOnly_ = false;
     int alignment_ = 0;

@@ -36,7 +36,8 @@ void refuse(shared::AppContext& c)
 
 void copy(shared::AppContext& c, const TempRegister& to, const TempRegister* from)
 {
-    // The text moves as it stands, typed-but-unconfirmed too; the refit below makes it a value.
+    // The text moves as its entry left it; the refit below makes it a value of the destination's
+    // width.
     if (from)
         controls(c, to).decimal->setText(controls(c, *from).decimal->text());
     TempRegisters::refreshBytes(c, to);

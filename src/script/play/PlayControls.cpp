@@ -54,6 +54,15 @@ void enableRecordingAndLoad(shared::AppContext& c, bool on)
     edit::CommandInserter::enableMenu(c, on);
 }
 
+// A play setting typed without Return is taken as its Return would leave it, and the field shows
+// what is taken; unlike Return, a play records nothing.
+int takeCorrected(kit::TextField& field, const QString& corrected)
+{
+    if (corrected != field.text())
+        field.setText(corrected);
+    return TextNumber::truncated(corrected);
+}
+
 } // namespace
 
 void PlayControls::bind(kit::HandlerTable& table, shared::AppContext& context)
@@ -134,22 +143,15 @@ void PlayControls::prepare(shared::AppContext& c)
 int PlayControls::loopCount(shared::AppContext& c)
 {
     auto& field = *c.pages->script.loopCount;
-    const QString corrected = PlaySettings::correctedLoopCount(field.text());
-    if (corrected != field.text())
-        field.setText(corrected);
-    return TextNumber::truncated(corrected);
+    return takeCorrected(field, PlaySettings::correctedLoopCount(field.text()));
 }
 
 int PlayControls::takeStartRow(shared::AppContext& c)
 {
-    // A start row typed without Return is taken as its Return would leave it (a row past the end,
-    // or below 0, would end the play at once); unlike Return, a play records nothing.
+    // A row past the end, or below 0, would end the play at once.
     auto& field = *c.pages->script.startRow;
-    const QString corrected =
-        PlaySettings::checkStartRow(field.text(), c.pages->script.scriptList->listCount()).text;
-    if (corrected != field.text())
-        field.setText(corrected);
-    return TextNumber::truncated(corrected);
+    const int rows = c.pages->script.scriptList->listCount();
+    return takeCorrected(field, PlaySettings::checkStartRow(field.text(), rows).text);
 }
 
 void PlayControls::play(shared::AppContext& c, int index)
