@@ -33,6 +33,8 @@ void PopupMenu::setListIndex(int index, Fire fire)
     if (index < -1 || index >= listCount())
         index = -1;
     const bool changed = index != index_;
+    if (changed)
+        previous_ = index_;
     index_ = index;
     {
         const QSignalBlocker block(combo_);

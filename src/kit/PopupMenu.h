@@ -18,6 +18,9 @@ public:
     int listIndex() const { return index_; }
     // Change runs when the index really changes (also to -1), as for a user's choice.
     void setListIndex(int index, Fire fire = Fire::IfChanged);
+    // The index shown before the last real change: what a Change handler that refuses the choice
+    // puts back.
+    int previousIndex() const { return previous_; }
     QString text() const; // the shown item, empty when none is
 
     int listCount() const { return int(items_.size()); }
@@ -48,6 +51,7 @@ private:
     PopupMenuBox* combo_;
     QStringList items_;
     int index_ = -1;
+    int previous_ = -1;
 };
 
 } // namespace kit

@@ -12,12 +12,14 @@
 #include "registers/RegisterRowTable.h"
 #include "registers/TempRegisterMath.h"
 #include "registers/TempRegisterTable.h"
+#include "registers/TempRegisters.h"
 #include "shared/UserMessage.h"
 
 namespace script::interpreter {
 
 namespace {
 
+using registers::TempRegisters;
 using registers::TempRegisterTable;
 
 constexpr unsigned Red = 0xFF0000;
@@ -109,8 +111,9 @@ AddressMap InterpreterControls::addressMap()
 void InterpreterControls::clearRegister(int reg)
 {
     const ui::TempRegisterArea::Register& r = registers::controlsOf(c_, reg);
+    // The register is written whole below: what the user typed into it is not taken.
     if (r.width)
-        r.width->setListIndex(0);
+        TempRegisters::setWidth(c_, TempRegisterTable::reg(reg), 0);
     // [7:0] first, up to [31:24].
     for (int b = 3; b >= 0; --b)
         r.bytes[std::size_t(b)]->setText(ZeroByte);
@@ -125,7 +128,7 @@ void InterpreterControls::resetRegisters(const RegisterReset& reset)
             clearRegister(reg);
             continue;
         }
-        registers::controlsOf(c_, reg).width->setListIndex(t.width);
+        TempRegisters::setWidth(c_, TempRegisterTable::reg(reg), t.width);
         registers::controlsOf(c_, reg).decimal->setText(t.decimal);
     }
     if (reset.mregFromRecord)
@@ -168,7 +171,7 @@ void InterpreterControls::refreshCaptions() { registers::AddressMap::relabelAll(
 void InterpreterControls::setWidths(const std::array<int, 4>& widths)
 {
     for (int reg = 0; reg < 4; ++reg)
-        registers::controlsOf(c_, reg).width->setListIndex(widths[std::size_t(reg)]);
+        TempRegisters::setWidth(c_, TempRegisterTable::reg(reg), widths[std::size_t(reg)]);
 }
 
 void InterpreterControls::showValues(const std::array<quint32, RegisterSnapshot::Registers>& values)

@@ -1,6 +1,7 @@
 #include "registers/TempRegisters.h"
 
 #include "shared/AppContext.h"
+#include "shared/FieldEntries.h"
 #include "shared/HandlerBinding.h"
 #include "kit/CheckBox.h"
 #include "kit/HandlerTable.h"
@@ -104,18 +105,10 @@ void TempRegisters::writeBytes(shared::AppContext& c, const TempRegister& reg,
 std::vector<kit::TextField*> TempRegisters::enteredFields(const shared::AppContext& c,
                                                           const TempRegister& reg)
 {
-    kit::TextField& decimal = decimalField(c, reg);
     std::vector<kit::TextField*> bytes;
-    bool decimalLast = decimal.unconfirmed();
-    for (int b = 0; b < 4; ++b) {
-        kit::TextField& byte = byteField(c, reg, b);
-        bytes.push_back(&byte);
-        if (byte.unconfirmed() && byte.editStamp() > decimal.editStamp())
-            decimalLast = false;
-    }
-    if (decimalLast)
-        return {&decimal};
-    return bytes;
+    for (int b = 0; b < 4; ++b)
+        bytes.push_back(&byteField(c, reg, b));
+    return shared::FieldEntries::lastTyped(decimalField(c, reg), bytes);
 }
 
 void TempRegisters::showByteValue(shared::AppContext& c, const TempRegister& reg)
@@ -183,6 +176,32 @@ bool TempRegisters::decimalKeyDown(shared::AppContext& c, const TempRegister& re
 
 void TempRegisters::widthChange(shared::AppContext& c, const TempRegister& reg)
 {
+    // A text typed without Return is taken first, as its Return takes it under the width it was
+    // typed at, and its row recorded before the width's, so that a play narrows the same value. A
+    // refusal has shown its message: the width stays as it was, and the refused text for correction.
+    auto& popup = *controlsOf(c, reg).width;
+    const std::vector<kit::TextField*> typed = enteredFields(c, reg);
+    if (shared::FieldEntries::anyTyped(typed)) {
+        const int chosen = popup.listIndex();
+        popup.setListIndex(popup.previousIndex(), kit::Fire::Never);
+        if (!shared::FieldEntries::confirm(c, typed))
+            return;
+        popup.setListIndex(chosen, kit::Fire::Never);
+    }
+    applyWidth(c, reg);
+}
+
+void TempRegisters::setWidth(shared::AppContext& c, const TempRegister& reg, int index)
+{
+    auto& popup = *controlsOf(c, reg).width;
+    const int before = popup.listIndex();
+    popup.setListIndex(index, kit::Fire::Never);
+    if (popup.listIndex() != before)
+        applyWidth(c, reg);
+}
+
+void TempRegisters::applyWidth(shared::AppContext& c, const TempRegister& reg)
+{
     const int index = controlsOf(c, reg).width->listIndex();
     enableArrows(c, reg, true);
     if (index >= 0 && index <= 3) {
@@ -215,6 +234,11 @@ void TempRegisters::widthChange(shared::AppContext& c, const TempRegister& reg)
 void TempRegisters::arrow(shared::AppContext& c, const TempRegister& reg, TempRegisterMath::Step op,
                           const QString& command)
 {
+    // The step starts from a text typed without Return as its Return takes it, its row recorded
+    // before the step's: a played step row steps whatever the register then holds. A refusal has
+    // shown its message, and nothing is stepped.
+    if (!shared::FieldEntries::confirm(c, enteredFields(c, reg)))
+        return;
     const QString text = applyStep(c, reg, op);
     if (script::record::Recorder::isOn(c))
         record(c, command, text, TempRegisterTable::panelGroup());
@@ -293,9 +317,9 @@ void TempRegisters::bind(kit::HandlerTable& table, shared::AppContext& context)
 
 void TempRegisters::clearAll(shared::AppContext& c)
 {
-    // Only a popup that changes runs its width handler, and records its own row.
+    // Only a popup that changes has its width applied, and records its own row.
     for (int r = 0; r < TempRegisterTable::Tregs; ++r)
-        controlsOf(c, r).width->setListIndex(0);
+        setWidth(c, TempRegisterTable::reg(r), 0);
     for (const TempRegister& reg : TempRegisterTable::registers()) {
         for (int b = 0; b < 4; ++b)
             byteField(c, reg, b).setText(ZeroByte);

@@ -36,9 +36,11 @@ public:
     // Return or Tab in the decimal field: within the width the number is spread over the bytes,
     // remembered and recorded; above it the field shows the register's value again.
     static bool decimalKeyDown(shared::AppContext& context, const TempRegister& reg, const QString& key);
-    // A change of the width popup, by the user or by program.
+    // A change of the width popup, the user's or a replay's: the register's typed fields through
+    // their Return first, at the width they were typed at, then the new width applied.
     static void widthChange(shared::AppContext& context, const TempRegister& reg);
-    // One click of an arrow half: the step, then its row while recording, then the tick mark.
+    // One click of an arrow half: the register's typed fields through their Return, the step, then
+    // its row while recording, then the tick mark.
     static void arrow(shared::AppContext& context, const TempRegister& reg, TempRegisterMath::Step op,
                       const QString& command);
 
@@ -59,9 +61,12 @@ public:
     // Writes the byte texts given, [31:24] first; a byte left empty is not touched.
     static void writeBytes(shared::AppContext& context, const TempRegister& reg,
                            const std::array<std::optional<QString>, 4>& bytes);
+    // The width set by program where the register's texts are then written by program too: applied
+    // as its popup's change applies it when the index really changes, what the user typed into the
+    // register left to be written over rather than taken through its Return.
+    static void setWidth(shared::AppContext& context, const TempRegister& reg, int index);
     // The register's fields the user changed without Return, for an action that reads the register
-    // to take through their Return first: the decimal field when it was typed after every changed
-    // byte, else the byte fields. Whichever goes through, its Return shows the other the value.
+    // to take through their Return first (FieldEntries::lastTyped of its bytes and decimal).
     static std::vector<kit::TextField*> enteredFields(const shared::AppContext& context,
                                                       const TempRegister& reg);
     // decimal field := byteValue, as unsigned decimal text.
@@ -74,6 +79,10 @@ public:
     // the bytes inside the width written ("00" above; none outside widths 1-3), the decimal field
     // and the previous-value store set to the result. Records nothing; returns the new text.
     static QString applyStep(shared::AppContext& context, const TempRegister& reg, TempRegisterMath::Step op);
+
+private:
+    // The popup's width on the register's controls, recorded while recording.
+    static void applyWidth(shared::AppContext& context, const TempRegister& reg);
 };
 
 } // namespace registers

@@ -38,4 +38,23 @@ bool FieldEntries::confirmUnrecorded(AppContext& c, const std::vector<kit::TextF
     return accepted;
 }
 
+bool FieldEntries::anyTyped(const std::vector<kit::TextField*>& fields)
+{
+    for (const kit::TextField* field : fields)
+        if (field->unconfirmed())
+            return true;
+    return false;
+}
+
+std::vector<kit::TextField*> FieldEntries::lastTyped(kit::TextField& decimal,
+                                                     const std::vector<kit::TextField*>& bytes)
+{
+    for (const kit::TextField* byte : bytes)
+        if (byte->unconfirmed() && byte->editStamp() > decimal.editStamp())
+            return bytes;
+    if (decimal.unconfirmed())
+        return {&decimal};
+    return bytes;
+}
+
 } // namespace shared

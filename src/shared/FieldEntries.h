@@ -23,6 +23,14 @@ public:
     // The same entries as no recorded action, for a press that records the fields' values itself:
     // they insert no script row and leave the tick mark where it was.
     static bool confirmUnrecorded(AppContext& context, const std::vector<kit::TextField*>& fields);
+
+    // Whether any of the fields holds a text the user changed without Return or Tab.
+    static bool anyTyped(const std::vector<kit::TextField*>& fields);
+    // Of a value shown both as byte fields and as a decimal field, the fields to take through their
+    // Return: the decimal field when it was typed after every changed byte, else the byte fields.
+    // Whichever goes through, its Return shows the other the value.
+    static std::vector<kit::TextField*> lastTyped(kit::TextField& decimal,
+                                                  const std::vector<kit::TextField*>& bytes);
 };
 
 } // namespace shared

@@ -2,6 +2,7 @@
 // it: recorded, then played in a fresh program, which must send what the recording sent.
 #include "kit/CheckBox.h"
 #include "kit/PushButton.h"
+#include "kit/UpDownArrows.h"
 #include "registers/HexByteEntry.h"
 #include "script/PlayRig.h"
 #include "support/RegisterTabNames.h"
@@ -49,6 +50,38 @@ void copyTreg1(PlayRig& rig) // TREG0 <= TREG1
 void loadRows(PlayRig& rig) // TREG0 <= IREG
 {
     transfer(rig, 1, Ireg);
+}
+void shiftLeft(PlayRig& rig)
+{
+    rig.get<kit::UpDownArrows>(Regs[0].shift).pushUp();
+}
+void shiftRight(PlayRig& rig)
+{
+    rig.get<kit::UpDownArrows>(Regs[0].shift).pushDown();
+}
+void stepUp(PlayRig& rig)
+{
+    rig.get<kit::UpDownArrows>(Regs[0].step).pushUp();
+}
+void stepDown(PlayRig& rig)
+{
+    rig.get<kit::UpDownArrows>(Regs[0].step).pushDown();
+}
+void stepTreg2Up(PlayRig& rig)
+{
+    rig.get<kit::UpDownArrows>(Regs[2].step).pushUp();
+}
+// TREG1 narrowed to 8 bits or widened to 32, then TREG0 <= TREG1.
+void narrowTreg1(PlayRig& rig)
+{
+    testsupport::choose(rig, Regs[1].width, 1);
+    transfer(rig, 1, 2);
+}
+void widenTreg1(PlayRig& rig)
+{
+    testsupport::choose(rig, Regs[1].width, 3);
+    EXPECT_EQ(rig.get<kit::PopupMenu>(Regs[1].width).listIndex(), 2) << "the width stays as it was";
+    transfer(rig, 1, 2);
 }
 
 // Recorded with the rest: TREG0 and TREG1 at 16 bits, TREG2 at 8, TREG0 holding 1, IREG rows
@@ -209,6 +242,57 @@ TEST(TypedRegisterEntries, ATransferOrOperationTakesTheTypedTextAsReturnWouldAnd
          {{"TextField10", "0C"}, {Regs[0].bytes[3], "0C"}, {Regs[0].decimal, "12"}},
          {0x00, 0x0C},
          false},
+        {"TREG0's decimal, then its shift-left arrow",
+         {{Regs[0].decimal, "90"}},
+         shiftLeft,
+         {{Regs[0].bytes[3], "B4"}, {Regs[0].decimal, "180"}},
+         {0x00, 0xB4},
+         false},
+        {"TREG0's decimal, then its shift-right arrow",
+         {{Regs[0].decimal, "90"}},
+         shiftRight,
+         {{Regs[0].bytes[3], "2D"}, {Regs[0].decimal, "45"}},
+         {0x00, 0x2D},
+         false},
+        {"TREG0's decimal, then its step-up arrow",
+         {{Regs[0].decimal, "90"}},
+         stepUp,
+         {{Regs[0].bytes[3], "5B"}, {Regs[0].decimal, "91"}},
+         {0x00, 0x5B},
+         false},
+        {"TREG0's decimal, then its step-down arrow",
+         {{Regs[0].decimal, "90"}},
+         stepDown,
+         {{Regs[0].bytes[3], "59"}, {Regs[0].decimal, "89"}},
+         {0x00, 0x59},
+         false},
+        {"a TREG0 byte, then its step-up arrow",
+         {{Regs[0].bytes[2], "1"}, {Regs[0].bytes[3], "5A"}},
+         stepUp,
+         {{Regs[0].bytes[2], "01"}, {Regs[0].bytes[3], "5B"}, {Regs[0].decimal, "347"}},
+         {0x01, 0x5B},
+         false},
+        {"TREG1's decimal, then its width narrowed: the typed value is narrowed",
+         {{Regs[1].decimal, "300"}},
+         narrowTreg1,
+         {{Regs[1].bytes[2], "00"},
+          {Regs[1].bytes[3], "2C"},
+          {Regs[1].decimal, "44"},
+          {Regs[0].decimal, "44"}},
+         {0x00, 0x2C},
+         false},
+        {"TREG2's decimal beyond its width refuses its arrow",
+         {{Regs[2].decimal, "300"}},
+         stepTreg2Up,
+         {{Regs[2].bytes[3], "00"}, {Regs[2].decimal, "0"}},
+         {0x00, 0x01},
+         true},
+        {"TREG1's decimal beyond its width refuses a wider width",
+         {{Regs[1].decimal, "70000"}},
+         widenTreg1,
+         {{Regs[1].bytes[1], "00"}, {Regs[1].decimal, "0"}, {Regs[0].decimal, "0"}},
+         {0x00, 0x00},
+         true},
         {"TREG0's decimal beyond its width refuses the transfer",
          {{Regs[0].decimal, "70000"}},
          nothing,
@@ -225,5 +309,45 @@ TEST(TypedRegisterEntries, ATransferOrOperationTakesTheTypedTextAsReturnWouldAnd
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         check(k);
+    }
+}
+
+// Clearing writes the registers whole: what the user typed into them goes, with no entry taken and
+// no message.
+TEST(TypedRegisterEntries, WhatClearsTheRegistersDropsATextTypedIntoThem)
+{
+    const struct
+    {
+        const char* what;
+        void (*clear)(PlayRig&);
+        bool leftCleared; // a play's end gives back the registers as its start found them
+    } cases[] = {
+        {"CLR TREGs", [](PlayRig& rig) { rig.get<kit::PushButton>("PushButton71").push(); }, true},
+        {"a play's start",
+         [](PlayRig& rig) {
+             rig.addRow(QStringLiteral("Check_IREG_all"), QStringLiteral("REG_panel_and_Push_0"));
+             rig.click(script::play::PlayControls::Stop); // framed, the registers cleared at its start
+             rig.click(script::play::PlayControls::PlayAll);
+             ASSERT_TRUE(rig.settle());
+             EXPECT_EQ(rig.status(), QStringLiteral("Done all"));
+         },
+         false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        PlayRig rig;
+        rig.open();
+        ASSERT_TRUE(rig.settle());
+        panel(rig);
+        rig.fakes.dialogs.clear();
+        rig.type(Regs[0].decimal, QStringLiteral("70000"));
+        rig.type(Regs[1].bytes[3], QStringLiteral("G1"));
+        k.clear(rig);
+        EXPECT_TRUE(rig.messages().isEmpty());
+        for (int r = 0; r < 2 && k.leftCleared; ++r) {
+            EXPECT_EQ(rig.get<kit::PopupMenu>(Regs[r].width).listIndex(), 0);
+            EXPECT_EQ(rig.get<kit::TextField>(Regs[r].decimal).text(), QStringLiteral("0"));
+            EXPECT_EQ(rig.get<kit::TextField>(Regs[r].bytes[3]).text(), QStringLiteral("00"));
+        }
     }
 }
