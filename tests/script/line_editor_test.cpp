@@ -805,6 +805,47 @@ TEST_F(LineEditorTest, ArrowsStepTheShownValueAndWriteTheRowInItsOwnForm)
     }
 }
 
+// A byte or decimal typed without Return is taken as its Return would take it, into the row too,
+// and the arrow steps from there; one its Return refuses is stepped from nowhere.
+TEST_F(LineEditorTest, ArrowsTakeATextTypedWithoutReturnFirst)
+{
+    const struct
+    {
+        const char* what;
+        const char* width;
+        const char* val1;
+        std::vector<std::pair<const char*, const char*>> typed; // in the order typed, none ended
+        const char* bytes;
+        const char* decimal;
+        const char* cell;
+        bool refused;
+    } cases[] = {
+        {"the [7:0] byte", "8", "10", {{"TextField208", "5A"}}, "00 00 00 5B", "91", "5B", false},
+        {"the decimal", "16", "0010", {{"TextField209", "300"}}, "00 00 01 2D", "301", "012D", false},
+        {"the decimal, then a byte: the byte is the later",
+         "16",
+         "0010",
+         {{"TextField209", "300"}, {"TextField208", "20"}},
+         "00 00 00 21",
+         "33",
+         "0021",
+         false},
+        {"a byte that is no byte", "8", "10", {{"TextField208", "G1"}}, "00 00 00 G1", "0", "10", true},
+    };
+    for (const auto& c : cases) {
+        rig.fakes.dialogs.clear();
+        const int row = add(Row::hex(c.width, c.val1));
+        click(row);
+        for (const auto& [name, text] : c.typed)
+            rig.type(name, q(text));
+        rig.get<kit::UpDownArrows>("UpDownArrows11").pushUp();
+        EXPECT_EQ(bytes(), q(c.bytes)) << c.what;
+        EXPECT_EQ(decimal(), q(c.decimal)) << c.what;
+        EXPECT_EQ(cell(row, 4), q(c.cell)) << c.what;
+        EXPECT_EQ(messages(), c.refused ? QStringList{NumberFault} : QStringList{}) << c.what;
+    }
+}
+
 TEST_F(LineEditorTest, ArrowsOnAnEmptyListOnlyChangeTheFields)
 {
     rig.m().Prebious_val_str_Val1 = q("9");

@@ -1,6 +1,7 @@
 #include "script/edit/LineEditorVal1.h"
 
 #include "shared/AppContext.h"
+#include "shared/FieldEntries.h"
 #include "kit/HandlerTable.h"
 #include "kit/Listbox.h"
 #include "kit/PopupMenu.h"
@@ -12,6 +13,7 @@
 #include "shared/UserMessage.h"
 
 #include <iterator>
+#include <vector>
 
 namespace script::edit {
 
@@ -154,8 +156,10 @@ bool LineEditorVal1::byteKeyDown(shared::AppContext& c, int field, const QString
     if (entry.text != own.text())
         own.setText(entry.text);
     const bool accepted = entry.errors == 0;
-    if (!accepted)
+    if (!accepted) {
         message(c);
+        own.refuseEntry();
+    }
     recomputeDecimal(c);
     const std::optional<int> row = LineEditorRows::selectedRow(c);
     if (!accepted || !row)
@@ -167,6 +171,7 @@ bool LineEditorVal1::byteKeyDown(shared::AppContext& c, int field, const QString
     for (int k = 4 - Val1Codec::coveredFields(bitWidth); k < 4; ++k)
         if (!Val1Codec::isByte(now[k])) {
             message(c);
+            own.refuseEntry();
             return false;
         }
     writeRow(c, *row);
@@ -182,6 +187,7 @@ bool LineEditorVal1::decimalKeyDown(shared::AppContext& c, const QString& key)
     if (v > Val1Codec::Largest) {
         message(c);
         decimalField(c).setText(c.m.Prebious_val_str_Val1);
+        decimalField(c).refuseEntry();
         return false;
     }
     if (const std::optional<int> row = LineEditorRows::selectedRow(c))
@@ -212,6 +218,13 @@ void LineEditorVal1::pointerOverWidth(shared::AppContext& c, bool over)
 
 void LineEditorVal1::arrow(shared::AppContext& c, Val1Codec::Step op)
 {
+    // A byte or decimal typed without Return is taken as its Return takes it, into the row too, and
+    // the step starts from it. A refusal has shown its message, and nothing is stepped.
+    std::vector<kit::TextField*> bytes;
+    for (int k = 0; k < 4; ++k)
+        bytes.push_back(&byteField(c, k));
+    if (!shared::FieldEntries::confirm(c, shared::FieldEntries::lastTyped(decimalField(c), bytes)))
+        return;
     const double v = Val1Codec::number(decimalField(c).text());
     const quint32 value = Val1Codec::step(v, op, Val1Codec::widthBits(widthChoice(c).listIndex()));
     showBytes(c, Val1Codec::split(value));
