@@ -74,6 +74,7 @@ void NoPushReplayers::replay(shared::AppContext& c, const NoPushTable& table)
     const ReplayAction* found = inList ? ReplayEngine::find(table.actions(), command) : nullptr;
 
     ReplayOutcome outcome = ReplayOutcome::Done;
+    c.play.takeEntryRefused();
     if (found)
         outcome = ReplayEngine::perform(c, *found, row);
     else if (inList && table.miss == NoPushTable::Miss::Unrecognised)
@@ -94,6 +95,12 @@ void NoPushReplayers::replay(shared::AppContext& c, const NoPushTable& table)
         play::Executor::endWithMessage(c, play::PlayTexts::unrecognised(), play::PlayTexts::unrecognisedGroupMessage(command, row));
         return;
     case ReplayOutcome::Done:
+        // The row's control took a text the user left typed through its entry, which refused it
+        // and showed why: the row did nothing, and the play ends on it rather than go on without it.
+        if (c.play.takeEntryRefused()) {
+            play::Executor::endWithMessages(c, play::PlayTexts::refused(), {});
+            return;
+        }
         break;
     }
     if (play::Continuation::awaitingReply(c)) {

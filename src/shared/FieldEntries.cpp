@@ -9,7 +9,7 @@
 
 namespace shared {
 
-bool FieldEntries::confirm(AppContext&, const std::vector<kit::TextField*>& fields)
+bool FieldEntries::confirm(AppContext& c, const std::vector<kit::TextField*>& fields)
 {
     // One entry may write another field of the list (OCR1B's moves its slider, which rewrites
     // OCR1A): that field's typing is put back before its own entry, so that it is taken too.
@@ -20,8 +20,10 @@ bool FieldEntries::confirm(AppContext&, const std::vector<kit::TextField*>& fiel
     for (const auto& [field, text] : typed) {
         if (!field->unconfirmed())
             field->retype(text);
-        if (!field->confirm())
+        if (!field->confirm()) {
+            c.play.noteEntryRefused();
             return false;
+        }
     }
     return true;
 }

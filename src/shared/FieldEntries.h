@@ -18,7 +18,8 @@ public:
     // through what its Return runs: the same corrections, limits, couplings and refusals, and,
     // while recording, the same row, so that a play of the recording sends what this press sends.
     // A typed text that an earlier field's entry wrote over is put back and taken all the same.
-    // Returns false at the first refusal, whose message has been shown (and nothing recorded).
+    // Returns false at the first refusal, whose message has been shown (and nothing recorded), and
+    // notes it for the play (PlayMachine::noteEntryRefused).
     static bool confirm(AppContext& context, const std::vector<kit::TextField*>& fields);
     // The same entries as no recorded action, for a press that records the fields' values itself:
     // they insert no script row and leave the tick mark where it was.

@@ -63,6 +63,16 @@ public:
         return r;
     }
 
+    // A text the user left typed, taken through its entry by an action, was refused: the action did
+    // nothing, so a replayer that would move the play on ends it on the row instead.
+    void noteEntryRefused() { entryRefused_ = true; }
+    bool takeEntryRefused()
+    {
+        const bool r = entryRefused_;
+        entryRefused_ = false;
+        return r;
+    }
+
     // A replayed row whose request goes out later, not from its action (the version probe a
     // Connect arms): the play waits at the row for that request's reply as for one sent.
     void noteRequestToCome() { toCome_ = true; }
@@ -76,6 +86,7 @@ public:
 private:
     Phase phase_ = Phase::Idle;
     bool refused_ = false;
+    bool entryRefused_ = false;
     bool toCome_ = false;
     std::unique_ptr<QTimer> resumeTimer_;
     std::function<void()> resume_;

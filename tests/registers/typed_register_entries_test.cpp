@@ -312,6 +312,87 @@ TEST(TypedRegisterEntries, ATransferOrOperationTakesTheTypedTextAsReturnWouldAnd
     }
 }
 
+namespace {
+
+// A play's replayed row that takes a text the user left typed through its entry, which refuses it.
+struct PlayCase
+{
+    const char* what;
+    void (*recorded)(PlayRig&); // recorded before IREG <= TREG0 and Execute
+    Typing typed;               // left in the fresh program before its play, none ended
+    const char* refusedAt;      // the command of the row the play ends on
+};
+
+void copyTreg2(PlayRig& rig) // TREG0 <= TREG2
+{
+    transfer(rig, 1, 3);
+}
+void narrowTreg1Only(PlayRig& rig)
+{
+    testsupport::choose(rig, Regs[1].width, 1);
+}
+
+} // namespace
+
+// The row does nothing, and the play ends on it after the entry's message rather than go on to send
+// what the recording never sent.
+TEST(TypedRegisterEntries, ARefusedTextLeftTypedEndsAPlayOnTheReplayedRowThatTakesIt)
+{
+    const PlayCase cases[] = {
+        {"TREG0 <= TREG2, TREG2's decimal beyond its 8 bits",
+         copyTreg2,
+         {{Regs[2].decimal, "300"}},
+         "Source_reg_is_TREG2"},
+        {"TREG0 = TREG0 + TREG1, which refreshes TREG2",
+         addTreg1,
+         {{Regs[2].decimal, "300"}},
+         "TREG0_=_TREG0_+_TREG1"},
+        {"IREG <= TREG0, TREG0's decimal beyond its 16 bits",
+         nothing,
+         {{Regs[0].decimal, "70000"}},
+         "Source_reg_is_TREG0"},
+        {"TREG1's width, its decimal beyond the width it had",
+         narrowTreg1Only,
+         {{Regs[1].decimal, "70000"}},
+         "TREG1_width_is_8bit"},
+    };
+    const QString bad = registers::HexByteEntry::rejectedMessage();
+    for (const PlayCase& k : cases) {
+        SCOPED_TRACE(k.what);
+        PlayRig rig;
+        PlayRig fresh;
+        for (PlayRig* r : {&rig, &fresh}) {
+            r->open();
+            r->get<kit::PushButton>("PushButton9").setEnabled(true);
+            ASSERT_TRUE(r->settle());
+            panel(*r);
+            r->get<kit::TextField>("TextField10").setText(QStringLiteral("77"));
+            r->fakes.board.clearLogs();
+            r->fakes.dialogs.clear();
+        }
+        rig.recordOn();
+        k.recorded(rig);
+        transfer(rig, Ireg, 1);
+        rig.get<kit::PushButton>("PushButton9").push();
+        ASSERT_TRUE(rig.settle());
+        ASSERT_EQ(rig.fakes.board.frames().size(), 1);
+        ASSERT_TRUE(rig.messages().isEmpty());
+        rig.m().RECORD_AUTO_PLAY = 0;
+
+        for (const auto& [field, text] : k.typed)
+            fresh.type(field, QLatin1String(text));
+        fresh.playCopyOf(rig.script());
+        ASSERT_TRUE(fresh.settle());
+        EXPECT_EQ(fresh.messages(), QStringList{bad});
+        EXPECT_TRUE(fresh.status().startsWith(QStringLiteral("Refused #"))) << fresh.status().toStdString();
+        const int at = fresh.script().listIndex();
+        ASSERT_GE(at, 0);
+        EXPECT_EQ(fresh.script().cell(at, script::record::Command), QLatin1String(k.refusedAt));
+        EXPECT_TRUE(fresh.fakes.board.frames().isEmpty()) << "nothing is sent";
+        EXPECT_EQ(fresh.get<kit::TextField>("TextField10").text(), QStringLiteral("77"));
+    }
+}
+
 // Clearing writes the registers whole: what the user typed into them goes, with no entry taken and
 // no message.
 TEST(TypedRegisterEntries, WhatClearsTheRegistersDropsATextTypedIntoThem)
