@@ -521,6 +521,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
+// When the start row is typed without Return: before the segment is clicked; before |←, whose
+// saved row step and run to break start from (the register row set again after the rewind
+// cleared it); or while the play's first request awaits its reply, so that the next pass takes it.
+enum class Typed
+{
+    BeforeTheClick,
+    BeforeARewind,
+    DuringThePlay,
+};
+
 // A start row typed without Return, then a play started: the text the field is left with, the
 // register writes of three recorded Execute rows played from it, and how the play ended.
 struct TypedStartRow
@@ -531,6 +541,7 @@ struct TypedStartRow
     const char* text;
     int writes;
     const char* status;
+    Typed when = Typed::BeforeTheClick;
 };
 
 void PrintTo(const TypedStartRow& r, std::ostream* os)
@@ -551,22 +562,33 @@ TEST_P(TypedStartRowTest, IsTakenAsItsReturnWouldLeaveItAndNothingIsRecorded)
         rig.addRow(Exec, RegPush);
     frame();
     loops("2");
-    startRow(t.typed);
+    if (t.when != Typed::DuringThePlay)
+        startRow(t.typed);
+    if (t.when == Typed::BeforeARewind) {
+        rig.click(script::play::PlayControls::Rewind);
+        rig.selectForWrite(0x02, QStringLiteral("5A"));
+    }
 
     rig.click(t.segment);
+    if (t.when == Typed::DuringThePlay) {
+        ASSERT_EQ(phase(), Phase::AwaitingReply);
+        startRow(t.typed);
+    }
     ASSERT_TRUE(rig.settle());
 
     EXPECT_EQ(rig.get<kit::TextField>("TextField197").text(), QLatin1String(t.text));
     EXPECT_EQ(boardWrites(), t.writes);
     EXPECT_EQ(rig.status(), QLatin1String(t.status));
     EXPECT_EQ(rig.script().listCount(), 5);
-    if (t.segment == script::play::PlayControls::PlayAll) {
+    if (t.segment != script::play::PlayControls::ClearAndRunOnce) {
         EXPECT_TRUE(rig.messages().isEmpty()) << rig.messages().join(QLatin1Char('|')).toStdString();
     }
 }
 
 // Two passes for play all, each from the start row; clear and run once clears the register tab,
-// so its first Execute row refuses and names the row the play reached.
+// so its first Execute row refuses and names the row the play reached. A step from the first row
+// plays only Start_of_script; from the last row it plays End_of_script and ends past the end,
+// without "Done to step". Typed during the play, the text goes into the second pass only.
 INSTANTIATE_TEST_SUITE_P(
     StartRows, TypedStartRowTest,
     ::testing::Values(
@@ -576,7 +598,19 @@ INSTANTIATE_TEST_SUITE_P(
         TypedStartRow{"FractionStaysAsTyped", "2.9", script::play::PlayControls::PlayAll, "2.9", 4,
                       "Done all"},
         TypedStartRow{"ClearAndRunOnceNegative", "-1", script::play::PlayControls::ClearAndRunOnce, "0", 0,
-                      "Refused #1"}),
+                      "Refused #1"},
+        TypedStartRow{"RewoundNegativeThenStep", "-1", script::play::PlayControls::Step, "0", 0,
+                      "Done to step", Typed::BeforeARewind},
+        TypedStartRow{"RewoundPastTheEndThenStep", "9", script::play::PlayControls::Step, "4", 0, "Executing",
+                      Typed::BeforeARewind},
+        TypedStartRow{"RewoundNegativeThenRunToBreak", "-1", script::play::PlayControls::RunToBreak, "0", 3,
+                      "Done all", Typed::BeforeARewind},
+        TypedStartRow{"RewoundPastTheEndThenRunToBreak", "9", script::play::PlayControls::RunToBreak, "4", 0,
+                      "Done all", Typed::BeforeARewind},
+        TypedStartRow{"NegativeTypedDuringThePlay", "-1", script::play::PlayControls::PlayAll, "0", 6,
+                      "Done all", Typed::DuringThePlay},
+        TypedStartRow{"PastTheEndTypedDuringThePlay", "9", script::play::PlayControls::PlayAll, "4", 3,
+                      "Done all", Typed::DuringThePlay}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayEngineTest, APlayStartedWhileARequestAwaitsItsReplyIsRefusedAndSkipsNoRowLater)

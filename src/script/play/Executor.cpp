@@ -193,7 +193,8 @@ void Executor::endChecks(shared::AppContext& c)
         enableLoadAndCommands(c);
     } else if (mode == AllMode && row >= rows && m.Execute_loop_counter < m.Terminal_count) {
         m.Execute_loop_counter += 1;
-        m.EXECUTING_LIST_LINE = PlayControls::startRow(c);
+        // Taken afresh: the field may have been typed into during the pass.
+        m.EXECUTING_LIST_LINE = PlayControls::takeStartRow(c);
         c.pages->script.executor->setEnabled(true);
     } else if (mode == AllMode && row >= rows) {
         m.SET_PON = 0;
@@ -209,7 +210,7 @@ void Executor::dispatch(shared::AppContext& c, bool& dispatchedPush)
     auto& m = c.m;
     const auto& list = *c.pages->script.scriptList;
     const int row = m.EXECUTING_LIST_LINE;
-    // A negative current row (a start row typed below 0 and never confirmed) names no row.
+    // A negative current row names no row of the list.
     const bool inList = row >= 0;
     const QString group = inList ? list.cell(row, record::ComGrNo) : QString();
 

@@ -77,11 +77,6 @@ void PlayControls::bind(kit::HandlerTable& table, shared::AppContext& context)
     });
 }
 
-int PlayControls::startRow(const shared::AppContext& c)
-{
-    return TextNumber::truncated(c.pages->script.startRow->text());
-}
-
 void PlayControls::showStatus(shared::AppContext& c, unsigned rgb, const QString& text)
 {
     auto& status = *c.pages->script.status;
@@ -221,7 +216,9 @@ void PlayControls::rewind(shared::AppContext& c)
     c.play.cancelResume();
     c.play.on(shared::PlayMachine::Event::Ended);
     clearRegisters(c, false);
-    const int start = startRow(c);
+    // Step and run to break start from the saved row: it names a row of the list, as a play's
+    // start does.
+    const int start = takeStartRow(c);
     m.Auto_Play_Mode = 4;
     m.EXECUTING_LIST_LINE_STACK_enable = 0;
     m.EXECUTING_LIST_LINE_STACK = start;
@@ -232,7 +229,7 @@ void PlayControls::rewind(shared::AppContext& c)
     m.Selected_Line = start;
     auto& list = *area.scriptList;
     if (list.listCount() > 0)
-        list.setListIndex(start >= 0 && start < list.listCount() ? start : -1);
+        list.setListIndex(start);
     enableRecordingAndLoad(c, true);
     area.failCount->setText(QStringLiteral("0"));
     area.failCount->setTextColor(0x000000);

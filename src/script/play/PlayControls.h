@@ -23,8 +23,9 @@ public:
     static void segmentClicked(shared::AppContext& context, int index);   // SegmentedControl1_Action
     static void recordingClicked(shared::AppContext& context, int index); // SegmentedControl3_Action
 
-    // The start row of a play or a pass: the start-row field's number, truncated.
-    static int startRow(const shared::AppContext& context);
+    // The start row of a play, a rewind or a pass: the start-row field's text taken as its Return
+    // would leave it (the field then shows it), truncated; nothing is recorded.
+    static int takeStartRow(shared::AppContext& context);
     // "||" marked selected, as the control rests between clicks; runs no handler.
     static void markStopSegment(shared::AppContext& context);
     // The play's status line, ScriptArea::status.
@@ -48,7 +49,6 @@ private:
     static void stop(shared::AppContext& context);
     static void end(shared::AppContext& context, const QString& status);
     static int loopCount(shared::AppContext& context);
-    static int takeStartRow(shared::AppContext& context);
 };
 
 } // namespace script::play
