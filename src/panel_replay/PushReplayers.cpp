@@ -122,6 +122,9 @@ ReplayOutcome PushReplayers::chooseThenContinue(shared::AppContext& c, const Rep
 ReplayOutcome PushReplayers::connectFromVal1(shared::AppContext& c, const ReplayAction&,
                                              const ReplayControl& control, const QString& val1)
 {
+    // The ports attached now, as opening the popup lists them: a board plugged in since the window
+    // opened is at its place, as a user's choice would find it.
+    transport::PortConnect::refreshPortList(c);
     auto& ports = control.as<kit::PopupMenu>();
     const int index = TextNumber::truncated(val1);
     // An index the popup does not have would leave it showing nothing. Said why, the play ends on

@@ -41,11 +41,11 @@ public:
     // A Body action: choose item `index` of the action's popup, then Continuation::unlessAwaiting.
     static ReplayOutcome chooseThenContinue(shared::AppContext& context, const ReplayAction& action,
                                             const ReplayControl& control, const QString& val1);
-    // A Body action for a Connect row: the port popup set to Val1. Connect runs unless that port
-    // is open already. The run's first Connect holds the play at its row until the version probe
-    // it armed is answered; any other opened (or already open) port lets the play go on. A port
-    // that did not open, a place the port list does not have (said why) or a Connect refused sent
-    // nothing: the play ends on the row.
+    // A Body action for a Connect row: the port list read afresh, then the port popup set to Val1.
+    // Connect runs unless that port is open already. The run's first Connect holds the play at its
+    // row until the version probe it armed is answered; any other opened (or already open) port
+    // lets the play go on. A port that did not open, a place the port list does not have (said
+    // why) or a Connect refused sent nothing: the play ends on the row.
     static ReplayOutcome connectFromVal1(shared::AppContext& context, const ReplayAction& action,
                                          const ReplayControl& control, const QString& val1);
 };

@@ -9,8 +9,8 @@ struct AppContext;
 
 namespace transport {
 
-// The port popup: filled when the window opens and read afresh each time the user opens its list,
-// so a device attached since is there; choosing a port connects.
+// The port popup: filled when the window opens and read afresh each time the user opens its list
+// or a Connect row is played, so a device attached since is there; choosing a port connects.
 class PortConnect
 {
 public:

@@ -16,13 +16,21 @@ const QByteArray Probe = testsupport::frame(QByteArray::fromHex("31F0FF"));
 
 enum class Before
 {
-    FreshRun,  // nothing connected yet: the row is the run's first Connect
-    SamePort,  // its port connected by hand, the version shown
-    OtherPort, // another port connected by hand, the version shown
-    PortFails, // a fresh run whose port does not open
-    NoBoard,   // a fresh run with nothing answering on the port
-    NotListed, // recorded where the board was the second port, played where one port is listed
+    FreshRun,            // nothing connected yet: the row is the run's first Connect
+    SamePort,            // its port connected by hand, the version shown
+    OtherPort,           // another port connected by hand, the version shown
+    PortFails,           // a fresh run whose port does not open
+    NoBoard,             // a fresh run with nothing answering on the port
+    NotListed,           // recorded where the board was the second port, played where one port is listed
+    AttachedLater,       // a fresh run whose board is plugged in after the program started
+    SecondAttachedLater, // as NotListed, with the board's port plugged in after the program started
 };
+
+// The port the recorded Connect row names: the board's place in the list.
+int boardPort(Before before)
+{
+    return before == Before::NotListed || before == Before::SecondAttachedLater ? 1 : 0;
+}
 
 struct Case
 {
@@ -46,11 +54,20 @@ class ConnectReplayTest : public ::testing::TestWithParam<Case>
 protected:
     void SetUp() override
     {
-        if (GetParam().before == Before::NotListed)
-            rig.fakes.serial.setPortNames({QStringLiteral("ttyUSB0")});
+        const QStringList both{QStringLiteral("ttyUSB0"), QStringLiteral("ttyUSB1")};
+        const Before before = GetParam().before;
+        if (before == Before::AttachedLater)
+            rig.fakes.serial.setPortNames({});
+        else if (before == Before::NotListed || before == Before::SecondAttachedLater)
+            rig.fakes.serial.setPortNames({both.first()});
         else
-            rig.fakes.serial.setPortNames({QStringLiteral("ttyUSB0"), QStringLiteral("ttyUSB1")});
+            rig.fakes.serial.setPortNames(both);
         rig.AppRig::open();
+        // Attached with the window open, the popup's list not opened since.
+        if (before == Before::AttachedLater)
+            rig.fakes.serial.setPortNames({both.first()});
+        else if (before == Before::SecondAttachedLater)
+            rig.fakes.serial.setPortNames(both);
         rig.get<kit::RadioButton>("RadioButton11").setValue(true); // StandAlone MCU ( AVR )
     }
 
@@ -113,7 +130,7 @@ TEST_P(ConnectReplayTest, PlaysOnFromTheRowAndSendsEachRequestOnce)
         rig.fakes.serial.setOpenError(2);
     else if (c.before == Before::NoBoard)
         rig.fakes.board.injectAlways(testsupport::SimBoard::Fault::noAnswer());
-    recordedScript(c.before == Before::NotListed ? 1 : 0);
+    recordedScript(boardPort(c.before));
 
     ASSERT_TRUE(play(c.passes)) << rig.status().toStdString();
 
@@ -155,10 +172,11 @@ TEST_P(ConnectReplayTest, PlaysOnFromTheRowAndSendsEachRequestOnce)
     }
     EXPECT_TRUE(rig.messages().isEmpty()) << rig.messages().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(rig.status(), QStringLiteral("Done all"));
-    EXPECT_EQ(rig.fakes.serial.openedIndex(), 0);
+    EXPECT_EQ(rig.fakes.serial.openedIndex(), boardPort(c.before));
     // Only the run's first Connect asks for the version, and its reply carried the play on.
-    EXPECT_EQ(probes(), c.before == Before::FreshRun ? 1 : 0);
-    if (c.before == Before::FreshRun) {
+    const bool freshRun = c.before != Before::SamePort && c.before != Before::OtherPort;
+    EXPECT_EQ(probes(), freshRun ? 1 : 0);
+    if (freshRun) {
         ASSERT_FALSE(rig.fakes.board.frames().isEmpty());
         EXPECT_EQ(rig.fakes.board.frames().first(), Probe);
     }
@@ -174,7 +192,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"OtherPortOnce", Before::OtherPort, 1}, Case{"OtherPortThrice", Before::OtherPort, 3},
         Case{"PortFailsOnce", Before::PortFails, 1}, Case{"PortFailsThrice", Before::PortFails, 3},
         Case{"NoBoardOnce", Before::NoBoard, 1}, Case{"NoBoardThrice", Before::NoBoard, 3},
-        Case{"NotListedOnce", Before::NotListed, 1}, Case{"NotListedThrice", Before::NotListed, 3}),
+        Case{"NotListedOnce", Before::NotListed, 1}, Case{"NotListedThrice", Before::NotListed, 3},
+        Case{"AttachedLaterOnce", Before::AttachedLater, 1},
+        Case{"AttachedLaterThrice", Before::AttachedLater, 3},
+        Case{"SecondAttachedLaterOnce", Before::SecondAttachedLater, 1},
+        Case{"SecondAttachedLaterThrice", Before::SecondAttachedLater, 3}),
     caseName);
 
 } // namespace
