@@ -161,6 +161,21 @@ TEST_F(Events, ProgramChangesFireOnlyOnRealChange)
     }
 }
 
+// What a popup showed before its last real change, for a Change handler that refuses the choice
+// and puts that back; the user's choice counts as any other.
+TEST_F(Events, APopupKnowsTheIndexItShowedBeforeItsLastChange)
+{
+    auto& popup = get<kit::PopupMenu>("PopupMenu1");
+    popup.setListIndex(0, Fire::Never);
+    popup.setListIndex(2);
+    EXPECT_EQ(popup.previousIndex(), 0);
+    popup.setListIndex(2, Fire::Always);
+    EXPECT_EQ(popup.previousIndex(), 0) << "no change";
+    emit static_cast<QComboBox*>(popup.widget())->activated(1);
+    EXPECT_EQ(popup.listIndex(), 1);
+    EXPECT_EQ(popup.previousIndex(), 2);
+}
+
 TEST_F(Events, RadioGroupsArePerContainerAndPage)
 {
     auto& one = get<kit::RadioButton>("RadioButton1");
