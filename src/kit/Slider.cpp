@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QTimer>
 
 namespace kit {
 
@@ -28,7 +29,20 @@ Slider::Slider(Form& form, const QString& name) : Control(form, name, Kind::Slid
         setValue(slider_->sliderPosition());
         endMove();
     });
+    letGoCheck_ = std::make_unique<QTimer>();
+    letGoCheck_->setSingleShot(true);
+    QObject::connect(letGoCheck_.get(), &QTimer::timeout, letGoCheck_.get(), [this] {
+        // Where the loop was held up past the wait, the press may be due beside this timer: one
+        // more pass of the loop delivers it first.
+        if (letGoCheck_->interval() != 0) {
+            letGoCheck_->start(0);
+            return;
+        }
+        endMove();
+    });
 }
+
+Slider::~Slider() = default;
 
 void Slider::setValue(int value, Fire fire)
 {
@@ -62,12 +76,31 @@ void Slider::endMove()
         return;
     moving_ = false;
     keyMove_ = false;
+    letGoKey_ = 0;
+    letGoCheck_->stop();
     if (value_ != movedFrom_) {
         EventArgs range;
         range.low = movedLow_;
         range.high = movedHigh_;
         fire(QStringLiteral("MoveEnded"), range);
     }
+}
+
+void Slider::keyLetGo(const QKeyEvent& release)
+{
+    // A release with no time (one a program made) cannot be told from a repeat's; it is let go.
+    if (release.timestamp() == 0) {
+        endMove();
+        return;
+    }
+    letGoKey_ = release.key();
+    letGoTime_ = release.timestamp();
+    letGoCheck_->start(LetGoWaitMs);
+}
+
+bool Slider::repeatsLetGo(const QKeyEvent& press) const
+{
+    return letGoKey_ != 0 && press.key() == letGoKey_ && press.timestamp() == letGoTime_;
 }
 
 void Slider::setMinimum(int v)
@@ -129,15 +162,25 @@ bool Slider::filterEvent(QObject* watched, QEvent* event)
         endMove();
         break;
     case QEvent::KeyPress:
+        if (letGoKey_ != 0) {
+            // The other half of the repeat goes on with the move; any other press comes after the
+            // key was let go, and begins a move of its own.
+            if (repeatsLetGo(*static_cast<QKeyEvent*>(event))) {
+                letGoKey_ = 0;
+                letGoCheck_->stop();
+            } else {
+                endMove();
+            }
+        }
         if (!moving_) {
             beginMove();
             keyMove_ = true;
         }
         break;
     case QEvent::KeyRelease:
-        // A held key repeats as releases and presses of its own, marked as repeats.
+        // A held key repeats as releases and presses of its own, mostly marked as repeats.
         if (keyMove_ && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
-            endMove();
+            keyLetGo(*static_cast<QKeyEvent*>(event));
         break;
     case QEvent::FocusOut:
         // The key is let go where the slider no longer hears it.

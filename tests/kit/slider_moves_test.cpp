@@ -85,9 +85,11 @@ protected:
                           modifiers, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(widget(), &event);
     }
-    void sendKey(QEvent::Type type, Qt::Key key, bool repeat)
+    // `time` as the window system stamps it; a key a program makes has none.
+    void sendKey(QEvent::Type type, Qt::Key key, bool repeat, quint64 time = 0)
     {
         QKeyEvent event(type, key, Qt::NoModifier, QString(), repeat);
+        event.setTimestamp(time);
         QCoreApplication::sendEvent(widget(), &event);
     }
     // A key pressed and held down until it has repeated `repeats` times, as the keyboard repeats
@@ -285,5 +287,67 @@ TEST_F(DesignedSliderMoves, AKeyHeldDownIsOneMove)
         EXPECT_EQ(ended(), QStringList{"ended 60 60..100"}) << e.what;
         sendKey(QEvent::KeyRelease, Qt::Key_PageDown, false);
         EXPECT_EQ(ended().size(), 1) << e.what << ": the move is over";
+    }
+}
+
+// Under X11 a repeat may come unmarked, as a release and a press of the key sharing one time, the
+// press a little late; the key is let go at a release that no press of it with the same time
+// follows.
+TEST_F(DesignedSliderMoves, AKeyIsLetGoWhereNoPressOfItsTimeFollows)
+{
+    struct Key
+    {
+        QEvent::Type type; // None: a pass of the loop
+        quint64 time = 0;
+        Qt::Key key = Qt::Key_PageUp;
+    };
+    const Key loop{QEvent::None};
+    const auto press = [](quint64 time, Qt::Key key = Qt::Key_PageUp) {
+        return Key{QEvent::KeyPress, time, key};
+    };
+    const auto release = [](quint64 time, Qt::Key key = Qt::Key_PageUp) {
+        return Key{QEvent::KeyRelease, time, key};
+    };
+    struct Case
+    {
+        const char* what;
+        std::vector<Key> keys;
+        QStringList ended; // from 0
+    };
+    const std::vector<Case> cases = {
+        {"repeats unmarked, queued together",
+         {press(100), release(200), press(200), release(300), press(300), release(400), press(400),
+          release(550)},
+         {"ended 80 0..80"}},
+        {"repeats unmarked, the loop run after each",
+         {press(100), loop, release(200), press(200), loop, release(300), press(300), loop, release(450),
+          loop},
+         {"ended 60 0..60"}},
+        {"repeats whose presses come a pass of the loop late",
+         {press(100), release(200), loop, press(200), release(300), loop, press(300), loop, release(450),
+          loop},
+         {"ended 60 0..60"}},
+        {"two presses, each let go at its own time",
+         {press(100), release(150), press(300), release(350)},
+         {"ended 20 0..20", "ended 40 20..40"}},
+        {"another key pressed at the time of the release",
+         {press(100), release(200), press(200, Qt::Key_PageDown), release(250, Qt::Key_PageDown)},
+         {"ended 20 0..20", "ended 0 0..20"}},
+        {"let go, no press following", {press(100), release(200), loop}, {"ended 20 0..20"}},
+        {"keys a program made, with no time",
+         {press(0), release(0), press(0), release(0)},
+         {"ended 20 0..20", "ended 40 20..40"}},
+    };
+    for (const Case& c : cases) {
+        slider().setValue(0, kit::Fire::Never);
+        log.clear();
+        for (const Key& k : c.keys) {
+            if (k.type == QEvent::None)
+                QCoreApplication::processEvents();
+            else
+                sendKey(k.type, k.key, false, k.time);
+        }
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !slider().moving(); })) << c.what << ": let go";
+        EXPECT_EQ(ended(), c.ended) << c.what << ": " << log.join(QLatin1Char('|')).toStdString();
     }
 }

@@ -203,6 +203,25 @@ TEST_P(SliderRecordTest, AHeldPageKeyRecordsOneRowWhenLetGo)
     EXPECT_EQ(field(), set);
 }
 
+// Under X11 a held page key may repeat unmarked, a release and a press sharing a time at each step:
+// still one row for each time it is held, with the value it was let go at.
+TEST_P(SliderRecordTest, APageKeyRepeatingUnmarkedRecordsOneRowPerHold)
+{
+    const SliderCase& c = GetParam();
+    const int start = c.middle / 4;
+    ASSERT_TRUE(rig.drag(c.slider, {start}));
+    rig.recordOn();
+    QStringList held;
+    for (const int repeats : {2, 4, 1}) {
+        ASSERT_TRUE(rig.holdKeyUnmarked(c.slider, Qt::Key_PageUp, repeats));
+        EXPECT_EQ(rig.script().listCount(), held.size()) << "held";
+        ASSERT_TRUE(rig.letGoUnmarkedKey(c.slider, Qt::Key_PageUp));
+        held << row(field());
+        EXPECT_EQ(rows(), held);
+    }
+    EXPECT_EQ(slider().value(), start + 10 * 20) << "every press and repeat steps";
+}
+
 INSTANTIATE_TEST_SUITE_P(Sliders, SliderRecordTest, ::testing::ValuesIn(sliders),
                          [](const ::testing::TestParamInfo<SliderCase>& info) {
                              return std::string(info.param.slider);

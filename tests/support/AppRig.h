@@ -121,6 +121,31 @@ struct AppRig
     {
         sendKey(get<kit::Slider>(slider), QEvent::KeyRelease, key, false);
     }
+    // The same held key as X11 delivers it to a window that redraws at every step: each repeat an
+    // unmarked release, a pass of the loop, then its press, unmarked, with the release's time. Not let
+    // go yet. False for a disabled slider.
+    bool holdKeyUnmarked(const char* slider, Qt::Key key, int repeats)
+    {
+        auto& s = get<kit::Slider>(slider);
+        if (!s.enabled())
+            return false;
+        sendKey(s, QEvent::KeyPress, key, false, nextKeyTime());
+        for (int i = 0; i < repeats; ++i) {
+            const quint64 time = nextKeyTime();
+            sendKey(s, QEvent::KeyRelease, key, false, time);
+            QCoreApplication::processEvents();
+            sendKey(s, QEvent::KeyPress, key, false, time);
+        }
+        return true;
+    }
+    // A key held so let go, at a time of its own; returns once the slider has taken it as let go
+    // (no press with that time followed). False where it never does.
+    bool letGoUnmarkedKey(const char* slider, Qt::Key key)
+    {
+        auto& s = get<kit::Slider>(slider);
+        sendKey(s, QEvent::KeyRelease, key, false, nextKeyTime());
+        return QTest::qWaitFor([&s] { return !s.moving(); });
+    }
     // A notch of the wheel turned with the pointer over a slider.
     void wheel(const char* slider)
     {
@@ -136,11 +161,16 @@ struct AppRig
     std::unique_ptr<app::Application> application;
 
 private:
-    static void sendKey(kit::Slider& slider, QEvent::Type type, Qt::Key key, bool repeat)
+    // `time` as the window system stamps a key; one a program makes has none.
+    static void sendKey(kit::Slider& slider, QEvent::Type type, Qt::Key key, bool repeat, quint64 time = 0)
     {
         QKeyEvent event(type, key, Qt::NoModifier, QString(), repeat);
+        event.setTimestamp(time);
         QCoreApplication::sendEvent(slider.widget(), &event);
     }
+    // The keyboard repeats about 25 times a second.
+    quint64 nextKeyTime() { return keyTime_ += 40; }
+    quint64 keyTime_ = 1000;
 };
 
 } // namespace testsupport
