@@ -51,25 +51,23 @@ void loadRows(PlayRig& rig) // TREG0 <= IREG
 {
     transfer(rig, 1, Ireg);
 }
-void shiftLeft(PlayRig& rig)
+// One click of a register's arrow half: its shift arrows double (up) and halve, its step arrows
+// add and subtract 1.
+enum class Arrow
 {
-    rig.get<kit::UpDownArrows>(Regs[0].shift).pushUp();
-}
-void shiftRight(PlayRig& rig)
+    ShiftLeft,
+    ShiftRight,
+    StepUp,
+    StepDown
+};
+template <int Reg, Arrow A> void click(PlayRig& rig)
 {
-    rig.get<kit::UpDownArrows>(Regs[0].shift).pushDown();
-}
-void stepUp(PlayRig& rig)
-{
-    rig.get<kit::UpDownArrows>(Regs[0].step).pushUp();
-}
-void stepDown(PlayRig& rig)
-{
-    rig.get<kit::UpDownArrows>(Regs[0].step).pushDown();
-}
-void stepTreg2Up(PlayRig& rig)
-{
-    rig.get<kit::UpDownArrows>(Regs[2].step).pushUp();
+    const bool shift = A == Arrow::ShiftLeft || A == Arrow::ShiftRight;
+    auto& arrows = rig.get<kit::UpDownArrows>(shift ? Regs[Reg].shift : Regs[Reg].step);
+    if (A == Arrow::ShiftLeft || A == Arrow::StepUp)
+        arrows.pushUp();
+    else
+        arrows.pushDown();
 }
 // TREG1 narrowed to 8 bits or widened to 32, then TREG0 <= TREG1.
 void narrowTreg1(PlayRig& rig)
@@ -244,31 +242,31 @@ TEST(TypedRegisterEntries, ATransferOrOperationTakesTheTypedTextAsReturnWouldAnd
          false},
         {"TREG0's decimal, then its shift-left arrow",
          {{Regs[0].decimal, "90"}},
-         shiftLeft,
+         click<0, Arrow::ShiftLeft>,
          {{Regs[0].bytes[3], "B4"}, {Regs[0].decimal, "180"}},
          {0x00, 0xB4},
          false},
         {"TREG0's decimal, then its shift-right arrow",
          {{Regs[0].decimal, "90"}},
-         shiftRight,
+         click<0, Arrow::ShiftRight>,
          {{Regs[0].bytes[3], "2D"}, {Regs[0].decimal, "45"}},
          {0x00, 0x2D},
          false},
         {"TREG0's decimal, then its step-up arrow",
          {{Regs[0].decimal, "90"}},
-         stepUp,
+         click<0, Arrow::StepUp>,
          {{Regs[0].bytes[3], "5B"}, {Regs[0].decimal, "91"}},
          {0x00, 0x5B},
          false},
         {"TREG0's decimal, then its step-down arrow",
          {{Regs[0].decimal, "90"}},
-         stepDown,
+         click<0, Arrow::StepDown>,
          {{Regs[0].bytes[3], "59"}, {Regs[0].decimal, "89"}},
          {0x00, 0x59},
          false},
         {"a TREG0 byte, then its step-up arrow",
          {{Regs[0].bytes[2], "1"}, {Regs[0].bytes[3], "5A"}},
-         stepUp,
+         click<0, Arrow::StepUp>,
          {{Regs[0].bytes[2], "01"}, {Regs[0].bytes[3], "5B"}, {Regs[0].decimal, "347"}},
          {0x01, 0x5B},
          false},
@@ -283,7 +281,7 @@ TEST(TypedRegisterEntries, ATransferOrOperationTakesTheTypedTextAsReturnWouldAnd
          false},
         {"TREG2's decimal beyond its width refuses its arrow",
          {{Regs[2].decimal, "300"}},
-         stepTreg2Up,
+         click<2, Arrow::StepUp>,
          {{Regs[2].bytes[3], "00"}, {Regs[2].decimal, "0"}},
          {0x00, 0x01},
          true},
