@@ -8,11 +8,49 @@
 #include "ui/main_window/WindowPages.h"
 #include "script/interpreter/InterpreterCore.h"
 #include "script/interpreter/InterpreterListboxTable.h"
+#include "script/interpreter/ScriptCommandTable.h"
+#include "registers/TempRegisterTable.h"
+#include "registers/TempRegisters.h"
+#include "script/play/Executor.h"
+#include "script/play/PlayTexts.h"
+#include "script/record/Recorder.h"
+#include "shared/FieldEntries.h"
 
 namespace script::interpreter {
 
+namespace {
+
+// A row that tests or counts on a register reads it as the register's Return leaves it: a text the
+// user left typed there goes through that Return first. False where it refused, after its message.
+bool takeTypedRegisters(shared::AppContext& c)
+{
+    const auto& list = *c.pages->script.scriptList;
+    const int row = c.m.EXECUTING_LIST_LINE;
+    if (row < 0 || row >= list.listCount())
+        return true;
+    const ScriptCommand* command = ScriptCommandTable::find(list.cell(row, record::Command));
+    if (!command)
+        return true;
+    std::vector<kit::TextField*> typed;
+    for (const int reg : command->registersRead()) {
+        const auto fields =
+            registers::TempRegisters::enteredFields(c, registers::TempRegisterTable::reg(reg));
+        typed.insert(typed.end(), fields.begin(), fields.end());
+    }
+    return shared::FieldEntries::confirm(c, typed);
+}
+
+} // namespace
+
 void Interpreter::run(shared::AppContext& c)
 {
+    // The row tests nothing on a refused text: the play ends on it rather than go on by a value
+    // the register never held.
+    if (!takeTypedRegisters(c)) {
+        if (c.m.SET_PON == 1)
+            play::Executor::endWithMessages(c, play::PlayTexts::refused(), {});
+        return;
+    }
     InterpreterListboxTable rows(*c.pages->script.scriptList);
     InterpreterListboxTable labels(*c.pages->script.labelTable);
     InterpreterControls panels(c);

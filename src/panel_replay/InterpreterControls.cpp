@@ -34,8 +34,11 @@ RegisterSnapshot InterpreterControls::snapshot()
     s.failCount = RegisterSnapshot::unsignedValue(c_.pages->script.failCount->text());
     for (int r = 0; r < 4; ++r)
         s.width[std::size_t(r)] = registers::controlsOf(c_, r).width->listIndex();
+    // Each register as its Return would leave it: a row that tests a register has taken a text
+    // typed into it through that Return already; Start_of_script keeps what the others would give.
     for (int r = 0; r < RegisterSnapshot::Registers; ++r)
-        s.value[std::size_t(r)] = RegisterSnapshot::unsignedValue(registers::controlsOf(c_, r).decimal->text());
+        s.value[std::size_t(r)] =
+            RegisterSnapshot::unsignedValue(TempRegisters::decimalAfterEntry(c_, TempRegisterTable::reg(r)));
 
     const auto& page = c_.pages->registers;
     std::array<bool, RegisterSnapshot::IregRows> checked{};

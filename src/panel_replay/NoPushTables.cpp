@@ -6,6 +6,7 @@
 #include "kit/RadioButton.h"
 #include "kit/TabPanel.h"
 #include "shared/AppContext.h"
+#include "shared/FieldEntries.h"
 #include "mcu/TabCommands.h"
 #include "kit/TextField.h"
 #include "script/record/McuCommands.h"
@@ -65,12 +66,16 @@ ReplayOutcome byteSet(shared::AppContext& c, const ReplayAction& a, const Replay
     return ReplayOutcome::Done;
 }
 
-// A shift or step row applies its arrow to the register as it stands; Val1 is not read. Member:
-// register * 4 + arrow (TempRegisterTable::arrowActions).
+// A shift or step row applies its arrow to the register as it stands; Val1 is not read. As at a
+// pressed arrow, a text the user left typed in the register goes through its Return first: a
+// refusal has shown its message and steps nothing, and the replayer ends the play on the row.
+// Member: register * 4 + arrow (TempRegisterTable::arrowActions).
 ReplayOutcome step(shared::AppContext& c, const ReplayAction& a, const ReplayControl&, const QString&)
 {
-    TempRegisters::applyStep(c, TempRegisterTable::reg(a.index / 4),
-                             TempRegisterTable::arrowActions()[std::size_t(a.index % 4)].op);
+    const TempRegister& reg = TempRegisterTable::reg(a.index / 4);
+    if (!shared::FieldEntries::confirm(c, TempRegisters::enteredFields(c, reg)))
+        return ReplayOutcome::Done;
+    TempRegisters::applyStep(c, reg, TempRegisterTable::arrowActions()[std::size_t(a.index % 4)].op);
     return ReplayOutcome::Done;
 }
 

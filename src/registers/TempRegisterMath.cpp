@@ -70,10 +70,17 @@ quint32 TempRegisterMath::cut(quint32 value, int width)
     return bits >= 32 ? value : value & ((1u << bits) - 1);
 }
 
+quint32 TempRegisterMath::held(const QString& decimalText, int width)
+{
+    return cut(toU32(script::TextNumber::value(decimalText)), width);
+}
+
 quint32 TempRegisterMath::step(Step op, const QString& decimalText, int width)
 {
-    return script::edit::Val1Codec::step(script::TextNumber::value(decimalText), op,
-                                   script::edit::Val1Codec::widthBits(width));
+    // The whole value the register holds is stepped, never the text's own fraction or sign: what
+    // a play steps, whose replayed rows leave the field holding the plain number.
+    return script::edit::Val1Codec::step(double(held(decimalText, width)), op,
+                                         script::edit::Val1Codec::widthBits(width));
 }
 
 } // namespace registers

@@ -53,8 +53,13 @@ public:
     // The value's low bits that a width index keeps; any index outside 1-3 keeps all 32.
     static quint32 cut(quint32 value, int width);
 
-    // One arrow step on a decimal text: the text's number (script::TextNumber), the operation in
-    // floating point, toU32, then cut to the width. Outside 1-3 the 32-bit result is returned.
+    // The value a register of that width holds while its decimal field shows the text, as the
+    // field's Return takes it: the text's number (script::TextNumber) by toU32, cut to the width.
+    // So "-1" at 8 bits holds 255 and "12.9" holds 12.
+    static quint32 held(const QString& decimalText, int width);
+
+    // One arrow step on the value a decimal text holds (held), the operation in floating point,
+    // toU32, then cut to the width. Outside 1-3 the 32-bit result is returned.
     static quint32 step(Step op, const QString& decimalText, int width);
 };
 

@@ -111,6 +111,34 @@ std::vector<kit::TextField*> TempRegisters::enteredFields(const shared::AppConte
     return shared::FieldEntries::lastTyped(decimalField(c, reg), bytes);
 }
 
+QString TempRegisters::decimalAfterEntry(const shared::AppContext& c, const TempRegister& reg)
+{
+    auto& decimal = decimalField(c, reg);
+    const std::vector<kit::TextField*> typed = enteredFields(c, reg);
+    if (!shared::FieldEntries::anyTyped(typed))
+        return decimal.text();
+    const int w = width(c, reg);
+    if (typed.front() == &decimal) {
+        if (TempRegisterMath::decimalEntry(decimal.text(), w).accepted)
+            return decimal.text();
+        // As the refusal puts it back: the bytes, which the typing has not touched.
+        return QString::number(TempRegisterMath::cut(byteValue(c, reg), w));
+    }
+    std::array<QString, 4> texts;
+    for (int b = 0; b < 4; ++b) {
+        const kit::TextField& field = byteField(c, reg, b);
+        texts[std::size_t(b)] = field.text();
+        if (!field.unconfirmed())
+            continue;
+        const HexByteEntry::Result entry = HexByteEntry::check(field.text());
+        // The decimal field still shows the bytes as they were before the typing.
+        if (!entry.accepted)
+            return decimal.text();
+        texts[std::size_t(b)] = entry.text;
+    }
+    return QString::number(TempRegisterMath::byteSum(texts));
+}
+
 void TempRegisters::showByteValue(shared::AppContext& c, const TempRegister& reg)
 {
     decimalField(c, reg).setText(QString::number(byteValue(c, reg)));

@@ -69,6 +69,11 @@ public:
     // to take through their Return first (FieldEntries::lastTyped of its bytes and decimal).
     static std::vector<kit::TextField*> enteredFields(const shared::AppContext& context,
                                                       const TempRegister& reg);
+    // The decimal text the register's Return would leave for what the user typed into it without
+    // Return, worked out without taking it (no message, no row): the text as it stands where nothing
+    // is typed or a typed decimal is accepted, the bytes' value where typed bytes are; where the
+    // Return refuses, the register's own value, as the refusal leaves it.
+    static QString decimalAfterEntry(const shared::AppContext& context, const TempRegister& reg);
     // decimal field := byteValue, as unsigned decimal text.
     static void showByteValue(shared::AppContext& context, const TempRegister& reg);
     // The byte fields within the width from the decimal field's number (whatever text it holds,

@@ -154,7 +154,7 @@ TEST(TempRegisterMath, LimitAndCutFollowTheWidthIndex)
     EXPECT_EQ(TempRegisterMath::cut(0x12345678, -1), 0x12345678u);
 }
 
-TEST(TempRegisterMath, StepWorksInFloatingPointThenWrapsToTheWidth)
+TEST(TempRegisterMath, StepWorksOnTheValueHeldInFloatingPointThenWrapsToTheWidth)
 {
     const struct
     {
@@ -168,11 +168,13 @@ TEST(TempRegisterMath, StepWorksInFloatingPointThenWrapsToTheWidth)
         {Step::Increment, 2, "70000", 4465, bytes("00", "00", "11", "71")},
         {Step::Decrement, 1, "0", 255, bytes("00", "00", "00", "FF")},
         {Step::Halve, 3, "4294967295", 2147483647u, bytes("7F", "FF", "FF", "FF")},
-        {Step::Halve, 1, "-3", 255, bytes("00", "00", "00", "FF")},
+        {Step::Halve, 1, "-3", 126, bytes("00", "00", "00", "7E")}, // -3 holds 253 at 8 bits
+        {Step::Halve, 1, "-1", 127, bytes("00", "00", "00", "7F")},
         {Step::Decrement, 1, "-3", 252, bytes("00", "00", "00", "FC")},
         {Step::Halve, 3, "7.9", 3, bytes("00", "00", "00", "03")},
-        {Step::Double, 3, "7.9", 15, bytes("00", "00", "00", "0F")},
-        {Step::Decrement, 3, "0.5", 0, bytes("00", "00", "00", "00")},
+        {Step::Double, 3, "7.9", 14, bytes("00", "00", "00", "0E")}, // 7.9 holds 7
+        {Step::Double, 1, "12.9", 24, bytes("00", "00", "00", "18")},
+        {Step::Decrement, 3, "0.5", 4294967295u, bytes("FF", "FF", "FF", "FF")}, // 0.5 holds 0
         {Step::Decrement, 3, "3000000000", 2999999999u, bytes("B2", "D0", "5D", "FF")},
         {Step::Double, 1, "1e999", 0, bytes("00", "00", "00", "00")},
         {Step::Double, 1, "200", 144, bytes("00", "00", "00", "90")},
@@ -181,7 +183,7 @@ TEST(TempRegisterMath, StepWorksInFloatingPointThenWrapsToTheWidth)
         {Step::Increment, 3, "4294967295", 0, bytes("00", "00", "00", "00")},
         {Step::Increment, 3, "-2", 4294967295u, bytes("FF", "FF", "FF", "FF")},
         {Step::Decrement, 3, "abc", 4294967295u, bytes("FF", "FF", "FF", "FF")}, // no number reads 0
-        {Step::Halve, 0, "-3", 4294967295u, {}}, // no width: the 32-bit result, no bytes
+        {Step::Halve, 0, "-3", 2147483646u, {}}, // no width: the 32-bit result, no bytes
     };
     for (const auto& c : cases) {
         const quint32 after = TempRegisterMath::step(c.op, s(c.before), c.width);

@@ -1,6 +1,7 @@
 // A text typed into a register field without Return, then a transfer or an operation that reads
 // it: recorded, then played in a fresh program, which must send what the recording sent.
 #include "kit/CheckBox.h"
+#include "kit/Label.h"
 #include "kit/PushButton.h"
 #include "kit/UpDownArrows.h"
 #include "registers/HexByteEntry.h"
@@ -68,6 +69,21 @@ template <int Reg, Arrow A> void click(PlayRig& rig)
         arrows.pushUp();
     else
         arrows.pushDown();
+}
+// A decimal entered with Return into TREG0 (16 bits), then an arrow: the arrow steps the value the
+// register holds, which is what a play of the entry's row steps.
+template <Arrow A> void enteredThenClick(PlayRig& rig, const char* text)
+{
+    rig.enter(Regs[0].decimal, QLatin1String(text));
+    click<0, A>(rig);
+}
+void minusOneHalved(PlayRig& rig)
+{
+    enteredThenClick<Arrow::ShiftRight>(rig, "-1");
+}
+void fractionDoubled(PlayRig& rig)
+{
+    enteredThenClick<Arrow::ShiftLeft>(rig, "12.9");
 }
 // TREG1 narrowed to 8 bits or widened to 32, then TREG0 <= TREG1.
 void narrowTreg1(PlayRig& rig)
@@ -270,6 +286,18 @@ TEST(TypedRegisterEntries, ATransferOrOperationTakesTheTypedTextAsReturnWouldAnd
          {{Regs[0].bytes[2], "01"}, {Regs[0].bytes[3], "5B"}, {Regs[0].decimal, "347"}},
          {0x01, 0x5B},
          false},
+        {"-1 entered, then TREG0's shift-right arrow: 65535 is halved",
+         {},
+         minusOneHalved,
+         {{Regs[0].bytes[2], "7F"}, {Regs[0].bytes[3], "FF"}, {Regs[0].decimal, "32767"}},
+         {0x7F, 0xFF},
+         false},
+        {"12.9 entered, then TREG0's shift-left arrow: 12 is doubled",
+         {},
+         fractionDoubled,
+         {{Regs[0].bytes[3], "18"}, {Regs[0].decimal, "24"}},
+         {0x00, 0x18},
+         false},
         {"TREG1's decimal, then its width narrowed: the typed value is narrowed",
          {{Regs[1].decimal, "300"}},
          narrowTreg1,
@@ -318,8 +346,22 @@ struct PlayCase
     const char* what;
     void (*recorded)(PlayRig&); // recorded before IREG <= TREG0 and Execute
     Typing typed;               // left in the fresh program before its play, none ended
-    const char* refusedAt;      // the command of the row the play ends on
+    const char* refusedAt;      // the command of the row the play ends on; none: it plays on
+    quint8 sent = 0;            // then the IREG 0x01 value Execute writes
 };
+
+// A script-language row that tests TREG0, put where the recording goes on, as the command menu
+// inserts it.
+void testTreg0(PlayRig& rig)
+{
+    rig.addRow(QStringLiteral("If_TREG0_>_TREG1_then_Fail"), QStringLiteral("PLAY_panel_and_Push_0"));
+    rig.m().Selected_Line = rig.script().listCount() - 1;
+}
+void stepTreg1ThenAdd(PlayRig& rig)
+{
+    click<1, Arrow::StepUp>(rig);
+    addTreg1(rig);
+}
 
 void copyTreg2(PlayRig& rig) // TREG0 <= TREG2
 {
@@ -332,9 +374,9 @@ void narrowTreg1Only(PlayRig& rig)
 
 } // namespace
 
-// The row does nothing, and the play ends on it after the entry's message rather than go on to send
-// what the recording never sent.
-TEST(TypedRegisterEntries, ARefusedTextLeftTypedEndsAPlayOnTheReplayedRowThatTakesIt)
+// A refusal: the row does nothing, and the play ends on it after the entry's message rather than go
+// on to send what the recording never sent.
+TEST(TypedRegisterEntries, APlayedRowTakesATextLeftTypedThroughItsReturnAndEndsOnARefusal)
 {
     const PlayCase cases[] = {
         {"TREG0 <= TREG2, TREG2's decimal beyond its 8 bits",
@@ -353,6 +395,37 @@ TEST(TypedRegisterEntries, ARefusedTextLeftTypedEndsAPlayOnTheReplayedRowThatTak
          narrowTreg1Only,
          {{Regs[1].decimal, "70000"}},
          "TREG1_width_is_8bit"},
+        {"TREG0's shift-left arrow",
+         click<0, Arrow::ShiftLeft>,
+         {{Regs[0].decimal, "70000"}},
+         "TREG0_Shift_left_data"},
+        {"TREG0's shift-right arrow",
+         click<0, Arrow::ShiftRight>,
+         {{Regs[0].decimal, "70000"}},
+         "TREG0_Shift_right_data"},
+        {"TREG0's step-up arrow",
+         click<0, Arrow::StepUp>,
+         {{Regs[0].decimal, "70000"}},
+         "TREG0_Increment_data"},
+        {"TREG0's step-down arrow",
+         click<0, Arrow::StepDown>,
+         {{Regs[0].decimal, "70000"}},
+         "TREG0_Decrement_data"},
+        {"TREG1's step-up arrow before TREG0 = TREG0 + TREG1",
+         stepTreg1ThenAdd,
+         {{Regs[1].decimal, "70000"}},
+         "TREG1_Increment_data"},
+        {"a script row that tests TREG0",
+         testTreg0,
+         {{Regs[0].decimal, "70000"}},
+         "If_TREG0_>_TREG1_then_Fail"},
+        // An accepted text is the value stepped, as a pressed arrow steps it: the byte is not
+        // written over.
+        {"TREG0's step-up arrow, a byte typed",
+         click<0, Arrow::StepUp>,
+         {{Regs[0].bytes[3], "5A"}},
+         nullptr,
+         0x5B},
     };
     const QString bad = registers::HexByteEntry::rejectedMessage();
     for (const PlayCase& k : cases) {
@@ -381,6 +454,13 @@ TEST(TypedRegisterEntries, ARefusedTextLeftTypedEndsAPlayOnTheReplayedRowThatTak
             fresh.type(field, QLatin1String(text));
         fresh.playCopyOf(rig.script());
         ASSERT_TRUE(fresh.settle());
+        if (!k.refusedAt) {
+            EXPECT_EQ(fresh.status(), QStringLiteral("Done all"));
+            EXPECT_TRUE(fresh.messages().isEmpty());
+            EXPECT_TRUE(
+                fresh.fakes.board.writes().contains(testsupport::SimBoard::RegisterWrite{0x01, k.sent}));
+            continue;
+        }
         EXPECT_EQ(fresh.messages(), QStringList{bad});
         EXPECT_TRUE(fresh.status().startsWith(QStringLiteral("Refused #"))) << fresh.status().toStdString();
         const int at = fresh.script().listIndex();
@@ -388,6 +468,7 @@ TEST(TypedRegisterEntries, ARefusedTextLeftTypedEndsAPlayOnTheReplayedRowThatTak
         EXPECT_EQ(fresh.script().cell(at, script::record::Command), QLatin1String(k.refusedAt));
         EXPECT_TRUE(fresh.fakes.board.frames().isEmpty()) << "nothing is sent";
         EXPECT_EQ(fresh.get<kit::TextField>("TextField10").text(), QStringLiteral("77"));
+        EXPECT_EQ(fresh.get<kit::Label>("Label64").text(), QStringLiteral("0")) << "no failure counted";
     }
 }
 
@@ -399,7 +480,7 @@ TEST(TypedRegisterEntries, WhatClearsTheRegistersDropsATextTypedIntoThem)
     {
         const char* what;
         void (*clear)(PlayRig&);
-        bool leftCleared; // a play's end gives back the registers as its start found them
+        bool leftCleared; // else a play's end gives back what the registers held at its start
     } cases[] = {
         {"CLR TREGs", [](PlayRig& rig) { rig.get<kit::PushButton>("PushButton71").push(); }, true},
         {"a play's start",
@@ -428,5 +509,20 @@ TEST(TypedRegisterEntries, WhatClearsTheRegistersDropsATextTypedIntoThem)
             EXPECT_EQ(rig.get<kit::TextField>(Regs[r].decimal).text(), QStringLiteral("0"));
             EXPECT_EQ(rig.get<kit::TextField>(Regs[r].bytes[3]).text(), QStringLiteral("00"));
         }
+        if (k.leftCleared)
+            continue;
+        // The refused texts are gone with the rest of what the play's start cleared: TREG0 holds
+        // its 1 again, and a transfer of it takes no entry and sends that.
+        EXPECT_EQ(rig.get<kit::TextField>(Regs[0].decimal).text(), QStringLiteral("1"));
+        EXPECT_EQ(rig.get<kit::TextField>(Regs[1].bytes[3]).text(), QStringLiteral("00"));
+        rig.fakes.board.clearLogs();
+        transfer(rig, Ireg, 1);
+        rig.get<kit::PushButton>("PushButton9").setEnabled(true);
+        rig.get<kit::PushButton>("PushButton9").push();
+        ASSERT_TRUE(rig.settle());
+        EXPECT_TRUE(rig.messages().isEmpty());
+        const auto& writes = rig.fakes.board.writes();
+        EXPECT_TRUE(writes.contains(testsupport::SimBoard::RegisterWrite{0x00, 0x00}));
+        EXPECT_TRUE(writes.contains(testsupport::SimBoard::RegisterWrite{0x01, 0x01}));
     }
 }

@@ -24,4 +24,13 @@ int ScriptCommand::registerIndex(Operand operand)
     }
 }
 
+std::vector<int> ScriptCommand::registersRead() const
+{
+    std::vector<int> out;
+    for (Operand operand : {left, right})
+        if (const int reg = registerIndex(operand); reg >= 0)
+            out.push_back(reg);
+    return out;
+}
+
 } // namespace script::interpreter

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace script::interpreter {
 
 // The chain of the interpreter's dispatch a command belongs to; the chain decides how the row
@@ -46,6 +48,8 @@ struct ScriptCommand
 
     // The register an operand names, 0-4 (TREG0-TREG3, MREG); -1 for the others.
     static int registerIndex(Operand operand);
+    // The registers (0-4) whose value the command tests or counts on, left operand first.
+    std::vector<int> registersRead() const;
 
     template <class T> static bool holds(Relation relation, T left, T right)
     {
