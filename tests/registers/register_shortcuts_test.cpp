@@ -433,7 +433,7 @@ TEST_F(RegisterShortcutsTest, AClearRowReplaysThroughTheRegisterNoPushReplayer)
     EXPECT_TRUE(rig.fakes.board.frames().isEmpty());
 }
 
-TEST_F(RegisterShortcutsTest, SetRecordsOcr1bThenOcr1aOrOnlyMovesTheMark)
+TEST_F(RegisterShortcutsTest, SetRecordsOcr1aThenOcr1bOrOnlyMovesTheMark)
 {
     field(81).setText(QStringLiteral("0"));
     field(4).setText(QStringLiteral("70000"));
@@ -447,10 +447,10 @@ TEST_F(RegisterShortcutsTest, SetRecordsOcr1bThenOcr1aOrOnlyMovesTheMark)
     rig.m().RECORD_AUTO_PLAY = 1;
     rig.get<kit::PushButton>("PushButton84").push();
     ASSERT_EQ(rows(), 4);
-    EXPECT_EQ(cell(2, 1), QStringLiteral("OCR1B_for_Motor_PWM_set"));
-    EXPECT_EQ(cell(4, 1), QStringLiteral("0"));
-    EXPECT_EQ(cell(2, 2), QStringLiteral("OCR1A_for_Motor_PWM_set"));
-    EXPECT_EQ(cell(4, 2), QStringLiteral("70000"));
+    EXPECT_EQ(cell(2, 1), QStringLiteral("OCR1A_for_Motor_PWM_set"));
+    EXPECT_EQ(cell(4, 1), QStringLiteral("70000"));
+    EXPECT_EQ(cell(2, 2), QStringLiteral("OCR1B_for_Motor_PWM_set"));
+    EXPECT_EQ(cell(4, 2), QStringLiteral("0"));
     for (int r : {1, 2})
         EXPECT_EQ(cell(10, r), QStringLiteral("PWM_panel_and_Push_0"));
     EXPECT_EQ(rig.m().Selected_Line, 2);

@@ -72,9 +72,9 @@ struct PlayRig : AppRig
         }
         fakes.dialogs.clear();
     }
-    // Starts one pass over a copy of `recorded`'s rows, framed, their results left empty for the
-    // play to write.
-    void playCopyOf(const kit::Listbox& recorded)
+    // Starts `times` passes (one unless told) over a copy of `recorded`'s rows, framed, their
+    // results left empty for the play to write.
+    void playCopyOf(const kit::Listbox& recorded, int times = 1)
     {
         for (int r = 0; r < recorded.listCount(); ++r) {
             QStringList cells = recorded.rowCells(r).mid(0, 12);
@@ -82,7 +82,7 @@ struct PlayRig : AppRig
             script().addRow(cells);
         }
         frame();
-        get<kit::TextField>("TextField76").setText(QStringLiteral("1")); // one pass
+        get<kit::TextField>("TextField76").setText(QString::number(times));
         click(script::play::PlayControls::PlayAll);
     }
     // Plays one pass to the end, firing the transaction timer for every request left unanswered;

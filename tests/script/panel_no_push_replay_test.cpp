@@ -423,9 +423,10 @@ TEST(PanelNoPushReplay, MotorPwmRoundTripWithASetPair)
         rig.form().get<kit::Slider>("Slider3").setValue(65535);
         rig.form().get<kit::PushButton>("PushButton84").push();
         EXPECT_EQ(rig.script().cell(rig.script().listCount() - 2, script::record::Command),
-                  QStringLiteral("OCR1B_for_Motor_PWM_set"));
-        EXPECT_EQ(rig.script().cell(rig.script().listCount() - 2, script::record::Val1), QStringLiteral("0"));
-        EXPECT_EQ(rig.script().cell(rig.script().listCount() - 1, script::record::Val1), QStringLiteral("50000"));
+                  QStringLiteral("OCR1A_for_Motor_PWM_set"));
+        EXPECT_EQ(rig.script().cell(rig.script().listCount() - 2, script::record::Val1),
+                  QStringLiteral("50000"));
+        EXPECT_EQ(rig.script().cell(rig.script().listCount() - 1, script::record::Val1), QStringLiteral("0"));
     });
 }
 

@@ -286,15 +286,51 @@ TEST(FieldEntries, ThePulseSettingRecorderRecordsTheValuesAsReturnWouldHaveLeftT
     rig.type("TextField4", QStringLiteral("-5"));
     rig.get<kit::PushButton>("PushButton84").push();
 
-    // The entry's own row is not among them: only the recorder's two, OCR1B first.
+    // The entry's own row is not among them: only the recorder's two, OCR1A first.
     using peripherals::motor::FieldCommand;
     using peripherals::motor::MotorCommands;
     const QString width = QLatin1String(MotorCommands::field(FieldCommand::PulseWidth).command);
     const QString period = QLatin1String(MotorCommands::field(FieldCommand::Period).command);
-    ASSERT_EQ(rig.commands(), (QStringList{width, period}));
+    ASSERT_EQ(rig.commands(), (QStringList{period, width}));
     EXPECT_EQ(rig.script().cell(0, script::record::Val1), QStringLiteral("1"));
     EXPECT_EQ(rig.script().cell(1, script::record::Val1), QStringLiteral("1"));
     EXPECT_TRUE(rig.fakes.serial.written().isEmpty());
+}
+
+// The pair recorded by "Set !" plays back from any panel: OCR1A's row comes first, so the OCR1B
+// row is not held under the OCR1A standing when the play starts.
+TEST(FieldEntries, ThePulseSettingPlaysBackFromALowerPeriod)
+{
+    for (const int times : {1, 3}) {
+        SCOPED_TRACE(times);
+        PlayRig rig;
+        PlayRig fresh;
+        for (PlayRig* r : {&rig, &fresh}) {
+            r->open();
+            pwmPanel(*r);
+            r->enter("TextField4", QStringLiteral("65535"));
+            r->enter("TextField81", QStringLiteral("60000"));
+            ASSERT_TRUE(r->settle());
+            r->fakes.board.clearLogs();
+        }
+        rig.recordOn();
+        rig.get<kit::PushButton>("PushButton84").push();
+        rig.get<kit::PushButton>("PushButton5").push();
+        ASSERT_TRUE(rig.settle());
+        rig.m().RECORD_AUTO_PLAY = 0;
+        ASSERT_EQ(rig.fakes.board.frames().size(), 1);
+
+        fresh.enter("TextField4", QStringLiteral("30000"));
+        ASSERT_EQ(fresh.get<kit::TextField>("TextField81").text(), QStringLiteral("30000"));
+        fresh.playCopyOf(rig.script(), times);
+        ASSERT_TRUE(fresh.settle());
+        EXPECT_EQ(fresh.status(), QStringLiteral("Done all"));
+        EXPECT_EQ(fresh.fakes.board.frames().first(), rig.fakes.board.frames().first());
+        // Every pass writes OCR1B 60000 (EA60), none the 30000 (7530) of the panel before the play.
+        const auto& writes = fresh.fakes.board.writes();
+        EXPECT_EQ(writes.count(testsupport::SimBoard::RegisterWrite{0x4D, 0xEA}), times);
+        EXPECT_EQ(writes.count(testsupport::SimBoard::RegisterWrite{0x4D, 0x75}), 0);
+    }
 }
 
 namespace {

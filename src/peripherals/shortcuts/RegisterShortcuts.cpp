@@ -147,8 +147,9 @@ void RegisterShortcuts::setPulse(shared::AppContext& c)
     using peripherals::motor::MotorCommands;
     if (!shared::FieldEntries::confirmUnrecorded(c, peripherals::motor::MotorPanel::compareFields(c)))
         return;
-    // OCR1B first, so a replay sets the width before the period that bounds it.
-    for (FieldCommand::Which which : {FieldCommand::PulseWidth, FieldCommand::Period}) {
+    // OCR1A first: a replay sets the period before the width it bounds, so that OCR1B is not held
+    // under whatever period stands when the play starts.
+    for (FieldCommand::Which which : {FieldCommand::Period, FieldCommand::PulseWidth}) {
         const FieldCommand& f = MotorCommands::field(which);
         if (script::record::Recorder::isOn(c))
             script::record::Recorder::record(c,
