@@ -86,6 +86,12 @@ void Slider::endMove()
     }
 }
 
+void Slider::settle()
+{
+    if (letGoKey_ != 0)
+        endMove();
+}
+
 void Slider::keyLetGo(const QKeyEvent& release)
 {
     // A release with no time (one a program made) cannot be told from a repeat's; it is let go.

@@ -20,6 +20,9 @@ public:
     // Whether a move of the user's is under way; a key let go is still one until it is known not to
     // repeat.
     bool moving() const { return moving_; }
+    // A key let go whose repeat is still awaited is taken as let go now, its move ended here: for
+    // an action that must find every move of the user's over before it acts.
+    void settle();
     // ValueChanged runs on a real change, from the user (also while dragging) or by program.
     void setValue(int value, Fire fire = Fire::IfChanged);
     int minimum() const { return minimum_; }

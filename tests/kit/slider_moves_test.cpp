@@ -297,11 +297,12 @@ TEST_F(DesignedSliderMoves, AKeyIsLetGoWhereNoPressOfItsTimeFollows)
 {
     struct Key
     {
-        QEvent::Type type; // None: a pass of the loop
+        QEvent::Type type; // None: a pass of the loop; User: settle()
         quint64 time = 0;
         Qt::Key key = Qt::Key_PageUp;
     };
     const Key loop{QEvent::None};
+    const Key settle{QEvent::User};
     const auto press = [](quint64 time, Qt::Key key = Qt::Key_PageUp) {
         return Key{QEvent::KeyPress, time, key};
     };
@@ -334,6 +335,9 @@ TEST_F(DesignedSliderMoves, AKeyIsLetGoWhereNoPressOfItsTimeFollows)
          {press(100), release(200), press(200, Qt::Key_PageDown), release(250, Qt::Key_PageDown)},
          {"ended 20 0..20", "ended 0 0..20"}},
         {"let go, no press following", {press(100), release(200), loop}, {"ended 20 0..20"}},
+        {"settled while its press is awaited: the press that follows is a move of its own",
+         {press(100), release(200), settle, press(200), release(300)},
+         {"ended 20 0..20", "ended 40 20..40"}},
         {"keys a program made, with no time",
          {press(0), release(0), press(0), release(0)},
          {"ended 20 0..20", "ended 40 20..40"}},
@@ -344,6 +348,8 @@ TEST_F(DesignedSliderMoves, AKeyIsLetGoWhereNoPressOfItsTimeFollows)
         for (const Key& k : c.keys) {
             if (k.type == QEvent::None)
                 QCoreApplication::processEvents();
+            else if (k.type == QEvent::User)
+                slider().settle();
             else
                 sendKey(k.type, k.key, false, k.time);
         }

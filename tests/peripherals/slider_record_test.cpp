@@ -4,6 +4,7 @@
 #include "kit/PopupMenu.h"
 #include "kit/PushButton.h"
 #include "kit/RadioButton.h"
+#include "kit/SegmentedControl.h"
 #include "kit/Slider.h"
 #include "kit/TextField.h"
 #include "script/PlayRig.h"
@@ -220,6 +221,25 @@ TEST_P(SliderRecordTest, APageKeyRepeatingUnmarkedRecordsOneRowPerHold)
         EXPECT_EQ(rows(), held);
     }
     EXPECT_EQ(slider().value(), start + 10 * 20) << "every press and repeat steps";
+}
+
+// A key tapped just before the recording switch is clicked: the move is over before the switch acts,
+// so a recording it starts holds no row of it and one it ends does.
+TEST_P(SliderRecordTest, AKeyLetGoJustBeforeTheRecordingSwitchStaysOnItsOwnSide)
+{
+    const SliderCase& c = GetParam();
+    ASSERT_TRUE(rig.drag(c.slider, {c.middle / 4}));
+    auto& recording = rig.get<kit::SegmentedControl>("SegmentedControl3");
+    for (const int click : {0, 1}) {
+        SCOPED_TRACE(click == 0 ? "on" : "off");
+        ASSERT_TRUE(rig.holdKeyUnmarked(c.slider, Qt::Key_PageUp, 0));
+        rig.releaseUnmarkedKey(c.slider, Qt::Key_PageUp);
+        ASSERT_TRUE(slider().moving()) << "the let-go is awaited";
+        recording.click(click);
+        EXPECT_FALSE(slider().moving());
+        QTest::qWait(2 * kit::Slider::LetGoWaitMs);
+        EXPECT_EQ(rows(), click == 0 ? QStringList{} : QStringList{row(field())});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sliders, SliderRecordTest, ::testing::ValuesIn(sliders),

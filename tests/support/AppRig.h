@@ -146,6 +146,11 @@ struct AppRig
         sendKey(s, QEvent::KeyRelease, key, false, nextKeyTime());
         return QTest::qWaitFor([&s] { return !s.moving(); });
     }
+    // The same, returning at once: the slider still waits to know whether the key repeats.
+    void releaseUnmarkedKey(const char* slider, Qt::Key key)
+    {
+        sendKey(get<kit::Slider>(slider), QEvent::KeyRelease, key, false, nextKeyTime());
+    }
     // A notch of the wheel turned with the pointer over a slider.
     void wheel(const char* slider)
     {

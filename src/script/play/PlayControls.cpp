@@ -8,6 +8,7 @@
 #include "kit/ProgressBar.h"
 #include "kit/PushButton.h"
 #include "kit/SegmentedControl.h"
+#include "kit/Slider.h"
 #include "kit/TextField.h"
 #include "kit/Timer.h"
 #include "script/TextNumber.h"
@@ -291,6 +292,12 @@ void PlayControls::recordingClicked(shared::AppContext& c, int index)
 {
     auto& m = c.m;
     const auto& area = c.pages->script;
+    // A slider whose key was let go just before the click has its move end first, so that its row
+    // falls on the side of the switch where the move was made: out of a recording the click
+    // starts, into one it ends.
+    for (kit::Slider* slider :
+         {c.pages->motor.periodSlider, c.pages->motor.pulseWidthSlider, c.pages->adc.cycleSlider})
+        slider->settle();
     if (index == 0) {
         m.t_start = int(record::Recorder::now(c));
         m.RECORD_AUTO_PLAY = 1;
