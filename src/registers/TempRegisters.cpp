@@ -72,6 +72,13 @@ void record(shared::AppContext& c, const QString& command, const QString& val1, 
     script::record::Recorder::record(c, row);
 }
 
+// What a refused decimal entry puts back: the value the bytes hold within the width, never a text
+// remembered from some other action or an empty field.
+QString ownValueText(const shared::AppContext& c, const TempRegister& reg, int width)
+{
+    return QString::number(TempRegisterMath::cut(TempRegisters::byteValue(c, reg), width));
+}
+
 void enableArrows(shared::AppContext& c, const TempRegister& reg, bool enabled)
 {
     const ui::TempRegisterArea::Register& controls = controlsOf(c, reg);
@@ -122,7 +129,7 @@ QString TempRegisters::decimalAfterEntry(const shared::AppContext& c, const Temp
         if (TempRegisterMath::decimalEntry(decimal.text(), w).accepted)
             return decimal.text();
         // As the refusal puts it back: the bytes, which the typing has not touched.
-        return QString::number(TempRegisterMath::cut(byteValue(c, reg), w));
+        return ownValueText(c, reg, w);
     }
     std::array<QString, 4> texts;
     for (int b = 0; b < 4; ++b) {
@@ -186,9 +193,7 @@ bool TempRegisters::decimalKeyDown(shared::AppContext& c, const TempRegister& re
     const TempRegisterMath::DecimalEntry entry = TempRegisterMath::decimalEntry(text, w);
     if (!entry.accepted) {
         shared::showMessage(c, HexByteEntry::rejectedMessage());
-        // The register's own value comes back, never a text remembered from some other action
-        // or an empty field: the bytes are what the register holds.
-        field.setText(QString::number(TempRegisterMath::cut(byteValue(c, reg), w)));
+        field.setText(ownValueText(c, reg, w));
         field.refuseEntry();
         return false;
     }
