@@ -34,11 +34,14 @@ RegisterSnapshot InterpreterControls::snapshot()
     s.failCount = RegisterSnapshot::unsignedValue(c_.pages->script.failCount->text());
     for (int r = 0; r < 4; ++r)
         s.width[std::size_t(r)] = registers::controlsOf(c_, r).width->listIndex();
-    // Each register as its Return would leave it: a row that tests a register has taken a text
-    // typed into it through that Return already; Start_of_script keeps what the others would give.
-    for (int r = 0; r < RegisterSnapshot::Registers; ++r)
-        s.value[std::size_t(r)] =
-            RegisterSnapshot::unsignedValue(TempRegisters::decimalAfterEntry(c_, TempRegisterTable::reg(r)));
+    // Each register as its Return would leave it, read as every other reader reads it ("-1" at 8
+    // bits is 255): a row that tests a register has taken a text typed into it through that Return
+    // already; Start_of_script keeps what the others would give.
+    for (int r = 0; r < RegisterSnapshot::Registers; ++r) {
+        const registers::TempRegister& reg = TempRegisterTable::reg(r);
+        s.value[std::size_t(r)] = registers::TempRegisterMath::value(
+            TempRegisters::decimalAfterEntry(c_, reg), TempRegisters::width(c_, reg));
+    }
 
     const auto& page = c_.pages->registers;
     std::array<bool, RegisterSnapshot::IregRows> checked{};

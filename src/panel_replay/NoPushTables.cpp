@@ -79,12 +79,11 @@ ReplayOutcome step(shared::AppContext& c, const ReplayAction& a, const ReplayCon
     return ReplayOutcome::Done;
 }
 
-// The value a decimal row sets: any text, wrapped to 32 bits and cut to the width, so that the row
-// plays the same whatever the register held.
+// The value a decimal row sets: any text, wrapped to 32 bits and cut to the width, as its entry
+// put it in the bytes, so that the row plays the same whatever the register held.
 quint32 decimalValue(const shared::AppContext& c, const TempRegister& reg, const QString& val1)
 {
-    return TempRegisterMath::cut(TempRegisterMath::toU32(TextNumber::value(val1)),
-                                 TempRegisters::width(c, reg));
+    return TempRegisterMath::held(val1, TempRegisters::width(c, reg));
 }
 
 // A decimal row: the decimal field, the bytes within the width and the previous value all take

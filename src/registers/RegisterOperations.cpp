@@ -10,7 +10,6 @@
 #include "ui/main_window/WindowPages.h"
 #include "registers/TempRegisterTable.h"
 #include "registers/TempRegisters.h"
-#include "script/TextNumber.h"
 #include "script/record/Recorder.h"
 
 namespace registers {
@@ -20,11 +19,6 @@ namespace {
 kit::TextField& decimalField(const shared::AppContext& c, const TempRegister& reg)
 {
     return *controlsOf(c, reg).decimal;
-}
-
-quint32 decimalValue(const shared::AppContext& c, const TempRegister& reg)
-{
-    return TempRegisterMath::toU32(script::TextNumber::value(decimalField(c, reg).text()));
 }
 
 bool readsMask(Operation::Kind kind)
@@ -49,7 +43,7 @@ void perform(shared::AppContext& c, const Operation& op)
     const std::array<quint32, 4> values = RegisterOperations::operands(c);
     const TempRegister& mreg = TempRegisterTable::reg(TempRegisterTable::Mreg);
     // The mask is read as the operation runs, typed-but-unconfirmed text included.
-    const quint32 mask = readsMask(op.kind) ? decimalValue(c, mreg) : 0u;
+    const quint32 mask = readsMask(op.kind) ? TempRegisters::value(c, mreg) : 0u;
     const std::optional<quint32> result = OperationTable::compute(op, values, mask);
     if (!result)
         return;
@@ -71,7 +65,7 @@ void perform(shared::AppContext& c, const Operation& op)
     const int target = resultRow(c, recorded);
     if (target >= 0)
         c.pages->script.scriptList->setCell(target, script::record::Rdat,
-                                            QString::number(decimalValue(c, to), 16).toUpper());
+                                            QString::number(TempRegisters::value(c, to), 16).toUpper());
 }
 
 // The fields a firing reads: every TREG's, whose decimal the refresh brings the bytes in step
@@ -94,7 +88,7 @@ std::array<quint32, 4> RegisterOperations::operands(const shared::AppContext& c)
 {
     std::array<quint32, 4> out{};
     for (int r = 0; r < TempRegisterTable::Tregs; ++r)
-        out[std::size_t(r)] = decimalValue(c, TempRegisterTable::reg(r));
+        out[std::size_t(r)] = TempRegisters::value(c, TempRegisterTable::reg(r));
     return out;
 }
 

@@ -22,8 +22,8 @@ public:
 
     static void operationChange(shared::AppContext& context); // PopupMenu76_Change
 
-    // The four TREG values as an operation takes them: each decimal field's number, whatever text
-    // it holds, wrapped to 32 bits.
+    // The four TREG values as an operation takes them: each as the register holds it
+    // (TempRegisters::value), whatever text its decimal field shows.
     static std::array<quint32, 4> operands(const shared::AppContext& context);
     // Every TREG's byte fields from its decimal field by its own width; each decimal text becomes
     // the register's last accepted text.

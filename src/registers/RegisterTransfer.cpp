@@ -36,11 +36,10 @@ void refuse(shared::AppContext& c)
 
 void copy(shared::AppContext& c, const TempRegister& to, const TempRegister* from)
 {
-    // The text moves as its entry left it; the refit below makes it a value of the destination's
-    // width.
-    if (from)
-        controls(c, to).decimal->setText(controls(c, *from).decimal->text());
-    TempRegisters::refreshBytes(c, to);
+    // The value moves as the source holds it ("-1" at 8 bits is 255), refit to the destination's
+    // width; without a source the destination refits its own.
+    const quint32 value = TempRegisters::value(c, from ? *from : to);
+    TempRegisters::writeBytes(c, to, TempRegisterMath::byteTexts(value, TempRegisters::width(c, to)));
     TempRegisters::showByteValue(c, to);
 }
 

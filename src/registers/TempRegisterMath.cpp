@@ -75,6 +75,13 @@ quint32 TempRegisterMath::held(const QString& decimalText, int width)
     return cut(toU32(script::TextNumber::value(decimalText)), width);
 }
 
+quint32 TempRegisterMath::value(const QString& decimalText, int width)
+{
+    const double v = script::TextNumber::value(decimalText);
+    const quint32 whole = toU32(v);
+    return v < 0 ? cut(whole, width) : whole;
+}
+
 quint32 TempRegisterMath::step(Step op, const QString& decimalText, int width)
 {
     // The whole value the register holds is stepped, never the text's own fraction or sign: what

@@ -58,6 +58,12 @@ public:
     // So "-1" at 8 bits holds 255 and "12.9" holds 12.
     static quint32 held(const QString& decimalText, int width);
 
+    // The value every reader of a register takes while its decimal field shows the text (an
+    // operation's operands and mask, a transfer, a play's registers): a number below 0 is what its
+    // Return put in the bytes (held: -1 is 255 at 8 bits), a number from 0 up is whole, wrapped
+    // to 32 bits, so that an operation's result above the width still reads whole.
+    static quint32 value(const QString& decimalText, int width);
+
     // One arrow step on the value a decimal text holds (held), the operation in floating point,
     // toU32, then cut to the width. Outside 1-3 the 32-bit result is returned.
     static quint32 step(Step op, const QString& decimalText, int width);

@@ -14,7 +14,6 @@
 #include "registers/TempRegisterControls.h"
 #include "ui/main_window/WindowPages.h"
 #include "registers/TempRegisterTable.h"
-#include "script/TextNumber.h"
 #include "script/record/Recorder.h"
 #include "shared/UserMessage.h"
 
@@ -93,6 +92,11 @@ int TempRegisters::width(const shared::AppContext& c, const TempRegister& reg)
     return reg.hasWidth() ? controlsOf(c, reg).width->listIndex() : 3;
 }
 
+quint32 TempRegisters::value(const shared::AppContext& c, const TempRegister& reg)
+{
+    return TempRegisterMath::value(decimalField(c, reg).text(), width(c, reg));
+}
+
 quint32 TempRegisters::byteValue(const shared::AppContext& c, const TempRegister& reg)
 {
     std::array<QString, 4> texts;
@@ -153,8 +157,7 @@ void TempRegisters::showByteValue(shared::AppContext& c, const TempRegister& reg
 
 void TempRegisters::refreshBytes(shared::AppContext& c, const TempRegister& reg)
 {
-    const double v = script::TextNumber::value(decimalField(c, reg).text());
-    writeBytes(c, reg, TempRegisterMath::byteTexts(TempRegisterMath::toU32(v), width(c, reg)));
+    writeBytes(c, reg, TempRegisterMath::byteTexts(value(c, reg), width(c, reg)));
 }
 
 QString TempRegisters::applyStep(shared::AppContext& c, const TempRegister& reg, TempRegisterMath::Step op)

@@ -56,6 +56,9 @@ public:
 
     // The register's width index: its popup's selected index; MREG is always 3 (32 bits).
     static int width(const shared::AppContext& context, const TempRegister& reg);
+    // The value the register holds as every reader takes it: TempRegisterMath::value of its
+    // decimal text at its width.
+    static quint32 value(const shared::AppContext& context, const TempRegister& reg);
     // The value of the four byte fields' texts (TempRegisterMath::byteSum).
     static quint32 byteValue(const shared::AppContext& context, const TempRegister& reg);
     // Writes the byte texts given, [31:24] first; a byte left empty is not touched.
@@ -76,9 +79,8 @@ public:
     static QString decimalAfterEntry(const shared::AppContext& context, const TempRegister& reg);
     // decimal field := byteValue, as unsigned decimal text.
     static void showByteValue(shared::AppContext& context, const TempRegister& reg);
-    // The byte fields within the width from the decimal field's number (whatever text it holds,
-    // wrapped to 32 bits), "00" above the width, none written without a width. The decimal text
-    // stays as it is.
+    // The byte fields within the width from the value the register holds (value), "00" above the
+    // width, none written without a width. The decimal text stays as it is.
     static void refreshBytes(shared::AppContext& context, const TempRegister& reg);
     // A step applied to the register as it stands: the decimal text stepped and cut to the width,
     // the bytes inside the width written ("00" above; none outside widths 1-3), the decimal field

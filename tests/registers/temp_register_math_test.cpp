@@ -154,6 +154,35 @@ TEST(TempRegisterMath, LimitAndCutFollowTheWidthIndex)
     EXPECT_EQ(TempRegisterMath::cut(0x12345678, -1), 0x12345678u);
 }
 
+TEST(TempRegisterMath, AReaderTakesANegativeTextAsItsBytesAndAWholeNumberWhole)
+{
+    const struct
+    {
+        const char* text;
+        int width;
+        quint32 value;
+    } cases[] = {
+        // clang-format off
+        {"-1", 1, 255},
+        {"-1", 2, 65535},
+        {"-1", 3, 4294967295u},
+        {"-5", 2, 65531},
+        {"-5", 1, 251},
+        {"-1.5", 1, 255}, // the fraction dropped first, as the Return drops it
+        {"-0.5", 1, 0},
+        {"-256", 1, 0},
+        {"-1", 0, 4294967295u}, // no width: all 32 bits
+        {"300", 1, 300},        // an operation's whole result above the width reads whole
+        {"70000", 2, 70000},
+        {"12.9", 1, 12},
+        {"4294967296", 3, 0},
+        {"abc", 1, 0},
+        // clang-format on
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TempRegisterMath::value(s(c.text), c.width), c.value) << c.text << " width " << c.width;
+}
+
 TEST(TempRegisterMath, StepWorksOnTheValueHeldInFloatingPointThenWrapsToTheWidth)
 {
     const struct

@@ -5,6 +5,7 @@
 #include "kit/PushButton.h"
 #include "kit/UpDownArrows.h"
 #include "registers/HexByteEntry.h"
+#include "registers/TempRegisterMath.h"
 #include "script/PlayRig.h"
 #include "support/RegisterTabNames.h"
 #include "support/SimBoard.h"
@@ -85,6 +86,23 @@ void fractionDoubled(PlayRig& rig)
 {
     enteredThenClick<Arrow::ShiftLeft>(rig, "12.9");
 }
+// -1 entered with Return into TREG2 (8 bits), which holds 255, then a control that reads it into
+// TREG0 (16 bits, holding 1).
+void minusOneCopied(PlayRig& rig) // TREG0 <= TREG2
+{
+    rig.enter(Regs[2].decimal, QStringLiteral("-1"));
+    transfer(rig, 1, 3);
+}
+void minusOneAdded(PlayRig& rig) // TREG0 = TREG0 + TREG2
+{
+    rig.enter(Regs[2].decimal, QStringLiteral("-1"));
+    operation(rig, 2);
+}
+void minusOneSubtracted(PlayRig& rig) // TREG0 = TREG0 - TREG2
+{
+    rig.enter(Regs[2].decimal, QStringLiteral("-1"));
+    operation(rig, 30);
+}
 // TREG1 narrowed to 8 bits or widened to 32, then TREG0 <= TREG1.
 void narrowTreg1(PlayRig& rig)
 {
@@ -111,14 +129,18 @@ void panel(PlayRig& rig)
     rig.get<kit::PopupMenu>("PopupMenu12").setListIndex(1);
 }
 
-// Every text the register tab shows: the temporary registers, MREG and the IREG values.
+// Every text the register tab shows: the temporary registers, MREG and the IREG values. A decimal
+// entered with Return stays as typed ("-1") where its played row shows the number (255): each
+// decimal counts as the value it holds at its width.
 QStringList registerTexts(PlayRig& rig)
 {
     QStringList out;
     for (const auto& reg : Regs) {
         for (const char* b : reg.bytes)
             out << rig.get<kit::TextField>(b).text();
-        out << rig.get<kit::TextField>(reg.decimal).text();
+        const int width = reg.width ? rig.get<kit::PopupMenu>(reg.width).listIndex() : 3;
+        out << QString::number(
+            registers::TempRegisterMath::value(rig.get<kit::TextField>(reg.decimal).text(), width));
     }
     for (int r = 0; r < 32; ++r)
         out << rig.form().get<kit::TextField>(QStringLiteral("TextField%1").arg(9 + r)).text();
@@ -298,6 +320,27 @@ TEST(TypedRegisterEntries, ATransferOrOperationTakesTheTypedTextAsReturnWouldAnd
          {{Regs[0].bytes[3], "18"}, {Regs[0].decimal, "24"}},
          {0x00, 0x18},
          false},
+        {"-1 entered at 8 bits, then TREG0 <= TREG2: 255 moves",
+         {},
+         minusOneCopied,
+         {{Regs[2].bytes[3], "FF"},
+          {Regs[0].bytes[2], "00"},
+          {Regs[0].bytes[3], "FF"},
+          {Regs[0].decimal, "255"}},
+         {0x00, 0xFF},
+         false},
+        {"-1 entered at 8 bits, then TREG0 = TREG0 + TREG2: 1 + 255",
+         {},
+         minusOneAdded,
+         {{Regs[0].bytes[2], "01"}, {Regs[0].bytes[3], "00"}, {Regs[0].decimal, "256"}},
+         {0x01, 0x00},
+         false},
+        {"-1 entered at 8 bits, then TREG0 = TREG0 - TREG2: 1 - 255",
+         {},
+         minusOneSubtracted,
+         {{Regs[0].bytes[2], "FF"}, {Regs[0].bytes[3], "02"}, {Regs[0].decimal, "4294967042"}},
+         {0xFF, 0x02},
+         false},
         {"TREG1's decimal, then its width narrowed: the typed value is narrowed",
          {{Regs[1].decimal, "300"}},
          narrowTreg1,
@@ -350,12 +393,23 @@ struct PlayCase
     quint8 sent = 0;            // then the IREG 0x01 value Execute writes
 };
 
-// A script-language row that tests TREG0, put where the recording goes on, as the command menu
-// inserts it.
+// A script-language row put where the recording goes on, as the command menu inserts it.
+void scriptRow(PlayRig& rig, const char* command)
+{
+    rig.addRow(QLatin1String(command), QStringLiteral("PLAY_panel_and_Push_0"));
+    rig.m().Selected_Line = rig.script().listCount() - 1;
+}
 void testTreg0(PlayRig& rig)
 {
-    rig.addRow(QStringLiteral("If_TREG0_>_TREG1_then_Fail"), QStringLiteral("PLAY_panel_and_Push_0"));
-    rig.m().Selected_Line = rig.script().listCount() - 1;
+    scriptRow(rig, "If_TREG0_>_TREG1_then_Fail");
+}
+void testTreg1(PlayRig& rig) // TREG1 the right operand
+{
+    scriptRow(rig, "If_TREG0_=_TREG1_then_Fail");
+}
+void whileBelowMreg(PlayRig& rig)
+{
+    scriptRow(rig, "While_(Fail_count_<_MREG)");
 }
 void stepTreg1ThenAdd(PlayRig& rig)
 {
@@ -419,6 +473,14 @@ TEST(TypedRegisterEntries, APlayedRowTakesATextLeftTypedThroughItsReturnAndEndsO
          testTreg0,
          {{Regs[0].decimal, "70000"}},
          "If_TREG0_>_TREG1_then_Fail"},
+        {"a script row whose right operand is TREG1",
+         testTreg1,
+         {{Regs[1].decimal, "70000"}},
+         "If_TREG0_=_TREG1_then_Fail"},
+        {"a While that counts up to MREG",
+         whileBelowMreg,
+         {{Regs[Mreg].decimal, "4294967296"}},
+         "While_(Fail_count_<_MREG)"},
         // An accepted text is the value stepped, as a pressed arrow steps it: the byte is not
         // written over.
         {"TREG0's step-up arrow, a byte typed",
@@ -472,26 +534,79 @@ TEST(TypedRegisterEntries, APlayedRowTakesATextLeftTypedThroughItsReturnAndEndsO
     }
 }
 
+namespace {
+
+// Texts left typed that their Return refuses: 70000 in TREG0 (16 bits), "G1" in a TREG1 byte.
+void refusedTexts(PlayRig& rig)
+{
+    rig.type(Regs[0].decimal, QStringLiteral("70000"));
+    rig.type(Regs[1].bytes[3], QStringLiteral("G1"));
+}
+// Negative decimals entered with Return: -1 into TREG0 narrowed to 8 bits, -5 into TREG1 at 16,
+// -1 into MREG; only row 0x00 ticked, so that IREG <= TREG0 fits.
+void negativeEntries(PlayRig& rig)
+{
+    testsupport::choose(rig, Regs[0].width, 1);
+    rig.enter(Regs[0].decimal, QStringLiteral("-1"));
+    rig.enter(Regs[1].decimal, QStringLiteral("-5"));
+    rig.enter(Regs[Mreg].decimal, QStringLiteral("-1"));
+    rig.get<kit::CheckBox>("CheckBox16").setValue(false);
+}
+void clearTregs(PlayRig& rig)
+{
+    rig.get<kit::PushButton>("PushButton71").push();
+}
+// A play framed by rows the play adds, unmarked: the registers cleared at its start, given back at
+// its end.
+void playFramed(PlayRig& rig)
+{
+    rig.addRow(QStringLiteral("Check_IREG_all"), QStringLiteral("REG_panel_and_Push_0"));
+    rig.click(script::play::PlayControls::Stop);
+    rig.click(script::play::PlayControls::PlayAll);
+    ASSERT_TRUE(rig.settle());
+    EXPECT_EQ(rig.status(), QStringLiteral("Done all"));
+}
+
+} // namespace
+
 // Clearing writes the registers whole: what the user typed into them goes, with no entry taken and
-// no message.
+// no message. A play's end gives back what the registers held at its start, a negative entry as
+// the value its bytes show.
 TEST(TypedRegisterEntries, WhatClearsTheRegistersDropsATextTypedIntoThem)
 {
+    using Write = testsupport::SimBoard::RegisterWrite;
     const struct
     {
         const char* what;
+        void (*before)(PlayRig&);
         void (*clear)(PlayRig&);
-        bool leftCleared; // else a play's end gives back what the registers held at its start
+        bool leftCleared;        // else:
+        Typing shown;            // the fields as the play's end leaves them
+        std::vector<Write> sent; // then IREG <= TREG0 and Execute write these
     } cases[] = {
-        {"CLR TREGs", [](PlayRig& rig) { rig.get<kit::PushButton>("PushButton71").push(); }, true},
+        {"CLR TREGs", refusedTexts, clearTregs, true, {}, {}},
+        // The refused texts are gone with the rest of what the play's start cleared: TREG0 holds
+        // its 1 again, and a transfer of it takes no entry and sends that.
         {"a play's start",
-         [](PlayRig& rig) {
-             rig.addRow(QStringLiteral("Check_IREG_all"), QStringLiteral("REG_panel_and_Push_0"));
-             rig.click(script::play::PlayControls::Stop); // framed, the registers cleared at its start
-             rig.click(script::play::PlayControls::PlayAll);
-             ASSERT_TRUE(rig.settle());
-             EXPECT_EQ(rig.status(), QStringLiteral("Done all"));
-         },
-         false},
+         refusedTexts,
+         playFramed,
+         false,
+         {{Regs[0].decimal, "1"}, {Regs[1].bytes[3], "00"}},
+         {{0x00, 0x00}, {0x01, 0x01}}},
+        {"a play's end after negative entries",
+         negativeEntries,
+         playFramed,
+         false,
+         {{Regs[0].bytes[2], "00"},
+          {Regs[0].bytes[3], "FF"},
+          {Regs[0].decimal, "255"},
+          {Regs[1].bytes[2], "FF"},
+          {Regs[1].bytes[3], "FB"},
+          {Regs[1].decimal, "65531"},
+          {Regs[Mreg].bytes[0], "FF"},
+          {Regs[Mreg].bytes[3], "FF"},
+          {Regs[Mreg].decimal, "4294967295"}},
+         {{0x00, 0xFF}}},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
@@ -499,9 +614,8 @@ TEST(TypedRegisterEntries, WhatClearsTheRegistersDropsATextTypedIntoThem)
         rig.open();
         ASSERT_TRUE(rig.settle());
         panel(rig);
+        k.before(rig);
         rig.fakes.dialogs.clear();
-        rig.type(Regs[0].decimal, QStringLiteral("70000"));
-        rig.type(Regs[1].bytes[3], QStringLiteral("G1"));
         k.clear(rig);
         EXPECT_TRUE(rig.messages().isEmpty());
         for (int r = 0; r < 2 && k.leftCleared; ++r) {
@@ -511,18 +625,16 @@ TEST(TypedRegisterEntries, WhatClearsTheRegistersDropsATextTypedIntoThem)
         }
         if (k.leftCleared)
             continue;
-        // The refused texts are gone with the rest of what the play's start cleared: TREG0 holds
-        // its 1 again, and a transfer of it takes no entry and sends that.
-        EXPECT_EQ(rig.get<kit::TextField>(Regs[0].decimal).text(), QStringLiteral("1"));
-        EXPECT_EQ(rig.get<kit::TextField>(Regs[1].bytes[3]).text(), QStringLiteral("00"));
+        for (const auto& [field, text] : k.shown)
+            EXPECT_EQ(rig.get<kit::TextField>(field).text(), QLatin1String(text)) << field;
         rig.fakes.board.clearLogs();
         transfer(rig, Ireg, 1);
         rig.get<kit::PushButton>("PushButton9").setEnabled(true);
         rig.get<kit::PushButton>("PushButton9").push();
         ASSERT_TRUE(rig.settle());
         EXPECT_TRUE(rig.messages().isEmpty());
-        const auto& writes = rig.fakes.board.writes();
-        EXPECT_TRUE(writes.contains(testsupport::SimBoard::RegisterWrite{0x00, 0x00}));
-        EXPECT_TRUE(writes.contains(testsupport::SimBoard::RegisterWrite{0x01, 0x01}));
+        for (const Write& w : k.sent)
+            EXPECT_TRUE(rig.fakes.board.writes().contains(w)) << int(w.address) << " " << int(w.value);
+        EXPECT_EQ(rig.fakes.board.writes().size(), qsizetype(k.sent.size()));
     }
 }

@@ -245,6 +245,58 @@ TEST_F(InterpreterWindowTest, RegisterTestsReadTheWindowsRegisters)
     EXPECT_EQ(w.label("Label64").text(), s("2"));
 }
 
+// A negative decimal entered with Return holds what its Return put in the bytes, and every row
+// that tests, counts on or copies the register reads that value, as a play of the entry's row
+// leaves it: -1 is 255 at 8 bits, -5 65531 at 16, -1 4294967295 in MREG.
+TEST_F(InterpreterWindowTest, ANegativeEntryReadsAsTheValueItsBytesShow)
+{
+    struct Entry
+    {
+        int reg;
+        int width; // MREG: none
+        const char* text;
+    };
+    const struct
+    {
+        const char* command;
+        std::vector<Entry> entered;
+        int next; // the row run next: 1 the body, 3 past the loop's closing row
+        int row;  // and the cell the row writes; -1 none
+        int column;
+        const char* cell;
+    } cases[] = {
+        {"If_TREG0_>_TREG1_then_Fail", {{0, 1, "-1"}, {1, 2, "1"}}, 1, 0, script::record::Result, "FAIL"},
+        {"If_TREG0_<_TREG1_then_Fail", {{0, 1, "1"}, {1, 2, "-5"}}, 1, 0, script::record::Result, "FAIL"},
+        {"If_TREG0_=_TREG1_then_Fail", {{0, 1, "-1"}, {1, 2, "255"}}, 1, 0, script::record::Result, "FAIL"},
+        {"While_(TREG0_<>_MREG)", {{0, 1, "-1"}, {4, 0, "255"}}, 3, -1, 0, nullptr},
+        {"While_(Fail_count_<_MREG)", {{4, 0, "-1"}}, 1, -1, 0, nullptr},
+        {"Next_Val1_=_TREG0", {{0, 1, "-1"}}, 1, 1, script::record::Val1, "255"},
+        {"Next_Val1_=_TREG1", {{1, 2, "-5"}}, 1, 1, script::record::Val1, "65531"},
+        {"Next_Val1_=_MREG", {{4, 0, "-1"}}, 1, 1, script::record::Val1, "4294967295"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        w.script().deleteAllRows();
+        w.label("Label64").setText(s("0"));
+        w.add(s(c.command), s("2"));
+        w.add(s("TREG1_data_set"), QString(), s("00"), s("REG_panel_and_Push_0"));
+        w.add(s("End_While"), s("3"));
+        w.place(2, 0);
+        w.place(3, 2);
+        for (const Entry& e : c.entered) {
+            if (Registers[e.reg].width)
+                w.popup(Registers[e.reg].width).setListIndex(e.width);
+            rig.enter(Registers[e.reg].decimal, s(e.text));
+        }
+        ASSERT_TRUE(rig.fakes.dialogs.messages().isEmpty());
+        EXPECT_EQ(push(0), c.next);
+        if (c.cell) {
+            EXPECT_EQ(w.script().cell(c.row, c.column), s(c.cell));
+        }
+        EXPECT_TRUE(rig.fakes.dialogs.messages().isEmpty());
+    }
+}
+
 TEST_F(InterpreterWindowTest, StartOfScriptSavesAndResetsTheRegisterPanels)
 {
     w.add(s("Start_of_script"), s("10"), s("103"));
