@@ -9,6 +9,7 @@
 #include "script/interpreter/InterpreterCore.h"
 #include "script/interpreter/InterpreterListboxTable.h"
 #include "script/interpreter/ScriptCommandTable.h"
+#include "registers/RegisterRows.h"
 #include "registers/TempRegisterTable.h"
 #include "registers/TempRegisters.h"
 #include "script/play/Executor.h"
@@ -21,7 +22,9 @@ namespace script::interpreter {
 namespace {
 
 // A row that tests or counts on a register reads it as the register's Return leaves it: a text the
-// user left typed there goes through that Return first. False where it refused, after its message.
+// user left typed there goes through that Return first, and so do the ticked rows' values typed
+// without Return for a test on IREG, as a transfer from IREG takes them. False where it refused,
+// after its message.
 bool takeTypedRegisters(shared::AppContext& c)
 {
     const auto& list = *c.pages->script.scriptList;
@@ -36,6 +39,10 @@ bool takeTypedRegisters(shared::AppContext& c)
         const auto fields =
             registers::TempRegisters::enteredFields(c, registers::TempRegisterTable::reg(reg));
         typed.insert(typed.end(), fields.begin(), fields.end());
+    }
+    if (command->readsIreg()) {
+        const auto values = registers::RegisterRows::tickedValueFields(c);
+        typed.insert(typed.end(), values.begin(), values.end());
     }
     return shared::FieldEntries::confirm(c, typed);
 }

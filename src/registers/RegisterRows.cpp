@@ -33,6 +33,15 @@ bool RegisterRows::valueKeyDown(shared::AppContext& c, const RegisterRow& row, c
     return HexByteField::keyDown(c, *c.pages->registers.rows[std::size_t(row.index)].value, recorded, key);
 }
 
+std::vector<kit::TextField*> RegisterRows::tickedValueFields(const shared::AppContext& c)
+{
+    std::vector<kit::TextField*> values;
+    for (const ui::RegisterPage::Row& row : c.pages->registers.rows)
+        if (row.select->value())
+            values.push_back(row.value);
+    return values;
+}
+
 void RegisterRows::selectBoxAction(shared::AppContext& c, const RegisterRow& row)
 {
     const auto& page = c.pages->registers;

@@ -9,6 +9,7 @@
 #include "registers/TempRegisterControls.h"
 #include "ui/main_window/WindowPages.h"
 #include "registers/RegisterRowTable.h"
+#include "registers/RegisterRows.h"
 #include "registers/TempRegisterTable.h"
 #include "registers/TempRegisters.h"
 #include "script/record/Recorder.h"
@@ -95,13 +96,8 @@ std::vector<kit::TextField*> readFields(const shared::AppContext& c, TransferRul
     case Transfer::ToRows:
         reg = treg(s);
         break;
-    case Transfer::FromRows: {
-        std::vector<kit::TextField*> values;
-        for (const ui::RegisterPage::Row& row : c.pages->registers.rows)
-            if (row.select->value())
-                values.push_back(row.value);
-        return values;
-    }
+    case Transfer::FromRows:
+        return RegisterRows::tickedValueFields(c);
     case Transfer::None:
         break;
     }

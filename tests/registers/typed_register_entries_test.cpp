@@ -411,6 +411,10 @@ void whileBelowMreg(PlayRig& rig)
 {
     scriptRow(rig, "While_(Fail_count_<_MREG)");
 }
+void testIreg(PlayRig& rig)
+{
+    scriptRow(rig, "If_TREG0_=_IREG_then_Fail");
+}
 void stepTreg1ThenAdd(PlayRig& rig)
 {
     click<1, Arrow::StepUp>(rig);
@@ -481,6 +485,10 @@ TEST(TypedRegisterEntries, APlayedRowTakesATextLeftTypedThroughItsReturnAndEndsO
          whileBelowMreg,
          {{Regs[Mreg].decimal, "4294967296"}},
          "While_(Fail_count_<_MREG)"},
+        {"a script row that tests IREG, a ticked row's value no byte",
+         testIreg,
+         {{"TextField9", "G1"}},
+         "If_TREG0_=_IREG_then_Fail"},
         // An accepted text is the value stepped, as a pressed arrow steps it: the byte is not
         // written over.
         {"TREG0's step-up arrow, a byte typed",

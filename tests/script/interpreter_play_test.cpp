@@ -6,6 +6,7 @@
 #include "kit/PopupMenu.h"
 #include "kit/PushButton.h"
 #include "kit/TextField.h"
+#include "registers/HexByteEntry.h"
 #include "script/PlayRig.h"
 #include "script/interpreter/InterpreterTexts.h"
 #include "script/play/PlayControls.h"
@@ -295,6 +296,31 @@ TEST_F(InterpreterWindowTest, ANegativeEntryReadsAsTheValueItsBytesShow)
         }
         EXPECT_TRUE(rig.fakes.dialogs.messages().isEmpty());
     }
+}
+
+// A test on IREG takes a ticked row's value typed without Return through its Return, as far as it
+// is typed when the row runs: "1" becomes "01", and a key typed after it lands behind the taken
+// text, which the next such row refuses, ending the play there.
+TEST_F(InterpreterWindowTest, ATestOnIregTakesTheTickedValuesAsTypedWhenItRuns)
+{
+    w.add(s("If_TREG0_<>_IREG_then_Fail"));
+    w.add(s("If_TREG0_<>_IREG_then_Fail"));
+    w.popup("PopupMenu69").setListIndex(1);
+    rig.enter("TextField199", s("1"));
+    w.selectBox(0).setValue(true);
+    rig.type("TextField9", s("1"));
+    EXPECT_EQ(push(0), 1);
+    EXPECT_EQ(w.valueField(0).text(), s("01"));
+    EXPECT_EQ(w.script().cell(0, script::record::Result), s("PASS"));
+    EXPECT_TRUE(rig.fakes.dialogs.messages().isEmpty());
+
+    w.valueField(0).typeKey(s("A"));
+    EXPECT_EQ(w.valueField(0).text(), s("01A"));
+    EXPECT_EQ(push(1), 1);
+    EXPECT_EQ(rig.fakes.dialogs.messages(), QStringList{registers::HexByteEntry::rejectedMessage()});
+    EXPECT_EQ(w.script().cell(1, script::record::Result), QString()) << "nothing decided";
+    EXPECT_EQ(w.label("Label64").text(), s("0"));
+    EXPECT_EQ(rig.m().SET_PON, 0);
 }
 
 TEST_F(InterpreterWindowTest, StartOfScriptSavesAndResetsTheRegisterPanels)

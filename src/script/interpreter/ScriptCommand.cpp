@@ -33,4 +33,9 @@ std::vector<int> ScriptCommand::registersRead() const
     return out;
 }
 
+bool ScriptCommand::readsIreg() const
+{
+    return left == Operand::Ireg || right == Operand::Ireg;
+}
+
 } // namespace script::interpreter

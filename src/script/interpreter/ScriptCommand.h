@@ -50,6 +50,8 @@ struct ScriptCommand
     static int registerIndex(Operand operand);
     // The registers (0-4) whose value the command tests or counts on, left operand first.
     std::vector<int> registersRead() const;
+    // Whether the command tests the selected internal registers (IREG).
+    bool readsIreg() const;
 
     template <class T> static bool holds(Relation relation, T left, T right)
     {
