@@ -67,7 +67,9 @@ int TextNumber::truncated(double v)
 
 QString TextNumber::realText(double value)
 {
-    return QString::number(value, 'g', 15);
+    // The framework's own default form: at 6 significant digits a read-out's unit stays inside
+    // its label.
+    return QString::number(value);
 }
 
 } // namespace script

@@ -16,8 +16,9 @@ public:
     static int truncated(double value);
 
     // The one real-to-text conversion of the program's read-outs, labels and messages: whole
-    // numbers without a fraction, others with up to 15 significant digits, exponent form for very
-    // small or large values (4194.304, 1, 6.25e-05; "nan" for an undefined result).
+    // numbers without a fraction, others with up to 6 significant digits, exponent form for very
+    // small or large values (4194.3, 1, 8.47458, 6.25e-05; "nan" for an undefined result). Never
+    // for what a row records or a script reads: those keep every digit.
     static QString realText(double value);
 };
 

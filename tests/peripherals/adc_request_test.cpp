@@ -146,10 +146,11 @@ TEST(AdcRequest, RateLabelWritesTheRateAsThePlainRealText)
         const char* label;
     };
     const Case cases[] = {
-        {8, 255, "ADC fs = 7.8125[KHz]"}, {1, 255, "ADC fs = 62.5[KHz]"},
-        {1, 0, "ADC fs = 16000[KHz]"},    {64, 255, "ADC fs = 0.9765625[KHz]"},
-        {8, 99, "ADC fs = 20[KHz]"},      {1024, 255, "ADC fs = 0.06103515625[KHz]"},
-        {256, 0, "ADC fs = 62.5[KHz]"},   {0, 255, "ADC fs = xxxx[KHz]"},
+        {8, 255, "ADC fs = 7.8125[KHz]"},  {1, 255, "ADC fs = 62.5[KHz]"},
+        {1, 0, "ADC fs = 16000[KHz]"},     {64, 255, "ADC fs = 0.976563[KHz]"},
+        {8, 99, "ADC fs = 20[KHz]"},       {1024, 255, "ADC fs = 0.0610352[KHz]"},
+        {256, 0, "ADC fs = 62.5[KHz]"},    {0, 255, "ADC fs = xxxx[KHz]"},
+        {8, 235, "ADC fs = 8.47458[KHz]"}, {1, 254, "ADC fs = 62.7451[KHz]"},
     };
     for (const Case& k : cases)
         EXPECT_EQ(AdcRequest::rateLabel(k.divider, k.cycle), QLatin1String(k.label))

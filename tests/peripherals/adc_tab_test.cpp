@@ -206,7 +206,7 @@ TEST_F(AdcTabTest, ARefusedExecuteShowsOneMessageAndSendsAndRecordsNothing)
              divider().setListIndex(3);
              cycle(25);
          },
-         QStringLiteral("ADC fs = 9.61538461538461[KHz]") + cr +
+         QStringLiteral("ADC fs = 9.61538[KHz]") + cr +
              QStringLiteral("10[bit]AD変換の精度を確保するため、") + cr +
              QStringLiteral("ADC fsは 9.6[kHz]以下にする必要があります。")},
     };
@@ -286,9 +286,16 @@ TEST_F(AdcTabTest, TheRateLabelFollowsDividerAndCycle)
     EXPECT_EQ(rate(), QStringLiteral("ADC fs = 16000[KHz]"));
     cycle(255);
     divider().setListIndex(3);
-    EXPECT_EQ(rate(), QStringLiteral("ADC fs = 0.9765625[KHz]"));
+    EXPECT_EQ(rate(), QStringLiteral("ADC fs = 0.976563[KHz]"));
+    // A rate of many digits is cut to six, so that the unit stays inside the label.
+    divider().setListIndex(2);
+    cycle(235);
+    EXPECT_EQ(rate(), QStringLiteral("ADC fs = 8.47458[KHz]"));
+    const QWidget& label = *rig.get<kit::Label>("Label33").widget();
+    EXPECT_LE(label.fontMetrics().horizontalAdvance(rate()), label.width());
+    cycle(255);
     divider().setListIndex(0);
-    EXPECT_EQ(rate(), QStringLiteral("ADC fs = 0.06103515625[KHz]"));
+    EXPECT_EQ(rate(), QStringLiteral("ADC fs = 0.0610352[KHz]"));
     EXPECT_EQ(rig.m().CTC0_DivideVal, 1024);
     EXPECT_FALSE(slider().enabled());
     EXPECT_FALSE(field(7).enabled());
@@ -305,7 +312,7 @@ TEST_F(AdcTabTest, TheSpiStartRegisterAppliesTheAnalogDivider)
     recordOn();
     rig.fakes.clock.set(40);
     popup("PopupMenu10").setListIndex(1);
-    EXPECT_EQ(rate(), QStringLiteral("ADC fs = 0.06103515625[KHz]"));
+    EXPECT_EQ(rate(), QStringLiteral("ADC fs = 0.0610352[KHz]"));
     EXPECT_EQ(rig.m().CTC0_DivideVal, 1024);
     EXPECT_FALSE(slider().enabled());
     EXPECT_EQ(cell(script::record::Command), QStringLiteral("Select_SPI_reg0"));
@@ -372,7 +379,7 @@ TEST_F(AdcTabTest, TheCycleFieldMovesTheSliderWhichSetsTheCycle)
         EXPECT_EQ(field(7).text(), QLatin1String(k.shown)) << k.typed;
         EXPECT_EQ(rig.m().Sampling_cycle, 255 - k.slider) << k.typed;
     }
-    EXPECT_EQ(rate(), QStringLiteral("ADC fs = 142.857142857143[KHz]"));
+    EXPECT_EQ(rate(), QStringLiteral("ADC fs = 142.857[KHz]"));
 
     // The row of a typed cycle counts from the slider's own stamp, nested inside the entry.
     recordOn();
@@ -387,7 +394,7 @@ TEST_F(AdcTabTest, TheCycleFieldMovesTheSliderWhichSetsTheCycle)
     slider().setValue(55);
     EXPECT_EQ(field(7).text(), QStringLiteral("200"));
     EXPECT_EQ(rig.m().Sampling_cycle, 200);
-    EXPECT_EQ(rate(), QStringLiteral("ADC fs = 9.9502487562189[KHz]"));
+    EXPECT_EQ(rate(), QStringLiteral("ADC fs = 9.95025[KHz]"));
     EXPECT_EQ(rows(), before);
     EXPECT_EQ(tick(), 700.0);
 }

@@ -139,10 +139,9 @@ TEST(TimerReadouts, ShowPeriodsAndDutyInTheProgramsNumberText)
         int compare;
         const char* text;
     } cases[] = {
-        {1024, 65535, "4194.304"}, {8, 1999, "1"},      {64, 2499, "10"},
-        {256, 62499, "1000"},      {8, 1249, "0.625"},  {1, 0, "6.25e-05"},
-        {1024, 30000, "1920.064"}, {1, 65535, "4.096"}, {64, 249, "1"},
-        {8, 999, "0.5"},
+        {1024, 65535, "4194.3"}, {8, 1999, "1"},     {64, 2499, "10"},         {256, 62499, "1000"},
+        {8, 1249, "0.625"},      {1, 0, "6.25e-05"}, {1024, 30000, "1920.06"}, {1, 65535, "4.096"},
+        {64, 249, "1"},          {8, 999, "0.5"},    {1, 65534, "4.09594"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(TimerReadouts::cycleTimeText(c.divider, c.compare),
@@ -151,13 +150,25 @@ TEST(TimerReadouts, ShowPeriodsAndDutyInTheProgramsNumberText)
         EXPECT_EQ(TimerReadouts::pulseWidthText(c.divider, c.compare),
                   QStringLiteral("Pulse width = ") + QLatin1String(c.text) + QStringLiteral("[mS]"));
     }
-    EXPECT_EQ(TimerReadouts::dutyText(QStringLiteral("32768"), QStringLiteral("65535")),
-              QStringLiteral("50.0007629510948"));
-    EXPECT_EQ(TimerReadouts::dutyText(QStringLiteral("50"), QStringLiteral("50")), QStringLiteral("100"));
-    // No period: an empty pulse, never the undefined ratio's text.
-    EXPECT_EQ(TimerReadouts::dutyText(QStringLiteral("0"), QStringLiteral("0")), QStringLiteral("0"));
-    EXPECT_EQ(TimerReadouts::dutyText(QStringLiteral("5"), QStringLiteral("0")), QStringLiteral("0"));
-    EXPECT_EQ(TimerReadouts::dutyText(QStringLiteral("1"), QStringLiteral("3")), QStringLiteral("33.3333333333333"));
+    const struct
+    {
+        const char* pulseWidth;
+        const char* period;
+        const char* duty;
+    } duties[] = {
+        {"32768", "65535", "50.0008"},
+        {"50", "50", "100"},
+        {"1", "3", "33.3333"},
+        {"1000", "65535", "1.5259"},
+        {"2", "65535", "0.0030518"},
+        // No period: an empty pulse, never the undefined ratio's text.
+        {"0", "0", "0"},
+        {"5", "0", "0"},
+    };
+    for (const auto& d : duties)
+        EXPECT_EQ(TimerReadouts::dutyText(QLatin1String(d.pulseWidth), QLatin1String(d.period)),
+                  QLatin1String(d.duty))
+            << d.pulseWidth << "/" << d.period;
 }
 
 TEST(TimerReadouts, MotorModeHoldsPulseWidthAtHalfThePeriodRoundedUp)

@@ -174,9 +174,9 @@ TEST_F(MotorPanelTest, TextsPutInByProgramAreHeldWithinSixteenBits)
         const char* pairs; // 38, 39, 30, 31
         const char* cycle;
     } cases[] = {
-        {"70000", "1", "380039003 0FF31FF", "4194.304"}, {"-5", "0", "380039003000 3100", "0.064"},
-        {"1999", "", "3800390030073 1CF", "128"},        {"1999", "abc", "3800390030073 1CF", "128"},
-        {"1999", "70000", "38FF39FF30073 1CF", "128"},   {"1999", "65535", "38FF39FE30073 1CF", "128"},
+        {"70000", "1", "380039003 0FF31FF", "4194.3"}, {"-5", "0", "380039003000 3100", "0.064"},
+        {"1999", "", "3800390030073 1CF", "128"},      {"1999", "abc", "3800390030073 1CF", "128"},
+        {"1999", "70000", "38FF39FF30073 1CF", "128"}, {"1999", "65535", "38FF39FE30073 1CF", "128"},
     };
     for (const auto& c : cases) {
         field("TextField4").setText(QLatin1String(c.period));
@@ -359,8 +359,8 @@ TEST_F(MotorPanelTest, PopupsRecordTheirRowEvenWhileDisabled)
               (QStringList{"Micro_Step_is_16", "Select_Micro_Step", "DIV_NUM_is_256", "Select_DIV_NUM"}));
     EXPECT_EQ(row(0),
               (QStringList{"*", "OFF", "Micro_Step_is_16", "XX", "", "30", "", "", "", "", Setting, ""}));
-    EXPECT_EQ(label("Label24"), QStringLiteral("Cycle time = 1048.576[mS]"));
-    EXPECT_EQ(label("Label78"), QStringLiteral("Pulse width = 1048.576[mS]"));
+    EXPECT_EQ(label("Label24"), QStringLiteral("Cycle time = 1048.58[mS]"));
+    EXPECT_EQ(label("Label78"), QStringLiteral("Pulse width = 1048.58[mS]"));
 
     rig.m().RECORD_AUTO_PLAY = 0;
     rig.fakes.clock.set(99);
@@ -416,7 +416,7 @@ TEST_F(MotorPanelTest, ChoosingAMotorShowsItsSetAndEveryChangedControlRecords)
     EXPECT_EQ(commands(), (QStringList{"Select_Elevation_Motor", "Micro_Step_is_32", "DIV_NUM_is_1024"}));
     EXPECT_EQ(rig.script().cell(0, script::record::Ticks), QStringLiteral("50"));
     EXPECT_EQ(rig.script().cell(0, script::record::ComGrNo), Setting);
-    EXPECT_EQ(label("Label24"), QStringLiteral("Cycle time = 4194.304[mS]"));
+    EXPECT_EQ(label("Label24"), QStringLiteral("Cycle time = 4194.3[mS]"));
     EXPECT_EQ(text("TextField4"), QStringLiteral("65535"));
 
     // X gets its own set through the OCR1A field; Y keeps its start values.
@@ -468,7 +468,7 @@ TEST_F(MotorPanelTest, MotorModeHoldsPulseWidthAtHalfThePeriod)
         EXPECT_EQ(text("TextField81"), QString::number(c[1]));
         EXPECT_EQ(text("TextField4"), QString::number(c[0]));
     }
-    EXPECT_EQ(text("TextField182"), QStringLiteral("50.0007629510948"));
+    EXPECT_EQ(text("TextField182"), QStringLiteral("50.0008"));
     // OCR1B cannot be moved by itself.
     get<kit::Slider>("Slider3").setValue(100);
     EXPECT_EQ(rig.m().Speed2, 32768);

@@ -182,3 +182,16 @@ TEST_F(Window2Test, AcceptedEntriesShowTheFinalAngleAndAppendTheirRow)
     EXPECT_EQ(label("Label16"), QStringLiteral("3.6"));
     EXPECT_EQ(rig.script().listCount(), 8);
 }
+
+// The final angle is a read-out of six digits; the row keeps the ratio as typed.
+TEST_F(Window2Test, TheFinalAngleShowsSixDigitsAndTheRowEveryTypedOne)
+{
+    rig.m().RECORD_AUTO_PLAY = 1;
+    open();
+    enter("TextField3", QStringLiteral("1.8"));
+    enter("TextField4", QStringLiteral("1.2345678"));
+    EXPECT_EQ(label("Label15"), QStringLiteral("2.22222"));
+    ASSERT_EQ(rig.script().listCount(), 2);
+    EXPECT_EQ(rig.script().cell(1, script::record::Command), QStringLiteral("Motor_01_Gear_ratio_set"));
+    EXPECT_EQ(rig.script().cell(1, script::record::Val1), QStringLiteral("1.2345678"));
+}

@@ -126,7 +126,7 @@ TEST_F(RegisterShortcutsTest, AdcSendsTheShortOrLongRequestOfTheAnalogTab)
              analog(3, 4, 3, 5);
              field(6).setText(QStringLiteral("4"));
          },
-         "F", "30F96042643F3AFF3C023D033E0220312103620361EF0D", "ADC fs = 0.9765625[KHz]"},
+         "F", "30F96042643F3AFF3C023D033E0220312103620361EF0D", "ADC fs = 0.976563[KHz]"},
         {"slave with one ticked, Internal, channel 0, IREG[0], One time",
          [&] {
              slave(1);

@@ -155,3 +155,17 @@ TEST_F(RecorderTest, RecordingControlSwitchesOnAndOffWithTheElapsedTime)
     EXPECT_EQ(rig.fakes.dialogs.messages().size(), 1);
     EXPECT_EQ(rig.m().NEED_RELABEL, 1);
 }
+
+// The message shows the seconds as a read-out does, in six digits; the row keeps every tick.
+TEST_F(RecorderTest, ALongRecordingShowsItsSecondsShortAndItsRowsEveryTick)
+{
+    auto& rec = rig.get<kit::SegmentedControl>("SegmentedControl3");
+    rig.fakes.clock.set(600);
+    rec.click(0);
+    rig.fakes.clock.set(600 + 1234567);
+    Recorder::record(rig.context(), {QStringLiteral("A"), QString(), QStringLiteral("G")});
+    rec.click(1);
+    EXPECT_EQ(rig.fakes.dialogs.lastMessage(), QStringLiteral("経過時間は、20576.1秒です。") + QChar(13) +
+                                                   QStringLiteral("作業、お疲れさまでした。"));
+    EXPECT_EQ(list().cell(0, script::record::Ticks), QStringLiteral("1234567"));
+}

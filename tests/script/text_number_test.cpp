@@ -47,14 +47,20 @@ TEST(TextNumber, WritesRealsAsTheReadOutsShowThem)
         const char* text;
     };
     const Case cases[] = {
-        {4194.304, "4194.304"},
+        // Six significant digits at most, so that a label's unit stays in sight.
+        {16000000.0 / 8 / 236 / 1000, "8.47458"},
+        {4194.304, "4194.3"},
         {1.0, "1"},
         {18.0, "18"},
         {6.25e-05, "6.25e-05"},
         {75.5, "75.5"},
         {-12.0, "-12"},
-        {50.000762951094835, "50.0007629510948"},
-        {((6.25e-8 * 1024) * 30001) * 1000, "1920.064"},
+        {50.000762951094835, "50.0008"},
+        {((6.25e-8 * 1024) * 30001) * 1000, "1920.06"},
+        {123456.0, "123456"},
+        {1234567.0, "1.23457e+06"},
+        {0.0001, "0.0001"},
+        {0.0030518043793392844, "0.0030518"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TextNumber::realText(c.value), QLatin1String(c.text)) << c.text;

@@ -60,9 +60,9 @@ protected:
 TEST_F(ReadoutFieldsTest, TheDutyShowsItsLeadingDigits)
 {
     QLineEdit& duty = edit("TextField182");
-    // OCR1B 32380 of OCR1A 65535.
-    ASSERT_TRUE(rig.drag("Slider3", {20000, 33155}));
-    ASSERT_TRUE(duty.text().startsWith(QStringLiteral("49.40871290"))) << duty.text().toStdString();
+    // OCR1B 2 of OCR1A 65535: a small duty's leading zeros make it wider than the field.
+    ASSERT_TRUE(rig.drag("Slider3", {20000, 65533}));
+    ASSERT_EQ(duty.text(), QStringLiteral("0.0030518"));
     ASSERT_TRUE(tooNarrow(duty));
     EXPECT_EQ(duty.cursorPosition(), 0);
     EXPECT_LT(cursorX(duty), duty.width() / 4) << "the field shows the start";
@@ -108,7 +108,7 @@ TEST_F(ReadoutFieldsTest, TheDutyLooksAsBeforeOnceTheFocusHasPassedThrough)
     QCoreApplication::processEvents();
     ASSERT_TRUE(pulseWidth.hasFocus());
     pulseWidth.selectAll();
-    QTest::keyClicks(&pulseWidth, QStringLiteral("38150"));
+    QTest::keyClicks(&pulseWidth, QStringLiteral("3"));
     QTest::keyClick(&pulseWidth, Qt::Key_Return);
     const QImage before = duty.grab().toImage();
     QTest::keyClick(&pulseWidth, Qt::Key_Tab); // ends the same entry once more

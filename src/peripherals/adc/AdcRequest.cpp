@@ -2,7 +2,6 @@
 
 #include "peripherals/SlaveCheck.h"
 #include "script/TextNumber.h"
-#include "script/play/PlayTexts.h"
 
 namespace peripherals::adc {
 
@@ -11,6 +10,12 @@ namespace {
 QString hex2(int value)
 {
     return QStringLiteral("%1").arg(value & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
+}
+
+// The rate as the label and the rate refusal show it.
+QString rateLine(double kHz)
+{
+    return QStringLiteral("ADC fs = ") + script::TextNumber::realText(kHz) + QStringLiteral("[KHz]");
 }
 
 QString command(const AdcRequest::Input& in)
@@ -52,7 +57,7 @@ QString AdcRequest::rateLabel(int divider, int cycle)
     const std::optional<double> fs = rate(divider, cycle);
     if (!fs)
         return noRateLabel();
-    return QStringLiteral("ADC fs = ") + script::play::PlayTexts::realText(*fs) + QStringLiteral("[KHz]");
+    return rateLine(*fs);
 }
 
 int AdcRequest::burstCount(const QString& text, bool* corrected)
@@ -152,8 +157,7 @@ QString AdcRequest::message(Refusal refusal, double rate)
     case Refusal::NoDivider:
         return SlaveCheck::notChosenMessage(QStringLiteral("DIV_NUM"));
     case Refusal::RateTooHigh:
-        return QStringLiteral("ADC fs = ") + script::play::PlayTexts::realText(rate) + QStringLiteral("[KHz]") +
-               cr + QStringLiteral("10[bit]AD変換の精度を確保するため、") + cr +
+        return rateLine(rate) + cr + QStringLiteral("10[bit]AD変換の精度を確保するため、") + cr +
                QStringLiteral("ADC fsは 9.6[kHz]以下にする必要があります。");
     }
     return QString();

@@ -43,19 +43,14 @@ QString PlayTexts::notFramedMessage()
 
 QString PlayTexts::recordingEndedMessage(double seconds)
 {
-    return QStringLiteral("経過時間は、") + realText(seconds) + QStringLiteral("秒です。") + cr() +
-           QStringLiteral("作業、お疲れさまでした。");
+    return QStringLiteral("経過時間は、") + TextNumber::realText(seconds) + QStringLiteral("秒です。") +
+           cr() + QStringLiteral("作業、お疲れさまでした。");
 }
 
 QString PlayTexts::invalidBinaryListNoMessage(int row)
 {
     return QStringLiteral("無効な Binary List No. が指定されています。") + cr() + QString::number(row) +
            QStringLiteral(" 行目の実行スクリプト中で指定された Binary List No. を確認してみて下さい。");
-}
-
-QString PlayTexts::realText(double value)
-{
-    return TextNumber::realText(value);
 }
 
 } // namespace script::play

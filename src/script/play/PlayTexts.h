@@ -32,12 +32,9 @@ public:
 
     static QString unrecognisedGroupMessage(const QString& command, int row);
     static QString notFramedMessage();
+    // The seconds in the read-outs' number form (TextNumber::realText): 4530 ticks are "75.5".
     static QString recordingEndedMessage(double seconds);
     static QString invalidBinaryListNoMessage(int row);
-
-    // The messages' numbers, in the program's one real-to-text conversion (TextNumber::realText):
-    // 4530 ticks are "75.5" seconds.
-    static QString realText(double value);
 };
 
 } // namespace script::play
