@@ -11,8 +11,8 @@ namespace shared {
 
 bool FieldEntries::confirm(AppContext& c, const std::vector<kit::TextField*>& fields)
 {
-    // One entry may write another field of the list (OCR1B's moves its slider, which rewrites
-    // OCR1A): that field's typing is put back before its own entry, so that it is taken too.
+    // One entry may write another field of the list (OCR1A's moves its slider, which rewrites
+    // OCR1B): that field's typing is put back before its own entry, so that it is taken too.
     std::vector<std::pair<kit::TextField*, QString>> typed;
     for (kit::TextField* field : fields)
         if (field->unconfirmed())

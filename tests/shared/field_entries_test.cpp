@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -335,6 +336,125 @@ TEST(FieldEntries, ThePulseSettingPlaysBackFromALowerPeriod)
 
 namespace {
 
+struct CompareTyping
+{
+    const char* what;
+    int standingPeriod, standingWidth;                       // entered with Return before the typing
+    std::vector<std::pair<const char*, const char*>> typing; // field and text, left without Return
+    int period, width;                                       // the values the press takes
+};
+
+// The compare rows a press recorded, in order: each as its command and Val1.
+QStringList compareRows(PlayRig& rig)
+{
+    using peripherals::motor::FieldCommand;
+    using peripherals::motor::MotorCommands;
+    QStringList out;
+    for (int r = 0; r < rig.script().listCount(); ++r)
+        for (FieldCommand::Which which : {FieldCommand::Period, FieldCommand::PulseWidth})
+            if (rig.script().cell(r, script::record::Command) ==
+                QLatin1String(MotorCommands::field(which).command))
+                out << rig.script().cell(r, script::record::Command) + QLatin1Char('=') +
+                           rig.script().cell(r, script::record::Val1);
+    return out;
+}
+
+} // namespace
+
+// Both compare values typed without Return, then a press that takes them: OCR1A's text is taken
+// first, so OCR1B is held under the OCR1A the press sends, and its row comes after OCR1A's.
+TEST(FieldEntries, APressTakesTheTypedOcr1aBeforeTheTypedOcr1b)
+{
+    using peripherals::motor::FieldCommand;
+    using peripherals::motor::MotorCommands;
+    const QString period = QLatin1String(MotorCommands::field(FieldCommand::Period).command);
+    const QString width = QLatin1String(MotorCommands::field(FieldCommand::PulseWidth).command);
+    const CompareTyping cases[] = {
+        {"both raised", 1000, 500, {{"TextField4", "65535"}, {"TextField81", "60000"}}, 65535, 60000},
+        {"both raised, OCR1B typed first",
+         1000,
+         500,
+         {{"TextField81", "60000"}, {"TextField4", "65535"}},
+         65535,
+         60000},
+        {"both lowered", 65535, 60000, {{"TextField4", "1000"}, {"TextField81", "500"}}, 1000, 500},
+        {"OCR1B alone above the standing OCR1A is held under it",
+         1000,
+         500,
+         {{"TextField81", "5000"}},
+         1000,
+         1000},
+        {"OCR1B above the OCR1A typed with it is held under that",
+         1000,
+         500,
+         {{"TextField4", "3000"}, {"TextField81", "5000"}},
+         3000,
+         3000},
+    };
+    struct Press
+    {
+        const char* button;
+        bool sends;
+    };
+    const Press presses[] = {{"PushButton5", true}, {"PushButton84", false}, {"PushButton26", true}};
+    const auto setUp = [](PlayRig& rig, const CompareTyping& k) {
+        rig.open();
+        pwmPanel(rig);
+        rig.enter("TextField4", QString::number(k.standingPeriod));
+        rig.enter("TextField81", QString::number(k.standingWidth));
+        ASSERT_TRUE(rig.settle());
+        rig.fakes.board.clearLogs();
+        rig.fakes.dialogs.clear();
+    };
+    for (const Press& press : presses)
+        for (const CompareTyping& k : cases) {
+            SCOPED_TRACE(std::string(press.button) + ": " + k.what);
+            PlayRig rig;
+            ASSERT_NO_FATAL_FAILURE(setUp(rig, k));
+            rig.recordOn();
+            for (const auto& [field, text] : k.typing)
+                rig.type(field, QLatin1String(text));
+            rig.get<kit::PushButton>(press.button).push();
+            ASSERT_TRUE(rig.settle());
+            rig.m().RECORD_AUTO_PLAY = 0;
+            EXPECT_TRUE(rig.messages().isEmpty());
+            EXPECT_EQ(rig.get<kit::TextField>("TextField4").text(), QString::number(k.period));
+            EXPECT_EQ(rig.get<kit::TextField>("TextField81").text(), QString::number(k.width));
+
+            // "Set !" records both values; an Execute records the entries of the typed fields.
+            QStringList rows;
+            if (!press.sends || k.typing.size() == 2 || QLatin1String(k.typing[0].first) == "TextField4")
+                rows << period + QLatin1Char('=') + QString::number(k.period);
+            if (!press.sends || k.typing.size() == 2 || QLatin1String(k.typing[0].first) == "TextField81")
+                rows << width + QLatin1Char('=') + QString::number(k.width);
+            EXPECT_EQ(compareRows(rig), rows);
+            const QList<QByteArray> recorded = rig.fakes.board.frames();
+            if (press.sends) {
+                ASSERT_EQ(recorded.size(), 1);
+                EXPECT_EQ(rig.commands().last(), MotorCommands::executeCommand());
+                const auto& writes = rig.fakes.board.writes();
+                using W = testsupport::SimBoard::RegisterWrite;
+                for (const W& w : {W{0x30, quint8(k.period >> 8)}, W{0x31, quint8(k.period)},
+                                   W{0x4D, quint8(k.width >> 8)}, W{0x4E, quint8(k.width)}})
+                    EXPECT_TRUE(writes.contains(w)) << std::hex << int(w.address) << " := " << int(w.value);
+            } else {
+                EXPECT_TRUE(recorded.isEmpty());
+            }
+
+            // Played in a fresh run from the values standing before the typing, it sends the same.
+            PlayRig fresh;
+            ASSERT_NO_FATAL_FAILURE(setUp(fresh, k));
+            fresh.playCopyOf(rig.script());
+            ASSERT_TRUE(fresh.settle());
+            EXPECT_EQ(fresh.status(), QStringLiteral("Done all"));
+            EXPECT_EQ(fresh.fakes.board.frames(), recorded);
+            EXPECT_EQ(fresh.get<kit::TextField>("TextField4").text(), QString::number(k.period));
+            EXPECT_EQ(fresh.get<kit::TextField>("TextField81").text(), QString::number(k.width));
+        }
+}
+
+namespace {
+
 // Register row 0x00 selected for a write of 00, its board address taken from the address map.
 void mappedRegisterRow(PlayRig& rig)
 {
@@ -432,7 +552,7 @@ TEST(FieldEntries, ARecordedPressOfATextTypedWithoutReturnPlaysTheSameInAFreshRu
          0,
          2,
          Sent::Frames},
-        {"OCR1A raised with OCR1B: OCR1B is taken first, and its slider's move keeps OCR1A's typing",
+        {"OCR1A raised with OCR1B: OCR1A is taken first, and its slider's move keeps OCR1B's typing",
          pwmPanel,
          nullptr,
          {{"TextField4", "5000", "5000"}, {"TextField81", "1500", "1500"}},

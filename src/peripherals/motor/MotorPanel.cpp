@@ -209,7 +209,7 @@ MotorChecks::Situation MotorPanel::situation(const shared::AppContext& c, const 
 std::vector<kit::TextField*> MotorPanel::compareFields(const shared::AppContext& c)
 {
     const auto& page = c.pages->motor;
-    return {page.pulseWidth, page.period};
+    return {page.period, page.pulseWidth};
 }
 
 std::vector<kit::TextField*> MotorPanel::enteredFields(const shared::AppContext& c)

@@ -34,8 +34,9 @@ public:
     static void execute(shared::AppContext& context);     // "Execute"
     static void forcedStop(shared::AppContext& context);  // "Forced stop"
     static void motorChosen(shared::AppContext& context); // "Select Motor No."
-    // The compare values, OCR1B first: the period's entry may pull the width down, never the
-    // reverse, so a width typed with the period keeps its place under it.
+    // The compare values, OCR1A first: OCR1B is held under the OCR1A the press goes on to send,
+    // not the one standing before it. The period's entry rewrites the width's field, whose typing
+    // is then put back and taken after it.
     static std::vector<kit::TextField*> compareFields(const shared::AppContext& context);
     // What Execute and the PWM shortcut read: the compare values and the step count.
     static std::vector<kit::TextField*> enteredFields(const shared::AppContext& context);
