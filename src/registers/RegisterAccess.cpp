@@ -17,6 +17,7 @@
 #include "shared/UserMessage.h"
 #include "transport/PacketLog.h"
 #include "transport/PacketArea.h"
+#include "transport/SendOperation.h"
 
 #include <iterator>
 #include <vector>
@@ -68,6 +69,8 @@ std::vector<kit::TextField*> RegisterAccess::enteredFields(const shared::AppCont
 
 void RegisterAccess::execute(shared::AppContext& c)
 {
+    if (transport::SendOperation::refusedPress(c))
+        return;
     auto& m = c.m;
     const auto& page = c.pages->registers;
     // The rows are walked once: a play executes for every row of a script, and the selection is

@@ -66,6 +66,21 @@ bool SendOperation::refusedWhileAwaiting(shared::AppContext& c)
     return true;
 }
 
+bool SendOperation::refusedPress(shared::AppContext& c)
+{
+    if (!awaitingReply(c))
+        return false;
+    refuse(c, TransportTexts::awaitingReplyMessage());
+    return true;
+}
+
+// Nothing went out: a replayed row that asked for it holds no reply to wait for.
+void SendOperation::refuse(shared::AppContext& c, const QString& message)
+{
+    shared::ReplyConsumers::hand(c.replies.sendRefused, c);
+    shared::showMessage(c, message);
+}
+
 qint64 SendOperation::replyDueBy(const shared::AppContext& c)
 {
     return c.line.sentAt + (qint64(c.line.periodMs) * TicksPerSecond + 999) / 1000;
@@ -126,9 +141,7 @@ bool SendOperation::refusedNew(shared::AppContext& c)
     } else if (m.Executing_Command == 0) {
         m.IREG_READ_flag = 0;
     }
-    shared::ReplyConsumers::hand(c.replies.sendRefused, c);
-    shared::showMessage(c, awaiting ? TransportTexts::awaitingReplyMessage()
-                                    : TransportTexts::notConnectedMessage());
+    refuse(c, awaiting ? TransportTexts::awaitingReplyMessage() : TransportTexts::notConnectedMessage());
     return true;
 }
 
@@ -202,8 +215,7 @@ void SendOperation::send(shared::AppContext& c)
         // Nothing went out, so nothing is outstanding: a later byte must not be taken for a reply.
         timer.stop();
         m.Executing_Command = 0;
-        shared::ReplyConsumers::hand(c.replies.sendRefused, c);
-        shared::showMessage(c, TransportTexts::cannotSendMessage());
+        refuse(c, TransportTexts::cannotSendMessage());
         sendButton.setEnabled(true);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "shared/OwedReplies.h"
 
+#include <QString>
 #include <QtGlobal>
 
 namespace kit {
@@ -39,6 +40,10 @@ public:
     // as Send refuses, with the same message, and the waiting request goes on; CLR log can still
     // give it up. False, and nothing shown, when no request waits.
     static bool refusedWhileAwaiting(shared::AppContext& context);
+    // A press that sends a request of its own, made while another awaits its reply, is refused as
+    // Send refuses it, but before it takes a typed text, records a row or changes anything: it
+    // leaves no trace for a play to repeat. False, and nothing shown, when no request waits.
+    static bool refusedPress(shared::AppContext& context);
     // The request on the line is no longer waited for: whatever of its reply comes later is owed
     // to it, and the next request waits for it while it is due.
     static void giveUp(shared::AppContext& context);
@@ -61,6 +66,7 @@ public:
 
 private:
     static bool refusedNew(shared::AppContext& context);
+    static void refuse(shared::AppContext& context, const QString& message);
     static bool refusedBusy(shared::AppContext& context);
     static void hold(shared::AppContext& context, qint64 now);
     static void goOut(shared::AppContext& context);

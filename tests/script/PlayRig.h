@@ -129,6 +129,19 @@ struct PlayRig : AppRig
             form().get<kit::RadioButton>(QStringLiteral("RadioButton%1").arg(radio)).setEnabled(!i2c);
     }
 
+    // The "SPI / I2C" tab set for an I2C write of AA BB from IREG[3] to slave 3A, each entered with
+    // Return.
+    void chooseI2cWrite()
+    {
+        chooseSpiFunction(true);
+        get<kit::PopupMenu>("PopupMenu6").setListIndex(6);
+        get<kit::PopupMenu>("PopupMenu10").setListIndex(4);
+        get<kit::PopupMenu>("PopupMenu11").setListIndex(2);
+        enter("TextField189", QStringLiteral("AA"));
+        enter("TextField190", QStringLiteral("BB"));
+        enter("TextField240", QStringLiteral("3A"));
+    }
+
     // A port I/O pin by name ("PORTB5").
     static const peripherals::pio::PinRow& pin(const char* name)
     {

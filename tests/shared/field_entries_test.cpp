@@ -58,13 +58,7 @@ void registerRow(PlayRig& rig)
 // I2C writing AA BB from IREG[3] to slave 3A.
 void i2cPanel(PlayRig& rig)
 {
-    rig.chooseSpiFunction(true);
-    rig.get<kit::PopupMenu>("PopupMenu6").setListIndex(6);
-    rig.get<kit::PopupMenu>("PopupMenu10").setListIndex(4);
-    rig.get<kit::PopupMenu>("PopupMenu11").setListIndex(2);
-    rig.enter("TextField189", QStringLiteral("AA"));
-    rig.enter("TextField190", QStringLiteral("BB"));
-    rig.enter("TextField240", QStringLiteral("3A"));
+    rig.chooseI2cWrite();
 }
 
 using Writes = std::vector<std::pair<quint8, quint8>>;

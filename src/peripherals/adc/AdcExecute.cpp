@@ -15,6 +15,7 @@
 #include "shared/UserMessage.h"
 #include "transport/PacketLog.h"
 #include "transport/PacketArea.h"
+#include "transport/SendOperation.h"
 
 namespace peripherals::adc {
 
@@ -51,6 +52,8 @@ AdcRequest::Input AdcExecute::input(const shared::AppContext& c)
 
 void AdcExecute::start(shared::AppContext& c)
 {
+    if (transport::SendOperation::refusedPress(c))
+        return;
     if (!shared::FieldEntries::confirm(c, AdcSettings::enteredFields(c)))
         return;
     transport::PacketLog::clearBeforeRequest(c);
@@ -66,6 +69,8 @@ void AdcExecute::start(shared::AppContext& c)
 
 void AdcExecute::stop(shared::AppContext& c)
 {
+    if (transport::SendOperation::refusedPress(c))
+        return;
     if (!shared::FieldEntries::confirm(c, AdcSettings::enteredFields(c)))
         return;
     transport::PacketLog::clearBeforeRequest(c);

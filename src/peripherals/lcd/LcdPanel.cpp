@@ -14,6 +14,7 @@
 #include "peripherals/lcd/LcdGrid.h"
 #include "ui/main_window/WindowPages.h"
 #include "script/record/Recorder.h"
+#include "transport/SendOperation.h"
 #include "transport/TransportTexts.h"
 #include "shared/UserMessage.h"
 
@@ -128,6 +129,9 @@ void LcdPanel::bind(kit::HandlerTable& table, shared::AppContext& context)
 
 void LcdPanel::press(shared::AppContext& c, const Sender& s)
 {
+    // Refused before the cursor moves: a press that would write leaves nothing changed.
+    if (sendsIn(s.sends, editMode(c)) && transport::SendOperation::refusedPress(c))
+        return;
     auto& m = c.m;
     const LcdCursor::Bounds bounds = LcdCursor::bounds(c.pages->lcd.type->listIndex());
     const LcdCursor::Position p = moved(c, s.move, {m.LCD_cursor_X, m.LCD_cursor_Y}, bounds);
@@ -184,7 +188,8 @@ void LcdPanel::editModeChanged(shared::AppContext& c)
     page.setCursor->setEnabled(index != SetImmediately);
     const QStringList commands = LcdCommands::editModeCommands();
     if (popup.enabled() && script::record::Recorder::isOn(c) && index >= 0 && index < commands.size())
-        script::record::Recorder::record(c, {commands[index], QString::number(index), LcdCommands::noPushGroup()});
+        script::record::Recorder::record(
+            c, {commands[index], QString::number(index), LcdCommands::noPushGroup()});
     script::record::Recorder::tickMark(c);
 }
 

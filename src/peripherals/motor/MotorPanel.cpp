@@ -22,6 +22,7 @@
 #include "shared/UserMessage.h"
 #include "transport/PacketLog.h"
 #include "transport/PacketArea.h"
+#include "transport/SendOperation.h"
 
 #include <memory>
 
@@ -221,6 +222,8 @@ std::vector<kit::TextField*> MotorPanel::enteredFields(const shared::AppContext&
 
 void MotorPanel::execute(shared::AppContext& c)
 {
+    if (transport::SendOperation::refusedPress(c))
+        return;
     if (!shared::FieldEntries::confirm(c, enteredFields(c)))
         return;
     // Stored before the checks: a refused Execute has saved the page all the same.
@@ -239,6 +242,8 @@ void MotorPanel::execute(shared::AppContext& c)
 
 void MotorPanel::forcedStop(shared::AppContext& c)
 {
+    if (transport::SendOperation::refusedPress(c))
+        return;
     // Recorded before the slave check, without moving the mark: a refused stop stays in the script.
     if (c.pages->motor.forcedStop->enabled() && script::record::Recorder::isOn(c))
         script::record::Recorder::record(

@@ -18,12 +18,13 @@
 #include "shared/UserMessage.h"
 #include "transport/PacketLog.h"
 #include "transport/PacketArea.h"
+#include "transport/SendOperation.h"
 
 namespace peripherals::pio {
 
 namespace {
 
-// Every button records before it checks anything, so a refused press still leaves its row; a
+// Every button records before its own checks, so a press they refuse still leaves its row; a
 // press by program while the button is disabled records nothing.
 void recordPress(shared::AppContext& c, const kit::PushButton& button, const QString& command)
 {
@@ -173,6 +174,8 @@ PioRequest::Input PioActions::input(const shared::AppContext& c)
 
 void PioActions::execute(shared::AppContext& c)
 {
+    if (transport::SendOperation::refusedPress(c))
+        return;
     transport::PacketLog::clearBeforeRequest(c);
     auto& button = *c.pages->pio.execute;
     recordPress(c, button, PioVocabulary::executeCommand());
@@ -192,6 +195,8 @@ void PioActions::execute(shared::AppContext& c)
 
 void PioActions::setInterrupt(shared::AppContext& c)
 {
+    if (transport::SendOperation::refusedPress(c))
+        return;
     const PioRequest::Input in = input(c);
     recordPress(c, *c.pages->pio.setInterrupt, PioVocabulary::setInterruptCommand());
     script::record::Recorder::tickMark(c);

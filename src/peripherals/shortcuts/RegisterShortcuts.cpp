@@ -26,6 +26,7 @@
 #include "shared/UserMessage.h"
 #include "transport/PacketLog.h"
 #include "transport/PacketArea.h"
+#include "transport/SendOperation.h"
 
 namespace registers {
 
@@ -73,6 +74,8 @@ void RegisterShortcuts::enableSwitch(shared::AppContext& c)
 void RegisterShortcuts::adc(shared::AppContext& c)
 {
     using peripherals::adc::AdcRequest;
+    if (transport::SendOperation::refusedPress(c))
+        return;
     if (!shared::FieldEntries::confirm(c, peripherals::adc::AdcSettings::enteredFields(c)))
         return;
     transport::PacketLog::clearBeforeRequest(c);
@@ -96,6 +99,8 @@ void RegisterShortcuts::adc(shared::AppContext& c)
 void RegisterShortcuts::spi(shared::AppContext& c)
 {
     using peripherals::spi_i2c::SpiRequest;
+    if (transport::SendOperation::refusedPress(c))
+        return;
     if (!shared::FieldEntries::confirm(c, peripherals::spi_i2c::SpiExecute::dataFields(c)))
         return;
     transport::PacketLog::clearBeforeRequest(c);
@@ -123,6 +128,8 @@ void RegisterShortcuts::pwm(shared::AppContext& c)
 {
     using peripherals::motor::MotorChecks;
     using peripherals::motor::MotorPanel;
+    if (transport::SendOperation::refusedPress(c))
+        return;
     if (!shared::FieldEntries::confirm(c, MotorPanel::enteredFields(c)))
         return;
     // Stored before the checks, as Execute does: a refused press has saved the page all the same.

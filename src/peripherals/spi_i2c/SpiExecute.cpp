@@ -15,6 +15,7 @@
 #include "shared/UserMessage.h"
 #include "transport/PacketLog.h"
 #include "transport/PacketArea.h"
+#include "transport/SendOperation.h"
 
 namespace peripherals::spi_i2c {
 
@@ -69,6 +70,8 @@ std::vector<kit::TextField*> SpiExecute::enteredFields(const shared::AppContext&
 
 void SpiExecute::execute(shared::AppContext& c)
 {
+    if (transport::SendOperation::refusedPress(c))
+        return;
     if (!shared::FieldEntries::confirm(c, enteredFields(c)))
         return;
     const SpiRequest::Input in = input(c);
@@ -83,7 +86,8 @@ void SpiExecute::execute(shared::AppContext& c)
     }
     // Pressed while disabled (a replay), it sends without recording.
     if (c.pages->spi.execute->enabled() && script::record::Recorder::isOn(c))
-        script::record::Recorder::record(c, {SpiCommandTable::execute(), QString(), SpiCommandTable::executeGroup()});
+        script::record::Recorder::record(
+            c, {SpiCommandTable::execute(), QString(), SpiCommandTable::executeGroup()});
     script::record::Recorder::tickMark(c);
     c.packetArea().tx->setText(r.request);
     c.packetArea().send->push();
