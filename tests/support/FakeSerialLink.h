@@ -55,6 +55,9 @@ public:
 
     // Bytes arriving from the line as if the board had sent them unasked.
     void injectReceived(const QByteArray& bytes, int delayMs = 0);
+    // The same bytes arriving now, from where the test calls this, as from the event loop: no
+    // other event runs meanwhile.
+    void receiveNow(const QByteArray& bytes) { receive(bytes); }
     bool hasPending() const { return !queue_.isEmpty(); }
     // Spins the event loop until every queued answer has arrived; true when nothing is left.
     bool deliverPending() { return processUntilIdle(defaultDeliveryLimitMs); }

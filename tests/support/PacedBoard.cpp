@@ -64,18 +64,30 @@ void PacedBoard::runUntil(qint64 ms)
         if (realWaitMs_ > 0 && c.atMs - nowMs_ >= realWaitMs_)
             QTest::qWait(realWaitMs_);
         setNow(c.atMs);
-        serial_.injectReceived(c.bytes);
-        serial_.deliverPending();
+        if (withoutTurns_) {
+            serial_.receiveNow(c.bytes);
+        } else {
+            serial_.injectReceived(c.bytes);
+            serial_.deliverPending();
+        }
         if (afterEach)
             afterEach();
     }
     setNow(ms);
 }
 
+bool PacedBoard::runNext()
+{
+    if (due_.empty())
+        return false;
+    runUntil(due_.front().atMs);
+    return true;
+}
+
 void PacedBoard::runAll()
 {
-    while (!due_.empty())
-        runUntil(due_.front().atMs);
+    while (runNext()) {
+    }
 }
 
 } // namespace testsupport

@@ -47,11 +47,17 @@ public:
     // Delivers everything the board has sent and sends meanwhile.
     void runAll();
     void run(qint64 ms) { runUntil(nowMs_ + ms); }
+    // Delivers the next chunk the board has sent, the clock moved on to it; false when none is
+    // on its way.
+    bool runNext();
     bool quiet() const { return due_.empty(); }
     // Before a chunk that comes at least this long after the last, the event loop runs this long
     // in real time as well, so that a timer of the program's own that counts real time would get
     // its turn as it does on a real line. 0: never.
     void letRealTimePass(int ms) { realWaitMs_ = ms; }
+    // Each chunk's data-available event alone, the event loop not run after it: what the chunk
+    // left for a later turn of the loop (a play's resume) waits until the test lets the loop run.
+    void deliverWithoutTurns(bool on) { withoutTurns_ = on; }
     // Runs after each chunk the host has taken in: what the user or a play does next.
     std::function<void()> afterEach;
 
@@ -72,6 +78,7 @@ private:
     std::map<int, int> holds_;
     int replies_ = 0;
     int realWaitMs_ = 0;
+    bool withoutTurns_ = false;
     qint64 nowMs_ = 0;
     qint64 lastSentMs_ = 0;
     std::deque<Chunk> due_;

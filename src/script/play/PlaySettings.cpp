@@ -50,25 +50,38 @@ QString PlaySettings::correctedLoopCount(const QString& text)
     return text;
 }
 
-void PlaySettings::applyStartRow(shared::AppContext& c)
+PlaySettings::StartRowEntry PlaySettings::correctStartRow(shared::AppContext& c)
 {
     auto& field = *c.pages->script.startRow;
-    auto& list = *c.pages->script.scriptList;
-    const StartRowEntry entry = checkStartRow(field.text(), list.listCount());
+    const StartRowEntry entry = checkStartRow(field.text(), c.pages->script.scriptList->listCount());
     if (entry.text != field.text())
         field.setText(entry.text);
+    return entry;
+}
+
+void PlaySettings::makeCurrentRow(shared::AppContext& c, const StartRowEntry& entry)
+{
     if (!entry.apply)
         return;
     c.m.Selected_Line = entry.row;
-    list.setListIndex(entry.row);
+    c.pages->script.scriptList->setListIndex(entry.row);
     c.m.EXECUTING_LIST_LINE = entry.row;
+}
+
+void PlaySettings::applyStartRow(shared::AppContext& c)
+{
+    makeCurrentRow(c, correctStartRow(c));
 }
 
 bool PlaySettings::startRowKey(shared::AppContext& c, const QString& key)
 {
     if (!endsEntry(key))
         return false;
-    applyStartRow(c);
+    const StartRowEntry entry = correctStartRow(c);
+    // A running pass goes on row by row: the user's start row counts from the next pass, which
+    // takes the field afresh, and from the next play.
+    if (c.m.SET_PON != 1)
+        makeCurrentRow(c, entry);
     auto& field = *c.pages->script.startRow;
     // No tick mark follows this row: the next row's Ticks still count from the action before.
     if (field.enabled() && record::Recorder::isOn(c))

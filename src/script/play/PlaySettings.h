@@ -31,8 +31,9 @@ public:
     // texts stay as they are.
     static QString correctedLoopCount(const QString& text);
 
-    // The start-row field's checks and application, as on Return or Tab, without recording. The
-    // MCU No Push replayer runs this for a replayed "Set_Start_Exe_No" row.
+    // The start-row field's checks and application, as on Return or Tab outside a play, without
+    // recording. The MCU No Push replayer runs this for a replayed "Set_Start_Exe_No" row, which
+    // moves the play on from the row it names.
     static void applyStartRow(shared::AppContext& context);
     static bool startRowKey(shared::AppContext& context, const QString& key);  // TextField197_KeyDown
     static bool loopCountKey(shared::AppContext& context, const QString& key); // TextField76_KeyDown
@@ -42,6 +43,12 @@ public:
 
     // The start-row row, recorded on Return and replayed by the MCU No Push replayer.
     static constexpr const char* StartRowCommand = "Set_Start_Exe_No";
+
+private:
+    // The field's text corrected as Return corrects it; what the entry applies.
+    static StartRowEntry correctStartRow(shared::AppContext& context);
+    // An applied entry's row becomes the selected row and the play's current row.
+    static void makeCurrentRow(shared::AppContext& context, const StartRowEntry& entry);
 };
 
 } // namespace script::play

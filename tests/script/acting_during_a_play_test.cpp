@@ -1,0 +1,233 @@
+// What the user does while a play runs against a board that answers at its own pace: each action
+// taken while a row's reply is owed, and while the play hands the window a turn between rows that
+// send nothing. The running pass goes on row by row, each row sent once and in order, and the
+// play ends as it would have.
+#include "kit/Timer.h"
+#include "script/PlayRig.h"
+#include "script/play/Executor.h"
+#include "shared/PlayMachine.h"
+#include "support/PacedBoard.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Phase = shared::PlayMachine::Phase;
+using testsupport::PacedBoard;
+using testsupport::PlayRig;
+
+const QString Exec = QStringLiteral("Execute_IREG_ACCSESS");
+
+// The framed script: six writes of register 0x02, 11 .. 66, each a value row and an Execute row;
+// after the third, more rows that send nothing than the executor plays at once.
+//   0 Start_of_script, 1-6 values 11 .. 33 and their Executes, 7-70 rows that send nothing,
+//   71-76 values 44 .. 66 and their Executes, 77 End_of_script.
+constexpr int NoteRows = script::play::Executor::SliceRows;
+constexpr int RowsAfterNotes = 1 + 6 + NoteRows;
+constexpr int LastRow = RowsAfterNotes + 6;
+
+void addScript(PlayRig& rig)
+{
+    const auto addWrite = [&rig](int value) {
+        rig.addRow(QStringLiteral("IREG_02_data_set"), QStringLiteral("REG_panel_and_Push_2"),
+                   QString::number(value));
+        rig.addRow(Exec, QStringLiteral("REG_panel_and_Push_1"));
+    };
+    for (int value : {11, 22, 33})
+        addWrite(value);
+    for (int i = 0; i < NoteRows; ++i)
+        rig.addRow(QStringLiteral("note"), QStringLiteral("PLAY_panel_and_Push_1"));
+    for (int value : {44, 55, 66})
+        addWrite(value);
+}
+
+// When the user acts.
+enum class Moment
+{
+    ReplyOwed,   // the second write, row 4, awaits its reply
+    BetweenRows, // the play's turn before row 71, among rows that send nothing
+};
+
+struct DuringPlay
+{
+    const char* name;
+    std::function<void(PlayRig&)> act;
+    Moment moment;
+    std::vector<int> writes; // the values written to register 0x02, in the order the board got them
+    const char* status;
+    QStringList messages;
+    const char* startRowText = "0";
+};
+
+void PrintTo(const DuringPlay& d, std::ostream* os)
+{
+    *os << d.name;
+}
+
+void enterStartRow(PlayRig& rig, const char* text)
+{
+    rig.enter("TextField197", QLatin1String(text));
+}
+
+// Out of range, Return corrects the text; a second Return enters the corrected row.
+void enterStartRowTwice(PlayRig& rig, const char* text)
+{
+    enterStartRow(rig, text);
+    rig.get<kit::TextField>("TextField197").typeKey(QString(QChar(13)));
+}
+
+const std::vector<int> OnePass{0x11, 0x22, 0x33, 0x44, 0x55, 0x66};
+
+std::vector<int> passes(std::vector<int> first, const std::vector<int>& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+class ActingDuringAPlay : public ::testing::TestWithParam<DuringPlay>
+{
+protected:
+    void SetUp() override
+    {
+        rig.open();
+        // The version probe answered, so that only the play's requests go out.
+        rig.get<kit::Timer>("Timer1").fire();
+        ASSERT_TRUE(rig.settle());
+        rig.fakes.serial.clearWritten();
+        rig.fakes.dialogs.clear();
+        rig.selectForWrite(0x02, QStringLiteral("00"));
+        addScript(rig);
+        rig.frame();
+        ASSERT_EQ(rig.script().listCount(), LastRow + 1);
+        rig.fakes.board.clearLogs();
+    }
+
+    Phase phase() { return rig.context().play.phase(rig.m()); }
+    bool at(Moment moment)
+    {
+        if (moment == Moment::ReplyOwed)
+            return phase() == Phase::AwaitingReply && rig.fakes.board.writes().size() == 2;
+        return phase() == Phase::Dispatching && rig.context().play.resumePending();
+    }
+    // Lets the play go on, reply by reply and turn by turn, until `stop` holds or nothing more
+    // moves it; true when `stop` held.
+    bool runUntil(PacedBoard& line, const std::function<bool()>& stop)
+    {
+        for (int guard = 0; guard < 10000; ++guard) {
+            if (stop())
+                return true;
+            if (rig.context().play.resumePending()) {
+                if (!QTest::qWaitFor([this] { return !rig.context().play.resumePending(); }, 1000))
+                    return false;
+                continue;
+            }
+            if (!line.runNext())
+                return false;
+        }
+        return false;
+    }
+    std::vector<int> writes()
+    {
+        std::vector<int> out;
+        for (const auto& w : rig.fakes.board.writes()) {
+            EXPECT_EQ(w.address, 0x02);
+            out.push_back(w.value);
+        }
+        return out;
+    }
+    QStringList cells(int column)
+    {
+        QStringList out;
+        for (int r = 0; r < rig.script().listCount(); ++r)
+            out << rig.script().cell(r, column);
+        return out;
+    }
+
+    PlayRig rig;
+};
+
+} // namespace
+
+TEST_P(ActingDuringAPlay, SendsEveryRowOnceInOrderAndEndsAsThePlayWould)
+{
+    const DuringPlay& d = GetParam();
+    // About 57,600 baud: a write's acknowledgement a few milliseconds after its request.
+    PacedBoard line(rig.fakes.serial, rig.fakes.clock, {4, 0, -1, 0});
+    // The play's turns come one by one, so that the user can act in one of them.
+    line.deliverWithoutTurns(true);
+    const QStringList commands = cells(script::record::Command);
+    const QStringList values = cells(script::record::Val1);
+    rig.get<kit::TextField>("TextField76").setText(QStringLiteral("2"));
+    rig.click(script::play::PlayControls::PlayAll);
+
+    ASSERT_TRUE(runUntil(line, [&] { return at(d.moment); }))
+        << rig.status().toStdString() << " at row " << rig.m().EXECUTING_LIST_LINE << ", "
+        << rig.fakes.board.writes().size() << " writes";
+    ASSERT_EQ(rig.m().EXECUTING_LIST_LINE, d.moment == Moment::ReplyOwed ? 4 : RowsAfterNotes);
+    d.act(rig);
+    runUntil(line, [] { return false; });
+
+    EXPECT_EQ(writes(), d.writes);
+    EXPECT_EQ(rig.status(), QLatin1String(d.status));
+    EXPECT_EQ(rig.messages(), d.messages) << rig.messages().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(rig.m().SET_PON, 0);
+    EXPECT_EQ(phase(), Phase::Idle);
+    EXPECT_TRUE(line.quiet());
+    EXPECT_EQ(rig.get<kit::TextField>("TextField197").text(), QLatin1String(d.startRowText));
+    EXPECT_EQ(cells(script::record::Command), commands);
+    EXPECT_EQ(cells(script::record::Val1), values);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Play, ActingDuringAPlay,
+    ::testing::Values(
+        // A start row entered counts from the next pass; past the end it is the last row.
+        DuringPlay{"StartRowAheadWhileAReplyIsOwed",
+                   [](PlayRig& r) { enterStartRow(r, "73"); },
+                   Moment::ReplyOwed,
+                   passes(OnePass, {0x55, 0x66}),
+                   "Done all",
+                   {},
+                   "73"},
+        DuringPlay{"StartRowAheadBetweenRows",
+                   [](PlayRig& r) { enterStartRow(r, "73"); },
+                   Moment::BetweenRows,
+                   passes(OnePass, {0x55, 0x66}),
+                   "Done all",
+                   {},
+                   "73"},
+        DuringPlay{"StartRowBehindWhileAReplyIsOwed",
+                   [](PlayRig& r) { enterStartRow(r, "3"); },
+                   Moment::ReplyOwed,
+                   passes(OnePass, {0x22, 0x33, 0x44, 0x55, 0x66}),
+                   "Done all",
+                   {},
+                   "3"},
+        DuringPlay{"StartRowBehindBetweenRows",
+                   [](PlayRig& r) { enterStartRow(r, "3"); },
+                   Moment::BetweenRows,
+                   passes(OnePass, {0x22, 0x33, 0x44, 0x55, 0x66}),
+                   "Done all",
+                   {},
+                   "3"},
+        DuringPlay{"StartRowOutOfRangeWhileAReplyIsOwed",
+                   [](PlayRig& r) { enterStartRowTwice(r, "700"); },
+                   Moment::ReplyOwed,
+                   OnePass,
+                   "Done all",
+                   {},
+                   "77"},
+        DuringPlay{"StartRowOutOfRangeBetweenRows",
+                   [](PlayRig& r) { enterStartRowTwice(r, "700"); },
+                   Moment::BetweenRows,
+                   OnePass,
+                   "Done all",
+                   {},
+                   "77"}),
+    [](const auto& info) { return std::string(info.param.name); });
