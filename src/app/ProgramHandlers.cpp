@@ -95,6 +95,7 @@ shared::ReplyConsumers replyConsumers()
     consumers.playAnswered = &script::play::PlayContinuation::afterTransaction;
     consumers.playEventEnd = &script::play::PlayContinuation::afterEvent;
     consumers.playFailed = &script::play::PlayControls::endOnFailure;
+    consumers.requestGivenUp = &script::play::PlayControls::endOnGivenUp;
     consumers.sendRefused = &script::play::PlayControls::endOnRefusedSend;
     consumers.scanWriteAnswered = &mcu::ScanReplies::writeAnswered;
     consumers.scanVersionRead = &mcu::ScanReplies::versionRead;

@@ -30,6 +30,9 @@ struct ReplyConsumers
     std::function<void(AppContext&, transport::ReceiveEvent&)> playEventEnd;
     // A request failed for good or the line was lost: a live play ends on its row, saying why.
     std::function<void(AppContext&, const QString&)> playFailed;
+    // A request that awaited its reply, given up by CLR log (no slave scan's step): a play whose
+    // row waited for it ends on that row, as after a failed request.
+    Step requestGivenUp;
     // A request refused, whatever the reason (another awaits its reply, no port, the programmer
     // runs, a text that cannot be sent): nothing went out, so a replayed row that asked for it
     // holds no reply to wait for. Handed before Send opens its own message.

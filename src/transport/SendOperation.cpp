@@ -288,6 +288,7 @@ void SendOperation::clearLog(shared::AppContext& c)
         releaseHeld(c);
         return;
     }
+    const bool givingUp = !scanning && awaitingReply(c);
     // With nothing on the line, the user says the board will not send what it still owes.
     if (m.Executing_Command == 1)
         giveUp(c);
@@ -315,6 +316,9 @@ void SendOperation::clearLog(shared::AppContext& c)
     // for good; that step waits for any reply still owed to the one given up.
     if (scanning)
         shared::ReplyConsumers::hand(c.replies.scanGaveUp, c);
+    // No reply will move on whoever waited for it.
+    if (givingUp)
+        shared::ReplyConsumers::hand(c.replies.requestGivenUp, c);
 }
 
 } // namespace transport

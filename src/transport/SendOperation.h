@@ -19,9 +19,10 @@ namespace transport {
 // is sent to a closed port, and one that follows a request given up with its reply still owed
 // waits for that reply (or its time-out) before it goes out. CLR log empties the packet area and
 // abandons the outstanding transaction (a slave scan then moves on as after a time-out of its
-// step); pressed while a request waits so, it lets the owed reply go and the request goes out,
-// but for a slave scan's step that waits for a reply owed to one of the scan's own steps, which
-// waits on: the late reply is the slave's given up.
+// step, and a play whose row waits for it ends on that row); pressed while a request waits so,
+// it lets the owed reply go and the request goes out, but for a slave scan's step that waits for
+// a reply owed to one of the scan's own steps, which waits on: the late reply is the slave's
+// given up.
 class SendOperation
 {
 public:

@@ -5,6 +5,7 @@
 #include "kit/Timer.h"
 #include "script/PlayRig.h"
 #include "script/play/Executor.h"
+#include "script/play/PlayTexts.h"
 #include "shared/PlayMachine.h"
 #include "support/PacedBoard.h"
 
@@ -19,6 +20,7 @@
 namespace {
 
 using Phase = shared::PlayMachine::Phase;
+using script::play::PlayControls;
 using testsupport::PacedBoard;
 using testsupport::PlayRig;
 
@@ -70,17 +72,39 @@ void PrintTo(const DuringPlay& d, std::ostream* os)
     *os << d.name;
 }
 
-void enterStartRow(PlayRig& rig, const char* text)
+// "Start Exe.No." entered with Return.
+std::function<void(PlayRig&)> startRow(const char* text)
 {
-    rig.enter("TextField197", QLatin1String(text));
+    return [text](PlayRig& rig) { rig.enter("TextField197", QLatin1String(text)); };
 }
 
 // Out of range, Return corrects the text; a second Return enters the corrected row.
-void enterStartRowTwice(PlayRig& rig, const char* text)
+std::function<void(PlayRig&)> startRowTwice(const char* text)
 {
-    enterStartRow(rig, text);
-    rig.get<kit::TextField>("TextField197").typeKey(QString(QChar(13)));
+    return [text](PlayRig& rig) {
+        rig.enter("TextField197", QLatin1String(text));
+        rig.get<kit::TextField>("TextField197").typeKey(QString(QChar(13)));
+    };
 }
+
+// A segment of the play control clicked.
+std::function<void(PlayRig&)> click(int segment)
+{
+    return [segment](PlayRig& rig) { rig.click(segment); };
+}
+
+// The last value row, 75, dragged to the top, above the row playing.
+void dragRow(PlayRig& rig)
+{
+    rig.script().dragRow(LastRow - 2, 1);
+}
+
+void clearLog(PlayRig& rig)
+{
+    rig.get<kit::PushButton>("PushButton2").push();
+}
+
+const QStringList PlayRunning{script::play::PlayTexts::playRunningMessage()};
 
 const std::vector<int> OnePass{0x11, 0x22, 0x33, 0x44, 0x55, 0x66};
 
@@ -164,7 +188,7 @@ TEST_P(ActingDuringAPlay, SendsEveryRowOnceInOrderAndEndsAsThePlayWould)
     const QStringList commands = cells(script::record::Command);
     const QStringList values = cells(script::record::Val1);
     rig.get<kit::TextField>("TextField76").setText(QStringLiteral("2"));
-    rig.click(script::play::PlayControls::PlayAll);
+    rig.click(PlayControls::PlayAll);
 
     ASSERT_TRUE(runUntil(line, [&] { return at(d.moment); }))
         << rig.status().toStdString() << " at row " << rig.m().EXECUTING_LIST_LINE << ", "
@@ -174,6 +198,7 @@ TEST_P(ActingDuringAPlay, SendsEveryRowOnceInOrderAndEndsAsThePlayWould)
     runUntil(line, [] { return false; });
 
     EXPECT_EQ(writes(), d.writes);
+    EXPECT_EQ(rig.fakes.board.frames().size(), qsizetype(d.writes.size())) << "nothing but the writes";
     EXPECT_EQ(rig.status(), QLatin1String(d.status));
     EXPECT_EQ(rig.messages(), d.messages) << rig.messages().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(rig.m().SET_PON, 0);
@@ -184,50 +209,50 @@ TEST_P(ActingDuringAPlay, SendsEveryRowOnceInOrderAndEndsAsThePlayWould)
     EXPECT_EQ(cells(script::record::Val1), values);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Play, ActingDuringAPlay,
     ::testing::Values(
         // A start row entered counts from the next pass; past the end it is the last row.
-        DuringPlay{"StartRowAheadWhileAReplyIsOwed",
-                   [](PlayRig& r) { enterStartRow(r, "73"); },
-                   Moment::ReplyOwed,
-                   passes(OnePass, {0x55, 0x66}),
-                   "Done all",
-                   {},
-                   "73"},
-        DuringPlay{"StartRowAheadBetweenRows",
-                   [](PlayRig& r) { enterStartRow(r, "73"); },
-                   Moment::BetweenRows,
-                   passes(OnePass, {0x55, 0x66}),
-                   "Done all",
-                   {},
-                   "73"},
-        DuringPlay{"StartRowBehindWhileAReplyIsOwed",
-                   [](PlayRig& r) { enterStartRow(r, "3"); },
-                   Moment::ReplyOwed,
-                   passes(OnePass, {0x22, 0x33, 0x44, 0x55, 0x66}),
-                   "Done all",
-                   {},
-                   "3"},
-        DuringPlay{"StartRowBehindBetweenRows",
-                   [](PlayRig& r) { enterStartRow(r, "3"); },
-                   Moment::BetweenRows,
-                   passes(OnePass, {0x22, 0x33, 0x44, 0x55, 0x66}),
-                   "Done all",
-                   {},
-                   "3"},
-        DuringPlay{"StartRowOutOfRangeWhileAReplyIsOwed",
-                   [](PlayRig& r) { enterStartRowTwice(r, "700"); },
-                   Moment::ReplyOwed,
-                   OnePass,
-                   "Done all",
-                   {},
-                   "77"},
-        DuringPlay{"StartRowOutOfRangeBetweenRows",
-                   [](PlayRig& r) { enterStartRowTwice(r, "700"); },
-                   Moment::BetweenRows,
-                   OnePass,
-                   "Done all",
-                   {},
-                   "77"}),
+        DuringPlay{"StartRowAheadWhileAReplyIsOwed", startRow("73"), Moment::ReplyOwed,
+                   passes(OnePass, {0x55, 0x66}), "Done all", {}, "73"},
+        DuringPlay{"StartRowAheadBetweenRows", startRow("73"), Moment::BetweenRows,
+                   passes(OnePass, {0x55, 0x66}), "Done all", {}, "73"},
+        DuringPlay{"StartRowBehindWhileAReplyIsOwed", startRow("3"), Moment::ReplyOwed,
+                   passes(OnePass, {0x22, 0x33, 0x44, 0x55, 0x66}), "Done all", {}, "3"},
+        DuringPlay{"StartRowBehindBetweenRows", startRow("3"), Moment::BetweenRows,
+                   passes(OnePass, {0x22, 0x33, 0x44, 0x55, 0x66}), "Done all", {}, "3"},
+        DuringPlay{"StartRowOutOfRangeWhileAReplyIsOwed", startRowTwice("700"), Moment::ReplyOwed,
+                   OnePass, "Done all", {}, "77"},
+        DuringPlay{"StartRowOutOfRangeBetweenRows", startRowTwice("700"), Moment::BetweenRows,
+                   OnePass, "Done all", {}, "77"},
+        // The rows stay where they are.
+        DuringPlay{"RowDraggedWhileAReplyIsOwed", dragRow, Moment::ReplyOwed,
+                   passes(OnePass, OnePass), "Done all", {}},
+        DuringPlay{"RowDraggedBetweenRows", dragRow, Moment::BetweenRows,
+                   passes(OnePass, OnePass), "Done all", {}},
+        // A play start is refused with one message; the play goes on as it was.
+        DuringPlay{"PlayAllWhileAReplyIsOwed", click(PlayControls::PlayAll), Moment::ReplyOwed,
+                   passes(OnePass, OnePass), "Done all", PlayRunning},
+        DuringPlay{"PlayAllBetweenRows", click(PlayControls::PlayAll), Moment::BetweenRows,
+                   passes(OnePass, OnePass), "Done all", PlayRunning},
+        DuringPlay{"ClearAndRunOnceWhileAReplyIsOwed", click(PlayControls::ClearAndRunOnce), Moment::ReplyOwed,
+                   passes(OnePass, OnePass), "Done all", PlayRunning},
+        DuringPlay{"ClearAndRunOnceBetweenRows", click(PlayControls::ClearAndRunOnce), Moment::BetweenRows,
+                   passes(OnePass, OnePass), "Done all", PlayRunning},
+        DuringPlay{"StepWhileAReplyIsOwed", click(PlayControls::Step), Moment::ReplyOwed,
+                   passes(OnePass, OnePass), "Done all", PlayRunning},
+        DuringPlay{"StepBetweenRows", click(PlayControls::Step), Moment::BetweenRows,
+                   passes(OnePass, OnePass), "Done all", PlayRunning},
+        DuringPlay{"RunToBreakWhileAReplyIsOwed", click(PlayControls::RunToBreak), Moment::ReplyOwed,
+                   passes(OnePass, OnePass), "Done all", PlayRunning},
+        DuringPlay{"RunToBreakBetweenRows", click(PlayControls::RunToBreak), Moment::BetweenRows,
+                   passes(OnePass, OnePass), "Done all", PlayRunning},
+        // The play's own request given up ends the play on its row, and its late reply moves
+        // nothing; with no request of the play's on the line, the play goes on.
+        DuringPlay{"ClearLogWhileAReplyIsOwed", clearLog, Moment::ReplyOwed,
+                   {0x11, 0x22}, "CLR log #4", {}},
+        DuringPlay{"ClearLogBetweenRows", clearLog, Moment::BetweenRows,
+                   passes(OnePass, OnePass), "Done all", {}}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on

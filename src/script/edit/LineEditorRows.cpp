@@ -185,6 +185,10 @@ void LineEditorRows::doubleClick(shared::AppContext& c)
 
 bool LineEditorRows::dragReorder(shared::AppContext& c)
 {
+    // A running play walks the list by row number: a row moved under it would be skipped or
+    // played twice. The rows stay where they are.
+    if (c.m.SET_PON == 1)
+        return true;
     // Raised before the list moves the rows. Marking the labels stale needs nothing of the new
     // order, so the list is left to make the move itself.
     c.m.NEED_RELABEL = 1;

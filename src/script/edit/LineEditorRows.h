@@ -32,7 +32,8 @@ public:
     static bool cellClick(shared::AppContext& c, const kit::EventArgs& args);
     // Listbox1_DoubleClick, after the row click of the same double-click.
     static void doubleClick(shared::AppContext& c);
-    // Listbox1_DragReorderRows; returns false so that the list moves the rows itself.
+    // Listbox1_DragReorderRows; returns false so that the list moves the rows itself, true (the
+    // rows kept) while a play runs.
     static bool dragReorder(shared::AppContext& c);
     // UpDownArrows1_Up (delta -1) and UpDownArrows1_Down (+1).
     static void rowArrow(shared::AppContext& c, int delta);

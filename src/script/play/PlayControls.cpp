@@ -92,6 +92,13 @@ void PlayControls::markStopSegment(shared::AppContext& c)
 
 void PlayControls::segmentClicked(shared::AppContext& c, int index)
 {
+    // A play that runs goes on as it is: another start would restart it, turn it into a step or
+    // clear the panels under it. Only |← and || act on it.
+    if (index <= ClearAndRunOnce && c.m.SET_PON == 1) {
+        shared::showMessage(c, PlayTexts::playRunningMessage());
+        markStopSegment(c);
+        return;
+    }
     // A play talks to the board, which a running programmer is writing. Nor may it start while a
     // request awaits its reply: its first request would be refused and that reply taken for its
     // own. Refused before anything moves: no framing, no relabelling, no cleared panel.
@@ -268,6 +275,12 @@ void PlayControls::endOnRefusedSend(shared::AppContext& c)
     if (c.play.phase(c.m) == shared::PlayMachine::Phase::AwaitingReply && Continuation::awaitingReply(c))
         return;
     endOnFailure(c, PlayTexts::refused());
+}
+
+void PlayControls::endOnGivenUp(shared::AppContext& c)
+{
+    if (c.play.phase(c.m) == shared::PlayMachine::Phase::AwaitingReply)
+        endOnFailure(c, PlayTexts::givenUp());
 }
 
 void PlayControls::end(shared::AppContext& c, const QString& status)

@@ -40,6 +40,10 @@ public:
     // opens, so that a late reply meanwhile cannot move it on either. Only a refusal that meets the
     // play's own request still waiting leaves the play as it is: that one was not the play's.
     static void endOnRefusedSend(shared::AppContext& context);
+    // The request a play's row waits for, given up by CLR log: no reply will move the play on, so
+    // it ends on that row, and nothing more is sent. A request the user sent in a turn of the play
+    // is not the play's.
+    static void endOnGivenUp(shared::AppContext& context);
 
 private:
     static void prepare(shared::AppContext& context);

@@ -29,9 +29,13 @@ public:
     static QString refused() { return QStringLiteral("Refused"); }
     static QString unrecognised() { return QStringLiteral("Unknown"); }
     static QString missing() { return QStringLiteral("Missing"); }
+    // The play's own request given up by "CLR log".
+    static QString givenUp() { return QStringLiteral("CLR log"); }
 
     static QString unrecognisedGroupMessage(const QString& command, int row);
     static QString notFramedMessage();
+    // ↺, 》, 〉 and 〉! pressed while a play runs.
+    static QString playRunningMessage();
     // The seconds in the read-outs' number form (TextNumber::realText): 4530 ticks are "75.5".
     static QString recordingEndedMessage(double seconds);
     static QString invalidBinaryListNoMessage(int row);
