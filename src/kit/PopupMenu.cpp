@@ -33,6 +33,7 @@ void PopupMenu::setListIndex(int index, Fire fire)
     if (index < -1 || index >= listCount())
         index = -1;
     const bool changed = index != index_;
+    const Shown before{index_, previous_};
     if (changed)
         previous_ = index_;
     index_ = index;
@@ -40,8 +41,18 @@ void PopupMenu::setListIndex(int index, Fire fire)
         const QSignalBlocker block(combo_);
         combo_->setCurrentIndex(index_);
     }
-    if (fire == Fire::Always || (fire == Fire::IfChanged && changed))
+    if (fire == Fire::Always || (fire == Fire::IfChanged && changed)) {
+        beforeChange_ = before;
         this->fire(QStringLiteral("Change"));
+    }
+}
+
+void PopupMenu::refuseChange()
+{
+    const Shown before = beforeChange_;
+    setListIndex(before.index, Fire::Never);
+    // The choice never stood: the index before the last real change is as it was.
+    previous_ = before.previous;
 }
 
 void PopupMenu::dropDown()

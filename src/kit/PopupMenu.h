@@ -21,6 +21,10 @@ public:
     // The index shown before the last real change: what a Change handler that refuses the choice
     // puts back.
     int previousIndex() const { return previous_; }
+    // Called from a Change handler that refuses the choice: the popup shows again the index it
+    // showed before the set that ran the handler (the same one when that set changed nothing),
+    // and Change does not run for the move back.
+    void refuseChange();
     QString text() const; // the shown item, empty when none is
 
     int listCount() const { return int(items_.size()); }
@@ -52,6 +56,13 @@ private:
     QStringList items_;
     int index_ = -1;
     int previous_ = -1;
+    // What the popup showed before the set that last ran Change.
+    struct Shown
+    {
+        int index = -1;
+        int previous = -1;
+    };
+    Shown beforeChange_;
 };
 
 } // namespace kit

@@ -15,6 +15,7 @@
 #include "mcu/SlaveTable.h"
 #include "peripherals/PairWrite.h"
 #include "script/record/Recorder.h"
+#include "transport/SendOperation.h"
 #include "ui/main_window/WindowPages.h"
 
 namespace mcu {
@@ -97,6 +98,9 @@ void PinMap::apply(shared::AppContext& c, const std::vector<PinMapSet>& sets)
 void PinMap::functionChanged(shared::AppContext& c, const FunctionPopup& p)
 {
     auto& popup = *(c.pages->mcu.*p.control);
+    // Every choice sends its request: refused while a reply is owed, it changes nothing.
+    if (transport::SendOperation::refusedChoice(c, popup))
+        return;
     const int index = popup.listIndex();
     const SlaveFunctions::Function* function = SlaveFunctions::function(index);
     const bool noBus = !function || function->busClass == SlaveFunctions::BusClass::None;

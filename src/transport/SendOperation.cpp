@@ -3,6 +3,7 @@
 #include "shared/AppContext.h"
 #include "shared/HandlerBinding.h"
 #include "kit/Label.h"
+#include "kit/PopupMenu.h"
 #include "kit/PushButton.h"
 #include "kit/SerialPort.h"
 #include "kit/TextField.h"
@@ -72,6 +73,15 @@ bool SendOperation::refusedPress(shared::AppContext& c)
         return false;
     refuse(c, TransportTexts::awaitingReplyMessage());
     return true;
+}
+
+bool SendOperation::refusedChoice(shared::AppContext& c, kit::PopupMenu& popup)
+{
+    if (!awaitingReply(c))
+        return false;
+    // Put back before the message, whose own event loop draws the window.
+    popup.refuseChange();
+    return refusedPress(c);
 }
 
 // Nothing went out: a replayed row that asked for it holds no reply to wait for.

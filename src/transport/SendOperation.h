@@ -7,7 +7,8 @@
 
 namespace kit {
 class HandlerTable;
-}
+class PopupMenu;
+} // namespace kit
 namespace shared {
 struct AppContext;
 }
@@ -45,6 +46,9 @@ public:
     // Send refuses it, but before it takes a typed text, records a row or changes anything: it
     // leaves no trace for a play to repeat. False, and nothing shown, when no request waits.
     static bool refusedPress(shared::AppContext& context);
+    // The same for a popup choice that sends a request, asked first thing in its Change handler:
+    // refused, the popup shows again what it showed before, without its handler running for that.
+    static bool refusedChoice(shared::AppContext& context, kit::PopupMenu& popup);
     // The request on the line is no longer waited for: whatever of its reply comes later is owed
     // to it, and the next request waits for it while it is due.
     static void giveUp(shared::AppContext& context);

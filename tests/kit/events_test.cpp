@@ -176,6 +176,32 @@ TEST_F(Events, APopupKnowsTheIndexItShowedBeforeItsLastChange)
     EXPECT_EQ(popup.previousIndex(), 2);
 }
 
+// A Change handler that refuses the choice puts back what the popup showed before the set that
+// ran it, box included, and runs no second time: after a user's choice, and after a forced set
+// that changed nothing.
+TEST_F(Events, APopupChangeRefusedShowsWhatItShowedBefore)
+{
+    auto& popup = get<kit::PopupMenu>("PopupMenu1");
+    auto* box = static_cast<QComboBox*>(popup.widget());
+    popup.setListIndex(0, Fire::Never);
+    popup.setListIndex(2, Fire::Never);
+    int runs = 0;
+    popup.bind(QStringLiteral("Change"), [&runs](kit::Control& control, const kit::EventArgs&) {
+        ++runs;
+        static_cast<kit::PopupMenu&>(control).refuseChange();
+        return false;
+    });
+    box->setCurrentIndex(1);
+    emit box->activated(1);
+    EXPECT_EQ(popup.listIndex(), 2);
+    EXPECT_EQ(box->currentIndex(), 2);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(popup.previousIndex(), 0) << "the refused choice never stood";
+    popup.setListIndex(2, Fire::Always);
+    EXPECT_EQ(popup.listIndex(), 2) << "nothing changed, nothing to put back";
+    EXPECT_EQ(runs, 2);
+}
+
 TEST_F(Events, RadioGroupsArePerContainerAndPage)
 {
     auto& one = get<kit::RadioButton>("RadioButton1");

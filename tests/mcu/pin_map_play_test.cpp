@@ -108,9 +108,11 @@ TEST_F(PinMapPlayTest, MotorChoiceRecordsItsRowThenTheLockedDirections)
     // An edited pin is cleared with a row of its own before the frees and locks.
     rig.script().deleteAllRows();
     rig.m().Selected_Line = 0;
+    ASSERT_TRUE(rig.settle()); // each choice waits for the reply to the one before
     avr().setListIndex(0);
     rig.editPin("PORTB3");
     rig.script().deleteAllRows();
+    ASSERT_TRUE(rig.settle());
     avr().setListIndex(2);
     ASSERT_GE(commands().size(), 2);
     EXPECT_EQ(commands().mid(0, 2), (QStringList{"Motor_only_AVR_M", "PORTB3_EDIT_off"}));
@@ -122,9 +124,11 @@ TEST_F(PinMapPlayTest, I2cChoiceLeavesTheBusPinsAlikeWithRecordingOnOrOff)
     QStringList states;
     for (const bool recording : {true, false}) {
         rig.m().RECORD_AUTO_PLAY = recording ? 1 : 0;
+        ASSERT_TRUE(rig.settle()); // each choice waits for the reply to the one before
         avr().setListIndex(0);
         rig.editPin("PORTC5", 1);
         rig.editPin("PORTC4", 1);
+        ASSERT_TRUE(rig.settle());
         avr().setListIndex(8);
         QString state;
         for (const char* control :

@@ -1,7 +1,9 @@
-// A press made while an earlier request still awaits its reply: refused with the one message, it
-// sends nothing, records nothing and leaves a text typed for it as typed, so that a play of the
-// recording sends only what the recording sent.
+// A press or a choice that sends a request, made while an earlier request still awaits its reply:
+// refused with the one message, it sends nothing, records nothing and changes nothing (a text typed
+// for a press stays typed, a popup shows what it held), so that a play of the recording sends only
+// what the recording sent.
 #include "kit/CheckBox.h"
+#include "kit/Label.h"
 #include "kit/PopupMenu.h"
 #include "kit/PushButton.h"
 #include "kit/RadioButton.h"
@@ -14,8 +16,11 @@
 #include "transport/SendOperation.h"
 #include "transport/TransportTexts.h"
 
+#include <QComboBox>
+
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -53,15 +58,31 @@ void i2cPanel(PlayRig& rig)
 // A panel the pin map alone sets up.
 void asShown(PlayRig&) {}
 
+// "Cursor on" written, so that the popup's title row is a change.
+void cursorOn(PlayRig& rig)
+{
+    rig.get<kit::PopupMenu>("PopupMenu59").setListIndex(2);
+}
+
+// How the panels are set up before the earlier request.
+struct Setup
+{
+    void (*panel)(PlayRig&);
+    int firstFunction; // the pin map chosen before; the earlier request's choice is `function`
+    int function;
+};
+
 struct Press
 {
     const char* button;
     void (*panel)(PlayRig&);
-    int firstFunction; // the pin map chosen before; the earlier request's choice is `function`
+    int firstFunction;
     int function;
     const char* field = nullptr; // a field the press takes, typed without Return before it
     const char* typed = nullptr;
     bool underMaster = true; // false: its panel is shown in the stand-alone role only
+
+    Setup setup() const { return {panel, firstFunction, function}; }
 };
 
 enum class Earlier
@@ -79,7 +100,7 @@ std::string earlierName(Earlier e)
 
 // The program connected and its panels set up by hand, register row 0x00 ticked for a read and the
 // register tab's shortcuts on; the board's logs and the messages cleared.
-void prepare(PlayRig& rig, testsupport::SlaveBay& bay, const Press& press, Earlier earlier)
+void prepare(PlayRig& rig, testsupport::SlaveBay& bay, const Setup& setup, Earlier earlier)
 {
     rig.open();
     if (earlier == Earlier::MaskWrite) {
@@ -94,25 +115,25 @@ void prepare(PlayRig& rig, testsupport::SlaveBay& bay, const Press& press, Earli
         }
         ASSERT_NE(rig.m().SLAVE_SCAN_MODE, 1);
         ASSERT_TRUE(rig.get<kit::CheckBox>("CheckBox7").enabled());
-        rig.get<kit::PopupMenu>("PopupMenu51").setListIndex(press.function);
+        rig.get<kit::PopupMenu>("PopupMenu51").setListIndex(setup.function);
     } else {
         ASSERT_TRUE(rig.chooseRole("RadioButton11"));
-        ASSERT_TRUE(rig.choosePinMap(earlier == Earlier::PinMapRead ? press.firstFunction : press.function));
+        ASSERT_TRUE(rig.choosePinMap(earlier == Earlier::PinMapRead ? setup.firstFunction : setup.function));
     }
     rig.get<kit::CheckBox>("CheckBox138").setValue(true);
     rig.get<kit::CheckBox>("CheckBox15").setValue(true);
     rig.get<kit::PopupMenu>("PopupMenu12").setListIndex(2);
-    press.panel(rig);
+    setup.panel(rig);
     ASSERT_TRUE(rig.settle());
     rig.fakes.board.clearLogs();
     rig.fakes.dialogs.clear();
 }
 
-void sendEarlier(PlayRig& rig, const Press& press, Earlier earlier)
+void sendEarlier(PlayRig& rig, const Setup& setup, Earlier earlier)
 {
     switch (earlier) {
     case Earlier::PinMapRead:
-        rig.get<kit::PopupMenu>("PopupMenu60").setListIndex(press.function);
+        rig.get<kit::PopupMenu>("PopupMenu60").setListIndex(setup.function);
         break;
     case Earlier::MaskWrite:
         rig.get<kit::CheckBox>("CheckBox7").setValue(true);
@@ -123,33 +144,26 @@ void sendEarlier(PlayRig& rig, const Press& press, Earlier earlier)
     }
 }
 
-// The earlier request sent while recording, then the press before its reply; then the recording
-// saved and played in a fresh run.
-void pressUnder(const Press& press, Earlier earlier)
+// The earlier request sent while recording, then `act` before its reply: refused with the one
+// message, no frame and no row (what else it must leave alone, `act` checks); then the recording
+// saved and played in a fresh run set up alike sends the recording's frame alone.
+void actUnder(const Setup& setup, Earlier earlier, const std::function<void(PlayRig&)>& act)
 {
     PlayRig rig;
     testsupport::SlaveBay bay;
-    ASSERT_NO_FATAL_FAILURE(prepare(rig, bay, press, earlier));
+    ASSERT_NO_FATAL_FAILURE(prepare(rig, bay, setup, earlier));
     rig.recordOn();
-    sendEarlier(rig, press, earlier);
+    sendEarlier(rig, setup, earlier);
     ASSERT_TRUE(transport::SendOperation::awaitingReply(rig.context()));
     ASSERT_EQ(rig.fakes.board.frames().size(), 1);
     const QStringList rows = rig.commands();
     ASSERT_FALSE(rows.isEmpty()) << "the earlier request's row";
-    if (press.field)
-        rig.type(press.field, QLatin1String(press.typed));
 
-    ASSERT_TRUE(rig.get<kit::PushButton>(press.button).enabled()) << "a press the user can make";
-    rig.get<kit::PushButton>(press.button).push();
+    ASSERT_NO_FATAL_FAILURE(act(rig));
+    // Refused as a whole, with Send's own words.
     EXPECT_EQ(rig.messages(), QStringList{transport::TransportTexts::awaitingReplyMessage()});
     EXPECT_EQ(rig.fakes.board.frames().size(), 1);
     EXPECT_EQ(rig.commands(), rows);
-    if (press.field) {
-        // Left for the press made once the reply has come, or for the field's own Return.
-        auto& field = rig.get<kit::TextField>(press.field);
-        EXPECT_EQ(field.text(), QLatin1String(press.typed));
-        EXPECT_TRUE(field.unconfirmed());
-    }
     ASSERT_TRUE(rig.settle());
     rig.m().RECORD_AUTO_PLAY = 0;
     const QList<QByteArray> recorded = rig.fakes.board.frames();
@@ -162,7 +176,7 @@ void pressUnder(const Press& press, Earlier earlier)
     ASSERT_FALSE(saved.isEmpty());
     PlayRig fresh;
     testsupport::SlaveBay freshBay;
-    ASSERT_NO_FATAL_FAILURE(prepare(fresh, freshBay, press, earlier));
+    ASSERT_NO_FATAL_FAILURE(prepare(fresh, freshBay, setup, earlier));
     fresh.fakes.dialogs.queueOpenPath(fresh.fakes.folder.writeFile(QStringLiteral("press.txt"), saved));
     fresh.get<kit::PushButton>("PushButton17").push();
     QStringList loaded = fresh.commands();
@@ -176,6 +190,65 @@ void pressUnder(const Press& press, Earlier earlier)
     EXPECT_EQ(fresh.status(), QStringLiteral("Done all"));
     EXPECT_TRUE(fresh.messages().isEmpty()) << fresh.messages().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(fresh.fakes.board.frames(), recorded);
+}
+
+void pressUnder(const Press& press, Earlier earlier)
+{
+    actUnder(press.setup(), earlier, [&press](PlayRig& rig) {
+        if (press.field)
+            rig.type(press.field, QLatin1String(press.typed));
+        ASSERT_TRUE(rig.get<kit::PushButton>(press.button).enabled()) << "a press the user can make";
+        rig.get<kit::PushButton>(press.button).push();
+        if (press.field) {
+            // Left for the press made once the reply has come, or for the field's own Return.
+            auto& field = rig.get<kit::TextField>(press.field);
+            EXPECT_EQ(field.text(), QLatin1String(press.typed));
+            EXPECT_TRUE(field.unconfirmed());
+        }
+    });
+}
+
+struct Choice
+{
+    const char* popup;
+    int index; // the row chosen under the earlier request
+    void (*panel)(PlayRig&);
+    int firstFunction;
+    int function;
+    bool underMaster = true;
+    bool byReplay = false; // a popup only a play's row sets, by program, its Change forced
+
+    Setup setup() const { return {panel, firstFunction, function}; }
+};
+
+// What the choices change besides their popup: the "Selected function" labels and the LCD grid.
+QStringList shown(PlayRig& rig)
+{
+    return {rig.get<kit::Label>("Label21").text(), rig.get<kit::Label>("Label119").text(),
+            rig.get<kit::TextField>("TextField122").visible() ? QStringLiteral("20 x 4")
+                                                              : QStringLiteral("16 x 2")};
+}
+
+void chooseUnder(const Choice& choice, Earlier earlier)
+{
+    actUnder(choice.setup(), earlier, [&choice](PlayRig& rig) {
+        auto& popup = rig.get<kit::PopupMenu>(choice.popup);
+        const int held = popup.listIndex();
+        ASSERT_NE(held, choice.index);
+        const QStringList before = shown(rig);
+        if (choice.byReplay) {
+            popup.setListIndex(choice.index, kit::Fire::Always);
+        } else {
+            // As the user picks the row: the box shows it before the popup hears of it.
+            ASSERT_TRUE(popup.enabled()) << "a choice the user can make";
+            auto* box = static_cast<QComboBox*>(popup.widget());
+            box->setCurrentIndex(choice.index);
+            emit box->activated(choice.index);
+            EXPECT_EQ(box->currentIndex(), held) << "the box shows the row it held";
+        }
+        EXPECT_EQ(popup.listIndex(), held);
+        EXPECT_EQ(shown(rig), before);
+    });
 }
 
 } // namespace
@@ -201,5 +274,25 @@ TEST(PressUnderRequest, IsRefusedBeforeItTakesRecordsOrSendsAnything)
                 continue;
             SCOPED_TRACE(std::string(press.button) + " after " + earlierName(earlier));
             pressUnder(press, earlier);
+        }
+}
+
+TEST(PressUnderRequest, AChoiceThatSendsIsRefusedAndShowsWhatItHeld)
+{
+    const Choice choices[] = {
+        {"PopupMenu60", 1, asShown, PwmOnly, I2cAndPwm, false},      // the pin map: "SPI only"
+        {"PopupMenu60", 0, asShown, PwmOnly, I2cAndPwm, false},      // "Select Function" records none
+        {"PopupMenu61", 1, asShown, PwmOnly, I2cAndPwm, true, true}, // the ARM pin map, replayed
+        {"PopupMenu49", 1, asShown, PwmAndLcd, I2cAndLcd},           // "16 x 2  LCD"
+        {"PopupMenu59", 2, asShown, PwmAndLcd, I2cAndLcd},           // "Cursor on"
+        {"PopupMenu59", 0, cursorOn, PwmAndLcd, I2cAndLcd},          // its title row writes FF00
+    };
+    for (const Choice& choice : choices)
+        for (const Earlier earlier : {Earlier::PinMapRead, Earlier::MaskWrite, Earlier::Execute}) {
+            if (earlier == Earlier::MaskWrite && !choice.underMaster)
+                continue;
+            SCOPED_TRACE(std::string(choice.popup) + " row " + std::to_string(choice.index) + " after " +
+                         earlierName(earlier));
+            chooseUnder(choice, earlier);
         }
 }

@@ -82,6 +82,14 @@ bool recordAndCheck(shared::AppContext& c, bool recordable, const QString& comma
     return true;
 }
 
+// A choice that would write is refused first while a reply is owed, the grid left as it was.
+bool refusedChoice(shared::AppContext& c, kit::PopupMenu& popup, const QList<LcdCommands::Choice>& choices)
+{
+    const int index = popup.listIndex();
+    const bool writes = popup.enabled() && index >= 0 && index < choices.size() && *choices[index].pair;
+    return writes && transport::SendOperation::refusedChoice(c, popup);
+}
+
 // The popups that write one register pair: the item's command, and its pair when it has one.
 void choiceSender(shared::AppContext& c, const kit::PopupMenu& popup,
                   const QList<LcdCommands::Choice>& choices)
@@ -171,13 +179,18 @@ void LcdPanel::press(shared::AppContext& c, const Sender& s)
 void LcdPanel::typeChanged(shared::AppContext& c)
 {
     const auto& page = c.pages->lcd;
+    if (refusedChoice(c, *page.type, LcdCommands::typeChoices()))
+        return;
     LcdGrid::applyType(c, page.type->listIndex());
     choiceSender(c, *page.type, LcdCommands::typeChoices());
 }
 
 void LcdPanel::cursorChanged(shared::AppContext& c)
 {
-    choiceSender(c, *c.pages->lcd.cursorSetting, LcdCommands::cursorChoices());
+    auto& popup = *c.pages->lcd.cursorSetting;
+    if (refusedChoice(c, popup, LcdCommands::cursorChoices()))
+        return;
+    choiceSender(c, popup, LcdCommands::cursorChoices());
 }
 
 void LcdPanel::editModeChanged(shared::AppContext& c)

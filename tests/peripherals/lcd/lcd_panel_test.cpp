@@ -139,6 +139,7 @@ TEST(LcdPanel, TheTypeHidesExactlyTheWideOnlyControls)
     LcdRig rig;
     rig.setCursor(17, 0);
     rig.button("PushButton35").push(); // marks cell 17, which 16 x 2 hides
+    ASSERT_TRUE(rig.settle());         // each write waits for the reply to the one before
     QStringList hidden;
     auto shown = [&rig](const QString& name) { return rig.form().control(name).visible(); };
     QStringList all;
@@ -162,6 +163,7 @@ TEST(LcdPanel, TheTypeHidesExactlyTheWideOnlyControls)
     EXPECT_EQ(rig.enabledCells(), QList<int>{17});
 
     for (const int index : {2, 1, 0}) {
+        ASSERT_TRUE(rig.settle());
         rig.type().setListIndex(index);
         for (const QString& name : all)
             EXPECT_EQ(shown(name), index != 1 || !hidden.contains(name))
