@@ -4,6 +4,7 @@
 // play ends as it would have.
 #include "kit/Timer.h"
 #include "script/PlayRig.h"
+#include "script/PlayRunning.h"
 #include "script/play/Executor.h"
 #include "script/play/PlayTexts.h"
 #include "shared/PlayMachine.h"
@@ -104,7 +105,25 @@ void clearLog(PlayRig& rig)
     rig.get<kit::PushButton>("PushButton2").push();
 }
 
-const QStringList PlayRunning{script::play::PlayTexts::playRunningMessage()};
+// " Remove all script" chosen under the script list, a file ready for its save dialog.
+void removeAll(PlayRig& rig)
+{
+    rig.fakes.dialogs.queueSavePath(rig.fakes.folder.filePath(QStringLiteral("kept.txt")));
+    rig.get<kit::PopupMenu>("PopupMenu75").setListIndex(10);
+    EXPECT_TRUE(rig.fakes.dialogs.saveSuggestions().isEmpty()) << "no save dialog";
+    EXPECT_EQ(rig.get<kit::PopupMenu>("PopupMenu75").listIndex(), 0);
+}
+
+// "ReLabel and SAVE script": the file holds every row, and the play goes on with them.
+void saveScript(PlayRig& rig)
+{
+    rig.fakes.dialogs.queueSavePath(rig.fakes.folder.filePath(QStringLiteral("kept.txt")));
+    rig.get<kit::PopupMenu>("PopupMenu75").setListIndex(4);
+    const QByteArray saved = rig.fakes.folder.readFile(QStringLiteral("kept.txt"));
+    EXPECT_EQ(saved.count('\n'), LastRow + 1);
+}
+
+const QStringList PlayRunning{script::PlayRunning::message()};
 
 const std::vector<int> OnePass{0x11, 0x22, 0x33, 0x44, 0x55, 0x66};
 
@@ -226,10 +245,18 @@ INSTANTIATE_TEST_SUITE_P(
                    OnePass, "Done all", {}, "77"},
         DuringPlay{"StartRowOutOfRangeBetweenRows", startRowTwice("700"), Moment::BetweenRows,
                    OnePass, "Done all", {}, "77"},
-        // The rows stay where they are.
+        // The rows stay where they are, and the user is told why.
         DuringPlay{"RowDraggedWhileAReplyIsOwed", dragRow, Moment::ReplyOwed,
-                   passes(OnePass, OnePass), "Done all", {}},
+                   passes(OnePass, OnePass), "Done all", PlayRunning},
         DuringPlay{"RowDraggedBetweenRows", dragRow, Moment::BetweenRows,
+                   passes(OnePass, OnePass), "Done all", PlayRunning},
+        DuringPlay{"RemoveAllWhileAReplyIsOwed", removeAll, Moment::ReplyOwed,
+                   passes(OnePass, OnePass), "Done all", PlayRunning},
+        DuringPlay{"RemoveAllBetweenRows", removeAll, Moment::BetweenRows,
+                   passes(OnePass, OnePass), "Done all", PlayRunning},
+        DuringPlay{"SavedWhileAReplyIsOwed", saveScript, Moment::ReplyOwed,
+                   passes(OnePass, OnePass), "Done all", {}},
+        DuringPlay{"SavedBetweenRows", saveScript, Moment::BetweenRows,
                    passes(OnePass, OnePass), "Done all", {}},
         // A play start is refused with one message; the play goes on as it was.
         DuringPlay{"PlayAllWhileAReplyIsOwed", click(PlayControls::PlayAll), Moment::ReplyOwed,

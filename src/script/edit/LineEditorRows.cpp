@@ -9,6 +9,7 @@
 #include "kit/TabPanel.h"
 #include "kit/TextField.h"
 #include "ui/main_window/WindowPages.h"
+#include "script/PlayRunning.h"
 #include "script/edit/LineEditorRules.h"
 #include "script/edit/LineEditorVal1.h"
 #include "script/record/Recorder.h"
@@ -187,7 +188,7 @@ bool LineEditorRows::dragReorder(shared::AppContext& c)
 {
     // A running play walks the list by row number: a row moved under it would be skipped or
     // played twice. The rows stay where they are.
-    if (c.m.SET_PON == 1)
+    if (PlayRunning::refused(c))
         return true;
     // Raised before the list moves the rows. Marking the labels stale needs nothing of the new
     // order, so the list is left to make the move itself.

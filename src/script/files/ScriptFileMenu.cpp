@@ -7,6 +7,7 @@
 #include "kit/ProgressBar.h"
 #include "platform/Dialogs.h"
 #include "ui/main_window/WindowPages.h"
+#include "script/PlayRunning.h"
 #include "script/edit/Relabel.h"
 #include "script/edit/ScriptLabels.h"
 #include "script/files/ScriptFileFormat.h"
@@ -38,7 +39,9 @@ void ScriptFileMenu::choose(shared::AppContext& c)
             save(c);
         break;
     case RemoveAllRow:
-        removeAll(c);
+        // The list empties under a running play, which then counts its passes out over no rows.
+        if (!PlayRunning::refused(c))
+            removeAll(c);
         break;
     default:
         break;

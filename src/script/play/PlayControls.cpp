@@ -11,6 +11,7 @@
 #include "kit/Slider.h"
 #include "kit/TextField.h"
 #include "kit/Timer.h"
+#include "script/PlayRunning.h"
 #include "script/TextNumber.h"
 #include "script/record/Recorder.h"
 #include "script/play/PlayTexts.h"
@@ -94,8 +95,7 @@ void PlayControls::segmentClicked(shared::AppContext& c, int index)
 {
     // A play that runs goes on as it is: another start would restart it, turn it into a step or
     // clear the panels under it. Only |← and || act on it.
-    if (index <= ClearAndRunOnce && c.m.SET_PON == 1) {
-        shared::showMessage(c, PlayTexts::playRunningMessage());
+    if (index <= ClearAndRunOnce && PlayRunning::refused(c)) {
         markStopSegment(c);
         return;
     }

@@ -41,12 +41,6 @@ QString PlayTexts::notFramedMessage()
         "スクリプトの最後に「End_of_Script」を定義して下さい。");
 }
 
-QString PlayTexts::playRunningMessage()
-{
-    return QStringLiteral("スクリプトの実行中のため、新たに実行を始めることは出来ません。"
-                          "実行を停止してから再度実行して下さい。");
-}
-
 QString PlayTexts::recordingEndedMessage(double seconds)
 {
     return QStringLiteral("経過時間は、") + TextNumber::realText(seconds) + QStringLiteral("秒です。") +

@@ -34,8 +34,6 @@ public:
 
     static QString unrecognisedGroupMessage(const QString& command, int row);
     static QString notFramedMessage();
-    // ↺, 》, 〉 and 〉! pressed while a play runs.
-    static QString playRunningMessage();
     // The seconds in the read-outs' number form (TextNumber::realText): 4530 ticks are "75.5".
     static QString recordingEndedMessage(double seconds);
     static QString invalidBinaryListNoMessage(int row);
