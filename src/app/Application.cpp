@@ -9,6 +9,7 @@
 #include "kit/SerialPort.h"
 #include "mcu/SelectLines.h"
 #include "mcu/SlaveSelection.h"
+#include "registers/AwaitedRegisterRead.h"
 #include "ui/main_window/WindowPages.h"
 #include "platform/ElapsedTickClock.h"
 #include "platform/FixedProgramFolder.h"
@@ -69,6 +70,7 @@ void Application::open()
     context_.pages = &window_->pages();
     wireOwners(context_);
     mcu::SlaveSelection::guardBoxes(context_);
+    registers::AwaitedRegisterRead::guard(context_);
     context_.form->setManualTimers(manualTimers_);
     window_->setMenuBar(MainMenuBar::build(window_.get(), context_));
     auto* leaveGuard = new LeaveGuard(

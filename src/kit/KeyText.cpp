@@ -34,4 +34,22 @@ QString keyText(const QKeyEvent& event)
     return text.isEmpty() ? QString() : text.left(1);
 }
 
+bool editsText(const QString& key)
+{
+    if (key.size() != 1)
+        return !key.isEmpty();
+    switch (key.at(0).unicode()) {
+    case 1:  // Ctrl+A
+    case 3:  // Ctrl+C
+    case 27: // Escape
+    case 28: // the arrows
+    case 29:
+    case 30:
+    case 31:
+        return false;
+    default:
+        return true;
+    }
+}
+
 } // namespace kit

@@ -11,4 +11,8 @@ namespace kit {
 // (modifiers alone).
 QString keyText(const QKeyEvent& event);
 
+// Whether a key as keyText gives it changes a field's text or ends an entry in it: every key but
+// the arrows, Escape, and the shortcuts that select the whole text (Ctrl+A) or copy it (Ctrl+C).
+bool editsText(const QString& key);
+
 } // namespace kit

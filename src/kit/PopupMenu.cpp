@@ -14,7 +14,22 @@ PopupMenu::PopupMenu(Form& form, const QString& name) : Control(form, name, Kind
     combo_->setAboutToDropDown([this] { fire(QStringLiteral("DropDown")); });
     setWidget(combo_);
     // activated is the user's choice only; choices made by program come through setListIndex.
-    QObject::connect(combo_, &QComboBox::activated, combo_, [this](int i) { setListIndex(i); });
+    QObject::connect(combo_, &QComboBox::activated, combo_, [this](int i) { userChose(i); });
+}
+
+void PopupMenu::userChose(int index)
+{
+    // The box shows the user's row already. It shows the index kept again before the guard is
+    // asked: a refusal's message runs an event loop of its own, which draws the window.
+    if (mayChange_) {
+        {
+            const QSignalBlocker block(combo_);
+            combo_->setCurrentIndex(index_);
+        }
+        if (!mayChange_(index))
+            return;
+    }
+    setListIndex(index);
 }
 
 QStringList PopupMenu::splitItems(const QString& text)

@@ -4,6 +4,9 @@
 
 #include <QStringList>
 
+#include <functional>
+#include <utility>
+
 namespace kit {
 
 class PopupMenuBox;
@@ -25,6 +28,10 @@ public:
     // showed before the set that ran the handler (the same one when that set changed nothing),
     // and Change does not run for the move back.
     void refuseChange();
+    // Asked with the row a user chooses, before the choice changes the index. Refused, the popup
+    // shows the index it holds all along and nothing runs; telling the user why is the guard's.
+    // Choices made by program are not asked.
+    void setChangeGuard(std::function<bool(int chosen)> mayChange) { mayChange_ = std::move(mayChange); }
     QString text() const; // the shown item, empty when none is
 
     int listCount() const { return int(items_.size()); }
@@ -63,6 +70,9 @@ private:
         int previous = -1;
     };
     Shown beforeChange_;
+    std::function<bool(int)> mayChange_;
+
+    void userChose(int index);
 };
 
 } // namespace kit

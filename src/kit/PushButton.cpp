@@ -11,7 +11,10 @@ PushButton::PushButton(Form& form, const QString& name) : Control(form, name, Ki
     button_ = new QPushButton(form.canvas());
     button_->setAutoDefault(false);
     setWidget(button_);
-    QObject::connect(button_, &QPushButton::clicked, button_, [this] { push(); });
+    QObject::connect(button_, &QPushButton::clicked, button_, [this] {
+        if (!mayPress_ || mayPress_())
+            push();
+    });
 }
 
 void PushButton::setCaption(const QString& caption)

@@ -11,6 +11,7 @@
 #include "kit/RadioButton.h"
 #include "kit/TextField.h"
 #include "ui/main_window/WindowPages.h"
+#include "registers/RegisterCompare.h"
 #include "registers/RegisterRequest.h"
 #include "registers/RegisterRowTable.h"
 #include "script/record/Recorder.h"
@@ -55,13 +56,17 @@ std::vector<kit::TextField*> RegisterAccess::enteredFields(const shared::AppCont
 {
     const auto& page = c.pages->registers;
     const ui::AddressMapPage& map = c.pages->addressMap;
-    const bool write = page.operation->listIndex() == RegisterRequest::Write;
+    const int operation = page.operation->listIndex();
+    // A write sends the rows' values; a read that compares reads them when its reply comes.
+    const bool valuesUsed =
+        operation == RegisterRequest::Write ||
+        (operation == RegisterRequest::Read && !RegisterCompare::copies(page.compareMode->listIndex()));
     std::vector<kit::TextField*> fields;
     for (const SelectedRow& s : selected) {
         // The address goes out as the row's caption, which the map's own entry writes.
         if (map.rows[std::size_t(s.row->index)].box->value())
             fields.push_back(&*map.rows[std::size_t(s.row->index)].address);
-        if (write)
+        if (valuesUsed)
             fields.push_back(page.rows[std::size_t(s.row->index)].value);
     }
     return fields;

@@ -36,7 +36,7 @@ public:
     };
     static std::vector<SelectedRow> selectedRows(const shared::AppContext& context);
     // What Execute reads of the fields: each selected row's mapped address, and its value for a
-    // write.
+    // write or for a read that compares with it.
     static std::vector<kit::TextField*> enteredFields(const shared::AppContext& context,
                                                       const std::vector<SelectedRow>& selected);
 

@@ -64,7 +64,7 @@ int valueOrder(const QString& a, const QString& b)
 RegisterCompare::Action RegisterCompare::judge(int mode, Form form, const QString& field,
                                                const QString& received)
 {
-    if (mode == 0 || mode == 1)
+    if (copies(mode))
         return Action::Copy;
     for (const ModeRule& rule : modeRules) {
         if (rule.mode != mode)

@@ -32,6 +32,9 @@ public:
     // mode is the index of the compare-mode popup: 0 "Compare mode" and 1 "XX (Do'nt care)" copy,
     // 2 "=", 3 ">", 4 "<", 5 ">=", 6 "<=" compare; any other index does nothing.
     static Action judge(int mode, Form form, const QString& field, const QString& received);
+    // Whether a read in the mode copies what it receives into the rows; otherwise it reads the
+    // rows' values to compare with (or leaves them alone, in no mode).
+    static bool copies(int mode) { return mode == 0 || mode == 1; }
 
     // Order of two texts: character by character, letter case ignored, digits before letters,
     // a text that is the start of the other first. Negative, zero or positive.

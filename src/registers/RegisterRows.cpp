@@ -3,8 +3,10 @@
 #include "shared/AppContext.h"
 #include "kit/CheckBox.h"
 #include "kit/HandlerTable.h"
+#include "kit/KeyText.h"
 #include "kit/Label.h"
 #include "kit/TextField.h"
+#include "registers/AwaitedRegisterRead.h"
 #include "registers/HexByteField.h"
 #include "ui/main_window/WindowPages.h"
 #include "registers/RegisterRowTable.h"
@@ -27,6 +29,14 @@ QString RegisterRows::command(const RegisterRow& row, const char* action)
 
 bool RegisterRows::valueKeyDown(shared::AppContext& c, const RegisterRow& row, const QString& key)
 {
+    // A ticked row's value is what a read awaiting its reply writes or compares: a key that would
+    // change it is swallowed, and an entry ended in it is refused, its text left as typed.
+    if (kit::editsText(key) && AwaitedRegisterRead::refused(c)) {
+        if (!kit::TextField::endsEntry(key))
+            return true;
+        c.pages->registers.rows[std::size_t(row.index)].value->refuseEntry();
+        return false;
+    }
     script::record::RecordedRow recorded;
     recorded.command = command(row, "data_set");
     recorded.group = Group;

@@ -59,6 +59,11 @@ bool SendOperation::awaitingReply(const shared::AppContext& c)
     return c.m.Executing_Command == 1 && c.packetArea().transactionTimer->isRunning();
 }
 
+bool SendOperation::awaitingRegisterRead(const shared::AppContext& c)
+{
+    return awaitingReply(c) && c.m.IREG_READ_flag == 1 && isReadRequest(c.line.text);
+}
+
 bool SendOperation::refusedWhileAwaiting(shared::AppContext& c)
 {
     if (!awaitingReply(c))

@@ -38,6 +38,9 @@ public:
     // Neither tells alone: a slave scan whose last probe went unanswered leaves Executing_Command
     // at 1, and the timer also runs before the version probe is sent.
     static bool awaitingReply(const shared::AppContext& context);
+    // Whether that request is a read of the register tab's: its reply goes into the ticked
+    // register rows, copied or compared in the compare mode chosen.
+    static bool awaitingRegisterRead(const shared::AppContext& context);
     // What would start an exchange of its own (a play) while a request awaits its reply is refused
     // as Send refuses, with the same message, and the waiting request goes on; CLR log can still
     // give it up. False, and nothing shown, when no request waits.

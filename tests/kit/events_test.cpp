@@ -5,6 +5,7 @@
 #include "kit/GroupBox.h"
 #include "kit/Label.h"
 #include "kit/PopupMenu.h"
+#include "kit/KeyText.h"
 #include "kit/PushButton.h"
 #include "kit/RadioButton.h"
 #include "kit/SegmentedControl.h"
@@ -116,6 +117,56 @@ TEST_F(Events, UserClickOnAButtonRunsItsAction)
     canvas->show();
     QTest::mouseClick(get<kit::PushButton>("PushButton2").widget(), Qt::LeftButton);
     EXPECT_EQ(log, QStringList{"PushButton2_Action"});
+}
+
+// The guards of a button and of a popup are asked before a user's click or choice runs anything;
+// a push or a set by program is the program's own and is not asked.
+TEST_F(Events, ButtonAndPopupGuardsRefuseTheUserOnly)
+{
+    canvas->show();
+    bool allowed = false;
+    int asked = 0;
+    auto& button = get<kit::PushButton>("PushButton2");
+    button.setPressGuard([&] {
+        ++asked;
+        return allowed;
+    });
+    QTest::mouseClick(button.widget(), Qt::LeftButton);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(log.isEmpty());
+    button.push();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(log, QStringList{"PushButton2_Action"});
+
+    auto& popup = get<kit::PopupMenu>("PopupMenu1");
+    auto* box = static_cast<QComboBox*>(popup.widget());
+    popup.setListIndex(0, Fire::Never);
+    QList<int> chosen, shownWhenAsked;
+    popup.setChangeGuard([&](int row) {
+        chosen << row;
+        shownWhenAsked << box->currentIndex();
+        return allowed;
+    });
+    log.clear();
+    // As the user picks the row: the box shows it before the popup hears of it.
+    box->setCurrentIndex(2);
+    emit box->activated(2);
+    EXPECT_EQ(chosen, QList<int>{2});
+    EXPECT_EQ(shownWhenAsked, QList<int>{0}) << "the kept row shown while the guard decides";
+    EXPECT_EQ(popup.listIndex(), 0);
+    EXPECT_EQ(box->currentIndex(), 0);
+    EXPECT_TRUE(log.isEmpty());
+    popup.setListIndex(1);
+    EXPECT_EQ(chosen.size(), 1) << "a set by program is not asked";
+    EXPECT_EQ(log, QStringList{"PopupMenu1_Change"});
+
+    allowed = true;
+    log.clear();
+    QTest::mouseClick(button.widget(), Qt::LeftButton);
+    emit box->activated(2);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(popup.listIndex(), 2);
+    EXPECT_EQ(log, (QStringList{"PushButton2_Action", "PopupMenu1_Change"}));
 }
 
 // A change made by program runs the control's handler exactly when the value changes, or always
@@ -491,4 +542,17 @@ TEST_F(PopupDropDown, ADisabledPopupDoesNotDropDown)
     QTest::mouseClick(popup().widget(), Qt::LeftButton);
     EXPECT_TRUE(log.isEmpty());
     EXPECT_EQ(popup().listCount(), 0);
+}
+
+// What a KeyDown handler that holds a field still must swallow: every key that changes the text
+// or ends an entry, and none that only moves, selects or copies.
+TEST(KeyText, EditsTextForEveryKeyButTheMovingOnes)
+{
+    for (const char16_t key :
+         {u'7', u'a', u' ', u'\b', u'\r', u'\t', char16_t(127), char16_t(22), char16_t(24)})
+        EXPECT_TRUE(kit::editsText(QString(QChar(key)))) << int(key);
+    for (const char16_t key :
+         {char16_t(1), char16_t(3), char16_t(27), char16_t(28), char16_t(29), char16_t(30), char16_t(31)})
+        EXPECT_FALSE(kit::editsText(QString(QChar(key)))) << int(key);
+    EXPECT_FALSE(kit::editsText(QString()));
 }

@@ -1,0 +1,63 @@
+#include "registers/AwaitedRegisterRead.h"
+
+#include "shared/AppContext.h"
+#include "kit/CheckBox.h"
+#include "kit/PopupMenu.h"
+#include "kit/PushButton.h"
+#include "registers/RegisterCompare.h"
+#include "registers/TransferRules.h"
+#include "shared/UserMessage.h"
+#include "transport/SendOperation.h"
+#include "ui/main_window/WindowPages.h"
+
+namespace registers {
+
+namespace {
+
+QString cr()
+{
+    return QString(QChar(13));
+}
+
+} // namespace
+
+void AwaitedRegisterRead::guard(shared::AppContext& c)
+{
+    const auto& page = c.pages->registers;
+    const auto mayAct = [&c] { return !refused(c); };
+    for (const ui::RegisterPage::Row& row : page.rows)
+        row.select->setChangeGuard(mayAct);
+    for (kit::PushButton* button : {page.checkAll, page.clearChecks, page.clearValues})
+        button->setPressGuard(mayAct);
+    page.compareMode->setChangeGuard([&c](int) { return !refused(c); });
+    // The choice sets the compare mode back to its heading, which copies.
+    page.operation->setChangeGuard([&c](int) {
+        return RegisterCompare::copies(c.pages->registers.compareMode->listIndex()) || !refused(c);
+    });
+    const ui::TempRegisterArea& area = c.pages->tempRegisters;
+    area.source->setChangeGuard([&c](int chosen) {
+        using Transfer = TransferRules::Transfer;
+        const Transfer transfer =
+            TransferRules::dispatch(c.pages->tempRegisters.destination->listIndex(), chosen);
+        return (transfer != Transfer::ToRows && transfer != Transfer::FromRows) || !refused(c);
+    });
+}
+
+bool AwaitedRegisterRead::refused(shared::AppContext& c)
+{
+    if (!transport::SendOperation::awaitingRegisterRead(c))
+        return false;
+    shared::showMessage(c, message());
+    return true;
+}
+
+QString AwaitedRegisterRead::message()
+{
+    return QStringLiteral(
+               "応答待ちの読み出しがあるため、IREG の選択・値・比較モードを変更または使用出来ません。") +
+           cr() + cr() +
+           QStringLiteral("応答を受信するか、タイムアウトになるまで待ってから変更して下さい。") + cr() +
+           QStringLiteral("「CLR log」で応答待ちを取り消すことも出来ます。");
+}
+
+} // namespace registers
