@@ -32,6 +32,9 @@ void showText(QLineEdit& edit, const QString& text, bool fromStart)
         edit.setCursorPosition(cursor);
 }
 
+// One clock for every field's edit and entry stamps.
+quint64 stampClock = 0;
+
 } // namespace
 
 TextField::TextField(Form& form, const QString& name) : Control(form, name, Kind::TextField)
@@ -41,9 +44,8 @@ TextField::TextField(Form& form, const QString& name) : Control(form, name, Kind
     setWidget(edit_);
     // Only the user's edits: a text the program writes is one its state already stands for.
     QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this] {
-        static quint64 lastStamp = 0;
         unconfirmed_ = true;
-        editStamp_ = ++lastStamp;
+        editStamp_ = ++stampClock;
     });
 }
 
@@ -217,10 +219,18 @@ bool TextField::endsEntry(const QString& key)
 
 bool TextField::keyDown(const QString& key)
 {
-    // Cleared first, so that the handler's refusal is what leaves it set.
-    if (endsEntry(key))
+    // Cleared first, so that the handler's refusal is what leaves it set. Stamped first too: an
+    // entry the handler runs in another field ends after this one.
+    if (endsEntry(key)) {
         unconfirmed_ = false;
+        entryStamp_ = ++stampClock;
+    }
     return fire(QStringLiteral("KeyDown"), EventArgs::ofKey(key));
+}
+
+quint64 TextField::lastStamp()
+{
+    return stampClock;
 }
 
 bool TextField::confirm()

@@ -54,6 +54,11 @@ public:
     // When the user last changed the text, on one clock for every field: a later change carries a
     // larger stamp. 0 for a field the user has never changed.
     quint64 editStamp() const { return editStamp_; }
+    // When an entry (Return, Tab or confirm) last ended in the field, taken or refused, on the same
+    // clock: 0 for a field no entry has ended in.
+    quint64 entryStamp() const { return entryStamp_; }
+    // The clock's latest stamp: a change or an entry's end after now carries a larger one.
+    static quint64 lastStamp();
     // The user's typing put back where the program wrote over it before it was confirmed: the
     // typed text, unconfirmed again, as the user left it.
     void retype(const QString& text);
@@ -98,6 +103,7 @@ private:
     int alignment_ = 0;
     bool unconfirmed_ = false;
     quint64 editStamp_ = 0;
+    quint64 entryStamp_ = 0;
     // The edit's own limit, kept here: a held text is cut to it for every row of a play, and the
     // edit itself is not otherwise touched while the screen lags.
     int maxLength_ = 32767;

@@ -11,13 +11,22 @@ namespace shared {
 
 bool FieldEntries::confirm(AppContext& c, const std::vector<kit::TextField*>& fields)
 {
-    // One entry may write another field of the list (OCR1A's moves its slider, which rewrites
-    // OCR1B): that field's typing is put back before its own entry, so that it is taken too.
+    // One entry may write another field of the list: that field's typing is put back before its
+    // own entry, so that it is taken too. One entry may also take another field's typing itself
+    // (OCR1A's takes OCR1B's): that field, its entry over, is not taken a second time.
     std::vector<std::pair<kit::TextField*, QString>> typed;
     for (kit::TextField* field : fields)
         if (field->unconfirmed())
             typed.emplace_back(field, field->text());
+    const quint64 began = kit::TextField::lastStamp();
     for (const auto& [field, text] : typed) {
+        if (field->entryStamp() > began) {
+            if (field->unconfirmed()) {
+                c.play.noteEntryRefused();
+                return false;
+            }
+            continue;
+        }
         if (!field->unconfirmed())
             field->retype(text);
         if (!field->confirm()) {

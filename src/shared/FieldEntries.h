@@ -17,7 +17,8 @@ public:
     // Each field whose text the user changed without Return or Tab is taken, in the order given,
     // through what its Return runs: the same corrections, limits, couplings and refusals, and,
     // while recording, the same row, so that a play of the recording sends what this press sends.
-    // A typed text that an earlier field's entry wrote over is put back and taken all the same.
+    // A typed text that an earlier field's entry wrote over is put back and taken all the same; one
+    // that an earlier field's entry took through its own entry is not taken again.
     // Returns false at the first refusal, whose message has been shown (and nothing recorded), and
     // notes it for the play (PlayMachine::noteEntryRefused).
     static bool confirm(AppContext& context, const std::vector<kit::TextField*>& fields);

@@ -108,3 +108,32 @@ TEST_F(KitFixture, AFieldTheUserChangedLaterCarriesTheLargerEditStamp)
     EXPECT_EQ(first.editStamp(), stamp);
     EXPECT_GT(second.editStamp(), stamp);
 }
+
+// What lets a list of entries tell a field whose entry ran inside another's from one only written.
+TEST_F(TextFieldEntry, AnEntrysEndStampsTheFieldOnTheEditClockTakenOrRefused)
+{
+    auto& f = field();
+    EXPECT_EQ(f.entryStamp(), 0u) << "no entry has ended";
+
+    f.typeKey(QStringLiteral("1"));
+    f.setText(QStringLiteral("2"));
+    EXPECT_TRUE(f.confirm());
+    EXPECT_EQ(f.entryStamp(), 0u) << "neither a change nor a write nor a confirm of nothing";
+
+    for (const QString& key : {Return, Tab}) {
+        f.typeKey(QStringLiteral("3"));
+        const quint64 edited = f.editStamp();
+        EXPECT_EQ(kit::TextField::lastStamp(), edited);
+        f.typeKey(key);
+        EXPECT_GT(f.entryStamp(), edited);
+        EXPECT_EQ(kit::TextField::lastStamp(), f.entryStamp());
+    }
+
+    f.typeKey(QStringLiteral("x"));
+    const quint64 edited = f.editStamp();
+    EXPECT_FALSE(f.confirm());
+    EXPECT_GT(f.entryStamp(), edited) << "a refused entry has ended too";
+    const quint64 refused = f.entryStamp();
+    EXPECT_FALSE(f.confirm());
+    EXPECT_GT(f.entryStamp(), refused);
+}

@@ -449,6 +449,105 @@ TEST(FieldEntries, APressTakesTheTypedOcr1aBeforeTheTypedOcr1b)
 
 namespace {
 
+struct CompareEntryCase
+{
+    const char* what;
+    const char* typedField; // left typed without Return
+    const char* typedText;
+    const char* enteredField; // typed next, the entry ended with `key`
+    const char* enteredText;
+    const char* key;
+    int period, width;  // the values both entries leave
+    const char* button; // pressed after the entry
+};
+
+// The PWM panel with OCR1A 1000 and OCR1B 500 entered with Return.
+void comparesStanding(PlayRig& rig)
+{
+    rig.open();
+    pwmPanel(rig);
+    rig.enter("TextField4", QStringLiteral("1000"));
+    rig.enter("TextField81", QStringLiteral("500"));
+    ASSERT_TRUE(rig.settle());
+    rig.fakes.board.clearLogs();
+    rig.fakes.dialogs.clear();
+}
+
+} // namespace
+
+// One compare value typed without Return, then the other's entry: the typed text goes in with it,
+// OCR1A's before OCR1B's, each row once, so that the press after it sends both and records no
+// compare row of its own.
+TEST(FieldEntries, ACompareFieldsEntryTakesTheOtherFieldsTypingOcr1aFirst)
+{
+    using peripherals::motor::FieldCommand;
+    using peripherals::motor::MotorCommands;
+    const QString period = QLatin1String(MotorCommands::field(FieldCommand::Period).command);
+    const QString width = QLatin1String(MotorCommands::field(FieldCommand::PulseWidth).command);
+    const char* const Return = "\r";
+    const char* const Tab = "\t";
+    const CompareEntryCase cases[] = {
+        {"OCR1A typed, Return in OCR1B", "TextField4", "65535", "TextField81", "60000", Return, 65535, 60000,
+         "PushButton5"},
+        {"OCR1A typed, Tab in OCR1B", "TextField4", "65535", "TextField81", "60000", Tab, 65535, 60000,
+         "PushButton5"},
+        {"OCR1B typed, Return in OCR1A", "TextField81", "60000", "TextField4", "65535", Return, 65535, 60000,
+         "PushButton5"},
+        {"OCR1B typed, Tab in OCR1A, then the PWM shortcut", "TextField81", "60000", "TextField4", "65535",
+         Tab, 65535, 60000, "PushButton26"},
+        {"OCR1B entered above the typed OCR1A is held under it", "TextField4", "3000", "TextField81", "5000",
+         Return, 3000, 3000, "PushButton5"},
+        {"OCR1B typed above the OCR1A entered is held under it", "TextField81", "5000", "TextField4", "3000",
+         Return, 3000, 3000, "PushButton26"},
+    };
+    for (const CompareEntryCase& k : cases) {
+        SCOPED_TRACE(k.what);
+        PlayRig rig;
+        ASSERT_NO_FATAL_FAILURE(comparesStanding(rig));
+        rig.recordOn();
+        rig.type(k.typedField, QLatin1String(k.typedText));
+        rig.type(k.enteredField, QLatin1String(k.enteredText));
+        rig.get<kit::TextField>(k.enteredField).typeKey(QLatin1String(k.key));
+        ASSERT_TRUE(rig.settle());
+
+        auto& periodField = rig.get<kit::TextField>("TextField4");
+        auto& widthField = rig.get<kit::TextField>("TextField81");
+        EXPECT_TRUE(rig.messages().isEmpty());
+        EXPECT_EQ(periodField.text(), QString::number(k.period));
+        EXPECT_EQ(widthField.text(), QString::number(k.width));
+        EXPECT_FALSE(periodField.unconfirmed());
+        EXPECT_FALSE(widthField.unconfirmed());
+        const QStringList rows{period + QLatin1Char('=') + QString::number(k.period),
+                               width + QLatin1Char('=') + QString::number(k.width)};
+        EXPECT_EQ(compareRows(rig), rows);
+
+        rig.get<kit::PushButton>(k.button).push();
+        ASSERT_TRUE(rig.settle());
+        rig.m().RECORD_AUTO_PLAY = 0;
+        EXPECT_TRUE(rig.messages().isEmpty());
+        EXPECT_EQ(compareRows(rig), rows) << "the press finds nothing left typed";
+        EXPECT_EQ(rig.commands().last(), MotorCommands::executeCommand());
+        const QList<QByteArray> recorded = rig.fakes.board.frames();
+        ASSERT_EQ(recorded.size(), 1);
+        const auto& writes = rig.fakes.board.writes();
+        using W = testsupport::SimBoard::RegisterWrite;
+        for (const W& w : {W{0x30, quint8(k.period >> 8)}, W{0x31, quint8(k.period)},
+                           W{0x4D, quint8(k.width >> 8)}, W{0x4E, quint8(k.width)}})
+            EXPECT_TRUE(writes.contains(w)) << std::hex << int(w.address) << " := " << int(w.value);
+
+        PlayRig fresh;
+        ASSERT_NO_FATAL_FAILURE(comparesStanding(fresh));
+        fresh.playCopyOf(rig.script());
+        ASSERT_TRUE(fresh.settle());
+        EXPECT_EQ(fresh.status(), QStringLiteral("Done all"));
+        EXPECT_EQ(fresh.fakes.board.frames(), recorded);
+        EXPECT_EQ(fresh.get<kit::TextField>("TextField4").text(), QString::number(k.period));
+        EXPECT_EQ(fresh.get<kit::TextField>("TextField81").text(), QString::number(k.width));
+    }
+}
+
+namespace {
+
 // Register row 0x00 selected for a write of 00, its board address taken from the address map.
 void mappedRegisterRow(PlayRig& rig)
 {

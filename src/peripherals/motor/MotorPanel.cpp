@@ -99,6 +99,25 @@ void takePulseWidth(shared::AppContext& c)
     showDuty(c);
 }
 
+// A compare value's or the step count's entry, of the text the user typed into it.
+void takeEntry(shared::AppContext& c, const FieldCommand& f, const QString& typed)
+{
+    auto& field = *(c.pages->motor.*f.control);
+    MotorPanel::restoreCompare(c, f, CompareEntry::correct16(typed));
+    switch (f.which) {
+    case FieldCommand::Period:
+        takePeriod(c);
+        break;
+    case FieldCommand::PulseWidth:
+        takePulseWidth(c);
+        break;
+    case FieldCommand::StepCount:
+        break;
+    }
+    recordSetting(c, QLatin1String(f.command), field.text());
+    script::record::Recorder::tickMark(c);
+}
+
 } // namespace
 
 void MotorPanel::bind(kit::HandlerTable& table, shared::AppContext& context)
@@ -332,20 +351,27 @@ bool MotorPanel::fieldKeyDown(shared::AppContext& c, const FieldCommand& f, cons
 {
     if (!registers::HexByteEntry::endsEntry(key))
         return false;
-    auto& field = *(c.pages->motor.*f.control);
-    restoreCompare(c, f, CompareEntry::correct16(field.text()));
-    switch (f.which) {
-    case FieldCommand::Period:
-        takePeriod(c);
-        break;
-    case FieldCommand::PulseWidth:
-        takePulseWidth(c);
-        break;
-    case FieldCommand::StepCount:
-        break;
+    const auto& page = c.pages->motor;
+    auto& field = *(page.*f.control);
+    // The other compare value's typing goes in with this entry, OCR1A's first, as a press takes
+    // both: OCR1B is held under the OCR1A entered with it, and OCR1A's row comes first. OCR1A's
+    // entry moves its slider, which rewrites OCR1B: OCR1B's typing is taken as the user left it.
+    const QString typed = field.text();
+    if (f.which == FieldCommand::PulseWidth && page.period->unconfirmed() &&
+        !shared::FieldEntries::confirm(c, {page.period})) {
+        // Refused as a press is: this entry waits, its text typed still.
+        field.retype(typed);
+        return false;
     }
-    recordSetting(c, QLatin1String(f.command), field.text());
-    script::record::Recorder::tickMark(c);
+    auto& width = *page.pulseWidth;
+    const bool widthTyped = f.which == FieldCommand::Period && width.unconfirmed();
+    const QString widthText = width.text();
+    takeEntry(c, f, typed);
+    if (widthTyped) {
+        if (!width.unconfirmed())
+            width.retype(widthText);
+        shared::FieldEntries::confirm(c, {&width});
+    }
     return false;
 }
 

@@ -35,8 +35,7 @@ public:
     static void forcedStop(shared::AppContext& context);  // "Forced stop"
     static void motorChosen(shared::AppContext& context); // "Select Motor No."
     // The compare values, OCR1A first: OCR1B is held under the OCR1A the press goes on to send,
-    // not the one standing before it. The period's entry rewrites the width's field, whose typing
-    // is then put back and taken after it.
+    // not the one standing before it. The period's entry takes the width's typing after its own.
     static std::vector<kit::TextField*> compareFields(const shared::AppContext& context);
     // What Execute and the PWM shortcut read: the compare values and the step count.
     static std::vector<kit::TextField*> enteredFields(const shared::AppContext& context);
@@ -44,7 +43,9 @@ public:
     static void choiceChanged(shared::AppContext& context, const PopupCommands& popup);
     // "Sleep", "Enable" and the four radios: only record, and only while the control is enabled.
     static void switchAction(shared::AppContext& context, const SwitchCommands& control);
-    // The OCR1A, OCR1B and step count fields on Return or Tab; the key is never consumed.
+    // The OCR1A, OCR1B and step count fields on Return or Tab; the key is never consumed. Either
+    // compare field's entry takes a text left typed in the other with it, OCR1A's first; a refusal
+    // of OCR1A's refuses OCR1B's entry.
     static bool fieldKeyDown(shared::AppContext& context, const FieldCommand& field, const QString& key);
     // Either timer slider, OCR1A's or OCR1B's.
     static void sliderMoved(shared::AppContext& context);
