@@ -4,6 +4,6 @@
 
 use_gpio_stand_in_if_missing() {
     command -v gpio >/dev/null 2>&1 && return 0
-    echo "run.sh: no gpio utility found: scripts/sim/gpio stands in for it and only logs the slave selects" >&2
+    echo "run.sh: no gpio utility found: scripts/sim/gpio stands in for it and only logs the commands it takes, the pins' modes and levels" >&2
     export PATH="$PWD/scripts/sim:$PATH"
 }
