@@ -222,7 +222,7 @@ bool TextField::keyDown(const QString& key)
     // Cleared first, so that the handler's refusal is what leaves it set. Stamped first too: an
     // entry the handler runs in another field ends after this one.
     if (endsEntry(key)) {
-        unconfirmed_ = false;
+        typedBeforeEntry_ = std::exchange(unconfirmed_, false);
         entryStamp_ = ++stampClock;
     }
     return fire(QStringLiteral("KeyDown"), EventArgs::ofKey(key));

@@ -49,6 +49,9 @@ public:
     bool unconfirmed() const { return unconfirmed_; }
     // Called by a KeyDown handler that refused the entry: the text stays unconfirmed.
     void refuseEntry() { unconfirmed_ = true; }
+    // Called by a KeyDown handler that refuses Return or Tab before it judges the text: the field
+    // stays as the key found it, a typed text unconfirmed, one the program wrote confirmed.
+    void refuseKey() { unconfirmed_ = typedBeforeEntry_; }
     // An unconfirmed text is taken through what Return would run; false when that refused it.
     bool confirm();
     // When the user last changed the text, on one clock for every field: a later change carries a
@@ -102,6 +105,7 @@ private:
     bool readOnly_ = false;
     int alignment_ = 0;
     bool unconfirmed_ = false;
+    bool typedBeforeEntry_ = false;
     quint64 editStamp_ = 0;
     quint64 entryStamp_ = 0;
     // The edit's own limit, kept here: a held text is cut to it for every row of a play, and the

@@ -43,11 +43,21 @@ void AwaitedRegisterRead::guard(shared::AppContext& c)
     });
 }
 
+bool AwaitedRegisterRead::holds(const shared::AppContext& c)
+{
+    return transport::SendOperation::awaitingRegisterRead(c);
+}
+
+void AwaitedRegisterRead::tell(shared::AppContext& c)
+{
+    shared::showMessage(c, message());
+}
+
 bool AwaitedRegisterRead::refused(shared::AppContext& c)
 {
-    if (!transport::SendOperation::awaitingRegisterRead(c))
+    if (!holds(c))
         return false;
-    shared::showMessage(c, message());
+    tell(c);
     return true;
 }
 

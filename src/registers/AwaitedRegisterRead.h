@@ -19,6 +19,10 @@ class AwaitedRegisterRead
 public:
     // The guards on the controls whose clicks and choices the user makes.
     static void guard(shared::AppContext& context);
+    // Whether such a read awaits its reply.
+    static bool holds(const shared::AppContext& context);
+    // The refusal's message. Its own event loop may let the reply in meanwhile.
+    static void tell(shared::AppContext& context);
     // True, once the message has been shown, while such a read awaits its reply; false, and
     // nothing shown, otherwise.
     static bool refused(shared::AppContext& context);

@@ -30,12 +30,14 @@ QString RegisterRows::command(const RegisterRow& row, const char* action)
 bool RegisterRows::valueKeyDown(shared::AppContext& c, const RegisterRow& row, const QString& key)
 {
     // A ticked row's value is what a read awaiting its reply writes or compares: a key that would
-    // change it is swallowed, and an entry ended in it is refused, its text left as typed.
-    if (kit::editsText(key) && AwaitedRegisterRead::refused(c)) {
-        if (!kit::TextField::endsEntry(key))
-            return true;
-        c.pages->registers.rows[std::size_t(row.index)].value->refuseEntry();
-        return false;
+    // change it is swallowed, and an entry ended in it is refused, the field left as the key found
+    // it. Put back before the message, which may let the reply in: a value it copies then stands.
+    if (kit::editsText(key) && AwaitedRegisterRead::holds(c)) {
+        const bool entry = kit::TextField::endsEntry(key);
+        if (entry)
+            c.pages->registers.rows[std::size_t(row.index)].value->refuseKey();
+        AwaitedRegisterRead::tell(c);
+        return !entry;
     }
     script::record::RecordedRow recorded;
     recorded.command = command(row, "data_set");

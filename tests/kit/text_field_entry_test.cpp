@@ -26,6 +26,9 @@ protected:
             log << f.text();
             if (f.text().contains(QLatin1Char('x')))
                 f.refuseEntry();
+            // Held still: the key itself is refused, whatever the text.
+            if (f.text().contains(QLatin1Char('h')))
+                f.refuseKey();
             return false;
         });
         build({{"TextField1", kit::Kind::TextField, "", 0, 10, 10, 80, 22, "5", "", "KeyDown"}});
@@ -83,6 +86,23 @@ TEST_F(TextFieldEntry, ARefusedEntryStaysUnconfirmedAndEveryConfirmRefusesItAgai
     f.typeKey(QStringLiteral("y"));
     EXPECT_TRUE(f.confirm());
     EXPECT_FALSE(f.unconfirmed());
+}
+
+// A key refused before the text is judged leaves the field as the key found it: a typed text still
+// to be taken, a text the program wrote confirmed.
+TEST_F(TextFieldEntry, ARefusedKeyLeavesTheFieldAsItWas)
+{
+    auto& f = field();
+    f.typeKey(QStringLiteral("h"));
+    for (const QString& key : {Return, Tab}) {
+        f.typeKey(key);
+        EXPECT_TRUE(f.unconfirmed()) << "typed";
+    }
+    f.setText(QStringLiteral("h"));
+    for (const QString& key : {Return, Tab}) {
+        f.typeKey(key);
+        EXPECT_FALSE(f.unconfirmed()) << "written by the program";
+    }
 }
 
 TEST_F(KitFixture, AFieldTheUserChangedLaterCarriesTheLargerEditStamp)

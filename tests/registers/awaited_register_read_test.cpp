@@ -284,3 +284,34 @@ TEST(AwaitedRegisterRead, AReadThatComparesTakesTheTypedValuesFirst)
     EXPECT_EQ(fresh.status(), QStringLiteral("Done all"));
     EXPECT_EQ(fresh.script().cell(2, script::record::Result), QStringLiteral("PASS"));
 }
+
+// The reply may come while the refusal's message is open, its own event loop running: the value it
+// copies then stands, and no later press takes the refused Return's text as typed.
+TEST(AwaitedRegisterRead, AReplyThatComesUnderTheRefusalsMessageStands)
+{
+    for (const bool typedBefore : {false, true}) {
+        SCOPED_TRACE(typedBefore ? "a text typed before the read" : "the value standing");
+        PlayRig rig;
+        ASSERT_NO_FATAL_FAILURE(prepare(rig, {"copy", none, none, none}));
+        rig.recordOn();
+        if (typedBefore)
+            rig.type("TextField9", QStringLiteral("77"));
+        rig.get<kit::PushButton>("PushButton9").push();
+        ASSERT_TRUE(transport::SendOperation::awaitingRegisterRead(rig.context()));
+        rig.fakes.dialogs.setOnMessage([&rig](const QString&) { rig.fakes.serial.deliverPending(); });
+        value(rig, 0).typeKey(Return);
+        rig.fakes.dialogs.setOnMessage({});
+        EXPECT_EQ(rig.messages(), QStringList{registers::AwaitedRegisterRead::message()});
+        EXPECT_FALSE(transport::SendOperation::awaitingReply(rig.context()));
+        EXPECT_EQ(value(rig, 0).text(), QStringLiteral("5A"));
+        EXPECT_FALSE(value(rig, 0).unconfirmed());
+
+        chooseWrite(rig);
+        rig.get<kit::PushButton>("PushButton9").push();
+        ASSERT_TRUE(rig.settle());
+        EXPECT_FALSE(rig.commands().contains(QStringLiteral("IREG_00_data_set")))
+            << rig.commands().join(QLatin1Char(' ')).toStdString();
+        ASSERT_EQ(rig.fakes.board.writes().size(), 1);
+        EXPECT_EQ(rig.fakes.board.writes()[0].value, 0x5A);
+    }
+}
