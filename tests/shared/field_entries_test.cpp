@@ -353,6 +353,29 @@ QStringList compareRows(PlayRig& rig)
     return out;
 }
 
+// The PWM panel with both compare values entered with Return; the board's logs and the messages
+// cleared.
+void comparesStanding(PlayRig& rig, int period = 1000, int width = 500)
+{
+    rig.open();
+    pwmPanel(rig);
+    rig.enter("TextField4", QString::number(period));
+    rig.enter("TextField81", QString::number(width));
+    ASSERT_TRUE(rig.settle());
+    rig.fakes.board.clearLogs();
+    rig.fakes.dialogs.clear();
+}
+
+// Both compare values among the writes the board took: OCR1A into 0x30/0x31, OCR1B into 0x4D/0x4E.
+void expectCompareWrites(PlayRig& rig, int period, int width)
+{
+    const auto& writes = rig.fakes.board.writes();
+    using W = testsupport::SimBoard::RegisterWrite;
+    for (const W& w : {W{0x30, quint8(period >> 8)}, W{0x31, quint8(period)}, W{0x4D, quint8(width >> 8)},
+                       W{0x4E, quint8(width)}})
+        EXPECT_TRUE(writes.contains(w)) << std::hex << int(w.address) << " := " << int(w.value);
+}
+
 } // namespace
 
 // Both compare values typed without Return, then a press that takes them: OCR1A's text is taken
@@ -392,13 +415,7 @@ TEST(FieldEntries, APressTakesTheTypedOcr1aBeforeTheTypedOcr1b)
     };
     const Press presses[] = {{"PushButton5", true}, {"PushButton84", false}, {"PushButton26", true}};
     const auto setUp = [](PlayRig& rig, const CompareTyping& k) {
-        rig.open();
-        pwmPanel(rig);
-        rig.enter("TextField4", QString::number(k.standingPeriod));
-        rig.enter("TextField81", QString::number(k.standingWidth));
-        ASSERT_TRUE(rig.settle());
-        rig.fakes.board.clearLogs();
-        rig.fakes.dialogs.clear();
+        comparesStanding(rig, k.standingPeriod, k.standingWidth);
     };
     for (const Press& press : presses)
         for (const CompareTyping& k : cases) {
@@ -426,11 +443,7 @@ TEST(FieldEntries, APressTakesTheTypedOcr1aBeforeTheTypedOcr1b)
             if (press.sends) {
                 ASSERT_EQ(recorded.size(), 1);
                 EXPECT_EQ(rig.commands().last(), MotorCommands::executeCommand());
-                const auto& writes = rig.fakes.board.writes();
-                using W = testsupport::SimBoard::RegisterWrite;
-                for (const W& w : {W{0x30, quint8(k.period >> 8)}, W{0x31, quint8(k.period)},
-                                   W{0x4D, quint8(k.width >> 8)}, W{0x4E, quint8(k.width)}})
-                    EXPECT_TRUE(writes.contains(w)) << std::hex << int(w.address) << " := " << int(w.value);
+                expectCompareWrites(rig, k.period, k.width);
             } else {
                 EXPECT_TRUE(recorded.isEmpty());
             }
@@ -460,18 +473,6 @@ struct CompareEntryCase
     int period, width;  // the values both entries leave
     const char* button; // pressed after the entry
 };
-
-// The PWM panel with OCR1A 1000 and OCR1B 500 entered with Return.
-void comparesStanding(PlayRig& rig)
-{
-    rig.open();
-    pwmPanel(rig);
-    rig.enter("TextField4", QStringLiteral("1000"));
-    rig.enter("TextField81", QStringLiteral("500"));
-    ASSERT_TRUE(rig.settle());
-    rig.fakes.board.clearLogs();
-    rig.fakes.dialogs.clear();
-}
 
 } // namespace
 
@@ -529,11 +530,7 @@ TEST(FieldEntries, ACompareFieldsEntryTakesTheOtherFieldsTypingOcr1aFirst)
         EXPECT_EQ(rig.commands().last(), MotorCommands::executeCommand());
         const QList<QByteArray> recorded = rig.fakes.board.frames();
         ASSERT_EQ(recorded.size(), 1);
-        const auto& writes = rig.fakes.board.writes();
-        using W = testsupport::SimBoard::RegisterWrite;
-        for (const W& w : {W{0x30, quint8(k.period >> 8)}, W{0x31, quint8(k.period)},
-                           W{0x4D, quint8(k.width >> 8)}, W{0x4E, quint8(k.width)}})
-            EXPECT_TRUE(writes.contains(w)) << std::hex << int(w.address) << " := " << int(w.value);
+        expectCompareWrites(rig, k.period, k.width);
 
         PlayRig fresh;
         ASSERT_NO_FATAL_FAILURE(comparesStanding(fresh));
