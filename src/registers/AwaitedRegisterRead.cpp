@@ -29,7 +29,7 @@ void AwaitedRegisterRead::guard(shared::AppContext& c)
         row.select->setChangeGuard(mayAct);
     for (kit::PushButton* button : {page.checkAll, page.clearChecks, page.clearValues})
         button->setPressGuard(mayAct);
-    page.compareMode->setChangeGuard([&c](int) { return !refused(c); });
+    page.compareMode->setChangeGuard([mayAct](int) { return mayAct(); });
     // The choice sets the compare mode back to its heading, which copies.
     page.operation->setChangeGuard([&c](int) {
         return RegisterCompare::copies(c.pages->registers.compareMode->listIndex()) || !refused(c);
