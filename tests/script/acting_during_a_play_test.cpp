@@ -5,6 +5,7 @@
 #include "kit/Timer.h"
 #include "script/PlayRig.h"
 #include "script/PlayRunning.h"
+#include "script/files/ScriptFileTexts.h"
 #include "script/play/Executor.h"
 #include "script/play/PlayTexts.h"
 #include "shared/PlayMachine.h"
@@ -16,6 +17,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -50,11 +52,52 @@ void addScript(PlayRig& rig)
         addWrite(value);
 }
 
+// "Binary List": BA, the script the binary row plays, and a longer and a shorter one, each line a
+// write of register 0x02.
+const std::vector<int> BA{0xA1, 0xA2, 0xA3, 0xA4};
+const std::vector<int> BB{0xB1, 0xB2, 0xB3, 0xB4, 0xB5, 0xB6};
+const std::vector<int> BC{0xC1};
+const std::pair<const char*, const std::vector<int>*> BinaryScripts[] = {
+    {"BA.txt", &BA}, {"BB.txt", &BB}, {"BC.txt", &BC}};
+
+QByteArray binaryScript(const std::vector<int>& values)
+{
+    QByteArray text;
+    for (int v : values)
+        text += "30A002" + QByteArray::number(v, 16).toUpper() + '\n';
+    return text;
+}
+
+void writeBinaryList(PlayRig& rig, const QByteArray& list)
+{
+    rig.fakes.folder.writeFile(QStringLiteral("Bin_Scripts/Tindral.scp"), list);
+}
+
+// The binary scripts in place, the list loaded, and the binary row after the last write, row 77,
+// naming No. 0 as "Add Binary script" inserts it.
+void addBinaryRow(PlayRig& rig)
+{
+    QByteArray list;
+    for (const auto& [name, values] : BinaryScripts) {
+        rig.fakes.folder.writeFile(QStringLiteral("Bin_Scripts/") + QLatin1String(name),
+                                   binaryScript(*values));
+        list += QByteArray(name) + ",\n";
+    }
+    writeBinaryList(rig, list);
+    rig.get<kit::PushButton>("PushButton27").push();
+    rig.addRow(QStringLiteral("Execute_Binary_script"), QStringLiteral("BINARY_panel_and_Push_1"),
+               QStringLiteral("2"));
+    const int row = rig.script().listCount() - 1;
+    rig.script().setCell(row, script::record::LabelName, QLatin1String(BinaryScripts[0].first));
+    rig.script().setCell(row, script::record::LabelNo, QStringLiteral("0"));
+}
+
 // When the user acts.
 enum class Moment
 {
-    ReplyOwed,   // the second write, row 4, awaits its reply
-    BetweenRows, // the play's turn before row 71, among rows that send nothing
+    ReplyOwed,      // the second write, row 4, awaits its reply
+    BetweenRows,    // the play's turn before row 71, among rows that send nothing
+    BinaryLineOwed, // the binary row, 77, awaits the reply to BA's second line
 };
 
 struct DuringPlay
@@ -123,6 +166,51 @@ void saveScript(PlayRig& rig)
     EXPECT_EQ(saved.count('\n'), LastRow + 1);
 }
 
+// A row of "Binary List" clicked, to look at its script: the lines the play sends from, the row
+// noted and the row highlighted all stay.
+std::function<void(PlayRig&)> clickBinaryRow(int row)
+{
+    return [row](PlayRig& rig) {
+        auto& list = rig.get<kit::Listbox>("Listbox2");
+        const auto lines = [&rig] {
+            auto& loaded = rig.get<kit::Listbox>("Listbox3");
+            QStringList out;
+            for (int r = 0; r < loaded.listCount(); ++r)
+                out << loaded.cell(r, 1);
+            return out;
+        };
+        const QStringList before = lines();
+        list.clickCell(row, 1);
+        EXPECT_EQ(lines(), before);
+        EXPECT_EQ(rig.m().Selected_Line_script, 0);
+        EXPECT_EQ(list.listIndex(), 0);
+    };
+}
+
+// "Load Bin.List" of a list that now has BB at No. 0: the next pass plays BB.
+void reloadBinaryList(PlayRig& rig)
+{
+    writeBinaryList(rig, "BB.txt,\nBA.txt,\n");
+    rig.get<kit::PushButton>("PushButton27").push();
+}
+
+// "Add Bin.Code" of BB: a row appended after BC.
+void addBinaryCode(PlayRig& rig)
+{
+    rig.fakes.dialogs.queueOpenPath(rig.fakes.folder.filePath(QStringLiteral("Bin_Scripts/BB.txt")));
+    rig.get<kit::PushButton>("PushButton29").push();
+    EXPECT_EQ(rig.get<kit::Listbox>("Listbox2").listCount(), 4);
+}
+
+// "CLR Bin.Code" of the converted codes a conversion left.
+void clearBinaryCode(PlayRig& rig)
+{
+    auto& codes = rig.get<kit::Listbox>("Listbox7");
+    codes.addRow(QStringList{QStringLiteral("1"), QStringLiteral("30A002B1")});
+    rig.get<kit::PushButton>("PushButton28").push();
+    EXPECT_EQ(codes.listCount(), 0);
+}
+
 const QStringList PlayRunning{script::PlayRunning::message()};
 
 const std::vector<int> OnePass{0x11, 0x22, 0x33, 0x44, 0x55, 0x66};
@@ -132,6 +220,8 @@ std::vector<int> passes(std::vector<int> first, const std::vector<int>& second)
     first.insert(first.end(), second.begin(), second.end());
     return first;
 }
+
+const std::vector<int> PassWithBA = passes(OnePass, BA);
 
 class ActingDuringAPlay : public ::testing::TestWithParam<DuringPlay>
 {
@@ -146,8 +236,11 @@ protected:
         rig.fakes.dialogs.clear();
         rig.selectForWrite(0x02, QStringLiteral("00"));
         addScript(rig);
+        const bool binary = GetParam().moment == Moment::BinaryLineOwed;
+        if (binary)
+            addBinaryRow(rig);
         rig.frame();
-        ASSERT_EQ(rig.script().listCount(), LastRow + 1);
+        ASSERT_EQ(rig.script().listCount(), LastRow + 1 + (binary ? 1 : 0));
         rig.fakes.board.clearLogs();
     }
 
@@ -156,7 +249,16 @@ protected:
     {
         if (moment == Moment::ReplyOwed)
             return phase() == Phase::AwaitingReply && rig.fakes.board.writes().size() == 2;
+        if (moment == Moment::BinaryLineOwed)
+            return phase() == Phase::AwaitingReply &&
+                   rig.fakes.board.writes().size() == qsizetype(OnePass.size()) + 2;
         return phase() == Phase::Dispatching && rig.context().play.resumePending();
+    }
+    static int rowAt(Moment moment)
+    {
+        if (moment == Moment::ReplyOwed)
+            return 4;
+        return moment == Moment::BetweenRows ? RowsAfterNotes : LastRow;
     }
     // Lets the play go on, reply by reply and turn by turn, until `stop` holds or nothing more
     // moves it; true when `stop` held.
@@ -212,7 +314,7 @@ TEST_P(ActingDuringAPlay, SendsEveryRowOnceInOrderAndEndsAsThePlayWould)
     ASSERT_TRUE(runUntil(line, [&] { return at(d.moment); }))
         << rig.status().toStdString() << " at row " << rig.m().EXECUTING_LIST_LINE << ", "
         << rig.fakes.board.writes().size() << " writes";
-    ASSERT_EQ(rig.m().EXECUTING_LIST_LINE, d.moment == Moment::ReplyOwed ? 4 : RowsAfterNotes);
+    ASSERT_EQ(rig.m().EXECUTING_LIST_LINE, rowAt(d.moment));
     d.act(rig);
     runUntil(line, [] { return false; });
 
@@ -280,6 +382,19 @@ INSTANTIATE_TEST_SUITE_P(
         DuringPlay{"ClearLogWhileAReplyIsOwed", clearLog, Moment::ReplyOwed,
                    {0x11, 0x22}, "CLR log #4", {}},
         DuringPlay{"ClearLogBetweenRows", clearLog, Moment::BetweenRows,
-                   passes(OnePass, OnePass), "Done all", {}}),
+                   passes(OnePass, OnePass), "Done all", {}},
+        // The binary row sends its own lines, whatever is clicked to be looked at.
+        DuringPlay{"LongerBinaryScriptClickedWhileALineIsOwed", clickBinaryRow(1), Moment::BinaryLineOwed,
+                   passes(PassWithBA, PassWithBA), "Done all", PlayRunning},
+        DuringPlay{"ShorterBinaryScriptClickedWhileALineIsOwed", clickBinaryRow(2), Moment::BinaryLineOwed,
+                   passes(PassWithBA, PassWithBA), "Done all", PlayRunning},
+        // The list changes for later passes only; the converted codes are not the row's lines.
+        DuringPlay{"BinaryListLoadedWhileALineIsOwed", reloadBinaryList, Moment::BinaryLineOwed,
+                   passes(PassWithBA, passes(OnePass, BB)), "Done all", {}},
+        DuringPlay{"BinaryCodeAddedWhileALineIsOwed", addBinaryCode, Moment::BinaryLineOwed,
+                   passes(PassWithBA, PassWithBA), "Done all",
+                   {script::files::ScriptFileTexts::binaryScriptAddedMessage(QStringLiteral("BB.txt"))}},
+        DuringPlay{"BinaryCodeClearedWhileALineIsOwed", clearBinaryCode, Moment::BinaryLineOwed,
+                   passes(PassWithBA, PassWithBA), "Done all", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on

@@ -8,6 +8,7 @@
 #include "script/files/ScriptFilePaths.h"
 #include "script/files/ScriptFileStore.h"
 #include "script/files/ScriptFileTexts.h"
+#include "script/PlayRunning.h"
 
 #include <QFileInfo>
 
@@ -58,8 +59,8 @@ void BinaryScriptList::fillRows(kit::Listbox& list, const QStringList& lines)
 
 void BinaryScriptList::loadList(shared::AppContext& c)
 {
-    const QString path =
-        ScriptFilePaths::resolve(c.services.folder, ScriptFilePaths::binaryFolder() + ScriptFilePaths::binaryListFile());
+    const QString path = ScriptFilePaths::resolve(c.services.folder, ScriptFilePaths::binaryFolder() +
+                                                                         ScriptFilePaths::binaryListFile());
     if (!path.isEmpty()) {
         if (!QFileInfo(path).isFile())
             ScriptFileStore::tell(c, ScriptFileTexts::listFileMissingMessage());
@@ -71,18 +72,20 @@ void BinaryScriptList::loadList(shared::AppContext& c)
 
 void BinaryScriptList::saveList(shared::AppContext& c)
 {
-    const QString path =
-        c.services.dialogs ? c.services.dialogs->saveFile(QString(), ScriptFilePaths::binaryListFile()) : QString();
+    const QString path = c.services.dialogs
+                             ? c.services.dialogs->saveFile(QString(), ScriptFilePaths::binaryListFile())
+                             : QString();
     if (path.isEmpty())
         return;
-    ScriptFileStore::writeLines(c, path,
-                                ScriptFileStore::records(binaryList(c), &ScriptFileFormat::binaryListRecordOf));
+    ScriptFileStore::writeLines(
+        c, path, ScriptFileStore::records(binaryList(c), &ScriptFileFormat::binaryListRecordOf));
 }
 
 void BinaryScriptList::addCode(shared::AppContext& c)
 {
-    const QString path =
-        c.services.dialogs ? c.services.dialogs->openFile(QString(), QStringLiteral("text/plain")) : QString();
+    const QString path = c.services.dialogs
+                             ? c.services.dialogs->openFile(QString(), QStringLiteral("text/plain"))
+                             : QString();
     if (path.isEmpty())
         return;
     const QString name = QFileInfo(path).fileName();
@@ -97,10 +100,13 @@ void BinaryScriptList::addCode(shared::AppContext& c)
     selectFirstRow(c);
 }
 
-void BinaryScriptList::clickRow(shared::AppContext& c, int row)
+bool BinaryScriptList::clickRow(shared::AppContext& c, int row)
 {
+    if (PlayRunning::refused(c))
+        return true;
     c.m.Selected_Line_script = row;
     showBinaryScript(c, binaryList(c).cell(row, 1));
+    return false;
 }
 
 bool BinaryScriptList::showBinaryScript(shared::AppContext& c, const QString& name)

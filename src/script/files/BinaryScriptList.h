@@ -22,8 +22,9 @@ public:
     static void saveList(shared::AppContext& c);
     // PushButton29_Action "Add Bin.Code"
     static void addCode(shared::AppContext& c);
-    // Listbox2_CellClick: notes the row and shows its binary script.
-    static void clickRow(shared::AppContext& c, int row);
+    // Listbox2_CellClick: notes the row and shows its binary script. During a play the viewer
+    // holds the lines a binary row sends: the click is refused, and true keeps the row unselected.
+    static bool clickRow(shared::AppContext& c, int row);
 
     // Loads the binary script "Bin_Scripts/" + name into the viewer, telling the user when there is
     // no such file. The viewer keeps its rows unless the file was loaded, which the result tells.

@@ -51,10 +51,9 @@ void ScriptFiles::bind(kit::HandlerTable& table, shared::AppContext& context)
             fn(context, a.key);
             return false;
         });
-    // The click goes on to select the row.
+    // The click goes on to select the row unless it is refused.
     table.add(QStringLiteral("Listbox2_CellClick"), [&context](kit::Control&, const kit::EventArgs& a) {
-        BinaryScriptList::clickRow(context, a.row);
-        return false;
+        return BinaryScriptList::clickRow(context, a.row);
     });
 }
 
