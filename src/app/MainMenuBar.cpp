@@ -1,6 +1,7 @@
 #include "app/MainMenuBar.h"
 
 #include "shared/AppContext.h"
+#include "kit/TextField.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,10 +32,12 @@ const int MainMenuBar::ItemCount = int(sizeof(Items) / sizeof(Items[0]));
 
 namespace {
 
-// The standard edit commands act on whatever has the focus, when it can do them.
-void toFocus(const char* slot)
+// The standard edit commands act on whatever has the focus, when it can do them. One that changes
+// a text field's text asks the field first.
+void toFocus(const char* slot, bool edits = true)
 {
-    if (QWidget* w = QApplication::focusWidget())
+    QWidget* w = QApplication::focusWidget();
+    if (w && (!edits || kit::TextField::commandMayEdit(w)))
         QMetaObject::invokeMethod(w, slot);
 }
 
@@ -70,7 +73,7 @@ QMenuBar* MainMenuBar::build(QWidget* window, shared::AppContext& context)
         else if (name == QLatin1String("EditCut"))
             QObject::connect(action, &QAction::triggered, action, [] { toFocus("cut"); });
         else if (name == QLatin1String("EditCopy"))
-            QObject::connect(action, &QAction::triggered, action, [] { toFocus("copy"); });
+            QObject::connect(action, &QAction::triggered, action, [] { toFocus("copy", false); });
         else if (name == QLatin1String("EditPaste"))
             QObject::connect(action, &QAction::triggered, action, [] { toFocus("paste"); });
         else if (name == QLatin1String("EditClear"))

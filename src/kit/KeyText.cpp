@@ -1,6 +1,7 @@
 #include "kit/KeyText.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
 
 namespace kit {
 
@@ -50,6 +51,26 @@ bool editsText(const QString& key)
     default:
         return true;
     }
+}
+
+bool editsByShortcut(const QKeyEvent& event)
+{
+    static constexpr QKeySequence::StandardKey edits[] = {
+        QKeySequence::Paste,
+        QKeySequence::Cut,
+        QKeySequence::Undo,
+        QKeySequence::Redo,
+        QKeySequence::Delete,
+        QKeySequence::Backspace,
+        QKeySequence::DeleteEndOfWord,
+        QKeySequence::DeleteStartOfWord,
+        QKeySequence::DeleteEndOfLine,
+        QKeySequence::DeleteCompleteLine,
+    };
+    for (const QKeySequence::StandardKey key : edits)
+        if (event.matches(key))
+            return true;
+    return false;
 }
 
 } // namespace kit

@@ -15,4 +15,9 @@ QString keyText(const QKeyEvent& event);
 // the arrows, Escape, and the shortcuts that select the whole text (Ctrl+A) or copy it (Ctrl+C).
 bool editsText(const QString& key);
 
+// Whether a key is one of the platform's editing shortcuts, which change a field's text without
+// typing into it: a paste, a cut, an undo or redo, a delete. Such a key may carry no text
+// (Shift+Insert pastes).
+bool editsByShortcut(const QKeyEvent& event);
+
 } // namespace kit

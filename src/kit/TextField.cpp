@@ -5,10 +5,20 @@
 #include "kit/SharedStyle.h"
 #include "kit/TextFieldStyle.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHash>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 
 #include <bitset>
 #include <limits>
@@ -35,6 +45,20 @@ void showText(QLineEdit& edit, const QString& text, bool fromStart)
 // One clock for every field's edit and entry stamps.
 quint64 stampClock = 0;
 
+// The fields by their edits, for the window's Edit menu, which acts on the focused widget.
+QHash<const QObject*, TextField*>& fieldsByEdit()
+{
+    static QHash<const QObject*, TextField*> fields;
+    return fields;
+}
+
+// Of the edit's own context menu, the actions that copy or select leave the text as it is.
+bool leavesTextAlone(const QAction& action)
+{
+    const QString caption = action.text().section(QLatin1Char('\t'), 0, 0);
+    return caption == QLineEdit::tr("&Copy") || caption == QLineEdit::tr("Select All");
+}
+
 } // namespace
 
 TextField::TextField(Form& form, const QString& name) : Control(form, name, Kind::TextField)
@@ -47,6 +71,67 @@ TextField::TextField(Form& form, const QString& name) : Control(form, name, Kind
         unconfirmed_ = true;
         editStamp_ = ++stampClock;
     });
+    fieldsByEdit().insert(edit_, this);
+}
+
+TextField::~TextField()
+{
+    fieldsByEdit().remove(edit_);
+}
+
+bool TextField::commandMayEdit(QWidget* widget)
+{
+    const TextField* field = fieldsByEdit().value(widget);
+    return !field || field->readOnly_ || field->userMayEdit();
+}
+
+bool TextField::editRefused(QEvent& event)
+{
+    if (readOnly_ || !mayEdit_)
+        return false;
+    switch (event.type()) {
+    case QEvent::KeyPress:
+        // A key with a text of its own went to KeyDown; one without may still paste (Shift+Insert).
+        if (!keyText(static_cast<QKeyEvent&>(event)).isEmpty() ||
+            !editsByShortcut(static_cast<QKeyEvent&>(event)))
+            return false;
+        break;
+    case QEvent::MouseButtonRelease:
+        // The middle button pastes the selection, where the system keeps one.
+        if (static_cast<QMouseEvent&>(event).button() != Qt::MiddleButton ||
+            !QGuiApplication::clipboard()->supportsSelection())
+            return false;
+        break;
+    case QEvent::Drop:
+        if (!static_cast<QDropEvent&>(event).mimeData()->hasText())
+            return false;
+        break;
+    case QEvent::InputMethod: {
+        auto& input = static_cast<QInputMethodEvent&>(event);
+        if (input.commitString().isEmpty() && input.replacementLength() == 0)
+            return false;
+        break;
+    }
+    default:
+        return false;
+    }
+    return !userMayEdit();
+}
+
+void TextField::showGuardedMenu(const QContextMenuEvent& event)
+{
+    QMenu* menu = edit_->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // A menu hears of its chosen action before the edit does, the edit's own connection being made
+    // after the menu's: an action the guard refuses is cut from the edit before it runs.
+    QList<QMenu*> menus = menu->findChildren<QMenu*>();
+    menus << menu;
+    for (QMenu* m : menus)
+        QObject::connect(m, &QMenu::triggered, edit_, [this](QAction* action) {
+            if (!leavesTextAlone(*action) && !userMayEdit())
+                QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+        });
+    menu->popup(event.globalPos());
 }
 
 QString TextField::text() const { return shownLate(ValueShown) ? heldText_ : edit_->text(); }
@@ -286,10 +371,34 @@ bool TextField::filterEvent(QObject* watched, QEvent* event)
         const QString key = keyText(*static_cast<QKeyEvent*>(event));
         if (!key.isEmpty() && keyDown(key))
             return true;
+        if (editRefused(*event))
+            return true;
         // After the handler, which may have written the text: the key acts at its end.
         userArrives();
         return false;
     }
+    case QEvent::MouseButtonRelease:
+        if (editRefused(*event))
+            return true;
+        break;
+    case QEvent::Drop:
+        // Ignored, the drop tells its source that nothing was taken.
+        if (editRefused(*event)) {
+            event->ignore();
+            return true;
+        }
+        break;
+    case QEvent::InputMethod:
+        // The composition goes on; only the text it would put in is left out.
+        if (editRefused(*event))
+            static_cast<QInputMethodEvent*>(event)->setCommitString(QString());
+        break;
+    case QEvent::ContextMenu:
+        if (mayEdit_ && !readOnly_ && edit_->contextMenuPolicy() == Qt::DefaultContextMenu) {
+            showGuardedMenu(*static_cast<QContextMenuEvent*>(event));
+            return true;
+        }
+        break;
     case QEvent::FocusIn:
         if (readOnly_)
             readOutFocused(*static_cast<QFocusEvent*>(event));

@@ -2,6 +2,10 @@
 
 #include "kit/Control.h"
 
+#include <functional>
+#include <utility>
+
+class QContextMenuEvent;
 class QFocusEvent;
 class QLineEdit;
 
@@ -11,6 +15,7 @@ class TextField : public Control
 {
 public:
     TextField(Form& form, const QString& name);
+    ~TextField() override;
 
     // Which part of a text wider than the field the program's text shows. A read-out is read from
     // its start; a log from its latest end, where appendText always leaves it, and a path from its
@@ -52,6 +57,15 @@ public:
     // Called by a KeyDown handler that refuses Return or Tab before it judges the text: the field
     // stays as the key found it, a typed text unconfirmed, one the program wrote confirmed.
     void refuseKey() { unconfirmed_ = typedBeforeEntry_; }
+    // Asked before the user changes the text by anything but a key the KeyDown handler sees: a
+    // paste (Shift+Insert, the context menu, the middle button, the window's Edit menu), a cut, an
+    // undo or redo, a delete from the context menu, a drop, an input method's text. Refused, the
+    // field stays as it is, its text and whether it was typed; telling the user why is the guard's.
+    // Changes made by program are not asked.
+    void setEditGuard(std::function<bool()> mayEdit) { mayEdit_ = std::move(mayEdit); }
+    // Whether a standard edit command the user gives (the window's Edit menu) may change the
+    // widget's text: asked of the guard when the widget is a text field's edit, true otherwise.
+    static bool commandMayEdit(QWidget* widget);
     // An unconfirmed text is taken through what Return would run; false when that refused it.
     bool confirm();
     // When the user last changed the text, on one clock for every field: a later change carries a
@@ -112,7 +126,14 @@ private:
     // edit itself is not otherwise touched while the screen lags.
     int maxLength_ = 32767;
 
+    std::function<bool()> mayEdit_;
+
     bool keyDown(const QString& key);
+    bool userMayEdit() const { return !mayEdit_ || mayEdit_(); }
+    // Whether an event that changes the text by no key KeyDown sees is refused by the guard.
+    bool editRefused(QEvent& event);
+    // The edit's own context menu, its actions that change the text asking the guard first.
+    void showGuardedMenu(const QContextMenuEvent& event);
 };
 
 } // namespace kit

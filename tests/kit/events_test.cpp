@@ -13,12 +13,16 @@
 #include "kit/TabPanel.h"
 #include "kit/TextField.h"
 #include "kit/UpDownArrows.h"
+#include "support/FieldEdits.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QTest>
@@ -391,6 +395,80 @@ TEST_F(Events, KeyDownSeesTheKeyBeforeTheField)
     QTest::keyClick(plain.widget(), Qt::Key_A);
     EXPECT_EQ(log, (QStringList{"TextField1_KeyDown:13", "TextField1_KeyDown:13", "TextField1_KeyDown:9",
                                 "TextField1_KeyDown:97"}));
+}
+
+// A change of a field's text by no key its KeyDown handler sees asks the field's edit guard first:
+// refused, the text and its typed state stay as they were; allowed, the change goes in. Copying,
+// selecting, a typed key and the program's own text are not asked.
+TEST_F(Events, TextFieldEditGuardAsksBeforeEveryChangeByNoKey)
+{
+    canvas->show();
+    auto& field = get<kit::TextField>("TextField1");
+    auto* edit = static_cast<QLineEdit*>(field.widget());
+    bool allowed = false;
+    int asked = 0;
+    field.setEditGuard([&] {
+        ++asked;
+        return allowed;
+    });
+    struct Route
+    {
+        const char* what;
+        void (*act)(QLineEdit&);
+        bool changes = true;
+        bool undoneFirst = false; // by program, for a redo to have something to do
+    };
+    const Route routes[] = {
+        {"Shift+Insert", [](QLineEdit& e) { QTest::keyClick(&e, Qt::Key_Insert, Qt::ShiftModifier); }},
+        {"the menu's Paste", [](QLineEdit& e) { testsupport::chooseInMenu(e, QStringLiteral("&Paste")); }},
+        {"the menu's Cut", [](QLineEdit& e) { testsupport::chooseInMenu(e, QStringLiteral("Cu&t")); }},
+        {"the menu's Undo", [](QLineEdit& e) { testsupport::chooseInMenu(e, QStringLiteral("&Undo")); }},
+        {"the menu's Redo", [](QLineEdit& e) { testsupport::chooseInMenu(e, QStringLiteral("&Redo")); }, true,
+         true},
+        {"the menu's Delete", [](QLineEdit& e) { testsupport::chooseInMenu(e, QStringLiteral("Delete")); }},
+        {"a drop", [](QLineEdit& e) { testsupport::dropText(e, QStringLiteral("7")); }},
+        {"an input method's text",
+         [](QLineEdit& e) {
+             QInputMethodEvent input;
+             input.setCommitString(QStringLiteral("7"));
+             QCoreApplication::sendEvent(&e, &input);
+         }},
+        {"the window's Edit menu",
+         [](QLineEdit& e) {
+             if (kit::TextField::commandMayEdit(&e))
+                 e.paste();
+         }},
+        {"the menu's Copy", [](QLineEdit& e) { testsupport::chooseInMenu(e, QStringLiteral("&Copy")); },
+         false},
+        {"the menu's Select All",
+         [](QLineEdit& e) { testsupport::chooseInMenu(e, QStringLiteral("Select All")); }, false},
+    };
+    for (const bool allow : {false, true}) {
+        allowed = allow;
+        for (const Route& route : routes) {
+            SCOPED_TRACE(std::string(route.what) + (allow ? ", allowed" : ", refused"));
+            QGuiApplication::clipboard()->setText(QStringLiteral("7"));
+            field.setText(QString());
+            edit->setFocus();
+            QTest::keyClicks(edit, QStringLiteral("ab"));
+            edit->setSelection(1, 1);
+            if (route.undoneFirst)
+                edit->undo();
+            const QString before = field.text();
+            asked = 0;
+            route.act(*edit);
+            EXPECT_EQ(asked, route.changes ? 1 : 0);
+            if (allow && route.changes)
+                EXPECT_NE(field.text(), before);
+            else
+                EXPECT_EQ(field.text(), before);
+            EXPECT_TRUE(field.unconfirmed());
+        }
+    }
+    asked = 0;
+    QTest::keyClick(edit, Qt::Key_C);
+    field.setText(QStringLiteral("xy"));
+    EXPECT_EQ(asked, 0) << "a typed key is KeyDown's; the program's text is its own";
 }
 
 TEST_F(Events, TypeKeyDeliversLikeTheKeyboard)
