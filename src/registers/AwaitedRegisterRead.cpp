@@ -4,6 +4,7 @@
 #include "kit/CheckBox.h"
 #include "kit/PopupMenu.h"
 #include "kit/PushButton.h"
+#include "kit/TextField.h"
 #include "registers/RegisterCompare.h"
 #include "registers/TransferRules.h"
 #include "shared/UserMessage.h"
@@ -25,8 +26,12 @@ void AwaitedRegisterRead::guard(shared::AppContext& c)
 {
     const auto& page = c.pages->registers;
     const auto mayAct = [&c] { return !refused(c); };
-    for (const ui::RegisterPage::Row& row : page.rows)
+    // A key into a row's value is refused by its KeyDown handler; a paste, a cut, an undo or a drop
+    // by the field's guard.
+    for (const ui::RegisterPage::Row& row : page.rows) {
         row.select->setChangeGuard(mayAct);
+        row.value->setEditGuard(mayAct);
+    }
     for (kit::PushButton* button : {page.checkAll, page.clearChecks, page.clearValues})
         button->setPressGuard(mayAct);
     page.compareMode->setChangeGuard([mayAct](int) { return mayAct(); });

@@ -2,7 +2,7 @@
 // reply. An action on what that reply writes or compares (the rows' ticks and values, the compare
 // mode, a transfer to or from the rows) is refused with one message, records nothing and changes
 // nothing; once the reply is in, the same action works and records once. A play of the recording in
-// a fresh run then sends what the recording sent.
+// a fresh run then sends what the recording sent and judges the read as it was judged.
 #include "kit/CheckBox.h"
 #include "kit/PopupMenu.h"
 #include "kit/PushButton.h"
@@ -10,10 +10,15 @@
 #include "kit/Timer.h"
 #include "registers/AwaitedRegisterRead.h"
 #include "script/PlayRig.h"
+#include "support/FieldEdits.h"
 #include "support/RegisterTabNames.h"
 #include "support/SimBoard.h"
 #include "transport/SendOperation.h"
+#include "ui/main_window/WindowPages.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -62,6 +67,12 @@ QStringList tab(PlayRig& rig)
     return out;
 }
 
+// What the reads judged, live and in a play alike: how many of their compares failed.
+QString failCount(PlayRig& rig)
+{
+    return rig.context().pages->script.failCount->text();
+}
+
 struct Action
 {
     const char* what;
@@ -87,6 +98,39 @@ void typeInRow0(PlayRig& rig)
         value(rig, 0).setText(QStringLiteral("77"));
         value(rig, 0).typeKey(Return);
     }
+}
+// A change to row 0x00's value that comes by no key KeyDown sees. Once the reply is in it goes
+// through, and 77 is entered there.
+void editRow0(PlayRig& rig, void (*edit)(QLineEdit&))
+{
+    const bool owed = transport::SendOperation::awaitingReply(rig.context());
+    QGuiApplication::clipboard()->setText(QStringLiteral("77"));
+    edit(*static_cast<QLineEdit*>(value(rig, 0).widget()));
+    if (!owed)
+        rig.enter("TextField9", QStringLiteral("77"));
+}
+void pasteByShiftInsert(PlayRig& rig)
+{
+    editRow0(rig, [](QLineEdit& edit) { QTest::keyClick(&edit, Qt::Key_Insert, Qt::ShiftModifier); });
+}
+void pasteFromMenu(PlayRig& rig)
+{
+    editRow0(rig, [](QLineEdit& edit) { testsupport::chooseInMenu(edit, QStringLiteral("&Paste")); });
+}
+void cutFromMenu(PlayRig& rig)
+{
+    editRow0(rig, [](QLineEdit& edit) {
+        edit.selectAll();
+        testsupport::chooseInMenu(edit, QStringLiteral("Cu&t"));
+    });
+}
+void undoFromMenu(PlayRig& rig)
+{
+    editRow0(rig, [](QLineEdit& edit) { testsupport::chooseInMenu(edit, QStringLiteral("&Undo")); });
+}
+void dropInRow0(PlayRig& rig)
+{
+    editRow0(rig, [](QLineEdit& edit) { testsupport::dropText(edit, QStringLiteral("77")); });
 }
 void returnInRow0(PlayRig& rig)
 {
@@ -149,6 +193,17 @@ void comparing(PlayRig& rig)
 void copying(PlayRig& rig)
 {
     choose(rig, "PopupMenu45", 1); // "XX (Do'nt care)"
+}
+// 5A typed into row 0x00's value and entered: its typing there to undo.
+void typed5A(PlayRig& rig)
+{
+    rig.type("TextField9", QStringLiteral("5A"));
+    value(rig, 0).typeKey(Return);
+}
+void comparingTyped5A(PlayRig& rig)
+{
+    comparing(rig);
+    typed5A(rig);
 }
 void chooseWrite(PlayRig& rig)
 {
@@ -233,6 +288,7 @@ void actUnderTheRead(const Action& a)
     const QStringList played = tab(fresh), left = tab(rig);
     for (qsizetype i = 0; i < left.size(); ++i)
         EXPECT_EQ(played[i], left[i]) << "the tab as the recording left it, item " << i;
+    EXPECT_EQ(failCount(fresh), failCount(rig)) << "the read judged as it was";
 }
 
 } // namespace
@@ -251,6 +307,17 @@ TEST(AwaitedRegisterRead, WhatItsReplyWritesOrComparesHoldsStillUntilTheReply)
         {"CLR value", none, clearValues, none},
         {"the compare mode", comparing, copying, none},
         {"the write/read choice, which sets a compare mode back", comparing, chooseWrite, none},
+        // The value changed by no key, under a copying read and under one that compares.
+        {"a paste by Shift+Insert", typed5A, pasteByShiftInsert, none},
+        {"a paste by Shift+Insert, compared", comparingTyped5A, pasteByShiftInsert, none},
+        {"a paste from the context menu", typed5A, pasteFromMenu, none},
+        {"a paste from the context menu, compared", comparingTyped5A, pasteFromMenu, none},
+        {"a cut from the context menu", typed5A, cutFromMenu, none},
+        {"a cut from the context menu, compared", comparingTyped5A, cutFromMenu, none},
+        {"an undo from the context menu", typed5A, undoFromMenu, none},
+        {"an undo from the context menu, compared", comparingTyped5A, undoFromMenu, none},
+        {"a text dropped", typed5A, dropInRow0, none},
+        {"a text dropped, compared", comparingTyped5A, dropInRow0, none},
         // A copying read is left alone by the choice, and the temporary registers by the reply.
         {"the write/read choice under a copying read", none, chooseWrite, none, false},
         {"an entry in a temporary register", treg0Width8, treg0Entered, none, false},
