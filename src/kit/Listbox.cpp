@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace kit {
 
@@ -39,6 +40,12 @@ int afterMove(int row, int from, int to)
     if (dest <= row && row < from)
         return row + 1;
     return row;
+}
+
+// Whether the row `from`, put before the row `to` (counted before the move), leaves its place.
+bool leavesItsPlace(int from, int to)
+{
+    return to != from && to != from + 1;
 }
 
 } // namespace
@@ -212,7 +219,7 @@ void Listbox::moveRow(int from, int to)
 {
     const int n = listCount();
     to = qBound(0, to, n);
-    if (from < 0 || from >= n || to == from || to == from + 1)
+    if (from < 0 || from >= n || !leavesItsPlace(from, to))
         return;
     {
         Quiet q(selecting_);
@@ -283,9 +290,11 @@ void Listbox::showSelection(bool follow)
         first = last + 1;
     }
     // The view scrolls to a new current row by itself; a row selected among others stays where
-    // it is on the screen.
+    // it is on the screen, and so does a row held under the button, which may be dragged: the list
+    // follows its current row again once it is let go.
+    const bool held = dragReorder_ && pressRow_ >= 0;
     const bool autoScroll = view_->hasAutoScroll();
-    view_->setAutoScroll(follow && autoScroll);
+    view_->setAutoScroll(follow && autoScroll && !held);
     auto* model = view_->selectionModel();
     model->setCurrentIndex(index_ >= 0 ? model_->index(index_, 0) : QModelIndex(), QItemSelectionModel::NoUpdate);
     model->select(shown, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
@@ -358,7 +367,8 @@ void Listbox::doubleClick() { fire(QStringLiteral("DoubleClick")); }
 
 void Listbox::dragRow(int from, int to)
 {
-    if (from < 0 || from >= listCount())
+    // A drop that leaves the row where it stands moves nothing, and is no drag to be told of.
+    if (from < 0 || from >= listCount() || !leavesItsPlace(from, qBound(0, to, listCount())))
         return;
     if (fire(QStringLiteral("DragReorderRows"), EventArgs::ofCell(to, -1)))
         return;
@@ -407,6 +417,7 @@ bool Listbox::filterEvent(QObject* watched, QEvent* event)
         auto* me = static_cast<QMouseEvent*>(event);
         const QModelIndex at = view_->indexAt(me->position().toPoint());
         pressRow_ = at.isValid() ? at.row() : -1;
+        pressPoint_ = me->position().toPoint();
         dragging_ = false;
         if (at.isValid() && me->button() == Qt::LeftButton) {
             const QPoint p = me->position().toPoint();
@@ -423,16 +434,24 @@ bool Listbox::filterEvent(QObject* watched, QEvent* event)
         return true; // no drag-selecting while rows are being moved
     }
     case QEvent::MouseButtonRelease: {
+        const int from = std::exchange(pressRow_, -1);
         if (!dragging_)
             return false;
+        dragging_ = false;
         auto* me = static_cast<QMouseEvent*>(event);
         const QModelIndex at = view_->indexAt(me->position().toPoint());
+        if (at.isValid() && at.row() == from) {
+            // Let go on the row it was pressed on, however the pointer went between, the press was
+            // a click: the view takes it where the press was, as it takes a click that never moved.
+            QMouseEvent still(QEvent::MouseButtonRelease, pressPoint_, viewport_->mapToGlobal(pressPoint_),
+                              me->button(), me->buttons(), me->modifiers(), me->pointingDevice());
+            still.setTimestamp(me->timestamp());
+            QCoreApplication::sendEvent(viewport_, &still);
+            return true;
+        }
         int to = at.isValid() ? at.row() : listCount();
-        if (to > pressRow_ && at.isValid())
+        if (to > from && at.isValid())
             ++to;
-        const int from = pressRow_;
-        pressRow_ = -1;
-        dragging_ = false;
         dragRow(from, to);
         return true;
     }

@@ -2,6 +2,7 @@
 
 #include "kit/Control.h"
 
+#include <QPoint>
 #include <QStringList>
 
 #include <vector>
@@ -72,7 +73,8 @@ public:
     void setDragReorder(bool on) { dragReorder_ = on; }
 
     // A user's actions, as the mouse would do them: CellClick first (true keeps the row from being
-    // selected); DoubleClick; DragReorderRows first (true keeps the rows where they are).
+    // selected); DoubleClick; DragReorderRows first (true keeps the rows where they are), and only
+    // for a drop that moves the row.
     void clickCell(int row, int column);
     void doubleClick();
     void dragRow(int from, int to);
@@ -113,6 +115,7 @@ private:
     std::vector<int> selection_; // ascending; what the view shows is drawn from it
     bool dragReorder_ = false;
     int pressRow_ = -1;
+    QPoint pressPoint_;
     bool dragging_ = false;
     bool selecting_ = false;
     int refreshesNotFollowed_ = 0;

@@ -2,7 +2,9 @@
 
 #include "kit/Listbox.h"
 #include "kit/ListboxModel.h"
+#include "support/RowPointer.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QTableView>
@@ -109,6 +111,79 @@ TEST_F(Lists, DragReorderMovesUnlessTheHandlerRefuses)
     list.dragRow(3, 0);
     EXPECT_EQ(firstCells(list), (QStringList{"d", "b", "c", "a"}));
     EXPECT_EQ(log.count(QStringLiteral("Listbox1_DragReorderRows")), 2);
+    list.dragRow(1, 1);
+    list.dragRow(1, 2);
+    list.dragRow(3, 99);
+    EXPECT_EQ(firstCells(list), (QStringList{"d", "b", "c", "a"}));
+    EXPECT_EQ(log.count(QStringLiteral("Listbox1_DragReorderRows")), 2)
+        << "a row left where it stands is no drag";
+}
+
+// The mouse on rows 0 to 2 of a list with several selected: a press let go on its own row is a
+// click, however the pointer went between; only a drop that moves the row is a drag.
+TEST_F(Lists, APressLetGoOnItsOwnRowIsAClickAndOnlyAMoveIsADrag)
+{
+    const int down = 18; // a row
+    const int far = 4 * QApplication::startDragDistance();
+    const struct
+    {
+        const char* name;
+        int row;
+        std::vector<QPoint> moves;
+        QStringList rows;
+        Rows selected;
+        int drags;
+    } cases[] = {
+        {"a click that never moved", 1, {}, {"a", "b", "c", "d"}, {1}, 0},
+        {"2 px down", 1, {{0, 2}}, {"a", "b", "c", "d"}, {1}, 0},
+        {"past the drag distance, along the row", 1, {{far, 0}}, {"a", "b", "c", "d"}, {1}, 0},
+        {"over two rows and back", 1, {{0, down}, {0, 2 * down}, {0, -2}}, {"a", "b", "c", "d"}, {1}, 0},
+        {"the last row let go below the rows", 3, {{0, 3 * down}}, {"a", "b", "c", "d"}, {3}, 0},
+        {"onto the next row", 1, {{0, down}}, {"a", "c", "b", "d"}, {0, 1, 2}, 1},
+        {"onto the row above", 1, {{0, -down}}, {"b", "a", "c", "d"}, {0, 1, 2}, 1},
+        {"onto another selected row", 0, {{0, 2 * down}}, {"b", "c", "a", "d"}, {0, 1, 2}, 1},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        canvas->hide();
+        form.reset();
+        form = std::make_unique<kit::Form>(canvas.get(), services);
+        handlers = {};
+        auto& list =
+            makeList("ColumnCount=4 ColumnWidths=\"60,0,220\" EnableDragReorder=true SelectionType=1");
+        canvas->show();
+        ASSERT_EQ(list.view()->rowHeight(0), down);
+        for (int r : {0, 1, 2})
+            list.setSelected(r, true);
+        log.clear();
+        testsupport::RowPointer::pressMoveLetGo(list, k.row, k.moves);
+        EXPECT_EQ(log.value(0), QStringLiteral("Listbox1_CellClick"));
+        EXPECT_EQ(log.count(QStringLiteral("Listbox1_CellClick")), 1);
+        EXPECT_EQ(log.count(QStringLiteral("Listbox1_DragReorderRows")), k.drags)
+            << log.join(' ').toStdString();
+        EXPECT_EQ(firstCells(list), k.rows);
+        EXPECT_EQ(selection(list), k.selected);
+    }
+}
+
+// A row held under the button stays there while the program makes another row current, as a play
+// does at every row: let go, the press is the click it began as. Let go, the list follows again.
+TEST_F(Lists, AHeldRowStaysUnderThePointer)
+{
+    auto& list = makeList("ColumnCount=4 ColumnWidths=\"60,0,220\" EnableDragReorder=true SelectionType=1");
+    for (int r = 0; r < 100; ++r)
+        list.addRow(QStringLiteral("more"));
+    canvas->show();
+    const int y = list.view()->visualRect(list.model().index(1, 0)).center().y();
+    log.clear();
+    testsupport::RowPointer::pressMoveLetGo(list, 1, {{0, 2}}, [&] {
+        list.setListIndex(90, kit::Fire::Never);
+        EXPECT_EQ(list.view()->rowAt(y), 1) << "the list keeps still under the held button";
+    });
+    EXPECT_EQ(log.count(QStringLiteral("Listbox1_DragReorderRows")), 0) << log.join(' ').toStdString();
+    EXPECT_EQ(firstCells(list).mid(0, 5), (QStringList{"a", "b", "c", "d", "more"}));
+    list.setListIndex(95, kit::Fire::Never);
+    EXPECT_NE(list.view()->rowAt(y), 1) << "let go, the list follows its current row";
 }
 
 TEST_F(Lists, RefusedDragKeepsTheOrder)

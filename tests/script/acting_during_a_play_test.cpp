@@ -10,6 +10,7 @@
 #include "script/play/PlayTexts.h"
 #include "shared/PlayMachine.h"
 #include "support/PacedBoard.h"
+#include "support/RowPointer.h"
 
 #include <QTest>
 
@@ -141,6 +142,19 @@ std::function<void(PlayRig&)> click(int segment)
 void dragRow(PlayRig& rig)
 {
     rig.script().dragRow(LastRow - 2, 1);
+}
+
+// The button pressed on the top row the list shows, the pointer moved 2 px, let go on that row:
+// a click, to look at the row.
+void clickMoved(PlayRig& rig)
+{
+    kit::Listbox& list = rig.script();
+    // The list as the screen last showed it, as the user sees it.
+    list.showNow();
+    const int row = list.view()->rowAt(list.view()->rowHeight(0) / 2);
+    ASSERT_GE(row, 0);
+    testsupport::RowPointer::pressMoveLetGo(list, row, {{0, 2}});
+    EXPECT_EQ(rig.m().Selected_Line, row) << "the row is clicked";
 }
 
 void clearLog(PlayRig& rig)
@@ -328,6 +342,7 @@ TEST_P(ActingDuringAPlay, SendsEveryRowOnceInOrderAndEndsAsThePlayWould)
     EXPECT_EQ(rig.get<kit::TextField>("TextField197").text(), QLatin1String(d.startRowText));
     EXPECT_EQ(cells(script::record::Command), commands);
     EXPECT_EQ(cells(script::record::Val1), values);
+    EXPECT_EQ(rig.m().NEED_RELABEL, 0) << "nothing marks the labels stale";
 }
 
 // clang-format off
@@ -352,6 +367,11 @@ INSTANTIATE_TEST_SUITE_P(
                    passes(OnePass, OnePass), "Done all", PlayRunning},
         DuringPlay{"RowDraggedBetweenRows", dragRow, Moment::BetweenRows,
                    passes(OnePass, OnePass), "Done all", PlayRunning},
+        // A press let go on its row, the pointer moved between, is a click and no drag.
+        DuringPlay{"RowClickedMovingWhileAReplyIsOwed", clickMoved, Moment::ReplyOwed,
+                   passes(OnePass, OnePass), "Done all", {}},
+        DuringPlay{"RowClickedMovingBetweenRows", clickMoved, Moment::BetweenRows,
+                   passes(OnePass, OnePass), "Done all", {}},
         DuringPlay{"RemoveAllWhileAReplyIsOwed", removeAll, Moment::ReplyOwed,
                    passes(OnePass, OnePass), "Done all", PlayRunning},
         DuringPlay{"RemoveAllBetweenRows", removeAll, Moment::BetweenRows,

@@ -6,6 +6,7 @@
 #include "kit/TextField.h"
 #include "kit/UpDownArrows.h"
 #include "support/AppRig.h"
+#include "support/RowPointer.h"
 
 #include <QScrollBar>
 #include <QTableView>
@@ -421,6 +422,36 @@ TEST_F(LineEditorTest, DraggingRowsMarksTheLabelsStaleAndChangesNoCell)
     EXPECT_EQ(cell(2, 4), q("10"));
     EXPECT_EQ(cell(3, 4), q("13"));
     EXPECT_EQ(decimal(), q("11")) << "the editor is not reloaded";
+}
+
+// Let go on the row it was pressed on, however the pointer moved between, the press is a click:
+// the row is loaded as a click loads it, nothing moves and the labels stay as they were.
+TEST_F(LineEditorTest, APressLetGoOnItsRowIsAClickThatMarksNothing)
+{
+    for (const char* value : {"10", "11", "12", "13"})
+        add(Row::hex("", value));
+    const struct
+    {
+        const char* name;
+        std::vector<QPoint> moves;
+    } presses[] = {
+        {"still", {}},
+        {"2 px down", {{0, 2}}},
+        {"along the row, past the drag distance", {{40, 0}}},
+    };
+    for (const auto& p : presses) {
+        SCOPED_TRACE(p.name);
+        click(0);
+        ASSERT_EQ(rig.m().NEED_RELABEL, 0);
+        testsupport::RowPointer::pressMoveLetGo(script(), 2, p.moves);
+        EXPECT_EQ(rig.m().NEED_RELABEL, 0);
+        EXPECT_EQ(rig.m().Selected_Line, 2);
+        EXPECT_EQ(script().selectedRows(), std::vector<int>{2});
+        EXPECT_EQ(decimal(), q("12")) << "the row is loaded";
+        for (int r = 0; r < 4; ++r)
+            EXPECT_EQ(cell(r, 4), QString::number(10 + r)) << "row " << r;
+        EXPECT_TRUE(messages().isEmpty());
+    }
 }
 
 // ---- double-click jumps ----

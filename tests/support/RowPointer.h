@@ -1,0 +1,38 @@
+#pragma once
+
+#include "kit/Listbox.h"
+#include "kit/ListboxModel.h"
+
+#include <QPoint>
+#include <QTableView>
+#include <QTest>
+
+#include <functional>
+#include <vector>
+
+namespace testsupport {
+
+// The user's mouse on the rows of a list, through its view as the window system delivers it.
+struct RowPointer
+{
+    // The left button pressed in the middle of `row`'s first cell, the pointer moved with the
+    // button held by each of `moves` in turn (counted from the press), and let go where the last
+    // move left it; `whileHeld` runs before the button is let go.
+    static void pressMoveLetGo(kit::Listbox& list, int row, const std::vector<QPoint>& moves,
+                               const std::function<void()>& whileHeld = {})
+    {
+        QWidget* viewport = list.view()->viewport();
+        const QPoint pressed = list.view()->visualRect(list.model().index(row, 0)).center();
+        QPoint at = pressed;
+        QTest::mousePress(viewport, Qt::LeftButton, {}, pressed);
+        for (const QPoint& by : moves) {
+            at = pressed + by;
+            QTest::mouseMove(viewport, at);
+        }
+        if (whileHeld)
+            whileHeld();
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
+    }
+};
+
+} // namespace testsupport
