@@ -24,9 +24,11 @@ Slider::Slider(Form& form, const QString& name) : Control(form, name, Kind::Slid
         if (moving_ || slider_->isSliderDown() || action == QAbstractSlider::SliderNoAction)
             return;
         // A wheel step: taken at once rather than after this signal, where the slider would take
-        // it, so that the step's ValueChanged comes before its MoveEnded.
+        // it, so that the step's ValueChanged comes before its MoveEnded. A step from wherever
+        // MoveBegan leaves the slider.
+        const int step = slider_->sliderPosition() - value_;
         beginMove();
-        setValue(slider_->sliderPosition());
+        setValue(value_ + step);
         endMove();
     });
     letGoCheck_ = std::make_unique<QTimer>();
@@ -66,8 +68,9 @@ void Slider::beginMove()
     if (moving_)
         return;
     moving_ = true;
-    movedFrom_ = movedLow_ = movedHigh_ = value_;
     fire(QStringLiteral("MoveBegan"));
+    // Taken after MoveBegan, which may set the slider: the move starts from where that left it.
+    movedFrom_ = movedLow_ = movedHigh_ = value_;
 }
 
 void Slider::endMove()

@@ -43,10 +43,11 @@ protected:
 private:
     // A move of the user's: a press of the mouse on the slider (a drag, or a press held on its
     // track) until it is let go, a key held down (its repeated steps) until it is let go, or a
-    // step of the wheel. MoveBegan runs as it begins, before any ValueChanged of its own; MoveEnded
-    // once it is over, where it left the slider at another value than it found, however many
-    // ValueChanged ran during it, with the lowest and highest value it passed through. Nothing the
-    // program sets runs either.
+    // step of the wheel. MoveBegan runs as it begins, before any ValueChanged of its own; it may
+    // set the slider, and the move goes on from there. MoveEnded runs once the move is over, where
+    // it left the slider at another value than MoveBegan left it, however many ValueChanged ran
+    // during it, with the lowest and highest value it passed through. Nothing the program sets
+    // runs either.
     void beginMove();
     void endMove();
     // A key let go without a repeat's mark may be half of a repeat all the same: under X11 a repeat

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -28,6 +29,8 @@ protected:
         });
         handlers.add(QStringLiteral("Slider1_MoveBegan"), [this](kit::Control&, const kit::EventArgs&) {
             began << QStringLiteral("began %1").arg(slider().value());
+            if (beganSets)
+                slider().setValue(*beganSets);
             return false;
         });
         handlers.add(QStringLiteral("Slider1_MoveEnded"), [this](kit::Control&, const kit::EventArgs& a) {
@@ -77,7 +80,8 @@ protected:
                             from + QPoint(offsets.empty() ? 0 : offsets.back(), 0));
     }
     QStringList ended() const { return log.filter(QStringLiteral("ended")); }
-    QStringList began; // the value each move found as it began
+    QStringList began;            // the value each move found as it began
+    std::optional<int> beganSets; // what MoveBegan sets the slider to
     void wheel(int notches, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         const QPoint at = handle();
@@ -135,6 +139,19 @@ TEST_F(SliderMoves, ADragEndsOnceWhereItIsLetGo)
         widget()->setSliderPosition(position);
     widget()->setSliderDown(false);
     EXPECT_EQ(log, (QStringList{"changed 80", "changed 60", "changed 70", "ended 70 0..80"}));
+}
+
+// A wheel step steps from where MoveBegan set the slider.
+TEST_F(SliderMoves, AWheelStepStepsFromWhereMoveBeganSetTheSlider)
+{
+    wheel(1);
+    const int step = slider().value();
+    ASSERT_GT(step, 0);
+    slider().setValue(0, kit::Fire::Never);
+    log.clear();
+    beganSets = 50;
+    wheel(1);
+    EXPECT_EQ(ended(), QStringList{QStringLiteral("ended %1 50..%1").arg(50 + step)});
 }
 
 TEST_F(SliderMoves, EachKeyStepIsAMoveOfItsOwn)
@@ -252,6 +269,48 @@ TEST_F(DesignedSliderMoves, StepsAsTheDesignSays)
                                                                       .arg(qMin(c.value, 100))
                                                                       .arg(qMax(c.value, 100))};
         EXPECT_EQ(ended(), expected) << c.what << ": " << log.join(QLatin1Char('|')).toStdString();
+    }
+}
+
+// A move goes on from where MoveBegan set the slider: a step steps from there, a drag goes where it
+// is dragged, and the move ends where it leaves another value than MoveBegan left.
+TEST_F(DesignedSliderMoves, AMoveGoesOnFromWhereMoveBeganSetTheSlider)
+{
+    const auto key = [this](Qt::Key key) {
+        return [this, key] {
+            sendKey(QEvent::KeyPress, key, false);
+            sendKey(QEvent::KeyRelease, key, false);
+        };
+    };
+    struct Case
+    {
+        const char* what;
+        std::function<void()> act;
+        int set; // by MoveBegan, from 100
+        QString ended;
+    };
+    const std::vector<Case> cases = {
+        {"Page Up", key(Qt::Key_PageUp), 40, "ended 60 40..60"},
+        {"Page Down, back to where the move found it", key(Qt::Key_PageDown), 120, "ended 100 100..120"},
+        {"a click on the track beyond the handle, before the one MoveBegan set",
+         [this] { QTest::mouseClick(widget(), Qt::LeftButton, {}, handle() + QPoint(30, 0)); }, 200,
+         "ended 180 180..200"},
+        {"a drag",
+         [this] {
+             widget()->setSliderDown(true);
+             for (int position : {80, 70})
+                 widget()->setSliderPosition(position);
+             widget()->setSliderDown(false);
+         },
+         50, "ended 70 50..80"},
+    };
+    for (const Case& c : cases) {
+        slider().setValue(100, kit::Fire::Never);
+        log.clear();
+        beganSets = c.set;
+        c.act();
+        EXPECT_EQ(ended(), QStringList{c.ended})
+            << c.what << ": " << log.join(QLatin1Char('|')).toStdString();
     }
 }
 
