@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -462,23 +464,57 @@ TEST(FieldEntries, APressTakesTheTypedOcr1aBeforeTheTypedOcr1b)
 
 namespace {
 
+enum Compare
+{
+    Ocr1a,
+    Ocr1b
+};
+
 struct CompareEntryCase
 {
     const char* what;
     const char* typedField; // left typed without Return
     const char* typedText;
-    const char* enteredField; // typed next, the entry ended with `key`
+    const char* enteredField; // typed next, the entry ended with `key` (none: left typed too)
     const char* enteredText;
     const char* key;
     int period, width;  // the values both entries leave
     const char* button; // pressed after the entry
+    // A move of a slider by the user after the typing, in place of an entry.
+    void (*move)(PlayRig&) = nullptr;
+    // The compare rows recorded, in order, where not OCR1A's row and then OCR1B's.
+    std::vector<std::pair<Compare, int>> rows = {};
 };
+
+// A click in the slider's track halfway along: a page towards the middle from either end.
+void clickTrack(PlayRig& rig, const char* slider)
+{
+    QWidget* widget = rig.get<kit::Slider>(slider).widget();
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+void clickOcr1bTrack(PlayRig& rig)
+{
+    clickTrack(rig, "Slider3");
+}
+
+void pageDownOcr1a(PlayRig& rig)
+{
+    ASSERT_TRUE(rig.press("Slider1", Qt::Key_PageDown));
+}
+
+// OCR1A's slider dragged to OCR1A 800.
+void dragOcr1aTo800(PlayRig& rig)
+{
+    ASSERT_TRUE(rig.drag("Slider1", {65535 - 900, 65535 - 800}));
+}
 
 } // namespace
 
 // One compare value typed without Return, then the other's entry: the typed text goes in with it,
 // OCR1A's before OCR1B's, each row once, so that the press after it sends both and records no
-// compare row of its own.
+// compare row of its own. A slider's move takes what was typed in either field first, the same
+// way, and goes on from the values taken.
 TEST(FieldEntries, ACompareFieldsEntryTakesTheOtherFieldsTypingOcr1aFirst)
 {
     using peripherals::motor::FieldCommand;
@@ -500,6 +536,52 @@ TEST(FieldEntries, ACompareFieldsEntryTakesTheOtherFieldsTypingOcr1aFirst)
          Return, 3000, 3000, "PushButton5"},
         {"OCR1B typed above the OCR1A entered is held under it", "TextField81", "5000", "TextField4", "3000",
          Return, 3000, 3000, "PushButton26"},
+        {"OCR1A typed, a click in OCR1B's track", "TextField4", "65535", nullptr, nullptr, nullptr, 65535,
+         520, "PushButton5", &clickOcr1bTrack},
+        {"OCR1B typed, Page Down on OCR1A's slider",
+         "TextField81",
+         "600",
+         nullptr,
+         nullptr,
+         nullptr,
+         1020,
+         600,
+         "PushButton5",
+         &pageDownOcr1a,
+         {{Ocr1b, 600}, {Ocr1a, 1020}}},
+        {"OCR1B typed, OCR1A dragged below it pulls it down from the typed value",
+         "TextField81",
+         "900",
+         nullptr,
+         nullptr,
+         nullptr,
+         800,
+         800,
+         "PushButton26",
+         &dragOcr1aTo800,
+         {{Ocr1b, 900}, {Ocr1a, 800}}},
+        {"both typed, OCR1B first, then a click in OCR1B's track",
+         "TextField81",
+         "60000",
+         "TextField4",
+         "65535",
+         nullptr,
+         65535,
+         59980,
+         "PushButton5",
+         &clickOcr1bTrack,
+         {{Ocr1a, 65535}, {Ocr1b, 60000}, {Ocr1b, 59980}}},
+        {"OCR1A's own typing a page off, then a page from it back to where it stood",
+         "TextField4",
+         "980",
+         nullptr,
+         nullptr,
+         nullptr,
+         1000,
+         500,
+         "PushButton5",
+         &pageDownOcr1a,
+         {{Ocr1a, 980}, {Ocr1a, 1000}}},
     };
     for (const CompareEntryCase& k : cases) {
         SCOPED_TRACE(k.what);
@@ -507,8 +589,13 @@ TEST(FieldEntries, ACompareFieldsEntryTakesTheOtherFieldsTypingOcr1aFirst)
         ASSERT_NO_FATAL_FAILURE(comparesStanding(rig));
         rig.recordOn();
         rig.type(k.typedField, QLatin1String(k.typedText));
-        rig.type(k.enteredField, QLatin1String(k.enteredText));
-        rig.get<kit::TextField>(k.enteredField).typeKey(QLatin1String(k.key));
+        if (k.enteredField)
+            rig.type(k.enteredField, QLatin1String(k.enteredText));
+        if (k.key)
+            rig.get<kit::TextField>(k.enteredField).typeKey(QLatin1String(k.key));
+        if (k.move) {
+            ASSERT_NO_FATAL_FAILURE(k.move(rig));
+        }
         ASSERT_TRUE(rig.settle());
 
         auto& periodField = rig.get<kit::TextField>("TextField4");
@@ -518,8 +605,10 @@ TEST(FieldEntries, ACompareFieldsEntryTakesTheOtherFieldsTypingOcr1aFirst)
         EXPECT_EQ(widthField.text(), QString::number(k.width));
         EXPECT_FALSE(periodField.unconfirmed());
         EXPECT_FALSE(widthField.unconfirmed());
-        const QStringList rows{period + QLatin1Char('=') + QString::number(k.period),
-                               width + QLatin1Char('=') + QString::number(k.width)};
+        QStringList rows;
+        for (const auto& [which, value] :
+             k.rows.empty() ? decltype(k.rows){{Ocr1a, k.period}, {Ocr1b, k.width}} : k.rows)
+            rows << (which == Ocr1a ? period : width) + QLatin1Char('=') + QString::number(value);
         EXPECT_EQ(compareRows(rig), rows);
 
         rig.get<kit::PushButton>(k.button).push();

@@ -146,13 +146,15 @@ void MotorPanel::bind(kit::HandlerTable& table, shared::AppContext& context)
             switchAction(context, s);
             return false;
         });
-    // OCR1B as the user's move of the OCR1A slider found it.
+    // OCR1B as the user's move of the OCR1A slider found it, once the typed texts were taken.
     const auto widthBeforeMove = std::make_shared<int>(0);
     table.add(QStringLiteral("Slider1_MoveBegan"),
               [&context, widthBeforeMove](kit::Control&, const kit::EventArgs&) {
+                  sliderMoveBegan(context);
                   *widthBeforeMove = CompareEntry::Max - context.pages->motor.pulseWidthSlider->value();
                   return false;
               });
+    shared::bindPlain(table, context, "Slider3_MoveBegan", &sliderMoveBegan);
     for (const FieldCommand& f : MotorCommands::fields()) {
         table.add(QLatin1String(f.handler), [&context, &f](kit::Control&, const kit::EventArgs& args) {
             return fieldKeyDown(context, f, args.key);
@@ -394,6 +396,13 @@ void MotorPanel::sliderMoved(shared::AppContext& c)
     showDuty(c);
     showPulseWidth(c);
     script::record::Recorder::tickMark(c);
+}
+
+void MotorPanel::sliderMoveBegan(shared::AppContext& c)
+{
+    // The move rewrites both fields from the values held: what was typed goes in first, as its
+    // Return would take it, and the move goes on from there. The compare fields refuse no text.
+    shared::FieldEntries::confirm(c, compareFields(c));
 }
 
 void MotorPanel::sliderSet(shared::AppContext& c, const FieldCommand& f, int widthBefore)

@@ -49,6 +49,9 @@ public:
     static bool fieldKeyDown(shared::AppContext& context, const FieldCommand& field, const QString& key);
     // Either timer slider, OCR1A's or OCR1B's.
     static void sliderMoved(shared::AppContext& context);
+    // A move of either timer slider by the user, as it begins: a text left typed in either compare
+    // field is taken first, OCR1A's first, as a press takes them.
+    static void sliderMoveBegan(shared::AppContext& context);
     // A move of either slider by the user, once it is over: the row its field's entry records, with
     // the value the move left; after OCR1A's, OCR1B's row as well where the play needs it.
     // `widthBefore` is OCR1B as the move found it.

@@ -69,7 +69,7 @@ std::vector<kit::DesignRecord> pwmMotorPageDesign(WindowPages& pages)
          "Select Motor No.\nMotor No.0(X)\nMotor No.1(Y)\nMotor No.2(Z)", "", "Change", -1,
          kit::into(pages.motor.motor)},
         {"Slider3", Kind::Slider, OnPage, P, 230, 288, 438, 27, "", disabledOcrSlider,
-         "ValueChanged MoveEnded", -1, kit::into(pages.motor.pulseWidthSlider)},
+         "ValueChanged MoveBegan MoveEnded", -1, kit::into(pages.motor.pulseWidthSlider)},
         {"Label78", Kind::Label, OnPage, P, 299, 269, 200, 18, "Pulse width = xxxx[mS]",
          "TextAlign=2 Enabled=false", "", -1, kit::into(pages.motor.pulseTime)},
         {"Label79", Kind::Label, OnPage, P, 570, 268, 91, 18, "[OCR1B value] ",
