@@ -95,6 +95,21 @@ protected:
         return out;
     }
     QString row(const QString& val1) { return QLatin1String(GetParam().command) + QLatin1Char('=') + val1; }
+    // Execute pressed and recording switched off; then the slider dragged to 0 unrecorded and the
+    // whole script played, which sends what the recording sent.
+    void executeAndPlayBack()
+    {
+        execute();
+        rig.m().RECORD_AUTO_PLAY = 0;
+        const QList<QByteArray> recorded = rig.fakes.board.frames();
+        ASSERT_EQ(recorded.size(), 1);
+
+        ASSERT_TRUE(rig.drag(GetParam().slider, {0}));
+        rig.fakes.board.clearLogs();
+        rig.packet(4);
+        ASSERT_TRUE(rig.playAll());
+        EXPECT_EQ(rig.fakes.board.frames(), recorded);
+    }
 
     PlayRig rig;
 };
@@ -166,6 +181,20 @@ TEST_P(SliderRecordTest, EachMoveRecordsOneRowWithTheValueItLeft)
     EXPECT_EQ(rig.script().listCount(), 1);
 }
 
+// A text typed into the slider's field without Return, then a page on the slider: the text goes in
+// first, with its row, and the page steps from it, as after its Return; a play gives the same.
+TEST_P(SliderRecordTest, AMoveTakesTheTextTypedInItsFieldFirst)
+{
+    const SliderCase& c = GetParam();
+    rig.recordOn();
+    rig.type(c.field, QStringLiteral("100"));
+    ASSERT_TRUE(rig.press(c.slider, Qt::Key_PageUp));
+    EXPECT_EQ(field(), QStringLiteral("80"));
+    EXPECT_EQ(rows(), (QStringList{row(QStringLiteral("100")), row(QStringLiteral("80"))}));
+    ASSERT_NO_FATAL_FAILURE(executeAndPlayBack());
+    EXPECT_EQ(field(), QStringLiteral("80"));
+}
+
 // The arrows and the wheel leave the slider where it is. A page key held down steps on every repeat
 // and records one row once it is let go, which a play gives back to the slider, its field and the
 // board.
@@ -190,16 +219,7 @@ TEST_P(SliderRecordTest, AHeldPageKeyRecordsOneRowWhenLetGo)
     rig.letGoKey(c.slider, Qt::Key_PageUp);
     const QString set = field();
     ASSERT_EQ(rows(), QStringList{row(set)});
-    execute();
-    rig.m().RECORD_AUTO_PLAY = 0;
-    const QList<QByteArray> recorded = rig.fakes.board.frames();
-    ASSERT_EQ(recorded.size(), 1);
-
-    ASSERT_TRUE(rig.drag(c.slider, {0}));
-    rig.fakes.board.clearLogs();
-    rig.packet(4);
-    ASSERT_TRUE(rig.playAll());
-    EXPECT_EQ(rig.fakes.board.frames(), recorded);
+    ASSERT_NO_FATAL_FAILURE(executeAndPlayBack());
     EXPECT_EQ(slider().value(), start + 80);
     EXPECT_EQ(field(), set);
 }

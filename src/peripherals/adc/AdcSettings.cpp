@@ -1,6 +1,7 @@
 #include "peripherals/adc/AdcSettings.h"
 
 #include "shared/AppContext.h"
+#include "shared/FieldEntries.h"
 #include "shared/HandlerBinding.h"
 #include "kit/CheckBox.h"
 #include "kit/HandlerTable.h"
@@ -67,6 +68,7 @@ void AdcSettings::bind(kit::HandlerTable& table, shared::AppContext& context)
     shared::bindPlain(table, context, "PopupMenu8_Change", &destinationChanged);
     shared::bindPlain(table, context, "PopupMenu5_Change", &dividerChanged);
     shared::bindPlain(table, context, "Slider2_ValueChanged", &sliderChanged);
+    shared::bindPlain(table, context, "Slider2_MoveBegan", &sliderMoveBegan);
     shared::bindPlain(table, context, "Slider2_MoveEnded", &sliderSet);
     for (const AdcRadio& r : AdcCommandTable::radios())
         table.add(QLatin1String(r.handler), [&context, &r](kit::Control&, const kit::EventArgs&) {
@@ -194,6 +196,13 @@ void AdcSettings::sliderChanged(shared::AppContext& c)
     page.cycle->setText(QString::number(cycle));
     showRate(c);
     script::record::Recorder::tickMark(c);
+}
+
+void AdcSettings::sliderMoveBegan(shared::AppContext& c)
+{
+    // The move rewrites the cycle field: a text typed there goes in first, as its Return would take
+    // it, and the move goes on from there. The field refuses no text.
+    shared::FieldEntries::confirm(c, {c.pages->adc.cycle});
 }
 
 void AdcSettings::sliderSet(shared::AppContext& c)

@@ -35,6 +35,9 @@ public:
     static void dividerChanged(shared::AppContext& context);
     static void radioChosen(shared::AppContext& context, const AdcRadio& radio);
     static void sliderChanged(shared::AppContext& context); // the cycle's slider
+    // A move of the cycle's slider by the user, as it begins: a text left typed in the cycle field
+    // is taken first.
+    static void sliderMoveBegan(shared::AppContext& context);
     // A move of the cycle's slider by the user, once it is over: the cycle field's row.
     static void sliderSet(shared::AppContext& context);
 

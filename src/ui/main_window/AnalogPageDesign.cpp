@@ -61,7 +61,7 @@ std::vector<kit::DesignRecord> analogPageDesign(WindowPages& pages)
          kit::into(pages.adc.cycle)},
         {"Slider2", Kind::Slider, OnPage, P, 203, 351, 470, 27, "",
          "Enabled=false Minimum=0 Maximum=255 Value=0 PageStep=20 LineStep=0 LiveScroll=true TickStyle=0",
-         "ValueChanged MoveEnded", -1, kit::into(pages.adc.cycleSlider)},
+         "ValueChanged MoveBegan MoveEnded", -1, kit::into(pages.adc.cycleSlider)},
         {"PopupMenu7", Kind::PopupMenu, OnPage, P, 27, 181, 162, 22,
          "Select ADC channel\nADC channel 0\nADC channel 1\nADC channel 2\nADC channel 3\nADC channel 4\n"
          "ADC channel 5\nADC channel 6\nADC channel 7\nTemperature\nInternal Vbg (1.1[V])\nGND (0[V])",
