@@ -34,10 +34,10 @@ namespace {
 
 // The standard edit commands act on whatever has the focus, when it can do them. One that changes
 // a text field's text asks the field first.
-void toFocus(const char* slot, bool edits = true)
+void toFocus(const shared::AppContext& context, const char* slot, bool edits = true)
 {
     QWidget* w = QApplication::focusWidget();
-    if (w && (!edits || kit::TextField::commandMayEdit(w)))
+    if (w && (!edits || !context.form || kit::TextField::commandMayEdit(*context.form, w)))
         QMetaObject::invokeMethod(w, slot);
 }
 
@@ -69,13 +69,13 @@ QMenuBar* MainMenuBar::build(QWidget* window, shared::AppContext& context)
             action->setMenuRole(QAction::QuitRole);
             QObject::connect(action, &QAction::triggered, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
         } else if (name == QLatin1String("EditUndo"))
-            QObject::connect(action, &QAction::triggered, action, [] { toFocus("undo"); });
+            QObject::connect(action, &QAction::triggered, action, [&context] { toFocus(context, "undo"); });
         else if (name == QLatin1String("EditCut"))
-            QObject::connect(action, &QAction::triggered, action, [] { toFocus("cut"); });
+            QObject::connect(action, &QAction::triggered, action, [&context] { toFocus(context, "cut"); });
         else if (name == QLatin1String("EditCopy"))
-            QObject::connect(action, &QAction::triggered, action, [] { toFocus("copy", false); });
+            QObject::connect(action, &QAction::triggered, action, [&context] { toFocus(context, "copy", false); });
         else if (name == QLatin1String("EditPaste"))
-            QObject::connect(action, &QAction::triggered, action, [] { toFocus("paste"); });
+            QObject::connect(action, &QAction::triggered, action, [&context] { toFocus(context, "paste"); });
         else if (name == QLatin1String("EditClear"))
             QObject::connect(action, &QAction::triggered, action, [&context] { editClear(context); });
     }

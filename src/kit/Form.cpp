@@ -166,6 +166,11 @@ void Form::watch(QObject* object, Control* control)
     object->installEventFilter(router_.get());
 }
 
+Control* Form::controlOf(const QObject* object) const
+{
+    return router_->routes.value(const_cast<QObject*>(object));
+}
+
 void Form::unwatch(QObject* object)
 {
     if (router_)

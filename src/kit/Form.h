@@ -74,6 +74,8 @@ public:
     // Routes a widget's events to its control before the widget gets them.
     void watch(QObject* object, Control* control);
     void unwatch(QObject* object);
+    // The control whose widget this is, or none.
+    Control* controlOf(const QObject* object) const;
 
     // Called once the whole design is built: containers go behind what they contain.
     void finishBuild();

@@ -12,7 +12,6 @@
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QHash>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -45,13 +44,6 @@ void showText(QLineEdit& edit, const QString& text, bool fromStart)
 // One clock for every field's edit and entry stamps.
 quint64 stampClock = 0;
 
-// The fields by their edits, for the window's Edit menu, which acts on the focused widget.
-QHash<const QObject*, TextField*>& fieldsByEdit()
-{
-    static QHash<const QObject*, TextField*> fields;
-    return fields;
-}
-
 // Of the edit's own context menu, the actions that copy or select leave the text as it is.
 bool leavesTextAlone(const QAction& action)
 {
@@ -71,17 +63,12 @@ TextField::TextField(Form& form, const QString& name) : Control(form, name, Kind
         unconfirmed_ = true;
         editStamp_ = ++stampClock;
     });
-    fieldsByEdit().insert(edit_, this);
 }
 
-TextField::~TextField()
+bool TextField::commandMayEdit(const Form& form, QWidget* widget)
 {
-    fieldsByEdit().remove(edit_);
-}
-
-bool TextField::commandMayEdit(QWidget* widget)
-{
-    const TextField* field = fieldsByEdit().value(widget);
+    Control* control = form.controlOf(widget);
+    const auto* field = control && control->kind() == Kind::TextField ? static_cast<TextField*>(control) : nullptr;
     return !field || field->readOnly_ || field->userMayEdit();
 }
 

@@ -15,7 +15,6 @@ class TextField : public Control
 {
 public:
     TextField(Form& form, const QString& name);
-    ~TextField() override;
 
     // Which part of a text wider than the field the program's text shows. A read-out is read from
     // its start; a log from its latest end, where appendText always leaves it, and a path from its
@@ -65,7 +64,7 @@ public:
     void setEditGuard(std::function<bool()> mayEdit) { mayEdit_ = std::move(mayEdit); }
     // Whether a standard edit command the user gives (the window's Edit menu) may change the
     // widget's text: asked of the guard when the widget is a text field's edit, true otherwise.
-    static bool commandMayEdit(QWidget* widget);
+    static bool commandMayEdit(const Form& form, QWidget* widget);
     // An unconfirmed text is taken through what Return would run; false when that refused it.
     bool confirm();
     // When the user last changed the text, on one clock for every field: a later change carries a

@@ -414,7 +414,7 @@ TEST_F(Events, TextFieldEditGuardAsksBeforeEveryChangeByNoKey)
     struct Route
     {
         const char* what;
-        void (*act)(QLineEdit&);
+        std::function<void(QLineEdit&)> act;
         bool changes = true;
         bool undoneFirst = false; // by program, for a redo to have something to do
     };
@@ -434,8 +434,8 @@ TEST_F(Events, TextFieldEditGuardAsksBeforeEveryChangeByNoKey)
              QCoreApplication::sendEvent(&e, &input);
          }},
         {"the window's Edit menu",
-         [](QLineEdit& e) {
-             if (kit::TextField::commandMayEdit(&e))
+         [this](QLineEdit& e) {
+             if (kit::TextField::commandMayEdit(*form, &e))
                  e.paste();
          }},
         {"the menu's Copy", [](QLineEdit& e) { testsupport::chooseInMenu(e, QStringLiteral("&Copy")); },
