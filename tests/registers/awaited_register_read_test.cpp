@@ -6,6 +6,7 @@
 #include "kit/CheckBox.h"
 #include "kit/PopupMenu.h"
 #include "kit/PushButton.h"
+#include "kit/TabPanel.h"
 #include "kit/TextField.h"
 #include "kit/Timer.h"
 #include "registers/AwaitedRegisterRead.h"
@@ -16,6 +17,8 @@
 #include "transport/SendOperation.h"
 #include "ui/main_window/WindowPages.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -128,6 +131,19 @@ void undoFromMenu(PlayRig& rig)
 {
     editRow0(rig, [](QLineEdit& edit) { testsupport::chooseInMenu(edit, QStringLiteral("&Undo")); });
 }
+// "Paste" of the window's "Edit" menu, which acts on the field that has the focus.
+void pasteFromEditMenu(PlayRig& rig)
+{
+    editRow0(rig, [](QLineEdit& edit) {
+        edit.window()->show();
+        QApplication::setActiveWindow(edit.window());
+        edit.setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), &edit);
+        auto* paste = edit.window()->findChild<QAction*>(QStringLiteral("EditPaste"));
+        ASSERT_NE(paste, nullptr);
+        paste->trigger();
+    });
+}
 void dropInRow0(PlayRig& rig)
 {
     editRow0(rig, [](QLineEdit& edit) { testsupport::dropText(edit, QStringLiteral("77")); });
@@ -204,6 +220,17 @@ void comparingTyped5A(PlayRig& rig)
 {
     comparing(rig);
     typed5A(rig);
+}
+// The same on the "REGs" tab shown, where the value can take the focus.
+void typed5AShown(PlayRig& rig)
+{
+    rig.get<kit::TabPanel>("TabPanel1").setValue(2);
+    typed5A(rig);
+}
+void comparingTyped5AShown(PlayRig& rig)
+{
+    rig.get<kit::TabPanel>("TabPanel1").setValue(2);
+    comparingTyped5A(rig);
 }
 void chooseWrite(PlayRig& rig)
 {
@@ -316,6 +343,8 @@ TEST(AwaitedRegisterRead, WhatItsReplyWritesOrComparesHoldsStillUntilTheReply)
         {"a cut from the context menu, compared", comparingTyped5A, cutFromMenu, none},
         {"an undo from the context menu", typed5A, undoFromMenu, none},
         {"an undo from the context menu, compared", comparingTyped5A, undoFromMenu, none},
+        {"a paste from the window's Edit menu", typed5AShown, pasteFromEditMenu, none},
+        {"a paste from the window's Edit menu, compared", comparingTyped5AShown, pasteFromEditMenu, none},
         {"a text dropped", typed5A, dropInRow0, none},
         {"a text dropped, compared", comparingTyped5A, dropInRow0, none},
         // A copying read is left alone by the choice, and the temporary registers by the reply.
