@@ -75,6 +75,9 @@ struct AppContext
         int periodMs = 0;      // its time-out
         int heard = 0;         // characters received since it went out, none cut off
         bool timedOut = false; // its time-out ran out unanswered
+        // Counts the requests taken for the line, gone out or held: whether one was taken during
+        // a push tells what that push sent, whatever an earlier request left standing.
+        unsigned taken = 0;
     } line;
     // What the board may still send for requests given up, which the next request waits for.
     OwedReplies owed;

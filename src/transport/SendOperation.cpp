@@ -236,6 +236,8 @@ void SendOperation::send(shared::AppContext& c)
     }
 
     c.line.text = t;
+    if (!resending)
+        ++c.line.taken;
     c.line.registerFlag = m.IREG_READ_flag;
     c.line.scan = m.SLAVE_SCAN_MODE == 1;
     c.line.periodMs = period;

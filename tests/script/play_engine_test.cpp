@@ -488,7 +488,8 @@ TEST_P(PlayFailureTest, EndsThePlayAsStopDoesOnTheRowAndSaysWhy)
     EXPECT_EQ(rig.status(), QStringLiteral("%1 #2").arg(QLatin1String(f.code)));
     EXPECT_EQ(rig.get<kit::Label>("Label1").textColor(), 0xFF00FFu);
     ASSERT_EQ(rig.messages().size(), 1);
-    EXPECT_TRUE(rig.messages().first().startsWith(QStringLiteral("ERROR CODE = %1").arg(QLatin1String(f.code))));
+    EXPECT_TRUE(
+        rig.messages().first().startsWith(QStringLiteral("ERROR CODE = %1").arg(QLatin1String(f.code))));
     // As a stop leaves it: over, the controls back, the list on the row that failed.
     EXPECT_EQ(rig.m().SET_PON, 0);
     EXPECT_EQ(rig.m().Auto_Play_Mode, 5);
@@ -512,11 +513,11 @@ TEST_P(PlayFailureTest, EndsThePlayAsStopDoesOnTheRowAndSaysWhy)
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, PlayFailureTest,
-    ::testing::Values(FailedRow{"WriteRefusedSixTimes", testsupport::SimBoard::Fault::wrongByte(0x00), 0, 1, "XW"},
-                      FailedRow{"WriteUnanswered", testsupport::SimBoard::Fault::noAnswer(), 1, 1, "ZR"},
-                      FailedRow{"ReadUnanswered", testsupport::SimBoard::Fault::noAnswer(), 11, 2, "ER"},
-                      FailedRow{"ReadWithBadTrailers", testsupport::SimBoard::Fault::corruptTrailer(), 0, 2,
-                                "CC"}),
+    ::testing::Values(
+        FailedRow{"WriteRefusedSixTimes", testsupport::SimBoard::Fault::wrongByte(0x00), 0, 1, "XW"},
+        FailedRow{"WriteUnanswered", testsupport::SimBoard::Fault::noAnswer(), 1, 1, "ZR"},
+        FailedRow{"ReadUnanswered", testsupport::SimBoard::Fault::noAnswer(), 11, 2, "ER"},
+        FailedRow{"ReadWithBadTrailers", testsupport::SimBoard::Fault::corruptTrailer(), 0, 2, "CC"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 namespace {
@@ -777,3 +778,136 @@ TEST(PlayRowNumber, IsTheExeNoCellsNumberOrElseTheRowsPlace)
     EXPECT_EQ(script::play::PlayTexts::endedAt(QStringLiteral("XW"), QStringLiteral("3")),
               QStringLiteral("XW #3"));
 }
+
+namespace {
+
+// What the request of an earlier play, or the user's, left on the line when the next play starts.
+enum class Left
+{
+    StopWhileAWriteWaits,  // || two seconds into a play's unanswered write
+    PlayEndedOnZR,         // a play's write left unanswered through its time-out
+    RewindThenStop,        // |← while the write waits, then ||
+    ReadGivenUpByClearLog, // the user's read, unanswered, given up by CLR log
+};
+// The next play's first register row: refused by the register tab (no row ticked), or a write.
+enum class FirstRow
+{
+    Refused,
+    Write,
+};
+
+class PlayAfterALeftRequest : public ::testing::TestWithParam<std::tuple<Left, FirstRow>>
+{
+protected:
+    void SetUp() override
+    {
+        rig.open();
+        rig.get<kit::Timer>("Timer1").fire();
+        ASSERT_TRUE(rig.settle());
+        rig.selectForWrite(0x02, QStringLiteral("5A"));
+        rig.addRow(Exec, RegPush);
+        rig.frame();
+        rig.get<kit::TextField>("TextField76").setText(QStringLiteral("1"));
+        rig.fakes.serial.clearWritten();
+        rig.fakes.board.clearLogs();
+    }
+    void leave(Left left)
+    {
+        auto& timer = rig.get<kit::Timer>("Timer1");
+        rig.fakes.board.injectAlways(testsupport::SimBoard::Fault::noAnswer());
+        if (left == Left::ReadGivenUpByClearLog) {
+            rig.get<kit::TextField>("TextField1").setText(QStringLiteral("31F0FF"));
+            rig.get<kit::PushButton>("PushButton1").push();
+        } else {
+            rig.click(script::play::PlayControls::PlayAll);
+        }
+        ASSERT_TRUE(rig.settle());
+        ASSERT_TRUE(timer.isRunning());
+        rig.fakes.clock.advance(2 * 60);
+        switch (left) {
+        case Left::StopWhileAWriteWaits:
+            rig.click(script::play::PlayControls::Stop);
+            break;
+        case Left::PlayEndedOnZR:
+            rig.fakes.clock.advance(58 * 60);
+            timer.fire();
+            ASSERT_TRUE(rig.settle());
+            ASSERT_EQ(rig.status(), QStringLiteral("ZR #1"));
+            break;
+        case Left::RewindThenStop:
+            rig.click(script::play::PlayControls::Rewind);
+            rig.click(script::play::PlayControls::Stop);
+            break;
+        case Left::ReadGivenUpByClearLog:
+            rig.get<kit::PushButton>("PushButton2").push();
+            break;
+        }
+        ASSERT_TRUE(rig.settle());
+        rig.fakes.board.clearFaults();
+        rig.fakes.dialogs.clear();
+        rig.fakes.serial.clearWritten();
+        rig.fakes.board.clearLogs();
+    }
+    testsupport::PlayRig rig;
+};
+
+} // namespace
+
+// A row waits for its own request's reply only: one left standing by an earlier request moves no
+// play, so a row that sends nothing ends the play on it as on a fresh line, and a row's request
+// held behind an owed reply goes out once when the line frees.
+TEST_P(PlayAfterALeftRequest, WaitsOnlyForWhatItsOwnRowSent)
+{
+    const auto [left, first] = GetParam();
+    leave(left);
+    if (HasFatalFailure())
+        return;
+    auto& timer = rig.get<kit::Timer>("Timer1");
+    // |← cleared the register tab; the row to write is ticked again.
+    if (first == FirstRow::Refused)
+        rig.get<kit::CheckBox>("CheckBox17").setValue(false);
+    else
+        rig.selectForWrite(0x02, QStringLiteral("5A"));
+    rig.click(script::play::PlayControls::PlayAll);
+    ASSERT_TRUE(rig.settle());
+
+    if (first == FirstRow::Refused) {
+        EXPECT_EQ(rig.status(), QStringLiteral("Refused #1"));
+        EXPECT_EQ(rig.m().SET_PON, 0);
+        EXPECT_EQ(rig.context().play.phase(rig.m()), Phase::Idle);
+        EXPECT_EQ(rig.messages().size(), 1) << rig.messages().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(rig.fakes.serial.writes().isEmpty());
+        return;
+    }
+    // Held while the owed reply is due, the write goes out when its time-out has run out; a write
+    // whose time-out ran out is owed nothing.
+    const bool owedStillDue = left != Left::PlayEndedOnZR;
+    EXPECT_EQ(rig.fakes.serial.writes().size(), owedStillDue ? 0 : 1);
+    if (owedStillDue) {
+        EXPECT_TRUE(rig.get<kit::Label>("Label6").text().startsWith(QStringLiteral("Wait for reply to ")));
+    }
+    for (int i = 0; i < 3 && rig.m().SET_PON == 1 && timer.isRunning(); ++i) {
+        rig.fakes.clock.advance(60 * 60);
+        timer.fire();
+        ASSERT_TRUE(rig.settle());
+    }
+    EXPECT_EQ(rig.status(), QStringLiteral("Done all"));
+    EXPECT_EQ(rig.fakes.board.writes().size(), 1);
+    EXPECT_EQ(rig.fakes.serial.writes().size(), 1);
+    EXPECT_TRUE(rig.messages().isEmpty()) << rig.messages().join(QLatin1Char('|')).toStdString();
+}
+
+std::string leftOnTheLineName(const ::testing::TestParamInfo<std::tuple<Left, FirstRow>>& info)
+{
+    static const char* const lefts[] = {"StopWhileAWriteWaits", "PlayEndedOnZR", "RewindThenStop",
+                                        "ReadGivenUpByClearLog"};
+    return std::string(lefts[int(std::get<0>(info.param))]) +
+           (std::get<1>(info.param) == FirstRow::Refused ? "_ThenARefusedRow" : "_ThenAWrite");
+}
+
+INSTANTIATE_TEST_SUITE_P(LeftOnTheLine, PlayAfterALeftRequest,
+                         ::testing::Combine(::testing::Values(Left::StopWhileAWriteWaits, Left::PlayEndedOnZR,
+                                                              Left::RewindThenStop,
+                                                              Left::ReadGivenUpByClearLog),
+                                            ::testing::Values(FirstRow::Refused, FirstRow::Write)),
+                         leftOnTheLineName);

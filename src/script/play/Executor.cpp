@@ -83,26 +83,28 @@ void Executor::run(shared::AppContext& c)
     // The slice is measured on the program's tick clock, so that a test's clock decides it and a
     // busy machine cannot cut a slice short between a test's click and its check.
     const qint64 sliceStart = c.services.clock->ticks();
-    int dispatched = 0;
-    bool dispatchedPush = false;
+    int count = 0;
+    Dispatched last;
     while (m.Kicked_form_SegmentedControl == 1 || m.EXECUTION_ENABLE == 1) {
-        if (m.Kicked_form_SegmentedControl == 0 && dispatched > 0 &&
-            (dispatched >= SliceRows || c.services.clock->ticks() - sliceStart >= SliceTicks)) {
+        if (m.Kicked_form_SegmentedControl == 0 && count > 0 &&
+            (count >= SliceRows || c.services.clock->ticks() - sliceStart >= SliceTicks)) {
             // The next iteration is exactly what the resumed run does first: the loop's state
             // lives in Module1, and Kicked_form_SegmentedControl is already 0.
             c.play.on(shared::PlayMachine::Event::Yield);
             resumeLater(c);
             return;
         }
-        ++dispatched;
-        dispatchedPush = false;
-        iterate(c, dispatchedPush);
+        ++count;
+        last = Dispatched{};
+        iterate(c, last);
     }
 
     const bool requestToCome = c.play.takeRequestToCome();
+    // Only the row's own request is waited for: one an earlier play or the user left on the line,
+    // stopped or timed out, sends no reply this row could take.
     if (m.SET_PON != 1)
         c.play.on(shared::PlayMachine::Event::Ended);
-    else if (dispatchedPush && (m.Executing_Command == 1 || requestToCome))
+    else if (last.push && ((last.sent && m.Executing_Command == 1) || requestToCome))
         c.play.on(shared::PlayMachine::Event::Sent);
     else
         // The row neither sent a request nor handed the play on (its action refused, or did
@@ -125,7 +127,7 @@ void Executor::resume(shared::AppContext& c)
         Continuation::pushExecutor(c);
 }
 
-void Executor::iterate(shared::AppContext& c, bool& dispatchedPush)
+void Executor::iterate(shared::AppContext& c, Dispatched& dispatched)
 {
     auto& m = c.m;
     const auto& area = c.pages->script;
@@ -150,7 +152,7 @@ void Executor::iterate(shared::AppContext& c, bool& dispatchedPush)
     area.progress->setValue(progress(m.Execute_loop_counter, m.Terminal_count, rows, row));
 
     if (m.EXECUTION_ENABLE == 1 && row < rows)
-        dispatch(c, dispatchedPush);
+        dispatch(c, dispatched);
 }
 
 namespace {
@@ -205,7 +207,7 @@ void Executor::endChecks(shared::AppContext& c)
     }
 }
 
-void Executor::dispatch(shared::AppContext& c, bool& dispatchedPush)
+void Executor::dispatch(shared::AppContext& c, Dispatched& dispatched)
 {
     auto& m = c.m;
     const auto& list = *c.pages->script.scriptList;
@@ -217,13 +219,16 @@ void Executor::dispatch(shared::AppContext& c, bool& dispatchedPush)
     m.EXECUTION_ENABLE = 0;
     if (const GroupRoute* route = DispatchTable::find(group)) {
         m.EXECUTION_ENABLE = route->push ? 0 : 1;
+        const unsigned taken = c.line.taken;
         (c.pages->script.replay.*route->replayButton)->push();
+        dispatched.sent = c.line.taken != taken;
         // A No Push row whose action sent a request waits for its reply like a Push row.
-        dispatchedPush = route->push || m.Executing_Command == 1;
+        dispatched.push = route->push || dispatched.sent;
         return;
     }
-    endWithMessage(c, PlayTexts::unrecognised(),
-                   PlayTexts::unrecognisedGroupMessage(inList ? list.cell(row, record::Command) : QString(), row));
+    endWithMessage(
+        c, PlayTexts::unrecognised(),
+        PlayTexts::unrecognisedGroupMessage(inList ? list.cell(row, record::Command) : QString(), row));
 }
 
 void Executor::endWithMessage(shared::AppContext& c, const QString& why, const QString& message)

@@ -42,9 +42,17 @@ public:
     static constexpr int SliceTicks = 2;
 
 private:
-    static void iterate(shared::AppContext& context, bool& dispatchedPush);
+    // What the row last dispatched did: whether it holds the play until a reply (a Push row, or a
+    // No Push row whose action sent a request), and whether its own action took a request for the
+    // line, gone out or held behind a reply still owed.
+    struct Dispatched
+    {
+        bool push = false;
+        bool sent = false;
+    };
+    static void iterate(shared::AppContext& context, Dispatched& dispatched);
     static void endChecks(shared::AppContext& context);
-    static void dispatch(shared::AppContext& context, bool& dispatchedPush);
+    static void dispatch(shared::AppContext& context, Dispatched& dispatched);
     static void resume(shared::AppContext& context);
 };
 
