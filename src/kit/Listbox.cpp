@@ -1,11 +1,13 @@
 #include "kit/Listbox.h"
 
 #include "kit/Form.h"
+#include "kit/ListKeyRequest.h"
 #include "kit/ListboxModel.h"
 #include "kit/ListboxView.h"
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -408,8 +410,38 @@ bool Listbox::applyProp(const QString& key, const QString& value)
     return true;
 }
 
+bool Listbox::keyRefused(const QKeyEvent& event)
+{
+    return mayMove_ && keyMovesRows(event) && !mayMove_();
+}
+
+bool Listbox::keyMovesRows(const QKeyEvent& event) const
+{
+    if (listCount() == 0)
+        return false;
+    const ListKeyRequest request = ListKeyRequest::of(event);
+    switch (request.kind) {
+    case ListKeyRequest::Move: {
+        const int row = static_cast<ListboxView*>(view_)->rowAfter(request.step, event.modifiers());
+        return row >= 0 && row != view_->currentIndex().row();
+    }
+    case ListKeyRequest::SelectAll:
+        return multipleSelection();
+    // Which row a search finds, or whether Space changes a selection, is the view's to know: both
+    // may move the rows.
+    case ListKeyRequest::Select:
+    case ListKeyRequest::Search:
+        return true;
+    case ListKeyRequest::None:
+        break;
+    }
+    return false;
+}
+
 bool Listbox::filterEvent(QObject* watched, QEvent* event)
 {
+    if (watched == view_ && event->type() == QEvent::KeyPress)
+        return keyRefused(*static_cast<QKeyEvent*>(event));
     if (watched != viewport_)
         return Control::filterEvent(watched, event);
     switch (event->type()) {

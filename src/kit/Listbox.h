@@ -5,8 +5,11 @@
 #include <QPoint>
 #include <QStringList>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
+class QKeyEvent;
 class QTableView;
 
 namespace kit {
@@ -79,6 +82,13 @@ public:
     void doubleClick();
     void dragRow(int from, int to);
 
+    // Asked before a key the user presses in the list moves its current row or changes its
+    // selection: an arrow or page key, Ctrl+Home or Ctrl+End, Tab past a row's end, Space or
+    // Select, a typed character the view searches the rows by, the select-all shortcut where many
+    // rows may be selected. Refused, the key goes no further and the list stays as it is; telling
+    // the user why is the guard's. A key that moves the current cell within its row is not asked.
+    void setKeyMoveGuard(std::function<bool()> mayMove) { mayMove_ = std::move(mayMove); }
+
     QTableView* view() const { return view_; }
     ListboxModel& model() const { return *model_; }
 
@@ -105,6 +115,8 @@ private:
     void takeShownSelection();
     void takeShownCurrent(int row);
     void applyWidths();
+    bool keyRefused(const QKeyEvent& event);
+    bool keyMovesRows(const QKeyEvent& event) const;
 
     QTableView* view_;
     QWidget* viewport_ = nullptr;
@@ -119,6 +131,7 @@ private:
     bool dragging_ = false;
     bool selecting_ = false;
     int refreshesNotFollowed_ = 0;
+    std::function<bool()> mayMove_;
 };
 
 } // namespace kit

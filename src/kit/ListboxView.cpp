@@ -20,6 +20,17 @@ ListboxView::ListboxView(QWidget* parent) : QTableView(parent)
     setItemDelegate(cells_);
 }
 
+int ListboxView::rowAfter(ListKeyRequest::Step step, Qt::KeyboardModifiers modifiers)
+{
+    // In the order of the steps.
+    static constexpr CursorAction actions[] = {MoveUp,  MoveDown,   MoveLeft,     MoveRight, MoveHome,
+                                               MoveEnd, MovePageUp, MovePageDown, MoveNext,  MovePrevious};
+    // The cursor the view keeps for its moves is set again from the current cell at the next one,
+    // a list having no spans: asking moves nothing.
+    const QModelIndex to = moveCursor(actions[static_cast<int>(step)], modifiers);
+    return to.isValid() ? to.row() : -1;
+}
+
 void ListboxView::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::StyleChange)

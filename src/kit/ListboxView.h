@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/ListKeyRequest.h"
+
 #include <QTableView>
 
 namespace kit {
@@ -11,6 +13,9 @@ class ListboxView : public QTableView
 {
 public:
     explicit ListboxView(QWidget* parent);
+
+    // The row the current cell would move to, as a key of the view's own asks it; -1 for none.
+    int rowAfter(ListKeyRequest::Step step, Qt::KeyboardModifiers modifiers);
 
 protected:
     // On every scroll the framework asks the window system where the pointer is, to light the row
