@@ -10,6 +10,7 @@
 #include "mcu/SelectLines.h"
 #include "mcu/SlaveSelection.h"
 #include "registers/AwaitedRegisterRead.h"
+#include "script/files/BinaryScriptList.h"
 #include "ui/main_window/WindowPages.h"
 #include "platform/ElapsedTickClock.h"
 #include "platform/FixedProgramFolder.h"
@@ -71,6 +72,7 @@ void Application::open()
     wireOwners(context_);
     mcu::SlaveSelection::guardBoxes(context_);
     registers::AwaitedRegisterRead::guard(context_);
+    script::files::BinaryScriptList::guard(context_);
     context_.form->setManualTimers(manualTimers_);
     window_->setMenuBar(MainMenuBar::build(window_.get(), context_));
     auto* leaveGuard = new LeaveGuard(

@@ -12,6 +12,7 @@
 #include "support/PacedBoard.h"
 #include "support/RowPointer.h"
 
+#include <QKeyEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -180,24 +181,46 @@ void saveScript(PlayRig& rig)
     EXPECT_EQ(saved.count('\n'), LastRow + 1);
 }
 
+// The lines "Selected Binary Code" shows, which a binary row sends.
+QStringList viewerLines(PlayRig& rig)
+{
+    auto& loaded = rig.get<kit::Listbox>("Listbox3");
+    QStringList out;
+    for (int r = 0; r < loaded.listCount(); ++r)
+        out << loaded.cell(r, 1);
+    return out;
+}
+
 // A row of "Binary List" clicked, to look at its script: the lines the play sends from, the row
 // noted and the row highlighted all stay.
 std::function<void(PlayRig&)> clickBinaryRow(int row)
 {
     return [row](PlayRig& rig) {
         auto& list = rig.get<kit::Listbox>("Listbox2");
-        const auto lines = [&rig] {
-            auto& loaded = rig.get<kit::Listbox>("Listbox3");
-            QStringList out;
-            for (int r = 0; r < loaded.listCount(); ++r)
-                out << loaded.cell(r, 1);
-            return out;
-        };
-        const QStringList before = lines();
+        const QStringList before = viewerLines(rig);
         list.clickCell(row, 1);
-        EXPECT_EQ(lines(), before);
+        EXPECT_EQ(viewerLines(rig), before);
         EXPECT_EQ(rig.m().Selected_Line_script, 0);
         EXPECT_EQ(list.listIndex(), 0);
+    };
+}
+
+// A key pressed in "Binary List" with the highlight on `from`, where a click before the play may
+// have left it: the key would move it, and everything stays as it was.
+std::function<void(PlayRig&)> keyInBinaryList(int from, Qt::Key key, Qt::KeyboardModifiers modifiers = {},
+                                              const char* text = "")
+{
+    return [=](PlayRig& rig) {
+        auto& list = rig.get<kit::Listbox>("Listbox2");
+        list.setListIndex(from);
+        const QStringList before = viewerLines(rig);
+        const int noted = rig.m().Selected_Line_script;
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, QString::fromLatin1(text));
+        QCoreApplication::sendEvent(list.view(), &press);
+        EXPECT_EQ(list.listIndex(), from);
+        EXPECT_EQ(list.selectedRows(), std::vector<int>{from});
+        EXPECT_EQ(viewerLines(rig), before);
+        EXPECT_EQ(rig.m().Selected_Line_script, noted);
     };
 }
 
@@ -408,6 +431,28 @@ INSTANTIATE_TEST_SUITE_P(
                    passes(PassWithBA, PassWithBA), "Done all", PlayRunning},
         DuringPlay{"ShorterBinaryScriptClickedWhileALineIsOwed", clickBinaryRow(2), Moment::BinaryLineOwed,
                    passes(PassWithBA, PassWithBA), "Done all", PlayRunning},
+        // A key that would move the highlight off the script the viewer holds is refused as a click.
+        DuringPlay{"DownKeyInBinaryListWhileALineIsOwed", keyInBinaryList(0, Qt::Key_Down),
+                   Moment::BinaryLineOwed, passes(PassWithBA, PassWithBA), "Done all", PlayRunning},
+        DuringPlay{"UpKeyInBinaryListWhileALineIsOwed", keyInBinaryList(2, Qt::Key_Up),
+                   Moment::BinaryLineOwed, passes(PassWithBA, PassWithBA), "Done all", PlayRunning},
+        DuringPlay{"PageDownInBinaryListWhileALineIsOwed", keyInBinaryList(0, Qt::Key_PageDown),
+                   Moment::BinaryLineOwed, passes(PassWithBA, PassWithBA), "Done all", PlayRunning},
+        DuringPlay{"PageUpInBinaryListWhileALineIsOwed", keyInBinaryList(2, Qt::Key_PageUp),
+                   Moment::BinaryLineOwed, passes(PassWithBA, PassWithBA), "Done all", PlayRunning},
+        DuringPlay{"CtrlHomeInBinaryListWhileALineIsOwed", keyInBinaryList(2, Qt::Key_Home, Qt::ControlModifier),
+                   Moment::BinaryLineOwed, passes(PassWithBA, PassWithBA), "Done all", PlayRunning},
+        DuringPlay{"CtrlEndInBinaryListWhileALineIsOwed", keyInBinaryList(0, Qt::Key_End, Qt::ControlModifier),
+                   Moment::BinaryLineOwed, passes(PassWithBA, PassWithBA), "Done all", PlayRunning},
+        DuringPlay{"ShiftDownInBinaryListWhileALineIsOwed", keyInBinaryList(0, Qt::Key_Down, Qt::ShiftModifier),
+                   Moment::BinaryLineOwed, passes(PassWithBA, PassWithBA), "Done all", PlayRunning},
+        DuringPlay{"ShiftTabInBinaryListWhileALineIsOwed", keyInBinaryList(1, Qt::Key_Backtab, Qt::ShiftModifier),
+                   Moment::BinaryLineOwed, passes(PassWithBA, PassWithBA), "Done all", PlayRunning},
+        // Typed, a row's number is searched for; Ctrl+Space takes the highlight away.
+        DuringPlay{"NumberTypedInBinaryListWhileALineIsOwed", keyInBinaryList(0, Qt::Key_2, {}, "2"),
+                   Moment::BinaryLineOwed, passes(PassWithBA, PassWithBA), "Done all", PlayRunning},
+        DuringPlay{"CtrlSpaceInBinaryListWhileALineIsOwed", keyInBinaryList(0, Qt::Key_Space, Qt::ControlModifier, " "),
+                   Moment::BinaryLineOwed, passes(PassWithBA, PassWithBA), "Done all", PlayRunning},
         // The list changes for later passes only; the converted codes are not the row's lines.
         DuringPlay{"BinaryListLoadedWhileALineIsOwed", reloadBinaryList, Moment::BinaryLineOwed,
                    passes(PassWithBA, passes(OnePass, BB)), "Done all", {}},

@@ -109,6 +109,11 @@ bool BinaryScriptList::clickRow(shared::AppContext& c, int row)
     return false;
 }
 
+void BinaryScriptList::guard(shared::AppContext& c)
+{
+    binaryList(c).setKeyMoveGuard([&c] { return !PlayRunning::refused(c); });
+}
+
 bool BinaryScriptList::showBinaryScript(shared::AppContext& c, const QString& name)
 {
     // An empty name (an empty line of the list file) names no binary script.

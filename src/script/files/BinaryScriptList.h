@@ -25,6 +25,9 @@ public:
     // Listbox2_CellClick: notes the row and shows its binary script. During a play the viewer
     // holds the lines a binary row sends: the click is refused, and true keeps the row unselected.
     static bool clickRow(shared::AppContext& c, int row);
+    // A key that would move the list's highlight is refused during a play as a click is, the
+    // viewer holding the lines of the script the row plays.
+    static void guard(shared::AppContext& c);
 
     // Loads the binary script "Bin_Scripts/" + name into the viewer, telling the user when there is
     // no such file. The viewer keeps its rows unless the file was loaded, which the result tells.
