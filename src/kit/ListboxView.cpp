@@ -6,7 +6,9 @@
 #include "kit/SharedStyle.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 #include <cstdlib>
 
@@ -36,6 +38,32 @@ void ListboxView::changeEvent(QEvent* event)
     if (event->type() == QEvent::StyleChange)
         cells_->forget();
     QTableView::changeEvent(event);
+}
+
+void ListboxView::mousePressEvent(QMouseEvent* event)
+{
+    clicked_ = indexAt(event->position().toPoint());
+    QTableView::mousePressEvent(event);
+}
+
+void ListboxView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    if (current != clicked_)
+        clicked_ = QPersistentModelIndex();
+    QTableView::currentChanged(current, previous);
+}
+
+void ListboxView::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    if (!index.isValid() || index != clicked_) {
+        QTableView::scrollTo(index, hint);
+        return;
+    }
+    QScrollBar* sideways = horizontalScrollBar();
+    const QSignalBlocker still(sideways);
+    const int stood = sideways->value();
+    QTableView::scrollTo(index, hint);
+    sideways->setValue(stood);
 }
 
 void ListboxView::verticalScrollbarValueChanged(int value)

@@ -2,6 +2,7 @@
 
 #include "kit/ListKeyRequest.h"
 
+#include <QPersistentModelIndex>
 #include <QTableView>
 
 namespace kit {
@@ -16,8 +17,17 @@ public:
 
     // The row the current cell would move to, as a key of the view's own asks it; -1 for none.
     int rowAfter(ListKeyRequest::Step step, Qt::KeyboardModifiers modifiers);
+    // A click makes its cell current, and the view scrolls that cell into view once the click is
+    // known to be no double click. The cell clicked is in view sideways already, if not whole: a
+    // column wider than the list would be scrolled to its far end, showing no text and no other
+    // column. A cell the user clicked brings its row into view and leaves the columns where they
+    // stand.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
     // On every scroll the framework asks the window system where the pointer is, to light the row
     // under it: a round trip to the X server, and a play scrolls the list at every refresh of the
     // screen. Only a list with the pointer over it has a row to light. Our model holds all its rows,
@@ -36,6 +46,8 @@ protected:
 
 private:
     ListboxCellDelegate* cells_;
+    // The cell the last press made current, while it stays current.
+    QPersistentModelIndex clicked_;
     // The cells whose look changes when rows move up by `rowsUp` (down when negative) under the
     // same pixels; none changes outside the viewport's rows.
     QRegion changedCells(int rowsUp, int rowHeight) const;

@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
@@ -26,6 +28,17 @@ protected:
         auto& list = form->get<kit::Listbox>(QStringLiteral("Listbox1"));
         for (const char* row : {"a", "b", "c", "d"})
             list.addRow(QStringList{QString::fromLatin1(row), QStringLiteral("x")});
+        return list;
+    }
+    // The list made again on a new form, for the next case of a table, shown.
+    kit::Listbox& remakeList(const char* props)
+    {
+        canvas->hide();
+        form.reset();
+        form = std::make_unique<kit::Form>(canvas.get(), services);
+        handlers = {};
+        auto& list = makeList(props);
+        canvas->show();
         return list;
     }
     QStringList firstCells(const kit::Listbox& list)
@@ -145,13 +158,8 @@ TEST_F(Lists, APressLetGoOnItsOwnRowIsAClickAndOnlyAMoveIsADrag)
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
-        canvas->hide();
-        form.reset();
-        form = std::make_unique<kit::Form>(canvas.get(), services);
-        handlers = {};
         auto& list =
-            makeList("ColumnCount=4 ColumnWidths=\"60,0,220\" EnableDragReorder=true SelectionType=1");
-        canvas->show();
+            remakeList("ColumnCount=4 ColumnWidths=\"60,0,220\" EnableDragReorder=true SelectionType=1");
         ASSERT_EQ(list.view()->rowHeight(0), down);
         for (int r : {0, 1, 2})
             list.setSelected(r, true);
@@ -184,6 +192,48 @@ TEST_F(Lists, AHeldRowStaysUnderThePointer)
     EXPECT_EQ(firstCells(list).mid(0, 5), (QStringList{"a", "b", "c", "d", "more"}));
     list.setListIndex(95, kit::Fire::Never);
     EXPECT_NE(list.view()->rowAt(y), 1) << "let go, the list follows its current row";
+}
+
+// A click on a row of a list whose columns are wider than the list: the row is selected, and once
+// the view has acted on the click the columns stand where they stood; a row cut at the bottom of
+// the list comes into view.
+TEST_F(Lists, AClickLeavesTheColumnsWhereTheyStood)
+{
+    const struct
+    {
+        const char* name;
+        const char* props;
+        int sideways; // the horizontal scroll bar's value before the click
+        int column;
+        bool rowCut;
+    } cases[] = {
+        {"a column wider than the list", "ColumnCount=2 ColumnWidths=\"50,1000\"", 0, 1, false},
+        {"the narrow column before it", "ColumnCount=2 ColumnWidths=\"50,1000\"", 0, 0, false},
+        {"a wide column before a hidden one", "ColumnCount=4 ColumnWidths=\"50,2300,0\"", 0, 1, false},
+        {"the list scrolled to the wide column", "ColumnCount=4 ColumnWidths=\"50,2300,0\"", 1, 1, false},
+        {"a row cut at the bottom", "ColumnCount=4 ColumnWidths=\"50,2300,0\"", 0, 1, true},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        auto& list = remakeList(k.props);
+        for (int r = 0; r < 40; ++r)
+            list.addRow(QStringList{QString::number(r), QStringLiteral("30A0217F")});
+        QTableView* view = list.view();
+        view->horizontalScrollBar()->setValue(k.sideways);
+        const int offset = view->horizontalHeader()->offset();
+        const QRect rows = view->viewport()->rect();
+        const int row = k.rowCut ? view->rowAt(rows.bottom()) : 2;
+        ASSERT_EQ(view->visualRect(list.model().index(row, 0)).bottom() > rows.bottom(), k.rowCut);
+        log.clear();
+        testsupport::RowPointer::click(list, row, k.column);
+        EXPECT_EQ(view->horizontalScrollBar()->value(), k.sideways);
+        EXPECT_EQ(view->horizontalHeader()->offset(), offset);
+        EXPECT_EQ(list.listIndex(), row);
+        EXPECT_EQ(selection(list), Rows{row});
+        const QRect clicked = view->visualRect(list.model().index(row, k.column));
+        EXPECT_GE(clicked.top(), rows.top());
+        EXPECT_LE(clicked.bottom() - 1, rows.bottom()) << "the row clicked is in view, top to bottom";
+    }
 }
 
 TEST_F(Lists, RefusedDragKeepsTheOrder)

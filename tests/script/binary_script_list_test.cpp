@@ -1,8 +1,15 @@
 #include "ScriptFilesRig.h"
+#include "kit/TabPanel.h"
+#include "script/PlayRunning.h"
 #include "script/files/BinaryScriptList.h"
 #include "script/files/ScriptFileTexts.h"
+#include "support/RowPointer.h"
+#include "ui/main_window/DesignTables.h"
 
 #include <QDir>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
 
 using testsupport::u;
 
@@ -224,6 +231,49 @@ TEST_F(BinaryScripts, ClickShowsTheBinaryScriptInTheViewer)
         EXPECT_EQ(rows(viewer()), QStringList{"0|30F005AA|"}) << "the viewer keeps its rows";
     }
     EXPECT_TRUE(rig.fakes.serial.writes().isEmpty()) << "viewing sends nothing";
+}
+
+// A click on a line of each list of the "Binary" tab, whose second columns are far wider than the
+// lists: the list stays where it stood sideways, its "No." column and heading in view.
+TEST_F(BinaryScripts, AClickLeavesEachListInViewSideways)
+{
+    write(u("Bin_Scripts/Tindral.scp"), "s1.txt,\ns2.txt,\n");
+    write(u("Bin_Scripts/s1.txt"), "30A1FF,x\r\n31F0FF\n30A2FF\n");
+    write(u("Bin_Scripts/s2.txt"), "30F005AA\n");
+    open();
+    rig.get<kit::TabPanel>("TabPanel1").setValue(ui::design::PageBinary - 1);
+    list().clickCell(0, 1);
+    codes().addRow({u("1"), u("31F0FF")});
+    codes().addRow({u("2"), u("30F005AA")});
+    const struct
+    {
+        const char* name;
+        const char* control;
+        bool playing;
+        int selected; // the row selected after the click
+        QStringList messages;
+    } cases[] = {
+        {"Selected Binary Code", "Listbox3", false, 1, {}},
+        {"Converted Binary Code", "Listbox7", false, 1, {}},
+        {"Binary List", "Listbox2", false, 1, {}},
+        {"Binary List during a play", "Listbox2", true, 0, {script::PlayRunning::message()}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        auto& box = rig.get<kit::Listbox>(k.control);
+        box.setListIndex(0);
+        rig.m().SET_PON = k.playing ? 1 : 0;
+        rig.fakes.dialogs.clear();
+        QTableView* view = box.view();
+        ASSERT_TRUE(view->isVisible());
+        ASSERT_GT(view->horizontalScrollBar()->maximum(), 0) << "the list scrolls sideways";
+        testsupport::RowPointer::click(box, 1, 1);
+        EXPECT_EQ(box.listIndex(), k.selected);
+        EXPECT_EQ(messages(), k.messages);
+        EXPECT_EQ(view->horizontalScrollBar()->value(), 0);
+        EXPECT_EQ(view->horizontalHeader()->offset(), 0) << "the No. column and its heading in view";
+    }
+    rig.m().SET_PON = 0;
 }
 
 TEST_F(BinaryScripts, ReplayerLoadsByName)

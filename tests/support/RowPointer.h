@@ -3,6 +3,7 @@
 #include "kit/Listbox.h"
 #include "kit/ListboxModel.h"
 
+#include <QApplication>
 #include <QPoint>
 #include <QTableView>
 #include <QTest>
@@ -32,6 +33,16 @@ struct RowPointer
         if (whileHeld)
             whileHeld();
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
+    }
+
+    // A click in the middle of what the list shows of `row`'s cell in `column`, and the time the
+    // view waits to know it for no double click.
+    static void click(kit::Listbox& list, int row, int column)
+    {
+        QTableView* view = list.view();
+        const QRect shown = view->visualRect(list.model().index(row, column)) & view->viewport()->rect();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, shown.center());
+        QTest::qWait(QApplication::doubleClickInterval() + 150);
     }
 };
 
