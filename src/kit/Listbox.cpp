@@ -1,6 +1,7 @@
 #include "kit/Listbox.h"
 
 #include "kit/Form.h"
+#include "kit/HeldButton.h"
 #include "kit/ListKeyRequest.h"
 #include "kit/ListboxModel.h"
 #include "kit/ListboxView.h"
@@ -72,6 +73,12 @@ Listbox::Listbox(Form& form, const QString& name) : Control(form, name, Kind::Li
     setWidget(view_);
     viewport_ = view_->viewport();
     form.watch(viewport_, this);
+    // Let go where the list never sees it, the press ends as a release elsewhere ends it: no row
+    // moves, and the list follows its current row again.
+    button_ = std::make_unique<HeldButton>(viewport_, [this] {
+        pressRow_ = -1;
+        dragging_ = false;
+    });
     // The view reports what the user's clicks and keys did; what the program does is shown in it
     // quietly.
     QObject::connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, view_,
@@ -451,6 +458,7 @@ bool Listbox::filterEvent(QObject* watched, QEvent* event)
         pressRow_ = at.isValid() ? at.row() : -1;
         pressPoint_ = me->position().toPoint();
         dragging_ = false;
+        button_->press();
         if (at.isValid() && me->button() == Qt::LeftButton) {
             const QPoint p = me->position().toPoint();
             return fire(QStringLiteral("CellClick"),
@@ -466,6 +474,7 @@ bool Listbox::filterEvent(QObject* watched, QEvent* event)
         return true; // no drag-selecting while rows are being moved
     }
     case QEvent::MouseButtonRelease: {
+        button_->letGo();
         const int from = std::exchange(pressRow_, -1);
         if (!dragging_)
             return false;

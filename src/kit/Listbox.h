@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,7 @@ class QTableView;
 
 namespace kit {
 
+class HeldButton;
 class ListboxModel;
 
 // A multi-column list of text cells. No sorting ever: row order is data (script rows).
@@ -128,6 +130,8 @@ private:
     bool dragReorder_ = false;
     int pressRow_ = -1;
     QPoint pressPoint_;
+    // Ends the press wherever the button is let go.
+    std::unique_ptr<HeldButton> button_;
     bool dragging_ = false;
     bool selecting_ = false;
     int refreshesNotFollowed_ = 0;

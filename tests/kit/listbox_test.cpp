@@ -6,12 +6,14 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
+#include <functional>
 #include <vector>
 
 using kit::Kind;
@@ -192,6 +194,69 @@ TEST_F(Lists, AHeldRowStaysUnderThePointer)
     EXPECT_EQ(firstCells(list).mid(0, 5), (QStringList{"a", "b", "c", "d", "more"}));
     list.setListIndex(95, kit::Fire::Never);
     EXPECT_NE(list.view()->rowAt(y), 1) << "let go, the list follows its current row";
+}
+
+// The button pressed on a row and let go where the list never sees it: the mouse taken away by a
+// box or another window. The press ends there, as a release ends it: no row moves, the selection
+// stays as the press made it, and the list follows its current row again.
+TEST_F(Lists, APressLetGoWhereTheListNeverSeesItEndsThere)
+{
+    const int down = 18; // a row
+    const auto boxOpened = [](QWidget* window, bool letGoOverIt) {
+        QDialog box(window);
+        box.setModal(true);
+        box.show();
+        if (letGoOverIt)
+            QTest::mouseRelease(&box, Qt::LeftButton, {}, box.rect().center());
+        box.close();
+    };
+    const struct
+    {
+        const char* name;
+        std::vector<QPoint> moves;
+        std::function<void(QWidget* window)> takeAway;
+    } cases[] = {
+        {"a box opened over the window, let go over it",
+         {{0, 3}},
+         [&](QWidget* window) { boxOpened(window, true); }},
+        {"dragged to another row, a box opened, let go unseen",
+         {{0, 2 * down}},
+         [&](QWidget* window) { boxOpened(window, false); }},
+        {"let go over another window",
+         {{0, 3}},
+         [](QWidget*) {
+             QWidget other;
+             other.show();
+             QTest::mouseRelease(&other, Qt::LeftButton, {}, other.rect().center());
+         }},
+        {"another window brought to the front, let go unseen",
+         {{0, 2 * down}},
+         [](QWidget*) {
+             QWidget other;
+             other.show();
+             other.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+         }},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        auto& list = remakeList("ColumnCount=4 ColumnWidths=\"60,0,220\" EnableDragReorder=true");
+        for (int r = 0; r < 100; ++r)
+            list.addRow(QStringLiteral("more"));
+        canvas->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(canvas.get()));
+        const int y = list.view()->visualRect(list.model().index(1, 0)).center().y();
+        log.clear();
+        testsupport::RowPointer::pressAndMove(list, 1, k.moves);
+        const QStringList pressed = log;
+        ASSERT_EQ(selection(list), Rows{1});
+        k.takeAway(canvas.get());
+        EXPECT_EQ(log, pressed) << "nothing more is told: " << log.join(' ').toStdString();
+        EXPECT_EQ(firstCells(list).mid(0, 5), (QStringList{"a", "b", "c", "d", "more"}));
+        EXPECT_EQ(selection(list), Rows{1});
+        list.setListIndex(90, kit::Fire::Never);
+        EXPECT_NE(list.view()->rowAt(y), 1) << "the list follows its current row";
+    }
 }
 
 // A click on a row of a list whose columns are wider than the list: the row is selected, and once

@@ -12,6 +12,7 @@
 #include "support/PacedBoard.h"
 #include "support/RowPointer.h"
 
+#include <QDialog>
 #include <QKeyEvent>
 #include <QTest>
 
@@ -145,17 +146,40 @@ void dragRow(PlayRig& rig)
     rig.script().dragRow(LastRow - 2, 1);
 }
 
+// The top row the script list shows, as the screen last showed it, as the user sees it.
+int topRowShown(PlayRig& rig)
+{
+    kit::Listbox& list = rig.script();
+    list.showNow();
+    return list.view()->rowAt(list.view()->rowHeight(0) / 2);
+}
+
 // The button pressed on the top row the list shows, the pointer moved 2 px, let go on that row:
 // a click, to look at the row.
 void clickMoved(PlayRig& rig)
 {
-    kit::Listbox& list = rig.script();
-    // The list as the screen last showed it, as the user sees it.
-    list.showNow();
-    const int row = list.view()->rowAt(list.view()->rowHeight(0) / 2);
+    const int row = topRowShown(rig);
     ASSERT_GE(row, 0);
-    testsupport::RowPointer::pressMoveLetGo(list, row, {{0, 2}});
+    testsupport::RowPointer::pressMoveLetGo(rig.script(), row, {{0, 2}});
     EXPECT_EQ(rig.m().Selected_Line, row) << "the row is clicked";
+}
+
+// The button pressed on the top row the list shows and moved 3 px, then let go where the list
+// never sees it: over a box that opened over the window meanwhile, as the play's end message
+// does, or over another window.
+std::function<void(PlayRig&)> heldAndLetGoAway(bool overABox)
+{
+    return [overABox](PlayRig& rig) {
+        const int row = topRowShown(rig);
+        ASSERT_GE(row, 0);
+        testsupport::RowPointer::pressAndMove(rig.script(), row, {{0, 3}});
+        EXPECT_EQ(rig.m().Selected_Line, row) << "the row is clicked";
+        QDialog box(overABox ? rig.form().canvas()->window() : nullptr);
+        box.setModal(overABox);
+        box.show();
+        QTest::mouseRelease(&box, Qt::LeftButton, {}, box.rect().center());
+        box.close();
+    };
 }
 
 void clearLog(PlayRig& rig)
@@ -366,6 +390,11 @@ TEST_P(ActingDuringAPlay, SendsEveryRowOnceInOrderAndEndsAsThePlayWould)
     EXPECT_EQ(cells(script::record::Command), commands);
     EXPECT_EQ(cells(script::record::Val1), values);
     EXPECT_EQ(rig.m().NEED_RELABEL, 0) << "nothing marks the labels stale";
+    kit::Listbox& list = rig.script();
+    list.showNow();
+    const QRect current = list.view()->visualRect(list.model().index(list.listIndex(), 0));
+    EXPECT_TRUE(list.view()->viewport()->rect().intersects(current))
+        << "the list shows the row the play ended on, " << list.listIndex();
 }
 
 // clang-format off
@@ -394,6 +423,11 @@ INSTANTIATE_TEST_SUITE_P(
         DuringPlay{"RowClickedMovingWhileAReplyIsOwed", clickMoved, Moment::ReplyOwed,
                    passes(OnePass, OnePass), "Done all", {}},
         DuringPlay{"RowClickedMovingBetweenRows", clickMoved, Moment::BetweenRows,
+                   passes(OnePass, OnePass), "Done all", {}},
+        // Let go where the list never sees it, the press ends there: the list follows the play.
+        DuringPlay{"RowHeldWhileABoxOpensWhileAReplyIsOwed", heldAndLetGoAway(true), Moment::ReplyOwed,
+                   passes(OnePass, OnePass), "Done all", {}},
+        DuringPlay{"RowHeldLetGoOverAnotherWindowWhileAReplyIsOwed", heldAndLetGoAway(false), Moment::ReplyOwed,
                    passes(OnePass, OnePass), "Done all", {}},
         DuringPlay{"RemoveAllWhileAReplyIsOwed", removeAll, Moment::ReplyOwed,
                    passes(OnePass, OnePass), "Done all", PlayRunning},

@@ -22,6 +22,14 @@ struct RowPointer
     static void pressMoveLetGo(kit::Listbox& list, int row, const std::vector<QPoint>& moves,
                                const std::function<void()>& whileHeld = {})
     {
+        const QPoint at = pressAndMove(list, row, moves);
+        if (whileHeld)
+            whileHeld();
+        QTest::mouseRelease(list.view()->viewport(), Qt::LeftButton, {}, at);
+    }
+    // The same press and moves, the button still held; returns where the pointer is.
+    static QPoint pressAndMove(kit::Listbox& list, int row, const std::vector<QPoint>& moves)
+    {
         QWidget* viewport = list.view()->viewport();
         const QPoint pressed = list.view()->visualRect(list.model().index(row, 0)).center();
         QPoint at = pressed;
@@ -30,9 +38,7 @@ struct RowPointer
             at = pressed + by;
             QTest::mouseMove(viewport, at);
         }
-        if (whileHeld)
-            whileHeld();
-        QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
+        return at;
     }
 
     // A click in the middle of what the list shows of `row`'s cell in `column`, and the time the
