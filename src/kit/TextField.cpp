@@ -69,12 +69,12 @@ bool TextField::commandMayEdit(const Form& form, QWidget* widget)
 {
     Control* control = form.controlOf(widget);
     const auto* field = control && control->kind() == Kind::TextField ? static_cast<TextField*>(control) : nullptr;
-    return !field || field->readOnly_ || field->userMayEdit();
+    return !field || field->userMayEdit();
 }
 
 bool TextField::editRefused(QEvent& event)
 {
-    if (readOnly_ || !mayEdit_)
+    if (!readOnly_ && !mayEdit_)
         return false;
     switch (event.type()) {
     case QEvent::KeyPress:

@@ -60,10 +60,12 @@ public:
     // paste (Shift+Insert, the context menu, the middle button, the window's Edit menu), a cut, an
     // undo or redo, a delete from the context menu, a drop, an input method's text. Refused, the
     // field stays as it is, its text and whether it was typed; telling the user why is the guard's.
-    // Changes made by program are not asked.
+    // Changes made by program are not asked. A read-only field refuses them all without asking:
+    // it shows only what the program wrote.
     void setEditGuard(std::function<bool()> mayEdit) { mayEdit_ = std::move(mayEdit); }
     // Whether a standard edit command the user gives (the window's Edit menu) may change the
-    // widget's text: asked of the guard when the widget is a text field's edit, true otherwise.
+    // widget's text: never a read-only text field's, asked of the guard for another text field's
+    // edit, true for any other widget.
     static bool commandMayEdit(const Form& form, QWidget* widget);
     // An unconfirmed text is taken through what Return would run; false when that refused it.
     bool confirm();
@@ -128,8 +130,11 @@ private:
     std::function<bool()> mayEdit_;
 
     bool keyDown(const QString& key);
-    bool userMayEdit() const { return !mayEdit_ || mayEdit_(); }
-    // Whether an event that changes the text by no key KeyDown sees is refused by the guard.
+    // The line edit's own read-only state keeps out typing, yet not the edit commands a menu gives
+    // it nor an input method's text.
+    bool userMayEdit() const { return !readOnly_ && (!mayEdit_ || mayEdit_()); }
+    // Whether an event that changes the text by no key KeyDown sees is refused: by the guard, or
+    // because the field is read-only.
     bool editRefused(QEvent& event);
     // The edit's own context menu, its actions that change the text asking the guard first.
     void showGuardedMenu(const QContextMenuEvent& event);

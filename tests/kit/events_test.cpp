@@ -28,6 +28,7 @@
 #include <QTest>
 
 #include <functional>
+#include <vector>
 
 using kit::DesignRecord;
 using kit::Fire;
@@ -99,6 +100,52 @@ protected:
         build(panel(manualControl));
     }
     template <class T> T& get(const char* name) { return form->get<T>(QString::fromLatin1(name)); }
+
+    // A way the user changes a field's text by no key its KeyDown handler sees, or, where
+    // `changes` is false, one that only copies or selects.
+    struct EditRoute
+    {
+        const char* what;
+        std::function<void(QLineEdit&)> act;
+        bool changes = true;
+        bool undoneFirst = false; // by program, for a redo to have something to do
+    };
+    // A command of the window's Edit menu, given as the menu gives it to the focused edit.
+    std::function<void(QLineEdit&)> fromEditMenu(const char* slot)
+    {
+        return [this, slot](QLineEdit& e) {
+            if (kit::TextField::commandMayEdit(*form, &e))
+                QMetaObject::invokeMethod(&e, slot);
+        };
+    }
+    std::vector<EditRoute> editRoutes()
+    {
+        return {
+            {"Shift+Insert", [](QLineEdit& e) { QTest::keyClick(&e, Qt::Key_Insert, Qt::ShiftModifier); }},
+            {"the menu's Paste",
+             [](QLineEdit& e) { testsupport::chooseInMenu(e, QStringLiteral("&Paste")); }},
+            {"the menu's Cut", [](QLineEdit& e) { testsupport::chooseInMenu(e, QStringLiteral("Cu&t")); }},
+            {"the menu's Undo", [](QLineEdit& e) { testsupport::chooseInMenu(e, QStringLiteral("&Undo")); }},
+            {"the menu's Redo", [](QLineEdit& e) { testsupport::chooseInMenu(e, QStringLiteral("&Redo")); },
+             true, true},
+            {"the menu's Delete",
+             [](QLineEdit& e) { testsupport::chooseInMenu(e, QStringLiteral("Delete")); }},
+            {"a drop", [](QLineEdit& e) { testsupport::dropText(e, QStringLiteral("7")); }},
+            {"an input method's text",
+             [](QLineEdit& e) {
+                 QInputMethodEvent input;
+                 input.setCommitString(QStringLiteral("7"));
+                 QCoreApplication::sendEvent(&e, &input);
+             }},
+            {"the window's Edit > Paste", fromEditMenu("paste")},
+            {"the window's Edit > Cut", fromEditMenu("cut")},
+            {"the window's Edit > Undo", fromEditMenu("undo")},
+            {"the menu's Copy", [](QLineEdit& e) { testsupport::chooseInMenu(e, QStringLiteral("&Copy")); },
+             false},
+            {"the menu's Select All",
+             [](QLineEdit& e) { testsupport::chooseInMenu(e, QStringLiteral("Select All")); }, false},
+        };
+    }
 
     kit::GroupBox* manualControl = nullptr;
 };
@@ -411,41 +458,9 @@ TEST_F(Events, TextFieldEditGuardAsksBeforeEveryChangeByNoKey)
         ++asked;
         return allowed;
     });
-    struct Route
-    {
-        const char* what;
-        std::function<void(QLineEdit&)> act;
-        bool changes = true;
-        bool undoneFirst = false; // by program, for a redo to have something to do
-    };
-    const Route routes[] = {
-        {"Shift+Insert", [](QLineEdit& e) { QTest::keyClick(&e, Qt::Key_Insert, Qt::ShiftModifier); }},
-        {"the menu's Paste", [](QLineEdit& e) { testsupport::chooseInMenu(e, QStringLiteral("&Paste")); }},
-        {"the menu's Cut", [](QLineEdit& e) { testsupport::chooseInMenu(e, QStringLiteral("Cu&t")); }},
-        {"the menu's Undo", [](QLineEdit& e) { testsupport::chooseInMenu(e, QStringLiteral("&Undo")); }},
-        {"the menu's Redo", [](QLineEdit& e) { testsupport::chooseInMenu(e, QStringLiteral("&Redo")); }, true,
-         true},
-        {"the menu's Delete", [](QLineEdit& e) { testsupport::chooseInMenu(e, QStringLiteral("Delete")); }},
-        {"a drop", [](QLineEdit& e) { testsupport::dropText(e, QStringLiteral("7")); }},
-        {"an input method's text",
-         [](QLineEdit& e) {
-             QInputMethodEvent input;
-             input.setCommitString(QStringLiteral("7"));
-             QCoreApplication::sendEvent(&e, &input);
-         }},
-        {"the window's Edit menu",
-         [this](QLineEdit& e) {
-             if (kit::TextField::commandMayEdit(*form, &e))
-                 e.paste();
-         }},
-        {"the menu's Copy", [](QLineEdit& e) { testsupport::chooseInMenu(e, QStringLiteral("&Copy")); },
-         false},
-        {"the menu's Select All",
-         [](QLineEdit& e) { testsupport::chooseInMenu(e, QStringLiteral("Select All")); }, false},
-    };
     for (const bool allow : {false, true}) {
         allowed = allow;
-        for (const Route& route : routes) {
+        for (const EditRoute& route : editRoutes()) {
             SCOPED_TRACE(std::string(route.what) + (allow ? ", allowed" : ", refused"));
             QGuiApplication::clipboard()->setText(QStringLiteral("7"));
             field.setText(QString());
@@ -469,6 +484,41 @@ TEST_F(Events, TextFieldEditGuardAsksBeforeEveryChangeByNoKey)
     QTest::keyClick(edit, Qt::Key_C);
     field.setText(QStringLiteral("xy"));
     EXPECT_EQ(asked, 0) << "a typed key is KeyDown's; the program's text is its own";
+}
+
+// A read-only field shows only what the program wrote: no way the user has of changing a text
+// changes it, whatever its edit guard would allow, while copying and selecting stay free and the
+// program's own text still goes in.
+TEST_F(Events, ReadOnlyTextFieldTakesNoChangeByAnyRoute)
+{
+    canvas->show();
+    auto& field = get<kit::TextField>("TextField1");
+    auto* edit = static_cast<QLineEdit*>(field.widget());
+    field.setReadOnly(true);
+    for (const bool guarded : {false, true}) {
+        if (guarded)
+            field.setEditGuard([] { return true; });
+        for (const EditRoute& route : editRoutes()) {
+            SCOPED_TRACE(std::string(route.what) + (guarded ? ", guard allows" : ", no guard"));
+            QGuiApplication::clipboard()->setText(QStringLiteral("7"));
+            field.setText(QStringLiteral("ab"));
+            edit->setFocus();
+            edit->setSelection(1, 1);
+            if (route.undoneFirst)
+                edit->undo();
+            route.act(*edit);
+            EXPECT_EQ(field.text(), QStringLiteral("ab"));
+            EXPECT_FALSE(field.unconfirmed());
+        }
+    }
+    edit->setSelection(1, 1);
+    testsupport::chooseInMenu(*edit, QStringLiteral("&Copy"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("b"));
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("ab"));
+    field.setText(QStringLiteral("cd"));
+    EXPECT_EQ(edit->text(), QStringLiteral("cd"));
 }
 
 TEST_F(Events, TypeKeyDeliversLikeTheKeyboard)
@@ -550,11 +600,14 @@ TEST_F(Events, GroupBoxesNeverCoverTheirMembers)
     build({{"Label9", Kind::Label, kit::in(manualControl), 0, 720, 150, 60, 20, "late", "", ""}});
     form->finishBuild();
     const QObjectList children = canvas->children();
-    const auto pos = [&](const char* n) { return children.indexOf(form->control(QString::fromLatin1(n)).widget()); };
+    const auto pos = [&](const char* n) {
+        return children.indexOf(form->control(QString::fromLatin1(n)).widget());
+    };
     EXPECT_LT(pos("GroupBox1"), pos("PushButton1"));
     EXPECT_LT(pos("GroupBox1"), pos("Label9"));
     EXPECT_LT(pos("TabPanel1"), pos("GroupBox1"));
-    EXPECT_TRUE(form->control(QStringLiteral("GroupBox1")).widget()->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_TRUE(
+        form->control(QStringLiteral("GroupBox1")).widget()->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
 namespace {
