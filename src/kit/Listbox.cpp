@@ -480,6 +480,12 @@ bool Listbox::filterEvent(QObject* watched, QEvent* event)
             return false;
         dragging_ = false;
         auto* me = static_cast<QMouseEvent*>(event);
+        // The list keeps the mouse while the button is held, so it sees the release wherever it
+        // is let go. Off its rows' area (over the heading, another control, outside the window)
+        // the press ends as a release over a box ends it: no row moves. Inside it, the empty
+        // space below the last row is a drop at the end.
+        if (!viewport_->rect().contains(me->position().toPoint()))
+            return true;
         const QModelIndex at = view_->indexAt(me->position().toPoint());
         if (at.isValid() && at.row() == from) {
             // Let go on the row it was pressed on, however the pointer went between, the press was

@@ -135,11 +135,26 @@ TEST_F(Lists, DragReorderMovesUnlessTheHandlerRefuses)
 }
 
 // The mouse on rows 0 to 2 of a list with several selected: a press let go on its own row is a
-// click, however the pointer went between; only a drop that moves the row is a drag.
+// click, however the pointer went between; only a drop that moves the row is a drag, and only the
+// list's rows' area takes a drop: let go off it, the press moves nothing and selects nothing.
 TEST_F(Lists, APressLetGoOnItsOwnRowIsAClickAndOnlyAMoveIsADrag)
 {
     const int down = 18; // a row
     const int far = 4 * QApplication::startDragDistance();
+    QWidget other(canvas.get());
+    other.setGeometry(20, 40, 200, 30);
+    other.show();
+    // Where the pointer ends, in the list's own coordinates.
+    const auto above = [](const QWidget& list) { return QPoint(list.width() / 2, -4); };
+    const auto beside = [](const QWidget& list) { return QPoint(list.width() + 20, list.height() / 2); };
+    const auto below = [](const QWidget& list) { return QPoint(list.width() / 2, list.height() + 10); };
+    const auto heading = [](const QWidget& list) {
+        const QHeaderView* header = static_cast<const QTableView&>(list).horizontalHeader();
+        return header->mapTo(&list, header->rect().center());
+    };
+    const auto overOther = [&other](const QWidget& list) {
+        return list.mapFromGlobal(other.mapToGlobal(other.rect().center()));
+    };
     const struct
     {
         const char* name;
@@ -148,6 +163,7 @@ TEST_F(Lists, APressLetGoOnItsOwnRowIsAClickAndOnlyAMoveIsADrag)
         QStringList rows;
         Rows selected;
         int drags;
+        std::function<QPoint(const QWidget& list)> letGoAt = {};
     } cases[] = {
         {"a click that never moved", 1, {}, {"a", "b", "c", "d"}, {1}, 0},
         {"2 px down", 1, {{0, 2}}, {"a", "b", "c", "d"}, {1}, 0},
@@ -157,6 +173,12 @@ TEST_F(Lists, APressLetGoOnItsOwnRowIsAClickAndOnlyAMoveIsADrag)
         {"onto the next row", 1, {{0, down}}, {"a", "c", "b", "d"}, {0, 1, 2}, 1},
         {"onto the row above", 1, {{0, -down}}, {"b", "a", "c", "d"}, {0, 1, 2}, 1},
         {"onto another selected row", 0, {{0, 2 * down}}, {"b", "c", "a", "d"}, {0, 1, 2}, 1},
+        {"down, then below the rows", 1, {{0, down}, {0, 3 * down}}, {"a", "c", "d", "b"}, {0, 1, 3}, 1},
+        {"down, then above the list", 1, {{0, down}}, {"a", "b", "c", "d"}, {0, 1, 2}, 0, above},
+        {"down, then over the heading", 1, {{0, down}}, {"a", "b", "c", "d"}, {0, 1, 2}, 0, heading},
+        {"down, then beside the list", 1, {{0, down}}, {"a", "b", "c", "d"}, {0, 1, 2}, 0, beside},
+        {"down, then below the list", 1, {{0, down}}, {"a", "b", "c", "d"}, {0, 1, 2}, 0, below},
+        {"down, then over another widget", 1, {{0, down}}, {"a", "b", "c", "d"}, {0, 1, 2}, 0, overOther},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
@@ -165,8 +187,12 @@ TEST_F(Lists, APressLetGoOnItsOwnRowIsAClickAndOnlyAMoveIsADrag)
         ASSERT_EQ(list.view()->rowHeight(0), down);
         for (int r : {0, 1, 2})
             list.setSelected(r, true);
+        std::vector<QPoint> moves = k.moves;
+        if (k.letGoAt)
+            moves.push_back(
+                testsupport::RowPointer::moveTo(list, k.row, *list.view(), k.letGoAt(*list.view())));
         log.clear();
-        testsupport::RowPointer::pressMoveLetGo(list, k.row, k.moves);
+        testsupport::RowPointer::pressMoveLetGo(list, k.row, moves);
         EXPECT_EQ(log.value(0), QStringLiteral("Listbox1_CellClick"));
         EXPECT_EQ(log.count(QStringLiteral("Listbox1_CellClick")), 1);
         EXPECT_EQ(log.count(QStringLiteral("Listbox1_DragReorderRows")), k.drags)

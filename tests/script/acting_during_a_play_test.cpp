@@ -2,6 +2,7 @@
 // taken while a row's reply is owed, and while the play hands the window a turn between rows that
 // send nothing. The running pass goes on row by row, each row sent once and in order, and the
 // play ends as it would have.
+#include "kit/TabPanel.h"
 #include "kit/Timer.h"
 #include "script/PlayRig.h"
 #include "script/PlayRunning.h"
@@ -180,6 +181,19 @@ std::function<void(PlayRig&)> heldAndLetGoAway(bool overABox)
         QTest::mouseRelease(&box, Qt::LeftButton, {}, box.rect().center());
         box.close();
     };
+}
+
+// The button pressed on the top row the list shows, dragged down a row and on over the tab panel,
+// let go there: off the list, no drop.
+void letGoOverTheTabs(PlayRig& rig)
+{
+    const int row = topRowShown(rig);
+    ASSERT_GE(row, 0);
+    kit::Listbox& list = rig.script();
+    const QWidget* tabs = rig.get<kit::TabPanel>("TabPanel1").widget();
+    const QPoint over = testsupport::RowPointer::moveTo(list, row, *tabs, tabs->rect().center());
+    testsupport::RowPointer::pressMoveLetGo(list, row, {{0, list.view()->rowHeight(0)}, over});
+    EXPECT_EQ(rig.m().Selected_Line, row) << "the row is clicked";
 }
 
 void clearLog(PlayRig& rig)
@@ -428,6 +442,11 @@ INSTANTIATE_TEST_SUITE_P(
         DuringPlay{"RowHeldWhileABoxOpensWhileAReplyIsOwed", heldAndLetGoAway(true), Moment::ReplyOwed,
                    passes(OnePass, OnePass), "Done all", {}},
         DuringPlay{"RowHeldLetGoOverAnotherWindowWhileAReplyIsOwed", heldAndLetGoAway(false), Moment::ReplyOwed,
+                   passes(OnePass, OnePass), "Done all", {}},
+        // Dragged off the list, the press is no drop: the play goes on, and nothing is refused.
+        DuringPlay{"RowLetGoOverTheTabsWhileAReplyIsOwed", letGoOverTheTabs, Moment::ReplyOwed,
+                   passes(OnePass, OnePass), "Done all", {}},
+        DuringPlay{"RowLetGoOverTheTabsBetweenRows", letGoOverTheTabs, Moment::BetweenRows,
                    passes(OnePass, OnePass), "Done all", {}},
         DuringPlay{"RemoveAllWhileAReplyIsOwed", removeAll, Moment::ReplyOwed,
                    passes(OnePass, OnePass), "Done all", PlayRunning},

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -425,25 +426,41 @@ TEST_F(LineEditorTest, DraggingRowsMarksTheLabelsStaleAndChangesNoCell)
 }
 
 // Let go on the row it was pressed on, however the pointer moved between, the press is a click:
-// the row is loaded as a click loads it, nothing moves and the labels stay as they were.
-TEST_F(LineEditorTest, APressLetGoOnItsRowIsAClickThatMarksNothing)
+// the row is loaded as a click loads it, nothing moves and the labels stay as they were. Dragged
+// down the rows and let go off the list, the press is the click it began as.
+TEST_F(LineEditorTest, APressLetGoOnItsRowOrOffTheListIsAClickThatMarksNothing)
 {
     for (const char* value : {"10", "11", "12", "13"})
         add(Row::hex("", value));
+    const QWidget* tabs = rig.get<kit::TabPanel>("TabPanel1").widget();
+    // Where the pointer ends, in the list's own coordinates.
+    const auto overTheTabs = [tabs](const QWidget& list) {
+        return list.mapFromGlobal(tabs->mapToGlobal(tabs->rect().center()));
+    };
+    const auto above = [](const QWidget& list) { return QPoint(list.width() / 2, -4); };
+    const auto beside = [](const QWidget& list) { return QPoint(list.width() + 20, list.height() / 2); };
     const struct
     {
         const char* name;
         std::vector<QPoint> moves;
+        std::function<QPoint(const QWidget& list)> letGoAt = {};
     } presses[] = {
         {"still", {}},
         {"2 px down", {{0, 2}}},
         {"along the row, past the drag distance", {{40, 0}}},
+        {"down the rows and on over the tab panel", {{0, 20}}, overTheTabs},
+        {"down the rows and on above the list", {{0, 20}}, above},
+        {"down the rows and on beside the list", {{0, 20}}, beside},
     };
     for (const auto& p : presses) {
         SCOPED_TRACE(p.name);
         click(0);
         ASSERT_EQ(rig.m().NEED_RELABEL, 0);
-        testsupport::RowPointer::pressMoveLetGo(script(), 2, p.moves);
+        std::vector<QPoint> moves = p.moves;
+        if (p.letGoAt)
+            moves.push_back(
+                testsupport::RowPointer::moveTo(script(), 2, *script().view(), p.letGoAt(*script().view())));
+        testsupport::RowPointer::pressMoveLetGo(script(), 2, moves);
         EXPECT_EQ(rig.m().NEED_RELABEL, 0);
         EXPECT_EQ(rig.m().Selected_Line, 2);
         EXPECT_EQ(script().selectedRows(), std::vector<int>{2});

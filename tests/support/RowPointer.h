@@ -31,7 +31,7 @@ struct RowPointer
     static QPoint pressAndMove(kit::Listbox& list, int row, const std::vector<QPoint>& moves)
     {
         QWidget* viewport = list.view()->viewport();
-        const QPoint pressed = list.view()->visualRect(list.model().index(row, 0)).center();
+        const QPoint pressed = pressPoint(list, row);
         QPoint at = pressed;
         QTest::mousePress(viewport, Qt::LeftButton, {}, pressed);
         for (const QPoint& by : moves) {
@@ -39,6 +39,13 @@ struct RowPointer
             QTest::mouseMove(viewport, at);
         }
         return at;
+    }
+
+    // The move, counted from a press on `row`, that takes the pointer to `point` of `widget`:
+    // anywhere in the window, on the list or off it.
+    static QPoint moveTo(const kit::Listbox& list, int row, const QWidget& widget, const QPoint& point)
+    {
+        return list.view()->viewport()->mapFromGlobal(widget.mapToGlobal(point)) - pressPoint(list, row);
     }
 
     // A click in the middle of what the list shows of `row`'s cell in `column`, and the time the
@@ -49,6 +56,12 @@ struct RowPointer
         const QRect shown = view->visualRect(list.model().index(row, column)) & view->viewport()->rect();
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, shown.center());
         QTest::qWait(QApplication::doubleClickInterval() + 150);
+    }
+
+private:
+    static QPoint pressPoint(const kit::Listbox& list, int row)
+    {
+        return list.view()->visualRect(list.model().index(row, 0)).center();
     }
 };
 
