@@ -13,6 +13,7 @@
 #include "mcu/McuTexts.h"
 #include "mcu/ScanStep.h"
 #include "mcu/SelectLines.h"
+#include "mcu/SlaveMask.h"
 #include "mcu/SlaveSelection.h"
 #include "mcu/SlaveTable.h"
 #include "script/play/Continuation.h"
@@ -93,7 +94,7 @@ void SlaveScan::push(shared::AppContext& c)
         break;
     case ScanStep::Kind::End:
         c.pages->script.progress->setValue(step.progress);
-        endStep(c);
+        endStep(c, !ScanStep::starts(state));
         return;
     }
     c.packetArea().tx->setText(step.request);
@@ -113,10 +114,13 @@ void SlaveScan::startOver(shared::AppContext& c)
     }
 }
 
-void SlaveScan::endStep(shared::AppContext& c)
+void SlaveScan::endStep(shared::AppContext& c, bool afterSteps)
 {
     auto& m = c.m;
     SelectLines::run(c, SelectLines::releaseAllString());
+    // Past the scan the lines are the user's again: requests go to the slaves the ticked boxes show,
+    // also after a scan that only ended again.
+    SlaveSelection::driveTickedLines(c);
     const auto& area = c.pages->script;
     area.status->setText(McuTexts::done());
     area.progress->setValue(0);
@@ -128,6 +132,12 @@ void SlaveScan::endStep(shared::AppContext& c)
     shared::showMessage(c, McuTexts::scanDoneMessage(m.SLAVE_COUNT));
     m.SLAVE_SCAN_is_done = 1;
 
+    // The scan's write steps left the mbed master selecting the last slave probed alone: a ticked
+    // box's slave is selected again, and the mask's reply then hands a play back.
+    if (afterSteps && SlaveMask::selected(c) != 0)
+        SlaveMask::writeToMaster(c);
+    if (script::play::Continuation::awaitingReply(c))
+        return;
     // The one place a played scan hands the play back, however its last step ended.
     script::play::Continuation::step(c);
     if (m.SET_PON == 1)

@@ -21,7 +21,8 @@ public:
 
 private:
     static void startOver(shared::AppContext& context);
-    static void endStep(shared::AppContext& context);
+    // `afterSteps`: the scan sent its own steps, rather than a finished scan only ending again.
+    static void endStep(shared::AppContext& context, bool afterSteps);
 };
 
 } // namespace mcu

@@ -91,6 +91,13 @@ int SlaveSelection::tickedCount(shared::AppContext& c)
     return ticked;
 }
 
+void SlaveSelection::driveTickedLines(shared::AppContext& c)
+{
+    for (const Slave& s : SlaveTable::slaves())
+        if (boxOf(c, s.number).value())
+            SelectLines::run(c, SelectLines::setOneLine(s.number, true));
+}
+
 void SlaveSelection::boxChanged(shared::AppContext& c, int slave)
 {
     const Slave& s = SlaveTable::slave(slave);

@@ -40,6 +40,9 @@ public:
 
     // The functions of the ticked boxes, leaving out one slave (-1: none).
     static SlaveFunctions::Tally tally(shared::AppContext& context, int leftOut = -1);
+    // Each ticked box's line driven low again, as the box drives it, after a run of the scan's own
+    // strings has set every line.
+    static void driveTickedLines(shared::AppContext& context);
     static int tickedCount(shared::AppContext& context);
 };
 

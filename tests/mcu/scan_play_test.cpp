@@ -1,8 +1,10 @@
 // A slave scan inside a playing script: the play goes on exactly once, after the scan's end step,
 // however the scan's last step ended.
 #include "kit/Timer.h"
+#include "mcu/McuTexts.h"
 #include "script/PlayRig.h"
 #include "script/play/PlayControls.h"
+#include "support/SelectedSlaves.h"
 #include "support/SlaveBay.h"
 
 #include <gtest/gtest.h>
@@ -122,3 +124,136 @@ TEST_F(ScanPlayTest, RowsThatSendNothingAfterAScanMoveThePlayOnThemselves)
     EXPECT_EQ(registerWrites(), QList<int>{16});
     EXPECT_EQ(rig.status(), QStringLiteral("Done all"));
 }
+
+namespace {
+
+// Slaves 0 and 2 behind the master; a scan, slave 2 ticked and register 00 := 5A, twice over. At
+// each write the select lines, and the mbed master's mask, are the ticked box's.
+enum class Session
+{
+    ScanThenTick, // played at Times 2: the second scan row only ends the finished scan again
+    TickThenScan, // played at Times 2: the ticked box outlasts the scan that follows it
+    ByHand,       // the same pressed by hand: "Scan Slave" again after the finished scan
+};
+
+struct SessionCase
+{
+    const char* name;
+    const char* roleRadio;
+    bool mbed;
+    Session session;
+    int maskWrites; // the scan's eight write steps, and the mask writes of the box and the scan's end
+};
+
+// What the board saw as a register write came, and what the host had selected then.
+struct WriteSeen
+{
+    QList<int> lines; // slaves whose select line was low
+    int mask;         // the master's select mask register
+};
+
+class ScanSelectWrite : public ::testing::TestWithParam<SessionCase>
+{
+protected:
+    void SetUp() override
+    {
+        rig.testsupport::AppRig::open();
+        rig.get<kit::RadioButton>(GetParam().roleRadio).setValue(true);
+        auto& port = rig.get<kit::PopupMenu>("PopupMenu1");
+        port.setEnabled(true);
+        port.setListIndex(0);
+        timer().fire(); // the version probe, answered
+        ASSERT_TRUE(rig.fakes.serial.deliverPending());
+        bay.setPresent(0, 0x10);
+        bay.setPresent(2, 0x12);
+        rig.fakes.board.setSlaveBay(&bay);
+        rig.selectForWrite(0x00, QStringLiteral("5A"));
+        rig.fakes.serial.onWrite = [this](const QByteArray& w) {
+            if (w.size() > 3 && quint8(w.at(0)) == 0x30 && quint8(w.at(2)) == 0x00)
+                writes.append(
+                    {testsupport::selectedSlaves(rig.fakes.shell.commands()), rig.fakes.board.reg(0xFE)});
+            if (w.size() > 3 && quint8(w.at(0)) == 0x30 && quint8(w.at(2)) == 0xFE)
+                ++maskWrites;
+        };
+    }
+    void TearDown() override { rig.fakes.serial.onWrite = nullptr; }
+
+    kit::Timer& timer() { return rig.get<kit::Timer>("Timer1"); }
+    kit::CheckBox& box(int slave)
+    {
+        return rig.form().get<kit::CheckBox>(QStringLiteral("CheckBox%1").arg(7 + slave));
+    }
+    // Every answer let in, the timer fired for each request left unanswered, until nothing is owed.
+    void answerAll()
+    {
+        for (int i = 0; i < 100; ++i) {
+            ASSERT_TRUE(rig.fakes.serial.deliverPending());
+            if (!timer().isRunning())
+                return;
+            timer().fire();
+        }
+    }
+    void scanByHand()
+    {
+        rig.get<kit::PushButton>("PushButton7").push();
+        answerAll();
+        ASSERT_EQ(rig.m().SLAVE_SCAN_MODE, 0);
+    }
+    void writeByHand()
+    {
+        rig.get<kit::PushButton>("PushButton9").push();
+        answerAll();
+    }
+
+    testsupport::PlayRig rig;
+    testsupport::SlaveBay bay;
+    QList<WriteSeen> writes;
+    int maskWrites = 0;
+};
+
+} // namespace
+
+TEST_P(ScanSelectWrite, EachWriteGoesToTheTickedSlave)
+{
+    const SessionCase& k = GetParam();
+    const QString tick = QStringLiteral("Slave_2_select_on");
+    if (k.session == Session::ByHand) {
+        scanByHand();
+        box(2).click();
+        answerAll(); // the mbed master's mask write
+        writeByHand();
+        scanByHand(); // only ends the finished scan again
+        writeByHand();
+    } else {
+        const bool tickFirst = k.session == Session::TickThenScan;
+        rig.addRow(tickFirst ? tick : ScanRow, McuPush);
+        rig.addRow(tickFirst ? ScanRow : tick, McuPush);
+        rig.addRow(Exec, RegPush);
+        ASSERT_TRUE(rig.playAll(2));
+        EXPECT_EQ(rig.status(), QStringLiteral("Done all"));
+    }
+    ASSERT_EQ(writes.size(), 2);
+    for (const WriteSeen& w : writes) {
+        EXPECT_EQ(w.lines, QList<int>{2}) << "slave 2's line alone low";
+        if (k.mbed) {
+            EXPECT_EQ(w.mask, 0x04) << "the master selects slave 2";
+        }
+    }
+    EXPECT_EQ(maskWrites, k.maskWrites) << "a scan only ended again sends nothing";
+    EXPECT_TRUE(box(2).value());
+    EXPECT_EQ(rig.fakes.board.reg(0x00), 0x5A);
+    EXPECT_EQ(rig.m().SLAVE_COUNT, 2);
+    for (const QString& message : rig.messages())
+        EXPECT_EQ(message, mcu::McuTexts::scanDoneMessage(2)) << "no error";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Masters, ScanSelectWrite,
+    ::testing::Values(SessionCase{"RaspiScanThenTick", "RadioButton10", false, Session::ScanThenTick, 8},
+                      SessionCase{"RaspiTickThenScan", "RadioButton10", false, Session::TickThenScan, 8},
+                      SessionCase{"RaspiByHand", "RadioButton10", false, Session::ByHand, 8},
+                      SessionCase{"MbedScanThenTick", "RadioButton12", true, Session::ScanThenTick, 9},
+                      // The tick's mask, before the scan has found slave 2, selects no slave.
+                      SessionCase{"MbedTickThenScan", "RadioButton12", true, Session::TickThenScan, 10},
+                      SessionCase{"MbedByHand", "RadioButton12", true, Session::ByHand, 9}),
+    [](const ::testing::TestParamInfo<SessionCase>& info) { return info.param.name; });

@@ -85,12 +85,12 @@ struct PlayRig : AppRig
         get<kit::TextField>("TextField76").setText(QString::number(times));
         click(script::play::PlayControls::PlayAll);
     }
-    // Plays one pass to the end, firing the transaction timer for every request left unanswered;
-    // false when the play stalls with nothing left that could move it on.
-    bool playAll()
+    // Plays one pass (or `times`) to the end, firing the transaction timer for every request left
+    // unanswered; false when the play stalls with nothing left that could move it on.
+    bool playAll(int times = 1)
     {
         frame();
-        get<kit::TextField>("TextField76").setText(QStringLiteral("1")); // one pass
+        get<kit::TextField>("TextField76").setText(QString::number(times));
         click(script::play::PlayControls::PlayAll);
         auto& timer = get<kit::Timer>("Timer1");
         for (int i = 0; i < 100; ++i) {
