@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -93,16 +94,43 @@ bool TextField::editRefused(QEvent& event)
         if (!static_cast<QDropEvent&>(event).mimeData()->hasText())
             return false;
         break;
-    case QEvent::InputMethod: {
-        auto& input = static_cast<QInputMethodEvent&>(event);
-        if (input.commitString().isEmpty() && input.replacementLength() == 0)
-            return false;
-        break;
-    }
     default:
         return false;
     }
     return !userMayEdit();
+}
+
+bool TextField::inputRefused(const QInputMethodEvent& input)
+{
+    const bool ends = input.preeditString().isEmpty();
+    if (composition_ == Composition::Dropped) {
+        if (ends)
+            composition_ = Composition::None;
+        return true;
+    }
+    const bool shown = composition_ == Composition::Shown;
+    const bool begins = !shown && !ends;
+    if (!begins && input.commitString().isEmpty() && input.replacementLength() == 0) {
+        if (ends)
+            composition_ = Composition::None;
+        return false;
+    }
+    // Dropped while the guard is asked: what the input method sends under its message (the commit
+    // it makes as the message takes the focus) is this composition's.
+    composition_ = Composition::Dropped;
+    if (userMayEdit()) {
+        composition_ = ends ? Composition::None : Composition::Shown;
+        return false;
+    }
+    const bool over = ends || composition_ == Composition::None;
+    composition_ = Composition::None;
+    // What the edit shows of the composition goes with the text it would have put in.
+    if (shown) {
+        QInputMethodEvent end;
+        QCoreApplication::sendEvent(edit_, &end);
+    }
+    composition_ = over ? Composition::None : Composition::Dropped;
+    return true;
 }
 
 void TextField::showGuardedMenu(const QContextMenuEvent& event)
@@ -376,9 +404,8 @@ bool TextField::filterEvent(QObject* watched, QEvent* event)
         }
         break;
     case QEvent::InputMethod:
-        // The composition goes on; only the text it would put in is left out.
-        if (editRefused(*event))
-            static_cast<QInputMethodEvent*>(event)->setCommitString(QString());
+        if (inputRefused(*static_cast<QInputMethodEvent*>(event)))
+            return true;
         break;
     case QEvent::ContextMenu:
         if (mayEdit_ && !readOnly_ && edit_->contextMenuPolicy() == Qt::DefaultContextMenu) {

@@ -7,6 +7,7 @@
 
 class QContextMenuEvent;
 class QFocusEvent;
+class QInputMethodEvent;
 class QLineEdit;
 
 namespace kit {
@@ -58,8 +59,10 @@ public:
     void refuseKey() { unconfirmed_ = typedBeforeEntry_; }
     // Asked before the user changes the text by anything but a key the KeyDown handler sees: a
     // paste (Shift+Insert, the context menu, the middle button, the window's Edit menu), a cut, an
-    // undo or redo, a delete from the context menu, a drop, an input method's text. Refused, the
-    // field stays as it is, its text and whether it was typed; telling the user why is the guard's.
+    // undo or redo, a delete from the context menu, a drop, an input method's composition (asked
+    // as it begins, since the line edit then removes the selection, and again at its commit).
+    // Refused, the field stays as it is, its text and whether it was typed; telling the user why is
+    // the guard's. A composition refused as it begins is dropped whole, nothing of it asked again.
     // Changes made by program are not asked. A read-only field refuses them all without asking:
     // it shows only what the program wrote.
     void setEditGuard(std::function<bool()> mayEdit) { mayEdit_ = std::move(mayEdit); }
@@ -121,6 +124,14 @@ private:
     int alignment_ = 0;
     bool unconfirmed_ = false;
     bool typedBeforeEntry_ = false;
+    // Where the input method's composition stands: the edit shows it, or it is being dropped.
+    enum class Composition
+    {
+        None,
+        Shown,
+        Dropped
+    };
+    Composition composition_ = Composition::None;
     quint64 editStamp_ = 0;
     quint64 entryStamp_ = 0;
     // The edit's own limit, kept here: a held text is cut to it for every row of a play, and the
@@ -136,6 +147,8 @@ private:
     // Whether an event that changes the text by no key KeyDown sees is refused: by the guard, or
     // because the field is read-only.
     bool editRefused(QEvent& event);
+    // Whether an input method's event is kept from the edit.
+    bool inputRefused(const QInputMethodEvent& input);
     // The edit's own context menu, its actions that change the text asking the guard first.
     void showGuardedMenu(const QContextMenuEvent& event);
 };

@@ -109,7 +109,16 @@ protected:
         std::function<void(QLineEdit&)> act;
         bool changes = true;
         bool undoneFirst = false; // by program, for a redo to have something to do
+        int askedAllowed = 1;     // a composition is asked again at its commit
     };
+    // An edit guard that answers what `allowed` holds, counting how often it is asked.
+    static std::function<bool()> countingGuard(const bool& allowed, int& asked)
+    {
+        return [&allowed, &asked] {
+            ++asked;
+            return allowed;
+        };
+    }
     // A command of the window's Edit menu, given as the menu gives it to the focused edit.
     std::function<void(QLineEdit&)> fromEditMenu(const char* slot)
     {
@@ -137,6 +146,11 @@ protected:
                  input.setCommitString(QStringLiteral("7"));
                  QCoreApplication::sendEvent(&e, &input);
              }},
+            {"a composition begun over the selection",
+             [](QLineEdit& e) {
+                 testsupport::compose(e, {QStringLiteral("n"), QStringLiteral("な")}, QStringLiteral("7"));
+             },
+             true, false, 2},
             {"the window's Edit > Paste", fromEditMenu("paste")},
             {"the window's Edit > Cut", fromEditMenu("cut")},
             {"the window's Edit > Undo", fromEditMenu("undo")},
@@ -445,8 +459,9 @@ TEST_F(Events, KeyDownSeesTheKeyBeforeTheField)
 }
 
 // A change of a field's text by no key its KeyDown handler sees asks the field's edit guard first:
-// refused, the text and its typed state stay as they were; allowed, the change goes in. Copying,
-// selecting, a typed key and the program's own text are not asked.
+// refused, the text and its typed state stay as they were; allowed, the change goes in, as it does
+// in a field with no guard. Copying, selecting, a typed key and the program's own text are not
+// asked.
 TEST_F(Events, TextFieldEditGuardAsksBeforeEveryChangeByNoKey)
 {
     canvas->show();
@@ -454,14 +469,13 @@ TEST_F(Events, TextFieldEditGuardAsksBeforeEveryChangeByNoKey)
     auto* edit = static_cast<QLineEdit*>(field.widget());
     bool allowed = false;
     int asked = 0;
-    field.setEditGuard([&] {
-        ++asked;
-        return allowed;
-    });
-    for (const bool allow : {false, true}) {
-        allowed = allow;
+    for (const char* guard : {"no guard", "refused", "allowed"}) {
+        const bool guarded = guard != std::string("no guard");
+        allowed = guard == std::string("allowed");
+        if (guarded)
+            field.setEditGuard(countingGuard(allowed, asked));
         for (const EditRoute& route : editRoutes()) {
-            SCOPED_TRACE(std::string(route.what) + (allow ? ", allowed" : ", refused"));
+            SCOPED_TRACE(std::string(route.what) + ", " + guard);
             QGuiApplication::clipboard()->setText(QStringLiteral("7"));
             field.setText(QString());
             edit->setFocus();
@@ -472,8 +486,8 @@ TEST_F(Events, TextFieldEditGuardAsksBeforeEveryChangeByNoKey)
             const QString before = field.text();
             asked = 0;
             route.act(*edit);
-            EXPECT_EQ(asked, route.changes ? 1 : 0);
-            if (allow && route.changes)
+            EXPECT_EQ(asked, !guarded || !route.changes ? 0 : allowed ? route.askedAllowed : 1);
+            if ((allowed || !guarded) && route.changes)
                 EXPECT_NE(field.text(), before);
             else
                 EXPECT_EQ(field.text(), before);
@@ -484,6 +498,36 @@ TEST_F(Events, TextFieldEditGuardAsksBeforeEveryChangeByNoKey)
     QTest::keyClick(edit, Qt::Key_C);
     field.setText(QStringLiteral("xy"));
     EXPECT_EQ(asked, 0) << "a typed key is KeyDown's; the program's text is its own";
+}
+
+// A composition the guard let begin is asked again at its commit, the guard refusing by then (as
+// a read that has come to be owed refuses): its text is left out and what the edit showed of it
+// goes with it, the selection it replaced staying replaced; the next composition begins afresh.
+TEST_F(Events, ACompositionLetBeginIsAskedAgainAtItsCommit)
+{
+    canvas->show();
+    auto& field = get<kit::TextField>("TextField1");
+    auto* edit = static_cast<QLineEdit*>(field.widget());
+    bool allowed = true;
+    int asked = 0;
+    field.setEditGuard(countingGuard(allowed, asked));
+    field.setText(QStringLiteral("ab"));
+    edit->setFocus();
+    edit->setSelection(1, 1);
+    testsupport::preedit(*edit, QStringLiteral("な"));
+    allowed = false;
+    testsupport::commitComposition(*edit, QStringLiteral("7"));
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(field.text(), QStringLiteral("a"));
+    // The cursor stands where it would with no composition shown (placing it ends one).
+    const QRect cursor = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    edit->setCursorPosition(1);
+    EXPECT_EQ(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect(), cursor);
+
+    allowed = true;
+    testsupport::compose(*edit, {QStringLiteral("7")}, QStringLiteral("7"));
+    EXPECT_EQ(field.text(), QStringLiteral("a7"));
+    EXPECT_EQ(asked, 4);
 }
 
 // A read-only field shows only what the program wrote: no way the user has of changing a text

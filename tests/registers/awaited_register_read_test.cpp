@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -102,9 +103,9 @@ void typeInRow0(PlayRig& rig)
         value(rig, 0).typeKey(Return);
     }
 }
-// A change to row 0x00's value that comes by no key KeyDown sees. Once the reply is in it goes
-// through, and 77 is entered there.
-void editRow0(PlayRig& rig, void (*edit)(QLineEdit&))
+// A change to row 0x00's value that comes by no key KeyDown sees, an input method's among them.
+// Once the reply is in it goes through, and 77 is entered there.
+void editRow0(PlayRig& rig, const std::function<void(QLineEdit&)>& edit)
 {
     const bool owed = transport::SendOperation::awaitingReply(rig.context());
     QGuiApplication::clipboard()->setText(QStringLiteral("77"));
@@ -147,6 +148,30 @@ void pasteFromEditMenu(PlayRig& rig)
 void dropInRow0(PlayRig& rig)
 {
     editRow0(rig, [](QLineEdit& edit) { testsupport::dropText(edit, QStringLiteral("77")); });
+}
+// A composition over the whole value, its first key over the selection.
+void composeInRow0(PlayRig& rig)
+{
+    editRow0(rig, [](QLineEdit& edit) {
+        edit.selectAll();
+        testsupport::compose(edit, {QStringLiteral("7"), QStringLiteral("77")}, QStringLiteral("77"));
+    });
+}
+// The same, the input method committing what it holds as the refusal's message takes the focus.
+void composeInRow0CommittedUnderTheMessage(PlayRig& rig)
+{
+    editRow0(rig, [&rig](QLineEdit& edit) {
+        bool committed = false;
+        rig.fakes.dialogs.setOnMessage([&](const QString&) {
+            testsupport::commitComposition(edit, QStringLiteral("77"));
+            committed = true;
+        });
+        edit.selectAll();
+        testsupport::preedit(edit, QStringLiteral("77"));
+        rig.fakes.dialogs.setOnMessage({});
+        if (!committed)
+            testsupport::commitComposition(edit, QStringLiteral("77"));
+    });
 }
 void returnInRow0(PlayRig& rig)
 {
@@ -347,6 +372,10 @@ TEST(AwaitedRegisterRead, WhatItsReplyWritesOrComparesHoldsStillUntilTheReply)
         {"a paste from the window's Edit menu, compared", comparingTyped5AShown, pasteFromEditMenu, none},
         {"a text dropped", typed5A, dropInRow0, none},
         {"a text dropped, compared", comparingTyped5A, dropInRow0, none},
+        {"a composition", typed5A, composeInRow0, none},
+        {"a composition, compared", comparingTyped5A, composeInRow0, none},
+        {"a composition committed under the message, compared", comparingTyped5A,
+         composeInRow0CommittedUnderTheMessage, none},
         // A copying read is left alone by the choice, and the temporary registers by the reply.
         {"the write/read choice under a copying read", none, chooseWrite, none, false},
         {"an entry in a temporary register", treg0Width8, treg0Entered, none, false},

@@ -4,9 +4,11 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +44,26 @@ inline void dropText(QLineEdit& edit, const QString& text)
     QCoreApplication::sendEvent(&edit, &enter);
     QDropEvent drop(edit.rect().center(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&edit, &drop);
+}
+
+// An input method that composes (as Japanese input does): what it shows as the user presses a key,
+// the first of them over whatever the field has selected, and the text it commits at the end.
+inline void preedit(QLineEdit& edit, const QString& text)
+{
+    QInputMethodEvent event(text, {{QInputMethodEvent::Cursor, int(text.size()), 1, QVariant()}});
+    QCoreApplication::sendEvent(&edit, &event);
+}
+inline void commitComposition(QLineEdit& edit, const QString& text)
+{
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QCoreApplication::sendEvent(&edit, &event);
+}
+inline void compose(QLineEdit& edit, const QStringList& preedits, const QString& commit)
+{
+    for (const QString& text : preedits)
+        preedit(edit, text);
+    commitComposition(edit, commit);
 }
 
 } // namespace testsupport
