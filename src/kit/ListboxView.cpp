@@ -6,7 +6,9 @@
 #include "kit/SharedStyle.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
@@ -53,17 +55,50 @@ void ListboxView::currentChanged(const QModelIndex& current, const QModelIndex& 
     QTableView::currentChanged(current, previous);
 }
 
+void ListboxView::keyPressEvent(QKeyEvent* event)
+{
+    using Step = ListKeyRequest::Step;
+    const ListKeyRequest request = ListKeyRequest::of(*event);
+    const bool along =
+        request.kind == ListKeyRequest::Move &&
+        (request.step == Step::Left || request.step == Step::Right || request.step == Step::Home ||
+         request.step == Step::End || request.step == Step::Next || request.step == Step::Previous);
+    const QScopedValueRollback<bool> moving(movingAlong_, along);
+    QTableView::keyPressEvent(event);
+}
+
+bool ListboxView::focusNextPrevChild(bool next)
+{
+    if (!isVisible())
+        return true;
+    return QTableView::focusNextPrevChild(next);
+}
+
+bool ListboxView::startInView(int column) const
+{
+    const int x = horizontalHeader()->sectionViewportPosition(column);
+    return x >= 0 && x < viewport()->width();
+}
+
 void ListboxView::scrollTo(const QModelIndex& index, ScrollHint hint)
 {
-    if (!index.isValid() || index != clicked_) {
+    if (!index.isValid() || movingAlong_ || isColumnHidden(index.column())) {
         QTableView::scrollTo(index, hint);
         return;
     }
     QScrollBar* sideways = horizontalScrollBar();
-    const QSignalBlocker still(sideways);
-    const int stood = sideways->value();
+    if (index == clicked_ || startInView(index.column())) {
+        const QSignalBlocker still(sideways);
+        const int stood = sideways->value();
+        QTableView::scrollTo(index, hint);
+        sideways->setValue(stood);
+        return;
+    }
     QTableView::scrollTo(index, hint);
-    sideways->setValue(stood);
+    // Scrolled a column at a time, the last column wider than the list is shown from its far end.
+    while (horizontalHeader()->sectionViewportPosition(index.column()) < 0 &&
+           sideways->value() > sideways->minimum())
+        sideways->setValue(sideways->value() - 1);
 }
 
 void ListboxView::verticalScrollbarValueChanged(int value)

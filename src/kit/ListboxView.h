@@ -17,16 +17,24 @@ public:
 
     // The row the current cell would move to, as a key of the view's own asks it; -1 for none.
     int rowAfter(ListKeyRequest::Step step, Qt::KeyboardModifiers modifiers);
-    // A click makes its cell current, and the view scrolls that cell into view once the click is
-    // known to be no double click. The cell clicked is in view sideways already, if not whole: a
-    // column wider than the list would be scrolled to its far end, showing no text and no other
-    // column. A cell the user clicked brings its row into view and leaves the columns where they
-    // stand.
+    // The view scrolls a cell into view whenever it becomes current (a click, once known to be no
+    // double click, an arrow or page key, the program's selection), and again when the list shows
+    // after a current cell changed while hidden. A column wider than the list would be scrolled to
+    // its far end, showing no text and no other column. So a cell whose start is in view brings
+    // only its row into view, the columns left where they stand, and so does a cell the user
+    // clicked, which is in view sideways already; any other is scrolled to its start. The user's own
+    // moves along a row (Left, Right, Home, End, Tab) scroll to the cell they reach as ever.
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    // A list hidden with the focus in it (its page left) is asked to pass the focus on, which the
+    // view takes for a Tab among its cells: unseen and unasked, the current cell would move to the
+    // next column, past a row's end onto the next row. Hidden, the list keeps the focus and its
+    // current cell.
+    bool focusNextPrevChild(bool next) override;
 
     // On every scroll the framework asks the window system where the pointer is, to light the row
     // under it: a round trip to the X server, and a play scrolls the list at every refresh of the
@@ -48,6 +56,9 @@ private:
     ListboxCellDelegate* cells_;
     // The cell the last press made current, while it stays current.
     QPersistentModelIndex clicked_;
+    // While a key the user pressed moves the current cell along its row.
+    bool movingAlong_ = false;
+    bool startInView(int column) const;
     // The cells whose look changes when rows move up by `rowsUp` (down when negative) under the
     // same pixels; none changes outside the viewport's rows.
     QRegion changedCells(int rowsUp, int rowHeight) const;

@@ -285,24 +285,50 @@ TEST_F(Lists, APressLetGoWhereTheListNeverSeesItEndsThere)
     }
 }
 
-// A click on a row of a list whose columns are wider than the list: the row is selected, and once
-// the view has acted on the click the columns stand where they stood; a row cut at the bottom of
-// the list comes into view.
-TEST_F(Lists, AClickLeavesTheColumnsWhereTheyStood)
+// A cell of a list whose columns are wider than the list made current, by a click, a key or the
+// program, or the list hidden with the focus in it and shown again (its page left and come back
+// to): once the view has acted, the columns stand where they stood while the cell's start is in
+// view, and a row cut at the bottom of the list comes into view. A cell whose start is out of view
+// is scrolled to its start; the user's own moves along the row scroll as the view has them.
+TEST_F(Lists, BringingACellIntoViewLeavesTheColumnsWhereTheyStood)
 {
+    enum How
+    {
+        Click,          // a click on the cell
+        Down,           // a click on the cell above, then Down
+        Right,          // a click on the cell on its left, then Right
+        Selected,       // selected by the program
+        HiddenAndShown, // a click on the cell, then the list hidden and shown again
+    };
+    const char* twoColumns = "ColumnCount=2 ColumnWidths=\"50,1000\"";
+    const char* fourColumns = "ColumnCount=4 ColumnWidths=\"50,2300,0\"";
     const struct
     {
         const char* name;
         const char* props;
-        int sideways; // the horizontal scroll bar's value before the click
-        int column;
+        int sideways; // the horizontal scroll bar's value before
+        int column;   // the current cell's column after
         bool rowCut;
+        How how;
+        int after; // the horizontal scroll bar's value after
     } cases[] = {
-        {"a column wider than the list", "ColumnCount=2 ColumnWidths=\"50,1000\"", 0, 1, false},
-        {"the narrow column before it", "ColumnCount=2 ColumnWidths=\"50,1000\"", 0, 0, false},
-        {"a wide column before a hidden one", "ColumnCount=4 ColumnWidths=\"50,2300,0\"", 0, 1, false},
-        {"the list scrolled to the wide column", "ColumnCount=4 ColumnWidths=\"50,2300,0\"", 1, 1, false},
-        {"a row cut at the bottom", "ColumnCount=4 ColumnWidths=\"50,2300,0\"", 0, 1, true},
+        {"a column wider than the list", twoColumns, 0, 1, false, Click, 0},
+        {"the narrow column before it", twoColumns, 0, 0, false, Click, 0},
+        {"a wide column before a hidden one", fourColumns, 0, 1, false, Click, 0},
+        {"the list scrolled to the wide column", fourColumns, 1, 1, false, Click, 1},
+        {"a row cut at the bottom", fourColumns, 0, 1, true, Click, 0},
+        // The cell the user sees is out of view sideways, its start as much as its end.
+        {"the list scrolled to the far end", twoColumns, 1, 1, false, Click, 1},
+        {"Down", twoColumns, 0, 1, false, Down, 0},
+        {"Down onto a row cut at the bottom", fourColumns, 0, 1, true, Down, 0},
+        {"Down, the list scrolled to the wide column", fourColumns, 1, 1, false, Down, 1},
+        {"Down, the list scrolled to the far end", twoColumns, 1, 1, false, Down, 0},
+        {"Right", twoColumns, 0, 1, false, Right, 1},
+        {"the program's selection", fourColumns, 0, 0, true, Selected, 0},
+        {"the program's selection, the list scrolled sideways", fourColumns, 1, 0, true, Selected, 0},
+        {"hidden and shown again", fourColumns, 0, 1, false, HiddenAndShown, 0},
+        {"hidden and shown, scrolled to the wide column", fourColumns, 1, 1, false, HiddenAndShown, 1},
+        {"the narrow column hidden and shown again", twoColumns, 0, 0, false, HiddenAndShown, 0},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
@@ -316,14 +342,50 @@ TEST_F(Lists, AClickLeavesTheColumnsWhereTheyStood)
         const int row = k.rowCut ? view->rowAt(rows.bottom()) : 2;
         ASSERT_EQ(view->visualRect(list.model().index(row, 0)).bottom() > rows.bottom(), k.rowCut);
         log.clear();
-        testsupport::RowPointer::click(list, row, k.column);
-        EXPECT_EQ(view->horizontalScrollBar()->value(), k.sideways);
-        EXPECT_EQ(view->horizontalHeader()->offset(), offset);
+        switch (k.how) {
+        case Click:
+            testsupport::RowPointer::click(list, row, k.column);
+            break;
+        case Down:
+            testsupport::RowPointer::click(list, row - 1, k.column);
+            QTest::keyClick(view, Qt::Key_Down);
+            break;
+        case Right:
+            testsupport::RowPointer::click(list, row, k.column - 1);
+            QTest::keyClick(view, Qt::Key_Right);
+            break;
+        case Selected:
+            list.setListIndex(row);
+            break;
+        case HiddenAndShown: {
+            // The window shown again is active again once another window was.
+            QWidget other;
+            other.show();
+            other.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+            canvas->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(canvas.get()));
+            testsupport::RowPointer::click(list, row, k.column);
+            ASSERT_TRUE(view->hasFocus());
+            view->hide();
+            view->show();
+            QCoreApplication::processEvents();
+            break;
+        }
+        }
+        EXPECT_EQ(view->horizontalScrollBar()->value(), k.after);
+        if (k.after == k.sideways) {
+            EXPECT_EQ(view->horizontalHeader()->offset(), offset);
+        } else if (k.how != Right) {
+            const int start = view->horizontalHeader()->sectionViewportPosition(k.column);
+            EXPECT_TRUE(start >= 0 && start < rows.width()) << "the cell's start in view: " << start;
+        }
+        EXPECT_EQ(view->currentIndex(), list.model().index(row, k.column));
         EXPECT_EQ(list.listIndex(), row);
         EXPECT_EQ(selection(list), Rows{row});
-        const QRect clicked = view->visualRect(list.model().index(row, k.column));
-        EXPECT_GE(clicked.top(), rows.top());
-        EXPECT_LE(clicked.bottom() - 1, rows.bottom()) << "the row clicked is in view, top to bottom";
+        const QRect current = view->visualRect(list.model().index(row, k.column));
+        EXPECT_GE(current.top(), rows.top());
+        EXPECT_LE(current.bottom() - 1, rows.bottom()) << "the current row is in view, top to bottom";
     }
 }
 

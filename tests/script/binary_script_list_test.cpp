@@ -234,32 +234,57 @@ TEST_F(BinaryScripts, ClickShowsTheBinaryScriptInTheViewer)
 }
 
 // A click on a line of each list of the "Binary" tab, whose second columns are far wider than the
-// lists: the list stays where it stood sideways, its "No." column and heading in view.
-TEST_F(BinaryScripts, AClickLeavesEachListInViewSideways)
+// lists, or the focus brought to the list without one, and then another tab and back ("MCU",
+// where the bar-code field is) or the focus taken away and back: the list stays where it stood
+// sideways, its "No." column and heading in view, its line where it was.
+TEST_F(BinaryScripts, EachListStaysInViewSideways)
 {
     write(u("Bin_Scripts/Tindral.scp"), "s1.txt,\ns2.txt,\n");
     write(u("Bin_Scripts/s1.txt"), "30A1FF,x\r\n31F0FF\n30A2FF\n");
     write(u("Bin_Scripts/s2.txt"), "30F005AA\n");
     open();
-    rig.get<kit::TabPanel>("TabPanel1").setValue(ui::design::PageBinary - 1);
-    list().clickCell(0, 1);
+    auto& tabs = rig.get<kit::TabPanel>("TabPanel1");
+    tabs.setValue(ui::design::PageBinary - 1);
     codes().addRow({u("1"), u("31F0FF")});
     codes().addRow({u("2"), u("30F005AA")});
+    enum Then
+    {
+        Nothing,
+        AnotherPage,    // "MCU" and back, twice
+        FocusElsewhere, // the focus to the script list and back
+    };
+    const QStringList refused{script::PlayRunning::message()};
     const struct
     {
         const char* name;
         const char* control;
         bool playing;
-        int selected; // the row selected after the click
+        bool click; // on line 1, else the focus brought to the list by the keyboard
+        Then then;
+        int selected; // the row selected at the end
         QStringList messages;
     } cases[] = {
-        {"Selected Binary Code", "Listbox3", false, 1, {}},
-        {"Converted Binary Code", "Listbox7", false, 1, {}},
-        {"Binary List", "Listbox2", false, 1, {}},
-        {"Binary List during a play", "Listbox2", true, 0, {script::PlayRunning::message()}},
+        {"Selected Binary Code", "Listbox3", false, true, Nothing, 1, {}},
+        {"Converted Binary Code", "Listbox7", false, true, Nothing, 1, {}},
+        {"Binary List", "Listbox2", false, true, Nothing, 1, {}},
+        {"Binary List during a play", "Listbox2", true, true, Nothing, 0, refused},
+        {"Selected Binary Code, another page", "Listbox3", false, true, AnotherPage, 1, {}},
+        {"Converted Binary Code, another page", "Listbox7", false, true, AnotherPage, 1, {}},
+        {"Binary List, another page", "Listbox2", false, true, AnotherPage, 1, {}},
+        {"Binary List during a play, another page", "Listbox2", true, true, AnotherPage, 0, refused},
+        {"Selected Binary Code unclicked, another page", "Listbox3", false, false, AnotherPage, 0, {}},
+        {"Converted Binary Code unclicked, another page", "Listbox7", false, false, AnotherPage, 0, {}},
+        {"Binary List unclicked, another page", "Listbox2", false, false, AnotherPage, 0, {}},
+        {"Selected Binary Code, focus elsewhere", "Listbox3", false, true, FocusElsewhere, 1, {}},
+        {"Converted Binary Code, focus elsewhere", "Listbox7", false, true, FocusElsewhere, 1, {}},
+        {"Binary List, focus elsewhere", "Listbox2", false, true, FocusElsewhere, 1, {}},
+        {"Selected Binary Code unclicked, focus elsewhere", "Listbox3", false, false, FocusElsewhere, 0, {}},
+        {"Converted Binary Code unclicked, focus elsewhere", "Listbox7", false, false, FocusElsewhere, 0, {}},
+        {"Binary List unclicked, focus elsewhere", "Listbox2", false, false, FocusElsewhere, 0, {}},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
+        list().clickCell(0, 1); // s1.txt's three lines in "Selected Binary Code"
         auto& box = rig.get<kit::Listbox>(k.control);
         box.setListIndex(0);
         rig.m().SET_PON = k.playing ? 1 : 0;
@@ -267,7 +292,22 @@ TEST_F(BinaryScripts, AClickLeavesEachListInViewSideways)
         QTableView* view = box.view();
         ASSERT_TRUE(view->isVisible());
         ASSERT_GT(view->horizontalScrollBar()->maximum(), 0) << "the list scrolls sideways";
-        testsupport::RowPointer::click(box, 1, 1);
+        if (k.click) {
+            testsupport::RowPointer::click(box, 1, 1);
+        } else {
+            view->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(view->hasFocus());
+        }
+        if (k.then == AnotherPage) {
+            for (int trip = 0; trip < 2; ++trip) {
+                tabs.setValue(ui::design::PageMcu - 1);
+                tabs.setValue(ui::design::PageBinary - 1);
+            }
+            QCoreApplication::processEvents();
+        } else if (k.then == FocusElsewhere) {
+            rig.get<kit::Listbox>("Listbox1").view()->setFocus(Qt::MouseFocusReason);
+            view->setFocus(Qt::TabFocusReason);
+        }
         EXPECT_EQ(box.listIndex(), k.selected);
         EXPECT_EQ(messages(), k.messages);
         EXPECT_EQ(view->horizontalScrollBar()->value(), 0);
