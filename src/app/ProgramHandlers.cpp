@@ -34,6 +34,7 @@
 #include "script/edit/CommandInserter.h"
 #include "panel_replay/Interpreter.h"
 #include "script/edit/LineEditor.h"
+#include "script/play/Executor.h"
 #include "script/play/PlayContinuation.h"
 #include "script/play/PlayControls.h"
 #include "panel_replay/ScriptEngine.h"
@@ -97,6 +98,7 @@ shared::ReplyConsumers replyConsumers()
     consumers.playFailed = &script::play::PlayControls::endOnFailure;
     consumers.requestGivenUp = &script::play::PlayControls::endOnGivenUp;
     consumers.sendRefused = &script::play::PlayControls::endOnRefusedSend;
+    consumers.lineFree = &script::play::Executor::takeTurn;
     consumers.scanWriteAnswered = &mcu::ScanReplies::writeAnswered;
     consumers.scanVersionRead = &mcu::ScanReplies::versionRead;
     consumers.scanGaveUp = &mcu::ScanReplies::gaveUp;

@@ -103,7 +103,7 @@ void NoPushReplayers::replay(shared::AppContext& c, const NoPushTable& table)
         }
         break;
     }
-    if (play::Continuation::awaitingReply(c)) {
+    if (play::Continuation::rowHoldsPlay(c)) {
         if (c.m.SET_PON == 1)
             c.m.EXECUTION_ENABLE = 0;
         return;

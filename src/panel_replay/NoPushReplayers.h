@@ -45,8 +45,8 @@ public:
     // the table's policy); then
     // - a refused value ends the play, then shows the entry's message; an unrecognised one the
     //   unrecognised-script message; nothing is written and the play does not move on;
-    // - an action that sent a request (Continuation::awaitingReply) leaves the executor's gate
-    //   shut: the reply moves the play on;
+    // - an action that sent a request, or waits its turn to (Continuation::rowHoldsPlay), leaves
+    //   the executor's gate shut: the reply, or the line free again, moves the play on;
     // - otherwise the continuation step.
     static void replay(shared::AppContext& context, const NoPushTable& table);
 };

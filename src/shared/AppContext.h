@@ -69,6 +69,9 @@ struct AppContext
         int registerFlag = 0;
         bool resending = false;
         bool scan = false; // sent by a slave scan, which expects silence from slaves not there
+        // Taken for a running play (PlayMachine::ownsRequestTakenNow): its reply moves the play on
+        // and its failure ends it. One the user sent between the play's rows does neither.
+        bool played = false;
         // Sent, but waiting for a reply still owed to an earlier request before it goes out.
         bool held = false;
         qint64 sentAt = 0;     // ticks, when it went out

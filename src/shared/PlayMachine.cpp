@@ -53,6 +53,12 @@ void PlayMachine::cancelResume()
         resumeTimer_->stop();
 }
 
+bool PlayMachine::ownsRequestTakenNow(const Module1& m) const
+{
+    const Phase now = phase(m);
+    return (now == Phase::Dispatching && pushingRow_) || (now == Phase::AwaitingReply && !waitsTurn_);
+}
+
 bool PlayMachine::resumePending() const
 {
     return resumeTimer_ && resumeTimer_->isActive();

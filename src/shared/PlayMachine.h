@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 class QTimer;
 
@@ -83,11 +84,39 @@ public:
         return t;
     }
 
+    // The executor's push of the current row's replay button, `taken` being the line's count of
+    // requests taken when it began: what the row sent is what that count moved by since.
+    // Returns whether a row was being pushed already (a push nested in a message box's loop).
+    bool beginRow(unsigned taken)
+    {
+        rowTaken_ = taken;
+        waitsTurn_ = false;
+        return std::exchange(pushingRow_, true);
+    }
+    void endRow(bool outer) { pushingRow_ = outer; }
+    bool pushingRow() const { return pushingRow_; }
+    unsigned rowTaken() const { return rowTaken_; }
+
+    // The row's request found one the user sent between the play's rows still awaiting its reply:
+    // refused without a trace, the row waits for the line and is played again once it is free.
+    void noteWaitsTurn() { waitsTurn_ = true; }
+    bool waitsTurn() const { return waitsTurn_; }
+    bool takeWaitsTurn() { return std::exchange(waitsTurn_, false); }
+
+    // Whether a request taken now is the play's own, whose reply or failure is its row's: one its
+    // row's push takes, or one taken while it awaits its row's reply (a binary script's next line,
+    // the version probe a Connect row armed, a played slave scan's next step). One the user sends
+    // between its rows is not.
+    bool ownsRequestTakenNow(const Module1& m) const;
+
 private:
     Phase phase_ = Phase::Idle;
     bool refused_ = false;
     bool entryRefused_ = false;
     bool toCome_ = false;
+    bool pushingRow_ = false;
+    bool waitsTurn_ = false;
+    unsigned rowTaken_ = 0;
     std::unique_ptr<QTimer> resumeTimer_;
     std::function<void()> resume_;
 };

@@ -33,6 +33,9 @@ struct ReplyConsumers
     // A request that awaited its reply, given up by CLR log (no slave scan's step): a play whose
     // row waited for it ends on that row, as after a failed request.
     Step requestGivenUp;
+    // A request the user sent beside a running play is over: a row that waits its turn behind it
+    // goes now.
+    Step lineFree;
     // A request refused, whatever the reason (another awaits its reply, no port, the programmer
     // runs, a text that cannot be sent): nothing went out, so a replayed row that asked for it
     // holds no reply to wait for. Handed before Send opens its own message.

@@ -80,6 +80,7 @@ void ReplyReceiver::receive(shared::AppContext& c)
     }
     if (m.SET_PON == 1)
         shared::ReplyConsumers::hand(c.replies.playEventEnd, c, event);
+    SendOperation::handLineFree(c);
 
     // Last, when every state change of the event is made: the box waits for the user, and
     // nothing the event does may hang on what the user does meanwhile.

@@ -76,7 +76,29 @@ bool SendOperation::refusedPress(shared::AppContext& c)
 {
     if (!awaitingReply(c))
         return false;
-    refuse(c, TransportTexts::awaitingReplyMessage());
+    if (!rowWaitsTurn(c))
+        refuse(c, TransportTexts::awaitingReplyMessage());
+    return true;
+}
+
+bool SendOperation::besidePlay(const shared::AppContext& c)
+{
+    return c.m.SET_PON == 1 && !c.line.played;
+}
+
+void SendOperation::handLineFree(shared::AppContext& c)
+{
+    if (besidePlay(c) && !awaitingReply(c))
+        shared::ReplyConsumers::hand(c.replies.lineFree, c);
+}
+
+bool SendOperation::rowWaitsTurn(shared::AppContext& c)
+{
+    // A slave scan sends its next step from its step's reply: the row would wait for the scan's
+    // end, which hands the play on by itself.
+    if (!c.play.pushingRow() || c.line.played || c.line.scan)
+        return false;
+    c.play.noteWaitsTurn();
     return true;
 }
 
@@ -156,6 +178,8 @@ bool SendOperation::refusedNew(shared::AppContext& c)
     } else if (m.Executing_Command == 0) {
         m.IREG_READ_flag = 0;
     }
+    if (awaiting && rowWaitsTurn(c))
+        return true;
     refuse(c, awaiting ? TransportTexts::awaitingReplyMessage() : TransportTexts::notConnectedMessage());
     return true;
 }
@@ -236,8 +260,10 @@ void SendOperation::send(shared::AppContext& c)
     }
 
     c.line.text = t;
-    if (!resending)
+    if (!resending) {
         ++c.line.taken;
+        c.line.played = c.play.ownsRequestTakenNow(m);
+    }
     c.line.registerFlag = m.IREG_READ_flag;
     c.line.scan = m.SLAVE_SCAN_MODE == 1;
     c.line.periodMs = period;

@@ -47,7 +47,9 @@ public:
     static bool refusedWhileAwaiting(shared::AppContext& context);
     // A press that sends a request of its own, made while another awaits its reply, is refused as
     // Send refuses it, but before it takes a typed text, records a row or changes anything: it
-    // leaves no trace for a play to repeat. False, and nothing shown, when no request waits.
+    // leaves no trace for a play to repeat. False, and nothing shown, when no request waits. A
+    // play's row pressing behind a request the user sent between its rows is refused so too, but
+    // without a message: the row waits its turn (PlayMachine::noteWaitsTurn).
     static bool refusedPress(shared::AppContext& context);
     // The same for a popup choice that sends a request, asked first thing in its Change handler:
     // refused, the popup shows again what it showed before, without its handler running for that.
@@ -67,12 +69,19 @@ public:
     static qint64 replyDueBy(const shared::AppContext& context);
     // Who sent the request on the line, for what it may still be owed.
     static shared::OwedReplies::Asker askerOnLine(const shared::AppContext& context);
+    // Whether the request on the line was sent beside a running play, not for it (by the user,
+    // between its rows): its reply moves no row and its failure does not end the play.
+    static bool besidePlay(const shared::AppContext& context);
+    // Once such a request is over (answered, failed for good, its time-out run out), a row that
+    // waits its turn behind it goes (ReplyConsumers::lineFree).
+    static void handLineFree(shared::AppContext& context);
 
     static constexpr int ScanTimeoutMs = 2000;
     static constexpr int ReadTimeoutMs = 10000;
     static constexpr int WriteTimeoutMs = 60000;
 
 private:
+    static bool rowWaitsTurn(shared::AppContext& context);
     static bool refusedNew(shared::AppContext& context);
     static void refuse(shared::AppContext& context, const QString& message);
     static bool refusedBusy(shared::AppContext& context);

@@ -142,9 +142,11 @@ void TransactionStep::finalFailure(shared::AppContext& c, ReceiveEvent& event, R
         shared::ReplyConsumers::hand(c.replies.scanGaveUp, c);
         return;
     }
-    shared::ReplyConsumers::hand(c.replies.playFailed, c, fault.code);
-    m.Auto_Play_Mode = 5;
-    m.SET_PON = 0;
+    if (!SendOperation::besidePlay(c)) {
+        shared::ReplyConsumers::hand(c.replies.playFailed, c, fault.code);
+        m.Auto_Play_Mode = 5;
+        m.SET_PON = 0;
+    }
     event.message = fault.message;
 }
 

@@ -89,7 +89,9 @@ void TransactionTimer::fired(shared::AppContext& c)
                 m.IREG_READ_flag = 0;
             status.setTextColor(0xFF0000);
             status.setText(TransportTexts::readFailed());
-            shared::ReplyConsumers::hand(c.replies.playFailed, c, TransportTexts::readGivenUpCode());
+            if (!SendOperation::besidePlay(c))
+                shared::ReplyConsumers::hand(c.replies.playFailed, c, TransportTexts::readGivenUpCode());
+            SendOperation::handLineFree(c);
             shared::showMessage(c, heardBytes ? TransportTexts::readGivenUpMessage()
                                               : TransportTexts::readUnansweredMessage());
         }
@@ -97,7 +99,9 @@ void TransactionTimer::fired(shared::AppContext& c)
     }
 
     // A write is not resent: it stays outstanding so that a late acknowledge still counts.
-    shared::ReplyConsumers::hand(c.replies.playFailed, c, TransportTexts::writeTimedOutCode());
+    if (!SendOperation::besidePlay(c))
+        shared::ReplyConsumers::hand(c.replies.playFailed, c, TransportTexts::writeTimedOutCode());
+    SendOperation::handLineFree(c);
     shared::showMessage(c, TransportTexts::writeTimedOutMessage());
 }
 

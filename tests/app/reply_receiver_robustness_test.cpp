@@ -151,6 +151,11 @@ private:
         m.SLAVE_VER_READ_MODE = pick(0, 2);
         m.ACCESS_SLAVE_NUM = pick(-2, 10);
         m.SET_PON = pick(0, 1);
+        // A play awaiting its row's reply, so that what is sent next is its row's; the request on
+        // the line now is its own or one the user sent beside it.
+        rig.context.play.on(shared::PlayMachine::Event::Run);
+        rig.context.play.on(shared::PlayMachine::Event::Sent);
+        rig.context.line.played = pick(0, 1) == 1;
         m.Auto_Play_Mode = pick(-1, 6);
         m.EXECUTION_ENABLE = pick(0, 1);
         m.EXECUTING_LIST_LINE = pick(-3, 12);

@@ -41,7 +41,16 @@ constexpr int NoteRows = script::play::Executor::SliceRows;
 constexpr int RowsAfterNotes = 1 + 6 + NoteRows;
 constexpr int LastRow = RowsAfterNotes + 6;
 
-void addScript(PlayRig& rig)
+// What stands right after the rows that send nothing, where the play resumes from its turn: the
+// value row 44 as above, or, before it, one more row.
+enum class AfterNotes
+{
+    Value,
+    Connect, // a Connect row for the port open already
+    Write,   // an Execute row, writing 33 again
+};
+
+void addScript(PlayRig& rig, AfterNotes afterNotes)
 {
     const auto addWrite = [&rig](int value) {
         rig.addRow(QStringLiteral("IREG_02_data_set"), QStringLiteral("REG_panel_and_Push_2"),
@@ -52,6 +61,11 @@ void addScript(PlayRig& rig)
         addWrite(value);
     for (int i = 0; i < NoteRows; ++i)
         rig.addRow(QStringLiteral("note"), QStringLiteral("PLAY_panel_and_Push_1"));
+    if (afterNotes == AfterNotes::Connect)
+        rig.addRow(QStringLiteral("Slect_USB_device"), QStringLiteral("MCU_panel_and_Push_1"),
+                   QStringLiteral("0"));
+    else if (afterNotes == AfterNotes::Write)
+        rig.addRow(Exec, QStringLiteral("REG_panel_and_Push_1"));
     for (int value : {44, 55, 66})
         addWrite(value);
 }
@@ -113,6 +127,7 @@ struct DuringPlay
     const char* status;
     QStringList messages;
     const char* startRowText = "0";
+    AfterNotes afterNotes = AfterNotes::Value;
 };
 
 void PrintTo(const DuringPlay& d, std::ostream* os)
@@ -199,6 +214,18 @@ void letGoOverTheTabs(PlayRig& rig)
 void clearLog(PlayRig& rig)
 {
     rig.get<kit::PushButton>("PushButton2").push();
+}
+
+// "Send", its field holding the play's last write (33).
+void send(PlayRig& rig)
+{
+    rig.get<kit::PushButton>("PushButton1").push();
+}
+
+// The "REGs" tab's Execute, register 0x02 ticked for writing with the value the play set (33).
+void executeRegisters(PlayRig& rig)
+{
+    rig.get<kit::PushButton>("PushButton9").push();
 }
 
 // " Remove all script" chosen under the script list, a file ready for its save dialog.
@@ -298,6 +325,11 @@ std::vector<int> passes(std::vector<int> first, const std::vector<int>& second)
 
 const std::vector<int> PassWithBA = passes(OnePass, BA);
 
+// A pass with 33 written again after the play's write of it (by the user, or by the Execute row
+// after the rows that send nothing), and one with 33 written again by both, the user's first.
+const std::vector<int> PassWith33Twice{0x11, 0x22, 0x33, 0x33, 0x44, 0x55, 0x66};
+const std::vector<int> PassWith33Thrice{0x11, 0x22, 0x33, 0x33, 0x33, 0x44, 0x55, 0x66};
+
 class ActingDuringAPlay : public ::testing::TestWithParam<DuringPlay>
 {
 protected:
@@ -310,12 +342,13 @@ protected:
         rig.fakes.serial.clearWritten();
         rig.fakes.dialogs.clear();
         rig.selectForWrite(0x02, QStringLiteral("00"));
-        addScript(rig);
+        addScript(rig, GetParam().afterNotes);
         const bool binary = GetParam().moment == Moment::BinaryLineOwed;
         if (binary)
             addBinaryRow(rig);
         rig.frame();
-        ASSERT_EQ(rig.script().listCount(), LastRow + 1 + (binary ? 1 : 0));
+        const bool more = GetParam().afterNotes != AfterNotes::Value;
+        ASSERT_EQ(rig.script().listCount(), LastRow + 1 + (binary ? 1 : 0) + (more ? 1 : 0));
         rig.fakes.board.clearLogs();
     }
 
@@ -347,6 +380,7 @@ protected:
                     return false;
                 continue;
             }
+            EXPECT_LE(line.chunksOnTheWay(), 1u) << "one request on the line at a time";
             if (!line.runNext())
                 return false;
         }
@@ -479,6 +513,20 @@ INSTANTIATE_TEST_SUITE_P(
                    {0x11, 0x22}, "CLR log #4", {}},
         DuringPlay{"ClearLogBetweenRows", clearLog, Moment::BetweenRows,
                    passes(OnePass, OnePass), "Done all", {}},
+        // A request of the user's goes out between the play's rows: the rows that send nothing go
+        // on, the play's next request goes once its reply has come, and that reply is no row's.
+        DuringPlay{"SendBeforeAValueRow", send, Moment::BetweenRows,
+                   passes(PassWith33Twice, OnePass), "Done all", {}},
+        DuringPlay{"SendBeforeAConnectRow", send, Moment::BetweenRows,
+                   passes(PassWith33Twice, OnePass), "Done all", {}, "0", AfterNotes::Connect},
+        DuringPlay{"SendBeforeAWrite", send, Moment::BetweenRows,
+                   passes(PassWith33Thrice, PassWith33Twice), "Done all", {}, "0", AfterNotes::Write},
+        DuringPlay{"RegistersExecutedBeforeAValueRow", executeRegisters, Moment::BetweenRows,
+                   passes(PassWith33Twice, OnePass), "Done all", {}},
+        DuringPlay{"RegistersExecutedBeforeAConnectRow", executeRegisters, Moment::BetweenRows,
+                   passes(PassWith33Twice, OnePass), "Done all", {}, "0", AfterNotes::Connect},
+        DuringPlay{"RegistersExecutedBeforeAWrite", executeRegisters, Moment::BetweenRows,
+                   passes(PassWith33Thrice, PassWith33Twice), "Done all", {}, "0", AfterNotes::Write},
         // The binary row sends its own lines, whatever is clicked to be looked at.
         DuringPlay{"LongerBinaryScriptClickedWhileALineIsOwed", clickBinaryRow(1), Moment::BinaryLineOwed,
                    passes(PassWithBA, PassWithBA), "Done all", PlayRunning},

@@ -33,7 +33,6 @@ TEST_F(PlayContinuationTest, AcknowledgedRowMovesThePlayOnAndPushesTheExecutorOn
             r.setScript(QStringList(10, QStringLiteral("Execute_IREG_ACCSESS")));
             r.get<kit::Listbox>("Listbox1").setCell(4, 1, QLatin1String(k.breakCell));
             r.play(k.mode, 4);
-            r.m().SET_PON = live ? 1 : 0;
             r.get<kit::PushButton>("PushButton18").setEnabled(false);
             int gate = -1;
             int row = -1;
@@ -45,6 +44,8 @@ TEST_F(PlayContinuationTest, AcknowledgedRowMovesThePlayOnAndPushesTheExecutorOn
                 EXPECT_TRUE(r.get<kit::PushButton>("PushButton18").enabled());
             };
             r.send(QStringLiteral("30F005AA"));
+            // Ended, or not, while its row's request awaits the reply.
+            r.m().SET_PON = live ? 1 : 0;
             r.receiveHex("FF");
             EXPECT_EQ(r.m().PushButton_is_pushed, 1) << what;
             if (live) {
@@ -88,6 +89,7 @@ TEST_F(PlayContinuationTest, NothingButASuccessMovesThePlay)
     rig.send(QStringLiteral("30F005AA"));
     rig.receiveHex("00");                           // bad: resend
     rig.get<kit::PushButton>("PushButton2").push(); // given up, or the next request is refused
+    rig.play(3, 2);                                 // which ended the play: a new one at the row
     rig.send(QStringLiteral("31F1031F"));
     rig.receiveHex("FF"); // the given-up write's, which the read waited for
     rig.receiveHex("12"); // incomplete

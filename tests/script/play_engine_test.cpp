@@ -668,7 +668,7 @@ TEST_F(PlayEngineTest, APlayStartedWhileARequestAwaitsItsReplyIsRefusedAndSkipsN
     EXPECT_TRUE(rig.messages().isEmpty());
 }
 
-TEST_F(PlayEngineTest, ARowRefusedBecauseTheUsersRequestAwaitsItsReplyEndsThePlayOnIt)
+TEST_F(PlayEngineTest, ARowBehindTheUsersRequestWaitsForItsReplyThenGoesOnce)
 {
     probeAnswered();
     const int execRow = playWithATurnBeforeTheExecuteRow(rig);
@@ -678,26 +678,28 @@ TEST_F(PlayEngineTest, ARowRefusedBecauseTheUsersRequestAwaitsItsReplyEndsThePla
     typedRead();
     ASSERT_EQ(rig.fakes.serial.writes().size(), 1);
 
-    int setPonAtMessage = -1;
-    rig.fakes.dialogs.setOnMessage([&](const QString&) { setPonAtMessage = rig.m().SET_PON; });
+    // The Execute row waits for the line, refused by nothing and saying nothing.
     ASSERT_TRUE(rig.settle());
-    EXPECT_EQ(rig.messages(), QStringList{transport::TransportTexts::awaitingReplyMessage()});
-    EXPECT_EQ(setPonAtMessage, 0) << "over before the message opens";
-    EXPECT_EQ(rig.status(), QStringLiteral("Refused #%1").arg(execRow));
-    EXPECT_EQ(rig.script().listIndex(), execRow);
-    EXPECT_EQ(rig.m().Auto_Play_Mode, 5);
-    EXPECT_EQ(phase(), Phase::Idle);
-    EXPECT_EQ(boardWrites(), 0);
-
-    // The read's late reply is the read's: the play stays where it ended.
-    rig.fakes.serial.injectReceived(QByteArray::fromHex("213E"));
-    ASSERT_TRUE(rig.settle());
-    EXPECT_EQ(rig.get<kit::Label>("Label6").text(), QStringLiteral("Read transaction was success !!"));
+    EXPECT_TRUE(rig.messages().isEmpty()) << rig.messages().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(rig.status(), QStringLiteral("Executing"));
+    EXPECT_EQ(rig.m().SET_PON, 1);
     EXPECT_EQ(rig.m().EXECUTING_LIST_LINE, execRow);
-    EXPECT_EQ(rig.status(), QStringLiteral("Refused #%1").arg(execRow));
-    EXPECT_EQ(rig.m().SET_PON, 0);
+    EXPECT_EQ(rig.script().listIndex(), execRow);
+    EXPECT_EQ(phase(), Phase::AwaitingReply);
+    EXPECT_EQ(rig.get<kit::TextField>("TextField1").text(), QStringLiteral("31F0FF"));
     EXPECT_EQ(boardWrites(), 0);
     EXPECT_EQ(rig.fakes.serial.writes().size(), 1);
+
+    // The read's late reply is the read's; then the row's write goes, once, and the play ends as
+    // one left alone does.
+    rig.fakes.serial.injectReceived(QByteArray::fromHex("213E"));
+    ASSERT_TRUE(rig.settle());
+    EXPECT_EQ(rig.status(), QStringLiteral("Done all"));
+    EXPECT_EQ(rig.m().SET_PON, 0);
+    EXPECT_EQ(boardWrites(), 1);
+    EXPECT_EQ(rig.fakes.board.reg(0x02), 0x5A);
+    EXPECT_EQ(rig.fakes.serial.writes().size(), 2);
+    EXPECT_TRUE(rig.messages().isEmpty()) << rig.messages().join(QLatin1Char('|')).toStdString();
 }
 
 TEST(PlayEngineRefusals, ARowRefusedForAnyReasonEndsThePlayOnIt)

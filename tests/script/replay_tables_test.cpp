@@ -55,6 +55,7 @@ protected:
                 rig.handlers.add(name, [this, name](kit::Control&, const kit::EventArgs&) {
                     log << name;
                     if (name == sender) { // as a send does
+                        ++context.line.taken;
                         context.m.Executing_Command = 1;
                         rig.get<kit::Timer>("Timer1").start();
                     }

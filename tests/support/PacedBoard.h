@@ -51,6 +51,8 @@ public:
     // on its way.
     bool runNext();
     bool quiet() const { return due_.empty(); }
+    // The chunks the board has sent that the host has not taken in yet.
+    std::size_t chunksOnTheWay() const { return due_.size(); }
     // Before a chunk that comes at least this long after the last, the event loop runs this long
     // in real time as well, so that a timer of the program's own that counts real time would get
     // its turn as it does on a real line. 0: never.

@@ -90,12 +90,15 @@ struct ReceiverRig
         for (const QString& command : commands)
             list.addRow({QStringLiteral("*"), QStringLiteral("OFF"), command});
     }
+    // A play at `row`, awaiting the reply to that row's request: what is sent next is its row's.
     void play(int mode, int row)
     {
         m().SET_PON = 1;
         m().Auto_Play_Mode = mode;
         m().EXECUTION_ENABLE = 0;
         m().EXECUTING_LIST_LINE = row;
+        context.play.on(shared::PlayMachine::Event::Run);
+        context.play.on(shared::PlayMachine::Event::Sent);
     }
 
     WindowRig window;

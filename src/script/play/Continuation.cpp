@@ -25,9 +25,14 @@ bool Continuation::awaitingReply(const shared::AppContext& c)
     return transport::SendOperation::awaitingReply(c);
 }
 
+bool Continuation::rowHoldsPlay(const shared::AppContext& c)
+{
+    return c.play.waitsTurn() || (c.line.taken != c.play.rowTaken() && awaitingReply(c));
+}
+
 void Continuation::unlessAwaiting(shared::AppContext& c)
 {
-    if (c.play.takeRefusal() || awaitingReply(c))
+    if (c.play.takeRefusal() || rowHoldsPlay(c))
         return;
     step(c);
 }

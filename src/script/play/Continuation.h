@@ -17,12 +17,18 @@ public:
     // live.
     static void step(shared::AppContext& context);
 
-    // Whether the row's request is on its way and unanswered, as the transport tells it.
+    // Whether a request is on its way and unanswered, as the transport tells it.
     static bool awaitingReply(const shared::AppContext& context);
 
-    // The continuation step after a replayed action that may or may not have sent: when it left no
-    // request outstanding and noted no refusal (PlayMachine::noteRefusal), nothing else will move the
-    // play on. A refused action ends the play on its row, as every refusal does.
+    // Whether the current row holds the play: its own request, taken during the executor's push
+    // of the row, is unanswered (gone out, or held behind a reply still owed), or the row waits its
+    // turn behind a request the user sent between the play's rows. A request on the line that is
+    // not the row's holds nothing: the row goes on, or ends the play if it did nothing.
+    static bool rowHoldsPlay(const shared::AppContext& context);
+
+    // The continuation step after a replayed action that may or may not have sent: when the row
+    // holds the play no more and its action noted no refusal (PlayMachine::noteRefusal), nothing else
+    // will move the play on. A refused action ends the play on its row, as every refusal does.
     static void unlessAwaiting(shared::AppContext& context);
 
     // The executor's button, enabled first as every pusher does.

@@ -100,11 +100,11 @@ void Executor::run(shared::AppContext& c)
     }
 
     const bool requestToCome = c.play.takeRequestToCome();
-    // Only the row's own request is waited for: one an earlier play or the user left on the line,
-    // stopped or timed out, sends no reply this row could take.
+    // Only the row's own request is waited for: one an earlier play or the user left on the line
+    // sends no reply this row could take.
     if (m.SET_PON != 1)
         c.play.on(shared::PlayMachine::Event::Ended);
-    else if (last.push && ((last.sent && m.Executing_Command == 1) || requestToCome))
+    else if (last.push && (last.holds || requestToCome))
         c.play.on(shared::PlayMachine::Event::Sent);
     else
         // The row neither sent a request nor handed the play on (its action refused, or did
@@ -115,6 +115,19 @@ void Executor::run(shared::AppContext& c)
 void Executor::resumeLater(shared::AppContext& c)
 {
     c.play.scheduleResume([&c] { resume(c); });
+}
+
+void Executor::takeTurn(shared::AppContext& c)
+{
+    auto& m = c.m;
+    if (m.SET_PON != 1 || !c.play.takeWaitsTurn())
+        return;
+    // The row sent nothing and changed nothing: it is played again, as the first row of a run is,
+    // so that a step or a run to break plays it rather than ending before it.
+    m.Kicked_form_SegmentedControl = 1;
+    m.EXECUTION_ENABLE = 1;
+    c.play.on(shared::PlayMachine::Event::Yield);
+    resumeLater(c);
 }
 
 void Executor::resume(shared::AppContext& c)
@@ -219,11 +232,12 @@ void Executor::dispatch(shared::AppContext& c, Dispatched& dispatched)
     m.EXECUTION_ENABLE = 0;
     if (const GroupRoute* route = DispatchTable::find(group)) {
         m.EXECUTION_ENABLE = route->push ? 0 : 1;
-        const unsigned taken = c.line.taken;
+        const bool outer = c.play.beginRow(c.line.taken);
         (c.pages->script.replay.*route->replayButton)->push();
-        dispatched.sent = c.line.taken != taken;
+        c.play.endRow(outer);
+        dispatched.holds = Continuation::rowHoldsPlay(c);
         // A No Push row whose action sent a request waits for its reply like a Push row.
-        dispatched.push = route->push || dispatched.sent;
+        dispatched.push = route->push || dispatched.holds;
         return;
     }
     endWithMessage(

@@ -22,6 +22,10 @@ public:
     // on from its resume turn, never from a push nested in whatever is running now.
     static void resumeLater(shared::AppContext& context);
 
+    // A request the user sent between the play's rows is over: a row that waited its turn behind
+    // it is played again from the executor's resume turn.
+    static void takeTurn(shared::AppContext& context);
+
     // Progress in percent: ((pass - 1) * rows + row) / (rows * passes) * 100, truncated; 0 when
     // there is nothing to divide by.
     static int progress(int pass, int passes, int rows, int row);
@@ -42,13 +46,13 @@ public:
     static constexpr int SliceTicks = 2;
 
 private:
-    // What the row last dispatched did: whether it holds the play until a reply (a Push row, or a
-    // No Push row whose action sent a request), and whether its own action took a request for the
-    // line, gone out or held behind a reply still owed.
+    // What the row last dispatched did: whether it is one that waits for a reply (a Push row, or a
+    // No Push row whose action sent a request), and whether it holds the play
+    // (Continuation::rowHoldsPlay).
     struct Dispatched
     {
         bool push = false;
-        bool sent = false;
+        bool holds = false;
     };
     static void iterate(shared::AppContext& context, Dispatched& dispatched);
     static void endChecks(shared::AppContext& context);

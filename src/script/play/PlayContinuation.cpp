@@ -22,7 +22,8 @@ bool isPlaying(int playMode)
 
 bool PlayContinuation::applies(shared::AppContext& c)
 {
-    return isPlaying(c.m.Auto_Play_Mode) && c.m.EXECUTION_ENABLE == 0;
+    // A reply to a request the user sent between the play's rows is no row's.
+    return isPlaying(c.m.Auto_Play_Mode) && c.m.EXECUTION_ENABLE == 0 && c.line.played;
 }
 
 void PlayContinuation::afterTransaction(shared::AppContext& c)
@@ -47,6 +48,8 @@ void PlayContinuation::afterTransaction(shared::AppContext& c)
 void PlayContinuation::afterEvent(shared::AppContext& c, transport::ReceiveEvent& event)
 {
     auto& m = c.m;
+    if (!c.line.played)
+        return;
     if (event.scanTransaction) {
         // The scan's requests never move the play; its end step hands the play back itself.
         event.success = false;

@@ -269,6 +269,9 @@ bool PlayControls::endOnFailure(shared::AppContext& c, const QString& why)
 
 void PlayControls::endOnRefusedSend(shared::AppContext& c)
 {
+    // Pressed by the user between the play's rows: the refused request was no row's.
+    if (c.play.phase(c.m) == shared::PlayMachine::Phase::Dispatching && !c.play.pushingRow())
+        return;
     c.play.noteRefusal();
     // Refused because the play's own request still waits: the refused request was the user's, and
     // the play's reply moves it on as ever.
