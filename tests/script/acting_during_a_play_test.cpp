@@ -12,6 +12,7 @@
 #include "shared/PlayMachine.h"
 #include "support/PacedBoard.h"
 #include "support/RowPointer.h"
+#include "transport/TransportTexts.h"
 
 #include <QDialog>
 #include <QKeyEvent>
@@ -228,6 +229,13 @@ void executeRegisters(PlayRig& rig)
     rig.get<kit::PushButton>("PushButton9").push();
 }
 
+// "Send", then the "REGs" tab's Execute while its request awaits the reply: refused as ever.
+void sendThenExecuteRegisters(PlayRig& rig)
+{
+    send(rig);
+    executeRegisters(rig);
+}
+
 // " Remove all script" chosen under the script list, a file ready for its save dialog.
 void removeAll(PlayRig& rig)
 {
@@ -314,6 +322,7 @@ void clearBinaryCode(PlayRig& rig)
 }
 
 const QStringList PlayRunning{script::PlayRunning::message()};
+const QString AwaitingReply = transport::TransportTexts::awaitingReplyMessage();
 
 const std::vector<int> OnePass{0x11, 0x22, 0x33, 0x44, 0x55, 0x66};
 
@@ -527,6 +536,10 @@ INSTANTIATE_TEST_SUITE_P(
                    passes(PassWith33Twice, OnePass), "Done all", {}, "0", AfterNotes::Connect},
         DuringPlay{"RegistersExecutedBeforeAWrite", executeRegisters, Moment::BetweenRows,
                    passes(PassWith33Thrice, PassWith33Twice), "Done all", {}, "0", AfterNotes::Write},
+        // The user's second press, refused for the first one's reply, is no row's either.
+        DuringPlay{"SendThenRegistersExecutedBeforeAWrite", sendThenExecuteRegisters, Moment::BetweenRows,
+                   passes(PassWith33Thrice, PassWith33Twice), "Done all", {AwaitingReply}, "0",
+                   AfterNotes::Write},
         // The binary row sends its own lines, whatever is clicked to be looked at.
         DuringPlay{"LongerBinaryScriptClickedWhileALineIsOwed", clickBinaryRow(1), Moment::BinaryLineOwed,
                    passes(PassWithBA, PassWithBA), "Done all", PlayRunning},

@@ -74,6 +74,19 @@ protected:
         rig.get<kit::TextField>("TextField1").setText(QStringLiteral("31F0FF"));
         rig.get<kit::PushButton>("PushButton1").push();
     }
+    // The play's Execute row waits for the line, refused by nothing and saying nothing, while the
+    // user's request `onLine` awaits its reply.
+    void expectRowWaits(int execRow, const QString& onLine)
+    {
+        EXPECT_TRUE(rig.messages().isEmpty()) << rig.messages().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(rig.status(), QStringLiteral("Executing"));
+        EXPECT_EQ(rig.m().SET_PON, 1);
+        EXPECT_EQ(rig.m().EXECUTING_LIST_LINE, execRow);
+        EXPECT_EQ(rig.script().listIndex(), execRow);
+        EXPECT_EQ(phase(), Phase::AwaitingReply);
+        EXPECT_EQ(rig.get<kit::TextField>("TextField1").text(), onLine);
+        EXPECT_EQ(rig.fakes.serial.writes().size(), 1);
+    }
     // The version probe sent and answered, so that nothing but the test's requests is on the line.
     void probeAnswered()
     {
@@ -678,17 +691,9 @@ TEST_F(PlayEngineTest, ARowBehindTheUsersRequestWaitsForItsReplyThenGoesOnce)
     typedRead();
     ASSERT_EQ(rig.fakes.serial.writes().size(), 1);
 
-    // The Execute row waits for the line, refused by nothing and saying nothing.
     ASSERT_TRUE(rig.settle());
-    EXPECT_TRUE(rig.messages().isEmpty()) << rig.messages().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(rig.status(), QStringLiteral("Executing"));
-    EXPECT_EQ(rig.m().SET_PON, 1);
-    EXPECT_EQ(rig.m().EXECUTING_LIST_LINE, execRow);
-    EXPECT_EQ(rig.script().listIndex(), execRow);
-    EXPECT_EQ(phase(), Phase::AwaitingReply);
-    EXPECT_EQ(rig.get<kit::TextField>("TextField1").text(), QStringLiteral("31F0FF"));
+    expectRowWaits(execRow, QStringLiteral("31F0FF"));
     EXPECT_EQ(boardWrites(), 0);
-    EXPECT_EQ(rig.fakes.serial.writes().size(), 1);
 
     // The read's late reply is the read's; then the row's write goes, once, and the play ends as
     // one left alone does.
@@ -700,6 +705,48 @@ TEST_F(PlayEngineTest, ARowBehindTheUsersRequestWaitsForItsReplyThenGoesOnce)
     EXPECT_EQ(rig.fakes.board.reg(0x02), 0x5A);
     EXPECT_EQ(rig.fakes.serial.writes().size(), 2);
     EXPECT_TRUE(rig.messages().isEmpty()) << rig.messages().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(PlayEngineTest, ARowBehindTheUsersWriteGoesAtItsTimeOut)
+{
+    probeAnswered();
+    const int execRow = playWithATurnBeforeTheExecuteRow(rig);
+    ASSERT_TRUE(rig.context().play.resumePending());
+    // In the turn the play gives the window, the user sends a write that the board never answers.
+    rig.fakes.board.injectOnce(testsupport::SimBoard::Fault::noAnswer());
+    const QString write =
+        QStringLiteral("30") + rig.get<kit::Label>("Label44").text() + QStringLiteral("00211");
+    rig.get<kit::TextField>("TextField1").setText(write);
+    rig.get<kit::PushButton>("PushButton1").push();
+    ASSERT_TRUE(rig.settle());
+    expectRowWaits(execRow, write);
+
+    // Its time-out ends no row: the row's write goes, once, and the play ends as one left alone does.
+    rig.get<kit::Timer>("Timer1").fire();
+    ASSERT_TRUE(rig.settle());
+    EXPECT_EQ(rig.messages(), QStringList{transport::TransportTexts::writeTimedOutMessage()});
+    EXPECT_EQ(rig.status(), QStringLiteral("Done all"));
+    EXPECT_EQ(rig.m().SET_PON, 0);
+    EXPECT_EQ(rig.fakes.board.reg(0x02), 0x5A);
+    EXPECT_EQ(rig.fakes.serial.writes().size(), 2);
+}
+
+TEST_F(PlayEngineTest, ClearLogWhileARowWaitsBehindTheUsersRequestEndsThePlayOnIt)
+{
+    probeAnswered();
+    const int execRow = playWithATurnBeforeTheExecuteRow(rig);
+    rig.fakes.board.injectOnce(testsupport::SimBoard::Fault::noAnswer());
+    typedRead();
+    ASSERT_TRUE(rig.settle());
+    expectRowWaits(execRow, QStringLiteral("31F0FF"));
+
+    rig.get<kit::PushButton>("PushButton2").push();
+    ASSERT_TRUE(rig.settle());
+    EXPECT_EQ(rig.status(), QStringLiteral("CLR log #%1").arg(execRow));
+    EXPECT_EQ(rig.m().SET_PON, 0);
+    EXPECT_FALSE(rig.context().play.resumePending());
+    EXPECT_EQ(boardWrites(), 0);
+    EXPECT_EQ(rig.fakes.serial.writes().size(), 1);
 }
 
 TEST(PlayEngineRefusals, ARowRefusedForAnyReasonEndsThePlayOnIt)
