@@ -6,6 +6,7 @@
 #include "kit/PushButton.h"
 #include "kit/RadioButton.h"
 #include "mcu/SelectLines.h"
+#include "mcu/SlaveSelection.h"
 #include "script/record/Recorder.h"
 #include "transport/PacketArea.h"
 
@@ -29,9 +30,11 @@ void PortOpened::run(shared::AppContext& c, int portIndex)
         script::record::Recorder::record(c, {QStringLiteral("Slect_USB_device"), QString::number(portIndex),
                                      QStringLiteral("MCU_panel_and_Push_1")});
 
-    // Slave 0 selected as soon as a port is open.
+    // Slave 0 selected as soon as a port is open; with boxes ticked (a port chosen again after it
+    // was lost), the requests go on to the slaves the boxes show.
+    const int ticked = SlaveSelection::tickedLines(c);
     SelectLines::run(c, SelectLines::connectPinsToOutput());
-    SelectLines::run(c, SelectLines::connectLevelLine());
+    SelectLines::run(c, SelectLines::connectLevelLine(ticked != 0 ? ticked : SelectLines::Slave0Only));
 
     // The role cannot change under an open port; only enabled states change, so no role handler runs.
     enum Lock

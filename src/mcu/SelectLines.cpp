@@ -13,6 +13,7 @@ namespace mcu {
 namespace {
 
 constexpr int NoSlave = -1;
+constexpr int NoInvisible = -1;
 
 // Slave 4's string carries the invisible character after its first call; every other string
 // before it.
@@ -23,15 +24,15 @@ int zeroWidthCall(int lowSlave)
 
 } // namespace
 
-QString SelectLines::nineCalls(int lowSlave, bool invisible)
+QString SelectLines::nineCalls(int lowMask, int invisibleCall)
 {
     QStringList calls;
     const Slave& first = SlaveTable::slave(0);
-    calls << QStringLiteral("gpio -g write %1 %2").arg(first.pin).arg(lowSlave == 0 ? 0 : 1);
+    calls << QStringLiteral("gpio -g write %1 %2").arg(first.pin).arg(lowMask & first.maskBit ? 0 : 1);
     for (const Slave& s : SlaveTable::slaves())
-        calls << QStringLiteral("gpio -g write %1 %2").arg(s.pin).arg(lowSlave == s.number ? 0 : 1);
-    if (invisible)
-        calls[zeroWidthCall(lowSlave)].prepend(QChar(ZeroWidthSpace));
+        calls << QStringLiteral("gpio -g write %1 %2").arg(s.pin).arg(lowMask & s.maskBit ? 0 : 1);
+    if (invisibleCall != NoInvisible)
+        calls[invisibleCall].prepend(QChar(ZeroWidthSpace));
     return calls.join(QLatin1Char(';'));
 }
 
@@ -47,17 +48,17 @@ QString SelectLines::everyPin(const char* format, bool pin5Twice)
 
 QString SelectLines::selectString(int slave)
 {
-    return nineCalls(slave, true);
+    return nineCalls(SlaveTable::slave(slave).maskBit, zeroWidthCall(slave));
 }
 
 QString SelectLines::releaseAllString()
 {
-    return nineCalls(NoSlave, true);
+    return nineCalls(0, zeroWidthCall(NoSlave));
 }
 
-QString SelectLines::connectLevelLine()
+QString SelectLines::connectLevelLine(int lowMask)
 {
-    return nineCalls(0, false);
+    return nineCalls(lowMask, NoInvisible);
 }
 
 QString SelectLines::setOneLine(int slave, bool selected)

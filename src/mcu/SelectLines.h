@@ -14,13 +14,18 @@ namespace mcu {
 class SelectLines
 {
 public:
+    // Slaves as a mask of lines, bit n for slave n (as the mbed master's select mask).
+    static constexpr int Slave0Only = 0x01;
+
     // The nine-call strings of the scan and the clear: the pin-5 call twice, then pins 6 to 20.
     // Each carries one U+200B that makes one pin-5 call fail in the shell (the boards' tooling has
     // always sent them so); every pin still ends at its level.
     static QString selectString(int slave); // that slave's line low, the other seven high
     static QString releaseAllString();      // all eight high
-    // Connect's level line: slave 0's select string without the invisible character.
-    static QString connectLevelLine();
+    // Connect's level line, in the nine strings' shape without the invisible character: the lines
+    // of the slaves in `lowMask` low, the others high. Slave 0 alone gives slave 0's select string
+    // without that character.
+    static QString connectLevelLine(int lowMask = Slave0Only);
     // One slave box: its own line alone, the call given twice, each ended by ";".
     static QString setOneLine(int slave, bool selected);
 
@@ -37,7 +42,8 @@ public:
     static void run(shared::AppContext& context, const QString& line);
 
 private:
-    static QString nineCalls(int lowSlave, bool invisible);
+    // `invisibleCall`: the call the invisible character goes before, -1 for none.
+    static QString nineCalls(int lowMask, int invisibleCall);
     static QString everyPin(const char* format, bool pin5Twice);
 };
 

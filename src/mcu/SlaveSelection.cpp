@@ -91,6 +91,15 @@ int SlaveSelection::tickedCount(shared::AppContext& c)
     return ticked;
 }
 
+int SlaveSelection::tickedLines(shared::AppContext& c)
+{
+    int lines = 0;
+    for (const Slave& s : SlaveTable::slaves())
+        if (boxOf(c, s.number).value())
+            lines |= s.maskBit;
+    return lines;
+}
+
 void SlaveSelection::driveTickedLines(shared::AppContext& c)
 {
     for (const Slave& s : SlaveTable::slaves())

@@ -44,6 +44,8 @@ public:
     // strings has set every line.
     static void driveTickedLines(shared::AppContext& context);
     static int tickedCount(shared::AppContext& context);
+    // Bit n for each ticked box's slave n, detected or not: the lines the boxes hold low.
+    static int tickedLines(shared::AppContext& context);
 };
 
 } // namespace mcu

@@ -1,11 +1,14 @@
 // A board that goes away under the open port: the test serial link reports the port lost.
+#include "kit/CheckBox.h"
 #include "kit/Label.h"
 #include "kit/PopupMenu.h"
 #include "kit/PushButton.h"
 #include "kit/SegmentedControl.h"
 #include "kit/Timer.h"
+#include "mcu/SelectLines.h"
 #include "shared/PlayMachine.h"
 #include "script/PlayRig.h"
+#include "support/SelectedSlaves.h"
 #include "transport/TransportTexts.h"
 
 #include <gtest/gtest.h>
@@ -146,3 +149,72 @@ TEST_F(PortLossTest, NothingIsSentToAClosedPort)
     EXPECT_EQ(rig.m().Executing_Command, 0);
     EXPECT_EQ(rig.m().IREG_READ_flag, 0);
 }
+
+namespace {
+
+// Connect's select lines with the RasPi master: slave 0 at a fresh Connect; when the port is chosen
+// again after it was lost, the slaves whose boxes are ticked.
+struct ConnectCase
+{
+    const char* name;
+    bool lostFirst;    // connected, boxes ticked, then the port lost before this Connect
+    QList<int> ticked; // boxes ticked before the port was lost
+    bool clearedAgain; // and cleared again before it was
+};
+
+class ConnectLinesTest : public ::testing::TestWithParam<ConnectCase>
+{
+protected:
+    void SetUp() override
+    {
+        rig.testsupport::AppRig::open();
+        rig.get<kit::RadioButton>("RadioButton10").setValue(true);
+    }
+    void connect() { rig.get<kit::PopupMenu>("PopupMenu1").setListIndex(0); }
+    kit::CheckBox& box(int slave)
+    {
+        return rig.form().get<kit::CheckBox>(QStringLiteral("CheckBox%1").arg(7 + slave));
+    }
+
+    testsupport::PlayRig rig;
+};
+
+} // namespace
+
+TEST_P(ConnectLinesTest, TheLinesEndAsTheTickedBoxesOrSlave0)
+{
+    const ConnectCase& k = GetParam();
+    if (k.lostFirst) {
+        connect();
+        rig.get<kit::Timer>("Timer1").fire(); // the version probe, answered
+        ASSERT_TRUE(rig.fakes.serial.deliverPending());
+        for (const int n : k.ticked) {
+            box(n).setEnabled(true);
+            box(n).setValue(true);
+        }
+        if (k.clearedAgain)
+            for (const int n : k.ticked)
+                box(n).setValue(false);
+        rig.fakes.serial.losePort();
+    }
+    rig.fakes.shell.clear();
+    connect();
+    ASSERT_TRUE(rig.fakes.serial.isOpen());
+    const QStringList lines = rig.fakes.shell.commands();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines.first(), mcu::SelectLines::connectPinsToOutput());
+    if (k.ticked.isEmpty() || k.clearedAgain) {
+        EXPECT_EQ(lines.last(), mcu::SelectLines::connectLevelLine()) << "slave 0 selected, as ever";
+    } else {
+        EXPECT_EQ(testsupport::selectedSlaves(lines), k.ticked);
+        EXPECT_FALSE(lines.last().contains(QChar(mcu::SelectLines::ZeroWidthSpace)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Connects, ConnectLinesTest,
+                         ::testing::Values(ConnectCase{"Fresh", false, {}, false},
+                                           ConnectCase{"AgainNoneTicked", true, {}, false},
+                                           ConnectCase{"AgainTickedThenCleared", true, {2}, true},
+                                           ConnectCase{"AgainSlave2", true, {2}, false},
+                                           ConnectCase{"AgainSlaves0And2", true, {0, 2}, false}),
+                         [](const ::testing::TestParamInfo<ConnectCase>& info) { return info.param.name; });

@@ -6,6 +6,7 @@
 #include "script/play/PlayControls.h"
 #include "support/SelectedSlaves.h"
 #include "support/SlaveBay.h"
+#include "transport/TransportTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +135,8 @@ enum class Session
     ScanThenTick, // played at Times 2: the second scan row only ends the finished scan again
     TickThenScan, // played at Times 2: the ticked box outlasts the scan that follows it
     ByHand,       // the same pressed by hand: "Scan Slave" again after the finished scan
+    LostPort,     // by hand, with the port lost between the writes and chosen again
+    LostPortPlay, // the port lost after the tick, then a Connect row and the write played at Times 2
 };
 
 struct SessionCase
@@ -178,6 +181,11 @@ protected:
     }
     void TearDown() override { rig.fakes.serial.onWrite = nullptr; }
 
+    static QString lostMessage()
+    {
+        return transport::TransportTexts::portLostMessage(QStringLiteral("ttyUSB0"));
+    }
+
     kit::Timer& timer() { return rig.get<kit::Timer>("Timer1"); }
     kit::CheckBox& box(int slave)
     {
@@ -217,13 +225,31 @@ TEST_P(ScanSelectWrite, EachWriteGoesToTheTickedSlave)
 {
     const SessionCase& k = GetParam();
     const QString tick = QStringLiteral("Slave_2_select_on");
-    if (k.session == Session::ByHand) {
+    if (k.session == Session::ByHand || k.session == Session::LostPort) {
         scanByHand();
         box(2).click();
         answerAll(); // the mbed master's mask write
         writeByHand();
-        scanByHand(); // only ends the finished scan again
+        if (k.session == Session::LostPort) {
+            rig.fakes.serial.losePort();
+            rig.get<kit::PopupMenu>("PopupMenu1").setListIndex(0);
+            ASSERT_TRUE(rig.fakes.serial.isOpen());
+        } else {
+            scanByHand(); // only ends the finished scan again
+        }
         writeByHand();
+    } else if (k.session == Session::LostPortPlay) {
+        scanByHand();
+        box(2).click();
+        answerAll();
+        rig.fakes.serial.losePort();
+        ASSERT_EQ(rig.messages().count(lostMessage()), 1); // framing the play empties the messages
+        // Pass 1 connects again; pass 2 finds the port open, which connects nothing.
+        rig.addRow(QStringLiteral("Slect_USB_device"), McuPush, QStringLiteral("0"));
+        rig.addRow(Exec, RegPush);
+        ASSERT_TRUE(rig.playAll(2));
+        EXPECT_EQ(rig.status(), QStringLiteral("Done all"));
+        EXPECT_EQ(rig.fakes.serial.openCount(), 2);
     } else {
         const bool tickFirst = k.session == Session::TickThenScan;
         rig.addRow(tickFirst ? tick : ScanRow, McuPush);
@@ -243,8 +269,10 @@ TEST_P(ScanSelectWrite, EachWriteGoesToTheTickedSlave)
     EXPECT_TRUE(box(2).value());
     EXPECT_EQ(rig.fakes.board.reg(0x00), 0x5A);
     EXPECT_EQ(rig.m().SLAVE_COUNT, 2);
+    EXPECT_EQ(rig.messages().count(lostMessage()), k.session == Session::LostPort ? 1 : 0);
     for (const QString& message : rig.messages())
-        EXPECT_EQ(message, mcu::McuTexts::scanDoneMessage(2)) << "no error";
+        EXPECT_TRUE(message == mcu::McuTexts::scanDoneMessage(2) || message == lostMessage())
+            << "no error: " << message.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -255,5 +283,9 @@ INSTANTIATE_TEST_SUITE_P(
                       SessionCase{"MbedScanThenTick", "RadioButton12", true, Session::ScanThenTick, 9},
                       // The tick's mask, before the scan has found slave 2, selects no slave.
                       SessionCase{"MbedTickThenScan", "RadioButton12", true, Session::TickThenScan, 10},
-                      SessionCase{"MbedByHand", "RadioButton12", true, Session::ByHand, 9}),
+                      SessionCase{"MbedByHand", "RadioButton12", true, Session::ByHand, 9},
+                      SessionCase{"RaspiLostPort", "RadioButton10", false, Session::LostPort, 8},
+                      // Connect writes no mask: the master kept the box's across the lost port.
+                      SessionCase{"MbedLostPort", "RadioButton12", true, Session::LostPort, 9},
+                      SessionCase{"RaspiLostPortPlay", "RadioButton10", false, Session::LostPortPlay, 8}),
     [](const ::testing::TestParamInfo<SessionCase>& info) { return info.param.name; });
