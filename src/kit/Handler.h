@@ -13,6 +13,7 @@ struct EventArgs
 {
     QString key;    // KeyDown: the key as one character (Return 13, Tab 9)
     int row = -1;   // CellClick: clicked row; DragReorderRows: target position
+    int from = -1;  // DragReorderRows: the dragged row
     int column = -1;
     int x = 0;
     int y = 0;

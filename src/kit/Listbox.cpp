@@ -32,8 +32,15 @@ struct Quiet
     bool was_;
 };
 
-// Where a row stands after the row `from` was moved before the row `to` (counted before the move).
-int afterMove(int row, int from, int to)
+// Whether the row `from`, put before the row `to` (counted before the move), leaves its place.
+bool leavesItsPlace(int from, int to)
+{
+    return to != from && to != from + 1;
+}
+
+} // namespace
+
+int Listbox::afterMove(int row, int from, int to)
 {
     const int dest = to > from ? to - 1 : to;
     if (row == from)
@@ -44,14 +51,6 @@ int afterMove(int row, int from, int to)
         return row + 1;
     return row;
 }
-
-// Whether the row `from`, put before the row `to` (counted before the move), leaves its place.
-bool leavesItsPlace(int from, int to)
-{
-    return to != from && to != from + 1;
-}
-
-} // namespace
 
 Listbox::Listbox(Form& form, const QString& name) : Control(form, name, Kind::Listbox)
 {
@@ -377,9 +376,12 @@ void Listbox::doubleClick() { fire(QStringLiteral("DoubleClick")); }
 void Listbox::dragRow(int from, int to)
 {
     // A drop that leaves the row where it stands moves nothing, and is no drag to be told of.
-    if (from < 0 || from >= listCount() || !leavesItsPlace(from, qBound(0, to, listCount())))
+    to = qBound(0, to, listCount());
+    if (from < 0 || from >= listCount() || !leavesItsPlace(from, to))
         return;
-    if (fire(QStringLiteral("DragReorderRows"), EventArgs::ofCell(to, -1)))
+    EventArgs args = EventArgs::ofCell(to, -1);
+    args.from = from;
+    if (fire(QStringLiteral("DragReorderRows"), args))
         return;
     moveRow(from, to);
 }

@@ -49,6 +49,9 @@ public:
     void removeRow(int row);
     void deleteAllRows();
     void moveRow(int from, int to);
+    // Where `row` stands once the row `from` is moved before the row `to` (both counted before
+    // the move, `to` within 0..row count); a row past the end stays past it.
+    static int afterMove(int row, int from, int to);
 
     QString cell(int row, int column) const;
     void setCell(int row, int column, const QString& text);
@@ -79,7 +82,8 @@ public:
 
     // A user's actions, as the mouse would do them: CellClick first (true keeps the row from being
     // selected); DoubleClick; DragReorderRows first (true keeps the rows where they are), and only
-    // for a drop that moves the row.
+    // for a drop that moves the row, with the dragged row and where it goes (`to` within 0..row
+    // count).
     void clickCell(int row, int column);
     void doubleClick();
     void dragRow(int from, int to);

@@ -2,9 +2,11 @@
 #include "kit/Listbox.h"
 #include "kit/ListboxModel.h"
 #include "kit/PopupMenu.h"
+#include "kit/PushButton.h"
 #include "kit/TabPanel.h"
 #include "kit/TextField.h"
 #include "kit/UpDownArrows.h"
+#include "script/record/Recorder.h"
 #include "support/AppRig.h"
 #include "support/RowPointer.h"
 
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -417,12 +420,92 @@ TEST_F(LineEditorTest, DraggingRowsMarksTheLabelsStaleAndChangesNoCell)
     ASSERT_EQ(rig.m().NEED_RELABEL, 0);
     script().dragRow(0, 3);
     EXPECT_EQ(rig.m().NEED_RELABEL, 1);
-    EXPECT_EQ(rig.m().Selected_Line, 1);
+    EXPECT_EQ(rig.m().Selected_Line, 0) << "the selected line goes with its row";
+    EXPECT_EQ(script().listIndex(), 0);
     EXPECT_EQ(cell(0, 4), q("11"));
     EXPECT_EQ(cell(1, 4), q("12"));
     EXPECT_EQ(cell(2, 4), q("10"));
     EXPECT_EQ(cell(3, 4), q("13"));
     EXPECT_EQ(decimal(), q("11")) << "the editor is not reloaded";
+}
+
+// After a drag the highlighted row is the one every write goes to: the line editor's cells change
+// in it, and a recorded row or a loaded script goes after it.
+TEST_F(LineEditorTest, AfterADragEveryWriteGoesToTheHighlightedRow)
+{
+    struct Drag
+    {
+        const char* name;
+        std::function<void()> drag;
+        int highlighted;   // the row the list highlights afterwards
+        const char* shown; // its Val1, which the line editor shows
+    };
+    const auto pointerDrag = [this](int from, int onto) {
+        return [this, from, onto] {
+            const auto centre = [this](int row) {
+                return script().view()->visualRect(script().model().index(row, 0)).center();
+            };
+            testsupport::RowPointer::pressMoveLetGo(script(), from, {centre(onto) - centre(from)});
+        };
+    };
+    const Drag drags[] = {
+        {"row 3 clicked, row 1 dragged onto row 6", pointerDrag(1, 6), 6, "11"},
+        {"row 3 clicked and dragged onto row 0", pointerDrag(3, 0), 0, "13"},
+        {"row 1 moved below row 6 by program, row 3 left highlighted", [this] { script().dragRow(1, 7); }, 2,
+         "13"},
+    };
+    struct Write
+    {
+        const char* name;
+        std::function<void()> write;
+        int column; // the cell changed in the highlighted row; -1: a row goes in after it
+        const char* value;
+    };
+    const Write writes[] = {
+        {"Break", [this] { breakMenu().setListIndex(2); }, 1, "ON"},
+        {"Val1", [this] { enter("TextField209", "99"); }, 4, "99"},
+        {"Label Name", [this] { enter("TextField215", "moved"); }, 8, "moved"},
+        {"recorded row",
+         [this] {
+             script::record::Recorder::record(rig.context(), {q("NEW"), QString(), q(Reg)});
+         },
+         -1, "NEW"},
+        {"Load Script",
+         [this] {
+             rig.fakes.dialogs.queueOpenPath(
+                 rig.fakes.folder.writeFile(q("one.txt"), "OFF,NEW,XX,,,,,,,G,\n"));
+             rig.get<kit::PushButton>("PushButton17").push();
+         },
+         -1, "NEW"},
+    };
+    for (const Drag& d : drags)
+        for (const Write& w : writes) {
+            SCOPED_TRACE(std::string(d.name) + ", then " + w.name);
+            script().deleteAllRows();
+            for (int k = 0; k < 8; ++k)
+                add(Row::hex("", qPrintable(QString::number(10 + k))));
+            click(3);
+            d.drag();
+            ASSERT_EQ(script().listIndex(), d.highlighted);
+            ASSERT_EQ(decimal(), q(d.shown)) << "the line editor shows the highlighted row";
+            const QStringList before = [&] {
+                QStringList rows;
+                for (int r = 0; r < script().listCount(); ++r)
+                    rows << script().rowCells(r).join(',');
+                return rows;
+            }();
+            w.write();
+            if (w.column >= 0) {
+                EXPECT_EQ(cell(d.highlighted, w.column), q(w.value));
+                for (int r = 0; r < script().listCount(); ++r)
+                    EXPECT_TRUE(r == d.highlighted || script().rowCells(r).join(',') == before.at(r))
+                        << "row " << r;
+            } else {
+                ASSERT_EQ(script().listCount(), 9);
+                EXPECT_EQ(cell(d.highlighted + 1, 2), q(w.value));
+                EXPECT_EQ(cell(d.highlighted, 4), q(d.shown));
+            }
+        }
 }
 
 // Let go on the row it was pressed on, however the pointer moved between, the press is a click:

@@ -57,7 +57,7 @@ void LineEditorRows::bind(kit::HandlerTable& table, shared::AppContext& context)
         return false;
     });
     table.add(QStringLiteral("Listbox1_DragReorderRows"),
-              [&context](kit::Control&, const kit::EventArgs&) { return dragReorder(context); });
+              [&context](kit::Control&, const kit::EventArgs& args) { return dragReorder(context, args); });
     table.add(QStringLiteral("Listbox5_CellClick"),
               [&context](kit::Control&, const kit::EventArgs& args) { return labelJump(context, args); });
     for (const RowArrow& a : RowArrows)
@@ -184,7 +184,7 @@ void LineEditorRows::doubleClick(shared::AppContext& c)
     }
 }
 
-bool LineEditorRows::dragReorder(shared::AppContext& c)
+bool LineEditorRows::dragReorder(shared::AppContext& c, const kit::EventArgs& args)
 {
     // A running play walks the list by row number: a row moved under it would be skipped or
     // played twice. The rows stay where they are.
@@ -193,6 +193,9 @@ bool LineEditorRows::dragReorder(shared::AppContext& c)
     // Raised before the list moves the rows. Marking the labels stale needs nothing of the new
     // order, so the list is left to make the move itself.
     c.m.NEED_RELABEL = 1;
+    // The selected line goes with its row, as the list's highlight does: the line editor's edits,
+    // the next recorded row and the next loaded script stay with the row the editor shows.
+    c.m.Selected_Line = kit::Listbox::afterMove(c.m.Selected_Line, args.from, args.row);
     return false;
 }
 

@@ -15,7 +15,8 @@ namespace script::edit {
 
 // Which script row the line editor works on: the row click, the row arrows, the label-table jump
 // and the double-click jump make a row the selected one (Module1.Selected_Line) and load the line
-// editor from it; dragging rows marks the labels for rebuilding.
+// editor from it; dragging rows marks the labels for rebuilding and takes the selected line along
+// with its row.
 class LineEditorRows
 {
 public:
@@ -34,7 +35,7 @@ public:
     static void doubleClick(shared::AppContext& c);
     // Listbox1_DragReorderRows; returns false so that the list moves the rows itself, true (the
     // rows kept) while a play runs.
-    static bool dragReorder(shared::AppContext& c);
+    static bool dragReorder(shared::AppContext& c, const kit::EventArgs& args);
     // UpDownArrows1_Up (delta -1) and UpDownArrows1_Down (+1).
     static void rowArrow(shared::AppContext& c, int delta);
     // Listbox5_CellClick; returns false.
