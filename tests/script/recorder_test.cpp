@@ -1,6 +1,7 @@
 #include "kit/Listbox.h"
 #include "kit/PushButton.h"
 #include "kit/SegmentedControl.h"
+#include "script/play/PlayControls.h"
 #include "script/record/Recorder.h"
 #include "support/AppRig.h"
 
@@ -105,6 +106,63 @@ TEST_F(RecorderTest, InsertsAfterTheSelectedRowAndMovesTheSelection)
     EXPECT_EQ(commands(), (QStringList{"", "", "A", "B", "", "", ""}));
     EXPECT_EQ(list().cell(4, script::record::ExeNo), QStringLiteral("r2"));
     EXPECT_EQ(rig.m().Selected_Line, 3);
+}
+
+// In a script framed by Start_of_script and an End_of_script that closes its label pair, a row
+// never goes after the End_of_script, whatever the selected line; the play then finds the script
+// framed as the recorder did and wraps no second pair around it. Any other list appends as before.
+TEST_F(RecorderTest, InAFramedScriptNoRowGoesAfterItsEnd)
+{
+    struct Case
+    {
+        const char* name;
+        QStringList commands;
+        QStringList labels; // their label numbers
+        int selected;
+        int expectedRow;
+        bool framed;
+    };
+    const QStringList pair = {"Start_of_script", "r", "r", "End_of_script"};
+    const QStringList labels = {"0", "", "", "1"};
+    const Case cases[] = {
+        {"past the rows, as a relabelling leaves it", pair, labels, 4, 3, true},
+        {"far past the rows", pair, labels, 40, 3, true},
+        {"on the End_of_script row", pair, labels, 3, 3, true},
+        {"on a row inside", pair, labels, 1, 2, true},
+        {"in another letter case",
+         {"start_of_script", "r", "r", "END_OF_SCRIPT"},
+         {"6", "", "", "7"},
+         4,
+         3,
+         true},
+        {"an end row of another pair", pair, {"0", "", "", "3"}, 4, 4, false},
+        {"no start row", {"r", "r", "r", "End_of_script"}, labels, 4, 4, false},
+        {"a row after the end row",
+         {"Start_of_script", "r", "End_of_script", "r"},
+         {"0", "", "1", ""},
+         4,
+         4,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        list().deleteAllRows();
+        for (int r = 0; r < c.commands.size(); ++r) {
+            QStringList cells(12);
+            cells[script::record::Command] = c.commands.at(r);
+            cells[script::record::LabelNo] = c.labels.at(r);
+            list().addRow(cells);
+        }
+        rig.m().Selected_Line = c.selected;
+        EXPECT_EQ(Recorder::record(rig.context(), {QStringLiteral("A"), QString(), QStringLiteral("G")}),
+                  c.expectedRow);
+        EXPECT_EQ(rig.m().Selected_Line, c.expectedRow);
+        EXPECT_EQ(list().cell(c.expectedRow, script::record::Command), QStringLiteral("A"));
+
+        rig.m().NEED_RELABEL = 1;
+        rig.get<kit::SegmentedControl>("SegmentedControl1").click(script::play::PlayControls::Stop);
+        EXPECT_EQ(list().listCount(), c.framed ? 5 : 7) << "a second pair only around an unframed list";
+    }
 }
 
 TEST_F(RecorderTest, TicksCountFromTheLastMarkAndMayBeLeftEmpty)

@@ -1,6 +1,10 @@
 #include "ScriptFilesRig.h"
 #include "kit/ProgressBar.h"
 #include "kit/PushButton.h"
+#include "kit/SegmentedControl.h"
+#include "kit/TabPanel.h"
+#include "script/files/ScriptFileMenu.h"
+#include "script/play/PlayControls.h"
 #include "script/files/ScriptFileTexts.h"
 
 #include <QDir>
@@ -11,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <string>
 #include <pwd.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -176,6 +181,76 @@ TEST_F(ScriptMenu, OnlyTheFirstRowIsLookedAt)
     ASSERT_EQ(script().listCount(), 4);
     EXPECT_EQ(script().cell(0, 2), u("Start_of_script"));
     EXPECT_EQ(column(2).mid(2), (QStringList{u("End_of_script"), u("End_of_script")}));
+}
+
+// A relabelling, a save or a load leaves the selected line past the rows. A row recorded next goes
+// before the End_of_script of a framed script, not after it; an unframed one takes it at its end.
+// Either way the next save writes it inside the frame and the next play adds no second pair.
+TEST_F(ScriptMenu, ARowRecordedAfterARelabelSaveOrLoadStaysInsideTheFrame)
+{
+    auto& recording = rig.get<kit::SegmentedControl>("SegmentedControl3");
+    auto& tabs = rig.get<kit::TabPanel>("TabPanel1");
+    const struct
+    {
+        const char* name;
+        std::function<void()> act;
+        bool framesTheList; // an unframed list gets its start and end rows by it
+    } actions[] = {
+        {"ReLabel and SAVE script", [this] { saveAs(u("saved.txt")); }, true},
+        {"ReLabel script", [this] { choose(2); }, false},
+        {"Load Script",
+         [this] {
+             const QStringList lines = script::files::ScriptFileMenu::fileLines(script());
+             script().deleteAllRows();
+             write(u("loaded.txt"), (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+             loadScript(u("loaded.txt"));
+         },
+         false},
+        {"a save during a recording",
+         [&] {
+             recording.click(0);
+             saveAs(u("saved.txt"));
+         },
+         true},
+    };
+    const QStringList framedRows = {u("Start_of_script"), u("REG_W"), u("REG_W"), u("End_of_script")};
+    const QStringList inTheFrame = {u("Start_of_script"), u("REG_W"), u("REG_W"), u("TabPanel_is_Analog"),
+                                    u("End_of_script")};
+    for (const auto& a : actions)
+        for (const bool framed : {true, false}) {
+            SCOPED_TRACE(std::string(a.name) + (framed ? ", framed" : ", unframed"));
+            script().deleteAllRows();
+            if (framed)
+                addRow("*,OFF,Start_of_script,XX,100,,,,,0,PLAY_panel_and_Push_0,");
+            addRow("*,OFF,REG_W,XX,05,,,,,,REG_panel_and_Push_1,");
+            addRow("*,OFF,REG_W,XX,06,,,,,,REG_panel_and_Push_1,");
+            if (framed)
+                addRow("*,OFF,End_of_script,XX,,,,,,1,PLAY_panel_and_Push_0,");
+            rig.m().Offset_Label_No = framed ? 2 : 0;
+            script().clickCell(1, 2);
+
+            a.act();
+            ASSERT_EQ(column(2), framed || a.framesTheList ? framedRows : framedRows.mid(1, 2));
+            if (rig.m().RECORD_AUTO_PLAY == 0)
+                recording.click(0);
+            tabs.setValue(6 - 1, kit::Fire::Never);
+            tabs.setValue(6);
+            recording.click(1);
+            const QStringList recorded = framed || a.framesTheList
+                                             ? inTheFrame
+                                             : QStringList{u("REG_W"), u("REG_W"), u("TabPanel_is_Analog")};
+            EXPECT_EQ(column(2), recorded) << "the recorded row";
+
+            saveAs(u("next.txt"));
+            QStringList saved;
+            for (const QByteArray& line : read(u("next.txt")).split('\n'))
+                if (!line.isEmpty())
+                    saved << QString::fromUtf8(line.split(',').value(1));
+            EXPECT_EQ(saved, inTheFrame) << "the next save";
+
+            rig.get<kit::SegmentedControl>("SegmentedControl1").click(script::play::PlayControls::Stop);
+            EXPECT_EQ(column(2), inTheFrame) << "the next play";
+        }
 }
 
 TEST_F(ScriptMenu, SaveOfAnEmptyListIsRefused)

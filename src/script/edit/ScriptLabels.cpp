@@ -3,7 +3,6 @@
 #include "shared/AppContext.h"
 #include "kit/Listbox.h"
 #include "ui/main_window/WindowPages.h"
-#include "script/TextNumber.h"
 #include "script/edit/Relabel.h"
 #include "script/record/Recorder.h"
 
@@ -12,7 +11,6 @@ namespace script::edit {
 namespace {
 
 constexpr int LabelNumberColumn = 0;
-constexpr int LabelRowColumn = 2;
 
 QStringList framingRow(const char* command, const QString& val1, int label)
 {
@@ -35,13 +33,7 @@ QStringList ScriptLabels::endRow(int label) { return framingRow(EndCommand, QStr
 
 bool ScriptLabels::isFramed(const shared::AppContext& c)
 {
-    const auto& list = *c.pages->script.scriptList;
-    const auto& labels = *c.pages->script.labelTable;
-    const int rows = list.listCount();
-    if (rows == 0 || list.cell(0, record::Command) != QLatin1String(StartCommand))
-        return false;
-    const auto closing = labelTableRow(double(TextNumber::truncated(list.cell(0, record::LabelNo))) + 1, labels.listCount());
-    return closing && TextNumber::value(labels.cell(*closing, LabelRowColumn)) == double(rows - 1);
+    return record::ScriptFrame::framed(*c.pages->script.scriptList);
 }
 
 void ScriptLabels::addFraming(shared::AppContext& c)

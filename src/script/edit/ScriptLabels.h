@@ -1,5 +1,7 @@
 #pragma once
 
+#include "script/record/ScriptFrame.h"
+
 #include <QStringList>
 
 namespace shared {
@@ -13,10 +15,10 @@ namespace script::edit {
 class ScriptLabels
 {
 public:
-    static constexpr const char* StartCommand = "Start_of_script";
-    static constexpr const char* EndCommand = "End_of_script";
+    static constexpr const char* StartCommand = record::ScriptFrame::StartCommand;
+    static constexpr const char* EndCommand = record::ScriptFrame::EndCommand;
 
-    // Row 0 opens a label pair that, by the label table as it stands, closes at the last row.
+    // The script list is framed (ScriptFrame::framed), as the recorder finds it too.
     static bool isFramed(const shared::AppContext& context);
     // Inserts the Start_of_script row at the top and appends the End_of_script row, with the
     // next free label pair.

@@ -4,6 +4,7 @@
 #include "shared/AppContext.h"
 #include "kit/Listbox.h"
 #include "platform/TickClock.h"
+#include "script/record/ScriptFrame.h"
 
 namespace script::record {
 
@@ -31,7 +32,11 @@ int Recorder::record(shared::AppContext& c, const RecordedRow& row)
     auto& list = *c.pages->script.scriptList;
     auto& m = c.m;
     const int count = list.listCount();
-    const int r = insertionPoint(count, m.Selected_Line);
+    int r = insertionPoint(count, m.Selected_Line);
+    // A framed script ends at its End_of_script row: a row after it would play after the panels are
+    // given back, and the next play would wrap a second pair around the script.
+    if (r == count && ScriptFrame::framed(list))
+        r = count - 1;
     if (r >= count)
         list.addRow(QString());
     else

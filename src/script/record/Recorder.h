@@ -30,7 +30,8 @@ class Recorder
 {
 public:
     // Inserts the row after the selected script row (appending when the list is empty or the
-    // selected row is the last one or lies past it), selects it and writes its cells. Ticks count
+    // selected row is the last one or lies past it; in a framed script, ScriptFrame, such a row
+    // goes before the closing End_of_script instead), selects it and writes its cells. Ticks count
     // from Module1.Temp_TICK_Time; moving that mark on is the caller's step (tickMark), since
     // handlers differ in whether and when they take it. Returns the new row's index.
     static int record(shared::AppContext& context, const RecordedRow& row);
