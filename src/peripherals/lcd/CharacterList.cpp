@@ -66,10 +66,8 @@ void CharacterList::bind(kit::HandlerTable& table, shared::AppContext& context)
         load(context);
         return false;
     });
-    table.add(QStringLiteral("Listbox4_CellClick"), [&context](kit::Control&, const kit::EventArgs& e) {
-        choose(context, e.row);
-        return false;
-    });
+    table.add(QStringLiteral("Listbox4_CellClick"),
+              [&context](kit::Control&, const kit::EventArgs& e) { return choose(context, e.row); });
 }
 
 void CharacterList::load(shared::AppContext& c)
@@ -101,8 +99,9 @@ void CharacterList::load(shared::AppContext& c)
                                          LcdCommands::noPushGroup()});
         script::record::Recorder::tickMark(c);
     }
-    // Shown as chosen, but chosen by program: the stream stays the entry picked last.
-    if (list.listCount() > 0)
+    // The first row shows chosen, so it is the entry "Set char." writes, as if clicked; the
+    // recorded row above keeps the row chosen before, as it stood when "Load char." was pressed.
+    if (takeEntry(c, 0))
         list.setListIndex(0, kit::Fire::Never);
 }
 
@@ -120,15 +119,24 @@ bool CharacterList::takeEntry(shared::AppContext& c, int row)
     return true;
 }
 
-void CharacterList::choose(shared::AppContext& c, int clickedRow)
+bool CharacterList::choose(shared::AppContext& c, int clickedRow)
 {
     // A row that names no entry (a stepped script row pointing past the list) leaves the entry
     // chosen before in force; nothing is recorded for it.
+    auto& list = *c.pages->lcd.characters;
     const int row = chosenRow(c, clickedRow);
-    if (takeEntry(c, row) && c.pages->lcd.characters->enabled() && script::record::Recorder::isOn(c))
+    const bool taken = takeEntry(c, row);
+    if (taken && list.enabled() && script::record::Recorder::isOn(c))
         script::record::Recorder::record(
             c, {LcdCommands::selectCommand(), QString::number(row), LcdCommands::noPushGroup()});
     script::record::Recorder::tickMark(c);
+    if (row == clickedRow)
+        return false;
+    // Stepping took another row than the one clicked, or none: the list shows the entry in force,
+    // not the click.
+    if (taken)
+        list.setListIndex(row, kit::Fire::Never);
+    return true;
 }
 
 } // namespace peripherals::lcd

@@ -11,8 +11,9 @@ struct AppContext;
 
 namespace peripherals::lcd {
 
-// The character list: "Load char." fills it from "LCD_character.txt"; a click on an entry (or the
-// entry a stepped script row names) becomes the character stream that "Set char." writes.
+// The character list: "Load char." fills it from "LCD_character.txt"; the row it shows chosen is
+// always the entry whose character stream "Set char." writes: the first row after a load, then the
+// clicked entry (or the entry a stepped script row names).
 class CharacterList
 {
 public:
@@ -20,8 +21,9 @@ public:
 
     static void load(shared::AppContext& context); // PushButton41_Action
 
-    // Listbox4_CellClick for the clicked row.
-    static void choose(shared::AppContext& context, int clickedRow);
+    // Listbox4_CellClick for the clicked row. True when it has set the list's selection itself
+    // (a step took another row than the one clicked, or none), so the click selects nothing.
+    static bool choose(shared::AppContext& context, int clickedRow);
 
     // The entry of row `row` becomes Module1's chosen entry: Selected_LCD_Line, Selected_LCD_char,
     // Char_Len and the stream. False (nothing changed) when the list has no such row.

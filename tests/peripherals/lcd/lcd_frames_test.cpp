@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -22,7 +23,27 @@ struct Case
     const char* name;
     std::function<void(LcdRig&)> act;
     QString frame;
+    const char* shown = nullptr; // for "Set char.": the entry the list shows chosen
 };
+
+// Plays the LCD rows once, as a loaded script would: "Set char." in the push group, the others not.
+void play(LcdRig& r, const QList<std::pair<const char*, const char*>>& rows)
+{
+    for (const auto& [command, val1] : rows) {
+        const bool push = QLatin1String(command) == QLatin1String("Set_Char_to_current_cursor");
+        r.addRow(QLatin1String(command),
+                 push ? QStringLiteral("LCD_panel_and_Push_1") : QStringLiteral("LCD_panel_and_Push_0"),
+                 QLatin1String(val1));
+    }
+    r.playAll();
+}
+
+// Hello, Tindral and 0123456789, the first rows of the list loaded at start-up, as "Set char."
+// sends them with the packet number F.
+const QString Hello = "40 F5 4C 48 4C 65 4C 6C 4C 6C 4C 6F " + pairs("4C 00", 15) + " 8D";
+const QString Tindral = "40 F5 4C 54 4C 69 4C 6E 4C 64 4C 72 4C 61 4C 6C " + pairs("4C 00", 13) + " 0D";
+const QString Digits =
+    "40 F5 4C 30 4C 31 4C 32 4C 33 4C 34 4C 35 4C 36 4C 37 4C 38 4C 39 " + pairs("4C 00", 10) + " 3D";
 
 } // namespace
 
@@ -91,8 +112,42 @@ TEST(LcdFrames, EachControlWritesItsRequest)
              r.characters().clickCell(0, 1);
              r.button("PushButton39").push();
          },
-         "40 F5 4C 41 4C 42 4C 43 " + pairs("4C 00", 17) + " AD"},
-        {"Set char. before any choice", [](LcdRig& r) { r.button("PushButton39").push(); }, "40 F5 8D"},
+         "40 F5 4C 41 4C 42 4C 43 " + pairs("4C 00", 17) + " AD", "ABC"},
+        {"Set char. at start-up", [](LcdRig& r) { r.button("PushButton39").push(); }, Hello, "Hello"},
+        {"Set char. after a click",
+         [](LcdRig& r) {
+             r.characters().clickCell(1, 1);
+             r.button("PushButton39").push();
+         },
+         Tindral, "Tindral"},
+        {"Set char. after a click and Load char.",
+         [](LcdRig& r) {
+             r.characters().clickCell(1, 1);
+             r.load();
+             r.button("PushButton39").push();
+         },
+         Hello, "Hello"},
+        {"Set char. after Load char. and a click",
+         [](LcdRig& r) {
+             r.load();
+             r.characters().clickCell(2, 0);
+             r.button("PushButton39").push();
+         },
+         Digits, "0123456789"},
+        {"Set char. played after a chosen entry and Load char.",
+         [](LcdRig& r) {
+             play(r, {{"Select_LCD_Char_from_List", "1"},
+                      {"Load_Char_to_LCD_ListBox", "1"},
+                      {"Set_Char_to_current_cursor", ""}});
+         },
+         Hello, "Hello"},
+        {"Set char. played after a chosen entry",
+         [](LcdRig& r) {
+             play(r, {{"Load_Char_to_LCD_ListBox", "0"},
+                      {"Select_LCD_Char_from_List", "2"},
+                      {"Set_Char_to_current_cursor", ""}});
+         },
+         Digits, "0123456789"},
         {"Set char. to slaves, empty entry",
          [](LcdRig& r) {
              r.writeCharacterList("\n");
@@ -110,6 +165,10 @@ TEST(LcdFrames, EachControlWritesItsRequest)
         ASSERT_TRUE(rig.settle()) << c.name;
         EXPECT_EQ(rig.frames(), QStringList{c.frame}) << c.name;
         EXPECT_TRUE(rig.messages().isEmpty()) << c.name;
+        if (c.shown) {
+            const auto& list = rig.characters();
+            EXPECT_EQ(list.cell(list.listIndex(), 1), QLatin1String(c.shown)) << c.name;
+        }
     }
 }
 

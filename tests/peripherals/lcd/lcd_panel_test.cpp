@@ -247,9 +247,11 @@ TEST(LcdPanel, StartUpLoadsTheCharacterList)
     EXPECT_EQ(list.cell(1, 0), QStringLiteral("1"));
     EXPECT_EQ(list.cell(1, 1), QStringLiteral("Tindral"));
     EXPECT_EQ(list.listIndex(), 0);
-    // Selected by program: nothing is chosen yet.
-    EXPECT_EQ(rig.m().Char_Len, 0);
-    EXPECT_TRUE(rig.m().Temp_LCD_4C_stream.isEmpty());
+    // The row shown chosen is the entry in force.
+    EXPECT_EQ(rig.m().Selected_LCD_Line, 0);
+    EXPECT_EQ(rig.m().Selected_LCD_char, QStringLiteral("Hello"));
+    EXPECT_EQ(rig.m().Char_Len, 5);
+    EXPECT_TRUE(rig.m().Temp_LCD_4C_stream.startsWith(QStringLiteral("4C484C654C6C4C6C4C6F4C00")));
     EXPECT_TRUE(rig.script().listCount() == 0);
 }
 
@@ -275,7 +277,11 @@ TEST(LcdPanel, LoadReplacesRowsGrowsColumnsAndRecords)
     ASSERT_EQ(rig.script().listCount(), 1);
     EXPECT_EQ(rowOf(rig.script(), 0), expectedRow("Load_Char_to_LCD_ListBox", "3", "15", Push0));
     EXPECT_EQ(rig.m().Temp_TICK_Time, 25.0);
-    EXPECT_EQ(rig.m().Selected_LCD_Line, 3);
+    // The row recorded is the one chosen before; the first row, shown chosen, is chosen now.
+    EXPECT_EQ(rig.characters().listIndex(), 0);
+    EXPECT_EQ(rig.m().Selected_LCD_Line, 0);
+    EXPECT_EQ(rig.m().Selected_LCD_char, QStringLiteral(" X "));
+    EXPECT_EQ(rig.m().Char_Len, 3);
 }
 
 TEST(LcdPanel, AMissingOrUnreadableListKeepsTheRows)
@@ -301,7 +307,7 @@ TEST(LcdPanel, AMissingOrUnreadableListKeepsTheRows)
     };
     for (const Case& c : cases) {
         LcdRig rig;
-        rig.characters().setListIndex(2);
+        rig.characters().clickCell(2, 1);
         c.spoil(rig);
         rig.m().RECORD_AUTO_PLAY = 1;
         rig.m().Temp_TICK_Time = 10;
@@ -310,6 +316,7 @@ TEST(LcdPanel, AMissingOrUnreadableListKeepsTheRows)
         EXPECT_EQ(rig.messages(), QStringList{c.message}) << c.name;
         EXPECT_EQ(rig.characters().listCount(), 4) << c.name;
         EXPECT_EQ(rig.characters().listIndex(), 0) << c.name;
+        EXPECT_EQ(rig.m().Selected_LCD_char, QStringLiteral("Hello")) << c.name; // shown, so chosen
         EXPECT_EQ(rig.script().listCount(), 0) << c.name;
         EXPECT_EQ(rig.m().Temp_TICK_Time, 10.0) << c.name;
     }
@@ -356,6 +363,7 @@ TEST(LcdPanel, AStepTakesTheEntryTheScriptRowNames)
         const int entry = c.entry < 0 ? 1 : c.entry;
         EXPECT_EQ(rig.m().Selected_LCD_Line, entry) << c.val1;
         EXPECT_EQ(rig.m().Selected_LCD_char, rig.characters().cell(entry, 1)) << c.val1;
+        EXPECT_EQ(rig.characters().listIndex(), entry) << c.val1; // the entry in force, not the click
         EXPECT_EQ(rig.script().listCount(), c.entry < 0 ? 1 : 2) << c.val1;
         if (c.entry >= 0) {
             EXPECT_EQ(rig.script().cell(1, script::record::Val1), QString::number(entry)) << c.val1;

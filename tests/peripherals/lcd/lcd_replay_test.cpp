@@ -69,14 +69,14 @@ TEST(LcdReplay, ARecordingOfEveryControl)
         EXPECT_EQ(rig.script().cell(r, script::record::Ticks), QString::number(5 + r)) << r;
         EXPECT_EQ(rig.script().cell(r, script::record::ComGrNo), steps[r].group) << r;
     }
-    // Type, setting, down, right, Set cursor (column 1 of row 0), Set char. (twenty characters).
-    QString alphabet;
-    for (char ch = 'A'; ch <= 'T'; ++ch)
-        alphabet += QStringLiteral("4C") + QString::number(ch, 16).toUpper();
+    // Type, setting, down, right, Set cursor (column 1 of row 0), Set char. (the entry "Load char."
+    // left shown chosen, its first row).
+    const QString hello = QStringLiteral("4C484C654C6C4C6C4C6F") + fillers(15);
     EXPECT_EQ(rig.frames(), (QStringList{framed("30F04002"), framed("30004601"), framed("30104940"),
-                                         framed("30204941"), framed("30304901"), framed("4045" + alphabet)}));
-    EXPECT_EQ(rig.m().LCD_cursor_X, 0);
-    EXPECT_EQ(rig.m().LCD_cursor_Y, 1);
+                                         framed("30204941"), framed("30304901"), framed("4045" + hello)}));
+    EXPECT_EQ(rig.characters().listIndex(), 0);
+    EXPECT_EQ(rig.m().LCD_cursor_X, 5);
+    EXPECT_EQ(rig.m().LCD_cursor_Y, 0);
 }
 
 TEST(LcdReplay, PushRowsSendAgainWithTheCurrentPacketNumber)
