@@ -6,6 +6,7 @@
 #include "kit/PushButton.h"
 #include "kit/RadioButton.h"
 #include "kit/Timer.h"
+#include "peripherals/lcd/CharacterList.h"
 #include "ui/main_window/WindowPages.h"
 #include "shared/AppContext.h"
 #include "transport/PacketArea.h"
@@ -20,6 +21,7 @@ void wireOwners(shared::AppContext& c)
     auto& asked = c.asked;
     auto& replies = c.replies;
     asked.raspiMaster = [](const shared::AppContext& ctx) { return ctx.pages->mcu.raspiMaster->value(); };
+    asked.characterEntry = &peripherals::lcd::CharacterList::takeEntry;
     replies.portExecute = [](shared::AppContext& ctx, bool on) { ctx.pages->pio.execute->setEnabled(on); };
     replies.registerExecute = [](shared::AppContext& ctx, bool on) {
         ctx.pages->registers.execute->setEnabled(on);

@@ -6,14 +6,18 @@ namespace shared {
 
 struct AppContext;
 
-// What the transport asks of the MCU tab, whose page it does not include: whether the RasPi
-// master role is chosen. The program wires it in once the window is built; left unset, no role is
-// chosen.
+// What the parts below ask of the tabs above them, whose pages they do not include: the transport
+// whether the MCU tab's RasPi master role is chosen; the script list's double-click that the LCD
+// tab's character list take a row's entry as the one "Set char." writes. The program wires them in
+// once the window is built; left unset, no role is chosen and no entry taken.
 struct AskedControls
 {
     std::function<bool(const AppContext&)> raspiMaster;
+    // False when the list has no such row; nothing is recorded.
+    std::function<bool(AppContext&, int row)> characterEntry;
 
     bool isRaspiMaster(const AppContext& c) const { return raspiMaster && raspiMaster(c); }
+    bool takeCharacterEntry(AppContext& c, int row) const { return characterEntry && characterEntry(c, row); }
 };
 
 } // namespace shared

@@ -299,8 +299,14 @@ TEST(ResolvedControls, WhatThePartsBelowAskReachesTheOwnersControls)
     shared::ReplyConsumers::hand(c.replies.stopPlayStep, c);
     EXPECT_FALSE(stepTimer.isRunning());
 
+    // The LCD tab's character list takes the entry of a row it has, and of no other.
+    EXPECT_TRUE(c.asked.takeCharacterEntry(c, 1));
+    EXPECT_EQ(c.m.Selected_LCD_char, rig.get<kit::Listbox>("Listbox4").cell(1, 1));
+    EXPECT_FALSE(c.asked.takeCharacterEntry(c, 4000));
+
     app::releaseOwners(c);
     EXPECT_FALSE(c.asked.isRaspiMaster(c));
+    EXPECT_FALSE(c.asked.takeCharacterEntry(c, 1));
     EXPECT_FALSE(c.replies.portExecute);
     EXPECT_FALSE(c.replies.requestClosed);
     // With no window's pages, the display has nothing to show on.

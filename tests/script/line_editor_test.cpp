@@ -686,6 +686,7 @@ TEST_F(LineEditorTest, DoubleClickOnACharacterRowShowsTheEntryOnTheLcdTab)
     auto& characters = rig.get<kit::Listbox>("Listbox4");
     while (characters.listCount() < 5)
         characters.addRow(QStringList{QString::number(characters.listCount()), q("x")});
+    characters.setCell(3, 1, q("Entry three"));
     auto& tabs = rig.get<kit::TabPanel>("TabPanel1");
     tabs.setValue(0, kit::Fire::Never);
     Row r;
@@ -694,16 +695,27 @@ TEST_F(LineEditorTest, DoubleClickOnACharacterRowShowsTheEntryOnTheLcdTab)
     r.val1 = "3";
     const int row = add(r);
     click(row);
+    characters.clickCell(1, 1);
+    // The double-click edits the script: it records no choice of an entry, even while recording.
+    rig.m().RECORD_AUTO_PLAY = 1;
     script().doubleClick();
     EXPECT_EQ(tabs.value(), 8);
     EXPECT_EQ(rig.m().Selected_LCD_Line, 3);
     EXPECT_EQ(characters.listIndex(), 3);
+    // The entry shown chosen is the one "Set char." writes.
+    EXPECT_EQ(rig.m().Selected_LCD_char, q("Entry three"));
+    EXPECT_EQ(rig.m().Char_Len, 11);
+    EXPECT_TRUE(rig.m().Temp_LCD_4C_stream.startsWith(q("4C454C6E")));
+    // Recorded, the tab change alone.
+    ASSERT_EQ(script().listCount(), row + 2);
+    EXPECT_EQ(cell(row + 1, 2), q("TabPanel_is_LCD"));
 
     // An entry the list does not have selects nothing.
     script().setCell(row, 4, q("4000"));
     script().doubleClick();
     EXPECT_EQ(rig.m().Selected_LCD_Line, 3);
     EXPECT_EQ(characters.listIndex(), 3);
+    EXPECT_EQ(rig.m().Selected_LCD_char, q("Entry three"));
 }
 
 // ---- Val1 byte fields ----

@@ -176,12 +176,11 @@ void LineEditorRows::doubleClick(shared::AppContext& c)
         return;
     const int entry = LineEditorRules::whole(list.cell(*row, record::Val1));
     c.pages->tabs->setValue(LcdTab);
-    auto& characters = *c.pages->lcd.characters;
-    // The character list may not be loaded: nothing then names the entry.
-    if (has(characters, entry)) {
-        c.m.Selected_LCD_Line = entry;
-        characters.setListIndex(entry, kit::Fire::Never);
-    }
+    // The entry shown chosen is the one "Set char." writes, as after a click on it, but this is the
+    // script's edit, not a panel action: nothing is recorded. The character list may not be loaded:
+    // nothing then names the entry.
+    if (c.asked.takeCharacterEntry(c, entry))
+        c.pages->lcd.characters->setListIndex(entry, kit::Fire::Never);
 }
 
 bool LineEditorRows::dragReorder(shared::AppContext& c, const kit::EventArgs& args)

@@ -134,6 +134,15 @@ TEST(LcdFrames, EachControlWritesItsRequest)
              r.button("PushButton39").push();
          },
          Digits, "0123456789"},
+        {"Set char. after a double-click on a script row",
+         [](LcdRig& r) {
+             r.addRow(QStringLiteral("Select_LCD_Char_from_List"), QStringLiteral("LCD_panel_and_Push_0"),
+                      QStringLiteral("1"));
+             r.script().clickCell(0, 2);
+             r.script().doubleClick();
+             r.button("PushButton39").push();
+         },
+         Tindral, "Tindral"},
         {"Set char. played after a chosen entry and Load char.",
          [](LcdRig& r) {
              play(r, {{"Select_LCD_Char_from_List", "1"},
