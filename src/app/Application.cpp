@@ -9,6 +9,7 @@
 #include "kit/SerialPort.h"
 #include "mcu/SelectLines.h"
 #include "mcu/SlaveSelection.h"
+#include "peripherals/lcd/CharacterList.h"
 #include "registers/AwaitedRegisterRead.h"
 #include "script/files/BinaryScriptList.h"
 #include "ui/main_window/WindowPages.h"
@@ -73,6 +74,7 @@ void Application::open()
     mcu::SlaveSelection::guardBoxes(context_);
     registers::AwaitedRegisterRead::guard(context_);
     script::files::BinaryScriptList::guard(context_);
+    peripherals::lcd::CharacterList::guard(context_);
     context_.form->setManualTimers(manualTimers_);
     window_->setMenuBar(MainMenuBar::build(window_.get(), context_));
     auto* leaveGuard = new LeaveGuard(

@@ -323,8 +323,11 @@ void Listbox::takeShownCurrent(int row)
 {
     const bool changed = row != index_;
     index_ = row;
-    if (changed)
-        fire(QStringLiteral("Change"));
+    if (!changed)
+        return;
+    fire(QStringLiteral("Change"));
+    if (followUserMove_)
+        followUserMove_();
 }
 
 void Listbox::showAtRate()

@@ -94,6 +94,9 @@ public:
     // rows may be selected. Refused, the key goes no further and the list stays as it is; telling
     // the user why is the guard's. A key that moves the current cell within its row is not asked.
     void setKeyMoveGuard(std::function<bool()> mayMove) { mayMove_ = std::move(mayMove); }
+    // Told once the user's key or pointer has moved the current row to another row (after Change),
+    // never when the program moves it: for a list whose highlighted row must be the one in force.
+    void setUserMoveFollower(std::function<void()> follow) { followUserMove_ = std::move(follow); }
 
     QTableView* view() const { return view_; }
     ListboxModel& model() const { return *model_; }
@@ -140,6 +143,7 @@ private:
     bool selecting_ = false;
     int refreshesNotFollowed_ = 0;
     std::function<bool()> mayMove_;
+    std::function<void()> followUserMove_;
 };
 
 } // namespace kit

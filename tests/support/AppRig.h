@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QSlider>
+#include <QTableView>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -150,6 +151,13 @@ struct AppRig
     void releaseUnmarkedKey(const char* slider, Qt::Key key)
     {
         sendKey(get<kit::Slider>(slider), QEvent::KeyRelease, key, false, nextKeyTime());
+    }
+    // A key the user presses in a list: an arrow, a page key, a typed character (`text`).
+    static void pressInList(kit::Listbox& list, Qt::Key key, const QString& text = QString(),
+                            Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
+        QCoreApplication::sendEvent(list.view(), &event);
     }
     // A notch of the wheel turned with the pointer over a slider.
     void wheel(const char* slider)

@@ -70,6 +70,32 @@ void CharacterList::bind(kit::HandlerTable& table, shared::AppContext& context)
               [&context](kit::Control&, const kit::EventArgs& e) { return choose(context, e.row); });
 }
 
+void CharacterList::guard(shared::AppContext& c)
+{
+    // While a single step plays, a click chooses the entry the script row names, whatever row it is
+    // on; so does a key, and the list then shows that entry rather than the row the key would go to
+    // (where the script row names none, the list stays as it is). The view is left out of it: the
+    // entry is shown before the key could move the highlight elsewhere.
+    kit::Listbox& list = *c.pages->lcd.characters;
+    list.setKeyMoveGuard([&c] {
+        if (c.m.Auto_Play_Mode != StepMode)
+            return true;
+        choose(c, -1);
+        return false;
+    });
+    list.setUserMoveFollower([&c] { follow(c); });
+}
+
+void CharacterList::follow(shared::AppContext& c)
+{
+    // A click has taken its row before the list moves to it, and the program selects only the entry
+    // in force: a current row that is not that entry was moved to by the user's key (or a drag of
+    // the pointer), and is chosen as a click on it is.
+    const int row = c.pages->lcd.characters->listIndex();
+    if (row >= 0 && row != c.m.Selected_LCD_Line)
+        choose(c, row);
+}
+
 void CharacterList::load(shared::AppContext& c)
 {
     const auto& page = c.pages->lcd;
@@ -95,8 +121,9 @@ void CharacterList::load(shared::AppContext& c)
             list.addRow(fields);
         }
         if (page.loadCharacters->enabled() && script::record::Recorder::isOn(c))
-            script::record::Recorder::record(c, {LcdCommands::loadCommand(), QString::number(c.m.Selected_LCD_Line),
-                                         LcdCommands::noPushGroup()});
+            script::record::Recorder::record(c, {LcdCommands::loadCommand(),
+                                                 QString::number(c.m.Selected_LCD_Line),
+                                                 LcdCommands::noPushGroup()});
         script::record::Recorder::tickMark(c);
     }
     // The first row shows chosen, so it is the entry "Set char." writes, as if clicked; the

@@ -134,6 +134,19 @@ TEST(LcdFrames, EachControlWritesItsRequest)
              r.button("PushButton39").push();
          },
          Digits, "0123456789"},
+        {"Set char. after a click and Down",
+         [](LcdRig& r) {
+             r.characters().clickCell(1, 1);
+             r.pressInList(r.characters(), Qt::Key_Down);
+             r.button("PushButton39").push();
+         },
+         Digits, "0123456789"},
+        {"Set char. after a typed row number",
+         [](LcdRig& r) {
+             r.pressInList(r.characters(), Qt::Key_1, QStringLiteral("1"));
+             r.button("PushButton39").push();
+         },
+         Tindral, "Tindral"},
         {"Set char. after a double-click on a script row",
          [](LcdRig& r) {
              r.addRow(QStringLiteral("Select_LCD_Char_from_List"), QStringLiteral("LCD_panel_and_Push_0"),

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -369,6 +370,61 @@ TEST(LcdPanel, AStepTakesTheEntryTheScriptRowNames)
             EXPECT_EQ(rig.script().cell(1, script::record::Val1), QString::number(entry)) << c.val1;
         }
         EXPECT_EQ(rig.m().Temp_TICK_Time, 12.0) << c.val1;
+    }
+}
+
+// A key that moves the list's highlight chooses the row it moves to as a click on it does, and
+// records the click's row; while a single step plays, the row the script row names.
+TEST(LcdPanel, AKeyThatMovesTheHighlightChoosesAsAClickDoes)
+{
+    struct Case
+    {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* text;
+        const char* stepVal1; // while a single step plays this script row; else none
+        int entry;            // the entry in force and shown after the key
+        bool recorded;
+    };
+    const Case cases[] = {
+        {"Down", Qt::Key_Down, Qt::NoModifier, "", nullptr, 2, true},
+        {"Up", Qt::Key_Up, Qt::NoModifier, "", nullptr, 0, true},
+        {"Page down", Qt::Key_PageDown, Qt::NoModifier, "", nullptr, 3, true},
+        {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier, "", nullptr, 0, true},
+        {"a typed row number", Qt::Key_3, Qt::NoModifier, "3", nullptr, 3, true},
+        // The highlight stays: nothing is chosen anew.
+        {"Right", Qt::Key_Right, Qt::NoModifier, "", nullptr, 1, false},
+        {"a number no row starts with", Qt::Key_7, Qt::NoModifier, "7", nullptr, 1, false},
+        {"Down while stepping", Qt::Key_Down, Qt::NoModifier, "", "3", 3, true},
+        {"Down while stepping a row that names none", Qt::Key_Down, Qt::NoModifier, "", "9", 1, false},
+    };
+    for (const Case& c : cases) {
+        LcdRig rig;
+        auto& list = rig.characters();
+        list.clickCell(1, 1);
+        if (c.stepVal1) {
+            rig.addRow(QStringLiteral("Select_LCD_Char_from_List"), Push0, QLatin1String(c.stepVal1));
+            rig.m().Auto_Play_Mode = 1;
+            rig.m().EXECUTING_LIST_LINE = 0;
+        }
+        const int rows = rig.script().listCount();
+        rig.m().RECORD_AUTO_PLAY = 1;
+        rig.m().Temp_TICK_Time = 2;
+        rig.fakes.clock.set(9);
+        rig.pressInList(list, c.key, QLatin1String(c.text), c.modifiers);
+        EXPECT_EQ(list.listIndex(), c.entry) << c.name;
+        EXPECT_EQ(list.selectedRows(), std::vector<int>{c.entry}) << c.name;
+        EXPECT_EQ(rig.m().Selected_LCD_Line, c.entry) << c.name;
+        EXPECT_EQ(rig.m().Selected_LCD_char, list.cell(c.entry, 1)) << c.name;
+        EXPECT_EQ(rig.m().Char_Len, list.cell(c.entry, 1).size()) << c.name;
+        ASSERT_EQ(rig.script().listCount(), rows + (c.recorded ? 1 : 0)) << c.name;
+        if (c.recorded) {
+            EXPECT_EQ(rowOf(rig.script(), rows),
+                      expectedRow("Select_LCD_Char_from_List", QString::number(c.entry), "7", Push0))
+                << c.name;
+        }
+        EXPECT_TRUE(rig.frames().isEmpty()) << c.name;
     }
 }
 
