@@ -26,6 +26,14 @@ void CheckBox::setValue(bool checked, Fire fire) { setState(checked ? 1 : 0, fir
 
 void CheckBox::click() { userSet(!value()); }
 
+bool CheckBox::setValueAsked(bool checked)
+{
+    if (checked != value() && mayChange_ && !mayChange_())
+        return false;
+    setValue(checked);
+    return true;
+}
+
 void CheckBox::userSet(bool checked)
 {
     // The widget has toggled itself already. It shows the value it keeps again before the guard

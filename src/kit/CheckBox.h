@@ -29,6 +29,9 @@ public:
     // Refused, the box keeps its value and shows it all along, and nothing runs; telling the user
     // why is the guard's. Changes by program are not asked.
     void setChangeGuard(std::function<bool()> mayChange) { mayChange_ = std::move(mayChange); }
+    // A change by program made as a user's click would make it: the guard is asked first when the
+    // value would change, and a refusal keeps the value. False when refused.
+    bool setValueAsked(bool checked);
 
     void setDesignText(const QString& text) override { setCaption(text); }
     bool applyProp(const QString& key, const QString& value) override;

@@ -22,6 +22,7 @@
 #include "shared/UserMessage.h"
 #include "transport/PacketLog.h"
 #include "transport/PacketArea.h"
+#include "transport/SendOperation.h"
 
 namespace mcu {
 
@@ -41,10 +42,12 @@ void SlaveScan::push(shared::AppContext& c)
 {
     auto& m = c.m;
     // A step is waiting for its answer (only a replayed row can push now): sending its request
-    // again, or starting over, would put a second request on the line. The running scan's end
-    // step moves the play on.
-    if (m.SLAVE_SCAN_MODE == 1 && m.DETECT_ACK == 0)
+    // again, or starting over, would put a second request on the line. A played scan's end step
+    // moves the play on; a played row behind a scan of the user's waits for its end.
+    if (m.SLAVE_SCAN_MODE == 1 && m.DETECT_ACK == 0) {
+        transport::SendOperation::rowWaitsTurn(c);
         return;
+    }
     // A scan begun (or ended again) moves the select lines, which a request still awaiting its
     // reply keeps until it is over; the scan's own steps come only once the step before is.
     if (m.SLAVE_SCAN_MODE != 1 && SlaveSelection::refusedUnderRequest(c))
@@ -132,11 +135,15 @@ void SlaveScan::endStep(shared::AppContext& c, bool afterSteps)
     shared::showMessage(c, McuTexts::scanDoneMessage(m.SLAVE_COUNT));
     m.SLAVE_SCAN_is_done = 1;
 
+    // Only a scan that is the play's row hands the play back: one its row's push ends at once (a
+    // finished scan ending again), or one whose last step the play sent. A scan the user started
+    // between the play's rows moves no row.
+    const bool playsRow = afterSteps ? c.line.played : c.play.pushingRow();
     // The scan's write steps left the mbed master selecting the last slave probed alone: a ticked
     // box's slave is selected again, and the mask's reply then hands a play back.
     if (afterSteps && SlaveMask::selected(c) != 0)
         SlaveMask::writeToMaster(c);
-    if (script::play::Continuation::awaitingReply(c))
+    if (!playsRow || script::play::Continuation::awaitingReply(c))
         return;
     // The one place a played scan hands the play back, however its last step ended.
     script::play::Continuation::step(c);

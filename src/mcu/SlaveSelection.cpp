@@ -64,13 +64,15 @@ void SlaveSelection::guardBoxes(shared::AppContext& c)
 bool SlaveSelection::refusedUnderRequest(shared::AppContext& c)
 {
     // The scan selects each slave itself for its probe, one request after the other, until its end.
-    if (c.m.SLAVE_SCAN_MODE == 1) {
-        shared::showMessage(c, McuTexts::selectionRefusedDuringScanMessage());
-        return true;
-    }
-    if (!transport::SendOperation::awaitingReply(c))
+    const bool scanning = c.m.SLAVE_SCAN_MODE == 1;
+    if (!scanning && !transport::SendOperation::awaitingReply(c))
         return false;
-    shared::showMessage(c, McuTexts::selectionRefusedMessage());
+    // A play's row behind a request or a scan of the user's is refused silently: it goes once
+    // the line is free.
+    if (transport::SendOperation::rowWaitsTurn(c))
+        return true;
+    shared::showMessage(c, scanning ? McuTexts::selectionRefusedDuringScanMessage()
+                                    : McuTexts::selectionRefusedMessage());
     return true;
 }
 

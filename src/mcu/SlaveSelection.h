@@ -25,8 +25,9 @@ public:
     // A request on the line, or one waiting to go out for a reply still owed, goes to the slaves
     // selected when it was sent, its resends too: until it is answered, given up or timed out, a
     // change of the selection is refused, with a message that says why. So it is while a slave
-    // scan runs, whose steps select the slaves one by one until it ends by itself. False, and
-    // nothing shown, when neither holds.
+    // scan runs, whose steps select the slaves one by one until it ends by itself. A play's row
+    // that meets a request the user sent, or a scan the user started, is refused without a message
+    // and waits its turn (SendOperation::rowWaitsTurn). False, and nothing shown, when neither holds.
     static bool refusedUnderRequest(shared::AppContext& context);
 
     // A box changed. A tick beside a conflicting pair of other ticked slaves is refused and put

@@ -102,9 +102,12 @@ ReplayOutcome PushReplayers::setBoxThenContinue(shared::AppContext& c, const Rep
                                                 const ReplayControl& control, const QString&)
 {
     // The box's Action runs on a real change only: a box already in the row's state sends nothing.
+    // The change is asked as a click's is: refused, the row waits its turn behind a request the
+    // user sent meanwhile, or ends the play after the refusal's message.
     const bool tick = a.index == 1;
     auto& box = control.as<kit::CheckBox>();
-    box.setValue(tick);
+    if (!box.setValueAsked(tick))
+        return ReplayOutcome::Done;
     // A box that refused its tick holds the play on its row, as other refusals do.
     if (box.value() == tick)
         play::Continuation::unlessAwaiting(c);

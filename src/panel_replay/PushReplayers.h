@@ -34,8 +34,8 @@ public:
     // A Body action: press the action's button, then Continuation::unlessAwaiting.
     static ReplayOutcome pressThenContinue(shared::AppContext& context, const ReplayAction& action,
                                            const ReplayControl& control, const QString& val1);
-    // A Body action: tick the action's box (index 1) or clear it (0), then
-    // Continuation::unlessAwaiting unless the box refused the tick.
+    // A Body action: tick the action's box (index 1) or clear it (0), its change guard asked as for
+    // a click, then Continuation::unlessAwaiting unless the box refused the change.
     static ReplayOutcome setBoxThenContinue(shared::AppContext& context, const ReplayAction& action,
                                             const ReplayControl& control, const QString& val1);
     // A Body action: choose item `index` of the action's popup, then Continuation::unlessAwaiting.

@@ -94,9 +94,9 @@ void SendOperation::handLineFree(shared::AppContext& c)
 
 bool SendOperation::rowWaitsTurn(shared::AppContext& c)
 {
-    // A slave scan sends its next step from its step's reply: the row would wait for the scan's
-    // end, which hands the play on by itself.
-    if (!c.play.pushingRow() || c.line.played || c.line.scan)
+    // Whatever the user started is on the line, a request or a slave scan's step: the row waits
+    // for it to be over, for a scan's end (and the mask write that follows it).
+    if (!c.play.pushingRow() || c.line.played)
         return false;
     c.play.noteWaitsTurn();
     return true;
@@ -357,8 +357,11 @@ void SendOperation::clearLog(shared::AppContext& c)
     shared::ReplyConsumers::hand(c.replies.registerExecute, c, true);
     // A slave scan takes its next step as after a time-out of the step given up, or it would wait
     // for good; that step waits for any reply still owed to the one given up.
-    if (scanning)
+    if (scanning) {
         shared::ReplyConsumers::hand(c.replies.scanGaveUp, c);
+        // The last step given up ends the scan: a play's row behind a scan of the user's goes.
+        handLineFree(c);
+    }
     // No reply will move on whoever waited for it.
     if (givingUp)
         shared::ReplyConsumers::hand(c.replies.requestGivenUp, c);

@@ -80,8 +80,13 @@ public:
     static constexpr int ReadTimeoutMs = 10000;
     static constexpr int WriteTimeoutMs = 60000;
 
-private:
+    // A play's row, pushed by the executor, that meets a request the user sent between the
+    // play's rows (or a scan the user started) still on the line: the row waits its turn
+    // (PlayMachine::noteWaitsTurn) and is played again once the line is free. False, and nothing
+    // noted, for a press of the user's and for a request of the play's own.
     static bool rowWaitsTurn(shared::AppContext& context);
+
+private:
     static bool refusedNew(shared::AppContext& context);
     static void refuse(shared::AppContext& context, const QString& message);
     static bool refusedBusy(shared::AppContext& context);

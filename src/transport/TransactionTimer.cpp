@@ -73,6 +73,8 @@ void TransactionTimer::fired(shared::AppContext& c)
     if (m.SLAVE_SCAN_MODE == 1) {
         // No message and no resend: the scan takes its next step.
         shared::ReplyConsumers::hand(c.replies.scanGaveUp, c);
+        // The last step given up ends the scan: a play's row behind a scan of the user's goes.
+        SendOperation::handLineFree(c);
         return;
     }
 

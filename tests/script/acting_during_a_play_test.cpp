@@ -4,6 +4,7 @@
 // play ends as it would have.
 #include "kit/TabPanel.h"
 #include "kit/Timer.h"
+#include "mcu/McuTexts.h"
 #include "script/PlayRig.h"
 #include "script/PlayRunning.h"
 #include "script/files/ScriptFileTexts.h"
@@ -12,6 +13,9 @@
 #include "shared/PlayMachine.h"
 #include "support/PacedBoard.h"
 #include "support/RowPointer.h"
+#include "support/SelectedSlaves.h"
+#include "support/SlaveBay.h"
+#include "transport/SendOperation.h"
 #include "transport/TransportTexts.h"
 
 #include <QDialog>
@@ -20,7 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,9 +53,14 @@ constexpr int LastRow = RowsAfterNotes + 6;
 enum class AfterNotes
 {
     Value,
-    Connect, // a Connect row for the port open already
-    Write,   // an Execute row, writing 33 again
+    Connect,   // a Connect row for the port open already
+    Write,     // an Execute row, writing 33 again
+    TickSlave, // slave 2's box ticked
+    Scan,      // a slave scan, slave 2's box ticked before the play
+    ClearScan, // "CLR Scan", slave 2's box ticked before the play
 };
+
+const QString McuPush = QStringLiteral("MCU_panel_and_Push_1");
 
 void addScript(PlayRig& rig, AfterNotes afterNotes)
 {
@@ -63,10 +74,15 @@ void addScript(PlayRig& rig, AfterNotes afterNotes)
     for (int i = 0; i < NoteRows; ++i)
         rig.addRow(QStringLiteral("note"), QStringLiteral("PLAY_panel_and_Push_1"));
     if (afterNotes == AfterNotes::Connect)
-        rig.addRow(QStringLiteral("Slect_USB_device"), QStringLiteral("MCU_panel_and_Push_1"),
-                   QStringLiteral("0"));
+        rig.addRow(QStringLiteral("Slect_USB_device"), McuPush, QStringLiteral("0"));
     else if (afterNotes == AfterNotes::Write)
         rig.addRow(Exec, QStringLiteral("REG_panel_and_Push_1"));
+    else if (afterNotes == AfterNotes::TickSlave)
+        rig.addRow(QStringLiteral("Slave_2_select_on"), McuPush);
+    else if (afterNotes == AfterNotes::Scan)
+        rig.addRow(QStringLiteral("Scan_Slave_MCU"), McuPush);
+    else if (afterNotes == AfterNotes::ClearScan)
+        rig.addRow(QStringLiteral("CLR_scan_slave"), QStringLiteral("MCU_panel_and_Push_0"));
     for (int value : {44, 55, 66})
         addWrite(value);
 }
@@ -129,6 +145,12 @@ struct DuringPlay
     QStringList messages;
     const char* startRowText = "0";
     AfterNotes afterNotes = AfterNotes::Value;
+    // The slaves selected as the play writes 44, its first write after the user acted; unset: not
+    // looked at.
+    std::optional<QList<int>> linesAt44 = std::nullopt;
+    int scanFrames = 0; // the slave scan's select mask writes and probes
+    // A silent slave's probe given up by "CLR log" rather than at its time-out.
+    bool probesCleared = false;
 };
 
 void PrintTo(const DuringPlay& d, std::ostream* os)
@@ -227,6 +249,12 @@ void send(PlayRig& rig)
 void executeRegisters(PlayRig& rig)
 {
     rig.get<kit::PushButton>("PushButton9").push();
+}
+
+// "Scan Slave": slave 2 answers, the others are silent and their probes time out.
+void scanSlaves(PlayRig& rig)
+{
+    rig.get<kit::PushButton>("PushButton7").push();
 }
 
 // "Send", then the "REGs" tab's Execute while its request awaits the reply: refused as ever.
@@ -339,6 +367,9 @@ const std::vector<int> PassWithBA = passes(OnePass, BA);
 const std::vector<int> PassWith33Twice{0x11, 0x22, 0x33, 0x33, 0x44, 0x55, 0x66};
 const std::vector<int> PassWith33Thrice{0x11, 0x22, 0x33, 0x33, 0x33, 0x44, 0x55, 0x66};
 
+const QString OneSlaveFound = mcu::McuTexts::scanDoneMessage(1);
+constexpr int ScanFrames = 16;
+
 class ActingDuringAPlay : public ::testing::TestWithParam<DuringPlay>
 {
 protected:
@@ -351,7 +382,24 @@ protected:
         rig.fakes.serial.clearWritten();
         rig.fakes.dialogs.clear();
         rig.selectForWrite(0x02, QStringLiteral("00"));
-        addScript(rig, GetParam().afterNotes);
+        bay.setPresent(2, 0x12);
+        rig.fakes.board.setSlaveBay(&bay);
+        const AfterNotes afterNotes = GetParam().afterNotes;
+        if (afterNotes == AfterNotes::Scan || afterNotes == AfterNotes::ClearScan)
+            rig.get<kit::CheckBox>("CheckBox9").setValue(true);
+        // A select line moves only while no request awaits its reply, and each write goes to the
+        // slaves selected then.
+        rig.fakes.shell.onRun = [this](const QString& command) {
+            if (command.contains(QLatin1String("gpio"))) {
+                EXPECT_FALSE(transport::SendOperation::awaitingReply(rig.context()))
+                    << "a select line moved under a request: " << command.toStdString();
+            }
+        };
+        rig.fakes.serial.onWrite = [this](const QByteArray& w) {
+            if (w.size() > 3 && quint8(w.at(0)) == 0x30 && quint8(w.at(2)) == 0x02)
+                linesAtWrites.append(testsupport::selectedSlaves(rig.fakes.shell.commands()));
+        };
+        addScript(rig, afterNotes);
         const bool binary = GetParam().moment == Moment::BinaryLineOwed;
         if (binary)
             addBinaryRow(rig);
@@ -359,6 +407,12 @@ protected:
         const bool more = GetParam().afterNotes != AfterNotes::Value;
         ASSERT_EQ(rig.script().listCount(), LastRow + 1 + (binary ? 1 : 0) + (more ? 1 : 0));
         rig.fakes.board.clearLogs();
+        linesAtWrites.clear();
+    }
+    void TearDown() override
+    {
+        rig.fakes.shell.onRun = nullptr;
+        rig.fakes.serial.onWrite = nullptr;
     }
 
     Phase phase() { return rig.context().play.phase(rig.m()); }
@@ -390,15 +444,30 @@ protected:
                 continue;
             }
             EXPECT_LE(line.chunksOnTheWay(), 1u) << "one request on the line at a time";
-            if (!line.runNext())
+            if (line.runNext())
+                continue;
+            // A slave that is not there never answers: its probe's time-out comes, or "CLR log"
+            // gives it up; a request that waits for what a probe given up may still send goes
+            // at the end of that probe's time-out.
+            auto& timer = rig.get<kit::Timer>("Timer1");
+            if ((rig.m().SLAVE_SCAN_MODE != 1 && !rig.context().line.held) || !timer.isRunning())
                 return false;
+            if (GetParam().probesCleared && !rig.context().line.held)
+                clearLog(rig);
+            else
+                timer.fire();
         }
         return false;
     }
-    std::vector<int> writes()
+    // The values written to register 0x02; a scan's select mask writes are only counted.
+    std::vector<int> writes(int& maskWrites)
     {
         std::vector<int> out;
         for (const auto& w : rig.fakes.board.writes()) {
+            if (w.address == 0xFE) {
+                ++maskWrites;
+                continue;
+            }
             EXPECT_EQ(w.address, 0x02);
             out.push_back(w.value);
         }
@@ -413,6 +482,8 @@ protected:
     }
 
     PlayRig rig;
+    testsupport::SlaveBay bay;
+    QList<QList<int>> linesAtWrites;
 };
 
 } // namespace
@@ -436,8 +507,16 @@ TEST_P(ActingDuringAPlay, SendsEveryRowOnceInOrderAndEndsAsThePlayWould)
     d.act(rig);
     runUntil(line, [] { return false; });
 
-    EXPECT_EQ(writes(), d.writes);
-    EXPECT_EQ(rig.fakes.board.frames().size(), qsizetype(d.writes.size())) << "nothing but the writes";
+    int maskWrites = 0;
+    EXPECT_EQ(writes(maskWrites), d.writes);
+    EXPECT_EQ(maskWrites, d.scanFrames / 2);
+    EXPECT_EQ(rig.fakes.board.frames().size(), qsizetype(d.writes.size()) + d.scanFrames)
+        << "nothing but the writes and the scan";
+    if (d.linesAt44) {
+        const auto at = std::find(d.writes.begin(), d.writes.end(), 0x44) - d.writes.begin();
+        ASSERT_LT(at, linesAtWrites.size());
+        EXPECT_EQ(linesAtWrites.at(at), *d.linesAt44);
+    }
     EXPECT_EQ(rig.status(), QLatin1String(d.status));
     EXPECT_EQ(rig.messages(), d.messages) << rig.messages().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(rig.m().SET_PON, 0);
@@ -540,6 +619,29 @@ INSTANTIATE_TEST_SUITE_P(
         DuringPlay{"SendThenRegistersExecutedBeforeAWrite", sendThenExecuteRegisters, Moment::BetweenRows,
                    passes(PassWith33Thrice, PassWith33Twice), "Done all", {AwaitingReply}, "0",
                    AfterNotes::Write},
+        // A slave row behind the user's request changes the selection once its reply has come.
+        DuringPlay{"SendBeforeASlaveTicked", send, Moment::BetweenRows,
+                   passes(PassWith33Twice, OnePass), "Done all", {}, "0", AfterNotes::TickSlave, QList<int>{0, 2}},
+        DuringPlay{"SendBeforeAScan", send, Moment::BetweenRows,
+                   passes(PassWith33Twice, OnePass), "Done all", {OneSlaveFound, OneSlaveFound}, "0",
+                   AfterNotes::Scan, QList<int>{2}, ScanFrames},
+        DuringPlay{"SendBeforeAScanCleared", send, Moment::BetweenRows,
+                   passes(PassWith33Twice, OnePass), "Done all", {}, "0", AfterNotes::ClearScan, QList<int>{}},
+        // A scan of the user's between the play's rows: its end moves no row, and the play's next
+        // write goes once the scan's last probe has timed out.
+        DuringPlay{"ScanBeforeAValueRow", scanSlaves, Moment::BetweenRows,
+                   passes(OnePass, OnePass), "Done all", {OneSlaveFound}, "0", AfterNotes::Value,
+                   QList<int>{}, ScanFrames},
+        DuringPlay{"ScanBeforeAWrite", scanSlaves, Moment::BetweenRows,
+                   passes(PassWith33Twice, PassWith33Twice), "Done all", {OneSlaveFound}, "0",
+                   AfterNotes::Write, QList<int>{}, ScanFrames},
+        DuringPlay{"ScanGivenUpStepByStepBeforeAWrite", scanSlaves, Moment::BetweenRows,
+                   passes(PassWith33Twice, PassWith33Twice), "Done all", {OneSlaveFound}, "0",
+                   AfterNotes::Write, QList<int>{}, ScanFrames, true},
+        // The play's scan row waits for the user's scan to end, then only ends it again.
+        DuringPlay{"ScanBeforeAScan", scanSlaves, Moment::BetweenRows,
+                   passes(OnePass, OnePass), "Done all", {OneSlaveFound, OneSlaveFound, OneSlaveFound},
+                   "0", AfterNotes::Scan, QList<int>{2}, ScanFrames},
         // The binary row sends its own lines, whatever is clicked to be looked at.
         DuringPlay{"LongerBinaryScriptClickedWhileALineIsOwed", clickBinaryRow(1), Moment::BinaryLineOwed,
                    passes(PassWithBA, PassWithBA), "Done all", PlayRunning},

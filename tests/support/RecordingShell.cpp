@@ -38,6 +38,8 @@ void RecordingShell::run(const QString& commandLine)
 {
     commands_.append(commandLine);
     runCommands_.append(commandLine);
+    if (onRun)
+        onRun(commandLine);
 }
 
 platform::ShellResult RecordingShell::capture(const QString& commandLine, int timeoutMs)

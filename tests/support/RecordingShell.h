@@ -6,6 +6,8 @@
 #include <QPair>
 #include <QStringList>
 
+#include <functional>
+
 namespace testsupport {
 
 // A shell that runs nothing: it notes every command line and hands capture() canned results. A
@@ -23,6 +25,8 @@ public:
     const QStringList& startedCommands() const { return startedCommands_; }
     const QList<int>& startLimits() const { return startLimits_; }
     void clear();
+    // Runs at each command line run(), after it is noted: what the test notes of the moment.
+    std::function<void(const QString&)> onRun;
 
     // capture() answers from the queue first, then from the first rule whose text occurs in the
     // command line, then with the default (started, exit code 0, no output).
