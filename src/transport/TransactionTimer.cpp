@@ -16,6 +16,19 @@
 
 namespace transport {
 
+namespace {
+
+// The request on the line is over for good: the play's own ends the play with `code`; one the user
+// sent beside the play lets a row that waits its turn behind it go.
+void overForGood(shared::AppContext& c, const QString& code)
+{
+    if (!SendOperation::besidePlay(c))
+        shared::ReplyConsumers::hand(c.replies.playFailed, c, code);
+    SendOperation::handLineFree(c);
+}
+
+} // namespace
+
 void TransactionTimer::bind(kit::HandlerTable& table, shared::AppContext& context)
 {
     shared::bindPlain(table, context, "Timer1_Action", &fired);
@@ -91,9 +104,7 @@ void TransactionTimer::fired(shared::AppContext& c)
                 m.IREG_READ_flag = 0;
             status.setTextColor(0xFF0000);
             status.setText(TransportTexts::readFailed());
-            if (!SendOperation::besidePlay(c))
-                shared::ReplyConsumers::hand(c.replies.playFailed, c, TransportTexts::readGivenUpCode());
-            SendOperation::handLineFree(c);
+            overForGood(c, TransportTexts::readGivenUpCode());
             shared::showMessage(c, heardBytes ? TransportTexts::readGivenUpMessage()
                                               : TransportTexts::readUnansweredMessage());
         }
@@ -101,9 +112,7 @@ void TransactionTimer::fired(shared::AppContext& c)
     }
 
     // A write is not resent: it stays outstanding so that a late acknowledge still counts.
-    if (!SendOperation::besidePlay(c))
-        shared::ReplyConsumers::hand(c.replies.playFailed, c, TransportTexts::writeTimedOutCode());
-    SendOperation::handLineFree(c);
+    overForGood(c, TransportTexts::writeTimedOutCode());
     shared::showMessage(c, TransportTexts::writeTimedOutMessage());
 }
 
