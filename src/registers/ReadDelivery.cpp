@@ -14,6 +14,7 @@
 #include "transport/ReplyJudge.h"
 #include "transport/ReplyTexts.h"
 #include "transport/PacketArea.h"
+#include "transport/SendOperation.h"
 
 namespace registers {
 
@@ -72,7 +73,10 @@ void ReadDelivery::verdict(shared::AppContext& c, bool compareFailed)
 {
     auto& m = c.m;
     const auto& area = c.pages->script;
-    if (RegisterCompare::inScript(m.RECORD_AUTO_PLAY, m.Auto_Play_Mode)) {
+    // A read the user sent during a play is no row's: its verdict goes into no script row and
+    // counts in no fail count of the play, so Fail Stop does not follow it either.
+    const bool users = transport::SendOperation::besidePlay(c);
+    if (!users && RegisterCompare::inScript(m.RECORD_AUTO_PLAY, m.Auto_Play_Mode)) {
         const int row = verdictRow(c);
         if (row >= 0) {
             auto& list = area.scriptList;
@@ -81,7 +85,7 @@ void ReadDelivery::verdict(shared::AppContext& c, bool compareFailed)
             list->setCell(row, script::record::Rdat, c.packetArea().rxHex->text());
         }
     }
-    if (compareFailed) {
+    if (compareFailed && !users) {
         auto& count = area.failCount;
         count->setText(RegisterCompare::raisedFailCount(count->text()));
         count->setTextColor(transport::ReplyTexts::FailureColor);

@@ -20,7 +20,8 @@ public:
     // compare mode; true when a comparison failed.
     static bool compareRegisters(shared::AppContext& context, const QList<int>& bytes);
     // Closes the register read: PASS/FAIL and the received data into its script row, the fail
-    // count, and the register tab's Execute free again.
+    // count, and the register tab's Execute free again. A read the user sent during a play has
+    // no script row and counts in no fail count.
     static void verdict(shared::AppContext& context, bool compareFailed);
 
     static constexpr const char* RegisterExecuteCommand = "Execute_IREG_ACCSESS";

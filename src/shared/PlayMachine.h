@@ -97,8 +97,9 @@ public:
     bool pushingRow() const { return pushingRow_; }
     unsigned rowTaken() const { return rowTaken_; }
 
-    // The row's request found one the user sent between the play's rows still awaiting its reply:
-    // refused without a trace, the row waits for the line and is played again once it is free.
+    // The row found a request the user sent between the play's rows not over yet (the executor
+    // holds the row back, or its request was refused without a trace): the row waits for the line
+    // and is played again once it is free.
     void noteWaitsTurn() { waitsTurn_ = true; }
     bool waitsTurn() const { return waitsTurn_; }
     bool takeWaitsTurn() { return std::exchange(waitsTurn_, false); }

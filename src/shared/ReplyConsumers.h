@@ -30,8 +30,9 @@ struct ReplyConsumers
     std::function<void(AppContext&, transport::ReceiveEvent&)> playEventEnd;
     // A request failed for good or the line was lost: a live play ends on its row, saying why.
     std::function<void(AppContext&, const QString&)> playFailed;
-    // A request that awaited its reply, given up by CLR log (no slave scan's step): a play whose
-    // row waited for it ends on that row, as after a failed request.
+    // A request that awaited its reply, given up by CLR log (no slave scan's step, none the user
+    // sent during a play): a play whose row waited for it ends on that row, as after a failed
+    // request.
     Step requestGivenUp;
     // A request the user sent beside a running play is over: a row that waits its turn behind it
     // goes now.

@@ -357,14 +357,14 @@ void SendOperation::clearLog(shared::AppContext& c)
     shared::ReplyConsumers::hand(c.replies.registerExecute, c, true);
     // A slave scan takes its next step as after a time-out of the step given up, or it would wait
     // for good; that step waits for any reply still owed to the one given up.
-    if (scanning) {
+    if (scanning)
         shared::ReplyConsumers::hand(c.replies.scanGaveUp, c);
-        // The last step given up ends the scan: a play's row behind a scan of the user's goes.
-        handLineFree(c);
-    }
-    // No reply will move on whoever waited for it.
-    if (givingUp)
+    // No reply will move on whoever waited for it. A request the user sent during a play is
+    // given up alone: the play's row that waited behind it goes, as after the last step of the
+    // user's scan given up.
+    else if (givingUp && !besidePlay(c))
         shared::ReplyConsumers::hand(c.replies.requestGivenUp, c);
+    handLineFree(c);
 }
 
 } // namespace transport

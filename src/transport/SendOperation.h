@@ -20,7 +20,8 @@ namespace transport {
 // is sent to a closed port, and one that follows a request given up with its reply still owed
 // waits for that reply (or its time-out) before it goes out. CLR log empties the packet area and
 // abandons the outstanding transaction (a slave scan then moves on as after a time-out of its
-// step, and a play whose row waits for it ends on that row); pressed while a request waits so,
+// step, a play whose row waits for it ends on that row, and a play whose row waits behind a
+// request the user sent during it goes on with that row); pressed while a request waits so,
 // it lets the owed reply go and the request goes out, but for a slave scan's step that waits for
 // a reply owed to one of the scan's own steps, which waits on: the late reply is the slave's
 // given up.

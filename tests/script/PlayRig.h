@@ -40,6 +40,17 @@ struct PlayRig : AppRig
             [this] { return !fakes.serial.hasPending() && !context().play.resumePending(); }, timeoutMs);
     }
 
+    // The version probe sent and answered, and the line's and the messages' records emptied, so
+    // that only what the test sends afterwards is on them. False when its answer did not come.
+    bool answerProbe()
+    {
+        get<kit::Timer>("Timer1").fire();
+        const bool answered = settle();
+        fakes.serial.clearWritten();
+        fakes.dialogs.clear();
+        return answered;
+    }
+
     kit::Listbox& script() { return get<kit::Listbox>("Listbox1"); }
     // The "Command" cell of every script row, in order.
     QStringList commands()

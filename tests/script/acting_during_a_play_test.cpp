@@ -377,10 +377,7 @@ protected:
     {
         rig.open();
         // The version probe answered, so that only the play's requests go out.
-        rig.get<kit::Timer>("Timer1").fire();
-        ASSERT_TRUE(rig.settle());
-        rig.fakes.serial.clearWritten();
-        rig.fakes.dialogs.clear();
+        ASSERT_TRUE(rig.answerProbe());
         rig.selectForWrite(0x02, QStringLiteral("00"));
         bay.setPresent(2, 0x12);
         rig.fakes.board.setSlaveBay(&bay);

@@ -32,18 +32,18 @@ QString unrecognisedRowMessage(const QString& quoted, int row)
            QStringLiteral(" 行目の実行スクリプトを確認してみて下さい。");
 }
 
-// Starts one pass of a play whose Execute row comes after more rows that send nothing than the
-// executor plays at once, so that it hands the event loop a turn before that row: the turn in
-// which the user can act meanwhile. Returns the Execute row.
+// Starts one pass of a play whose Execute row comes after as many rows as the executor plays at
+// once (Start_of_script and rows that send nothing), so that it hands the event loop a turn right
+// before that row: the turn in which the user can act meanwhile. Returns the Execute row.
 int playWithATurnBeforeTheExecuteRow(testsupport::PlayRig& rig)
 {
-    for (int i = 0; i < script::play::Executor::SliceRows; ++i)
+    for (int i = 1; i < script::play::Executor::SliceRows; ++i)
         rig.addRow(QStringLiteral("note"), PassOver);
     rig.addRow(Exec, RegPush);
     rig.frame();
     rig.get<kit::TextField>("TextField76").setText(QStringLiteral("1"));
     rig.click(script::play::PlayControls::PlayAll);
-    return script::play::Executor::SliceRows + 1;
+    return script::play::Executor::SliceRows;
 }
 
 class PlayEngineTest : public ::testing::Test
@@ -88,12 +88,17 @@ protected:
         EXPECT_EQ(rig.fakes.serial.writes().size(), 1);
     }
     // The version probe sent and answered, so that nothing but the test's requests is on the line.
-    void probeAnswered()
+    void probeAnswered() { ASSERT_TRUE(rig.answerProbe()); }
+    // The play's Execute row, having waited for the user's request, sent its write once after it
+    // (the second request on the line), and the play ended as one left alone does, saying nothing.
+    void expectRowWentOnce()
     {
-        rig.get<kit::Timer>("Timer1").fire();
-        ASSERT_TRUE(rig.settle());
-        rig.fakes.serial.clearWritten();
-        rig.fakes.dialogs.clear();
+        EXPECT_EQ(rig.status(), QStringLiteral("Done all"));
+        EXPECT_EQ(rig.m().SET_PON, 0);
+        EXPECT_EQ(boardWrites(), 1);
+        EXPECT_EQ(rig.fakes.board.reg(0x02), 0x5A);
+        EXPECT_EQ(rig.fakes.serial.writes().size(), 2);
+        EXPECT_TRUE(rig.messages().isEmpty()) << rig.messages().join(QLatin1Char('|')).toStdString();
     }
 
     testsupport::PlayRig rig;
@@ -699,12 +704,7 @@ TEST_F(PlayEngineTest, ARowBehindTheUsersRequestWaitsForItsReplyThenGoesOnce)
     // one left alone does.
     rig.fakes.serial.injectReceived(QByteArray::fromHex("213E"));
     ASSERT_TRUE(rig.settle());
-    EXPECT_EQ(rig.status(), QStringLiteral("Done all"));
-    EXPECT_EQ(rig.m().SET_PON, 0);
-    EXPECT_EQ(boardWrites(), 1);
-    EXPECT_EQ(rig.fakes.board.reg(0x02), 0x5A);
-    EXPECT_EQ(rig.fakes.serial.writes().size(), 2);
-    EXPECT_TRUE(rig.messages().isEmpty()) << rig.messages().join(QLatin1Char('|')).toStdString();
+    expectRowWentOnce();
 }
 
 TEST_F(PlayEngineTest, ARowBehindTheUsersWriteGoesAtItsTimeOut)
@@ -731,7 +731,7 @@ TEST_F(PlayEngineTest, ARowBehindTheUsersWriteGoesAtItsTimeOut)
     EXPECT_EQ(rig.fakes.serial.writes().size(), 2);
 }
 
-TEST_F(PlayEngineTest, ClearLogWhileARowWaitsBehindTheUsersRequestEndsThePlayOnIt)
+TEST_F(PlayEngineTest, ClearLogWhileARowWaitsBehindTheUsersRequestGivesUpThatRequestAlone)
 {
     probeAnswered();
     const int execRow = playWithATurnBeforeTheExecuteRow(rig);
@@ -740,13 +740,17 @@ TEST_F(PlayEngineTest, ClearLogWhileARowWaitsBehindTheUsersRequestEndsThePlayOnI
     ASSERT_TRUE(rig.settle());
     expectRowWaits(execRow, QStringLiteral("31F0FF"));
 
+    // The row plays; its write waits for what the board may still send for the read given up,
+    // to the end of the read's time-out, then goes once, and the play ends as one left alone does.
     rig.get<kit::PushButton>("PushButton2").push();
     ASSERT_TRUE(rig.settle());
-    EXPECT_EQ(rig.status(), QStringLiteral("CLR log #%1").arg(execRow));
-    EXPECT_EQ(rig.m().SET_PON, 0);
-    EXPECT_FALSE(rig.context().play.resumePending());
+    EXPECT_EQ(rig.m().SET_PON, 1);
+    EXPECT_EQ(rig.status(), QStringLiteral("Executing"));
+    EXPECT_TRUE(rig.context().line.held);
     EXPECT_EQ(boardWrites(), 0);
-    EXPECT_EQ(rig.fakes.serial.writes().size(), 1);
+    rig.get<kit::Timer>("Timer1").fire();
+    ASSERT_TRUE(rig.settle());
+    expectRowWentOnce();
 }
 
 TEST(PlayEngineRefusals, ARowRefusedForAnyReasonEndsThePlayOnIt)

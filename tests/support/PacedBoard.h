@@ -51,6 +51,8 @@ public:
     // on its way.
     bool runNext();
     bool quiet() const { return due_.empty(); }
+    // When the next chunk the board has sent reaches the host; -1 when none is on its way.
+    qint64 nextAtMs() const { return due_.empty() ? -1 : due_.front().atMs; }
     // The chunks the board has sent that the host has not taken in yet.
     std::size_t chunksOnTheWay() const { return due_.size(); }
     // Before a chunk that comes at least this long after the last, the event loop runs this long

@@ -25,6 +25,11 @@ bool Continuation::awaitingReply(const shared::AppContext& c)
     return transport::SendOperation::awaitingReply(c);
 }
 
+bool Continuation::behindUsersRequest(const shared::AppContext& c)
+{
+    return transport::SendOperation::besidePlay(c) && awaitingReply(c);
+}
+
 bool Continuation::rowHoldsPlay(const shared::AppContext& c)
 {
     return c.play.waitsTurn() || (c.line.taken != c.play.rowTaken() && awaitingReply(c));

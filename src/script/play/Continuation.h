@@ -20,6 +20,10 @@ public:
     // Whether a request is on its way and unanswered, as the transport tells it.
     static bool awaitingReply(const shared::AppContext& context);
 
+    // Whether a request the user sent during the play is not over yet (neither answered, failed
+    // for good, timed out for good nor given up by CLR log): the play's next row waits for it.
+    static bool behindUsersRequest(const shared::AppContext& context);
+
     // Whether the current row holds the play: its own request, taken during the executor's push
     // of the row, is unanswered (gone out, or held behind a reply still owed), or the row waits its
     // turn behind a request the user sent between the play's rows. A request on the line that is

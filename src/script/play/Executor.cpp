@@ -230,6 +230,15 @@ void Executor::dispatch(shared::AppContext& c, Dispatched& dispatched)
     const QString group = inList ? list.cell(row, record::ComGrNo) : QString();
 
     m.EXECUTION_ENABLE = 0;
+    // Whatever the row does, it waits for a request the user sent during the play to be over:
+    // until then that request's reply fills the panel the row would change, and its line is the
+    // one the row would use. Highlighted, the row is played once the line is free (takeTurn).
+    if (Continuation::behindUsersRequest(c)) {
+        c.play.noteWaitsTurn();
+        dispatched.push = true;
+        dispatched.holds = true;
+        return;
+    }
     if (const GroupRoute* route = DispatchTable::find(group)) {
         m.EXECUTION_ENABLE = route->push ? 0 : 1;
         const bool outer = c.play.beginRow(c.line.taken);
