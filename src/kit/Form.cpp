@@ -1,6 +1,7 @@
 #include "kit/Form.h"
 
 #include "kit/RadioButton.h"
+#include "kit/TabOrder.h"
 #include "kit/TabPanel.h"
 #include "kit/Timer.h"
 
@@ -322,7 +323,33 @@ void Form::finishBuild()
             (*it)->widget()->lower();
     if (tabPanel_ && tabPanel_->widget())
         tabPanel_->widget()->lower();
+    applyTabOrder();
     refreshPages();
+}
+
+void Form::applyTabOrder()
+{
+    // Every control's widget is the canvas's child, chained for the Tab key in creation order: the
+    // design's order numbers, which count within a container, decide instead.
+    std::unordered_map<const Control*, int> placeOf;
+    std::vector<TabPlace> places;
+    places.reserve(order_.size());
+    for (const Control* c : order_) {
+        placeOf.emplace(c, int(places.size()));
+        const Control* in = c->container();
+        const auto container = in ? placeOf.find(in) : placeOf.end();
+        places.push_back({container == placeOf.end() ? -1 : container->second,
+                          in && in->kind() == Kind::TabPanel ? c->page() : 0, c->tabIndex()});
+    }
+    QWidget* last = nullptr;
+    for (const int i : tabOrder(places)) {
+        QWidget* w = order_[std::size_t(i)]->widget();
+        if (!w || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (last)
+            QWidget::setTabOrder(last, w);
+        last = w;
+    }
 }
 
 } // namespace kit

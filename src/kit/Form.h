@@ -77,7 +77,8 @@ public:
     // The control whose widget this is, or none.
     Control* controlOf(const QObject* object) const;
 
-    // Called once the whole design is built: containers go behind what they contain.
+    // Called once the whole design is built: containers go behind what they contain, and the Tab
+    // key walks the controls in the design's order.
     void finishBuild();
 
     // The display hold. While `stillBusy` answers true, controls keep every value a handler gives
@@ -156,6 +157,7 @@ private:
     // an event ends.
     void releaseOrRefresh(Moment moment);
     void releaseDisplay();
+    void applyTabOrder();
     // Shows the lagging controls but those drawn apart, which wait for the pieces that follow.
     void beginRefresh();
     void showNextPiece();

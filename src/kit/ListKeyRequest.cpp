@@ -14,7 +14,7 @@ ListKeyRequest ListKeyRequest::of(const QKeyEvent& event)
     } steps[] = {
         {Qt::Key_Up, Step::Up},         {Qt::Key_Down, Step::Down},         {Qt::Key_Left, Step::Left},
         {Qt::Key_Right, Step::Right},   {Qt::Key_Home, Step::Home},         {Qt::Key_End, Step::End},
-        {Qt::Key_PageUp, Step::PageUp}, {Qt::Key_PageDown, Step::PageDown}, {Qt::Key_Backtab, Step::Previous},
+        {Qt::Key_PageUp, Step::PageUp}, {Qt::Key_PageDown, Step::PageDown},
     };
     const int key = event.key();
     for (const auto& s : steps)
@@ -22,15 +22,11 @@ ListKeyRequest ListKeyRequest::of(const QKeyEvent& event)
             return {Move, s.step};
     const Qt::KeyboardModifiers modifiers = event.modifiers();
     switch (key) {
-    case Qt::Key_Tab:
-        // Shift+Tab goes back, as the widget's focus chain takes it, unless Ctrl or Alt is held.
-        return {Move,
-                (modifiers & Qt::ShiftModifier) && !(modifiers & (Qt::ControlModifier | Qt::AltModifier))
-                    ? Step::Previous
-                    : Step::Next};
     case Qt::Key_Space:
     case Qt::Key_Select:
         return {Select};
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Escape:

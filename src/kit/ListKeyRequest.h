@@ -9,8 +9,9 @@ struct ListKeyRequest
 {
     enum Kind
     {
-        None,      // nothing of the rows: Return, Escape, the copy shortcut, a modifier alone
-        Move,      // the current cell moved by `move`: the arrow, Home, End and page keys, Tab
+        None,      // nothing of the rows: Return, Escape, the copy shortcut, a modifier alone, and Tab
+                   // and Shift+Tab, which move the focus on to another control
+        Move,      // the current cell moved by `move`: the arrow, Home, End and page keys
         Select,    // the current row selected, or with Ctrl deselected: Space, Select
         SelectAll, // the select-all shortcut
         Search,    // a typed character, the row whose text starts with it made current
@@ -26,8 +27,6 @@ struct ListKeyRequest
         End,
         PageUp,
         PageDown,
-        Next,
-        Previous,
     };
     Kind kind = None;
     Step step = Step::Up;

@@ -22,13 +22,18 @@ ListboxView::ListboxView(QWidget* parent) : QTableView(parent)
     SharedStyle::of<ScrollBarStyle>().use(verticalScrollBar());
     cells_ = new ListboxCellDelegate(this);
     setItemDelegate(cells_);
+    // Tab and Shift+Tab move the focus on from the list as from any control, never a cell: a Tab
+    // onto a column wider than the list would scroll it to its far end, where nothing shows. So
+    // does a list hidden with the focus in it (its page left), which the framework asks to pass
+    // the focus on as a Tab would: its current cell stays where it was.
+    setTabKeyNavigation(false);
 }
 
 int ListboxView::rowAfter(ListKeyRequest::Step step, Qt::KeyboardModifiers modifiers)
 {
     // In the order of the steps.
-    static constexpr CursorAction actions[] = {MoveUp,  MoveDown,   MoveLeft,     MoveRight, MoveHome,
-                                               MoveEnd, MovePageUp, MovePageDown, MoveNext,  MovePrevious};
+    static constexpr CursorAction actions[] = {MoveUp,   MoveDown, MoveLeft,   MoveRight,
+                                               MoveHome, MoveEnd,  MovePageUp, MovePageDown};
     // The cursor the view keeps for its moves is set again from the current cell at the next one,
     // a list having no spans: asking moves nothing.
     const QModelIndex to = moveCursor(actions[static_cast<int>(step)], modifiers);
@@ -58,20 +63,18 @@ void ListboxView::currentChanged(const QModelIndex& current, const QModelIndex& 
 void ListboxView::keyPressEvent(QKeyEvent* event)
 {
     using Step = ListKeyRequest::Step;
+    // A Tab the focus could not leave by (Ctrl+Tab, or no other control to take it) moves no
+    // cell either.
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
+        event->ignore();
+        return;
+    }
     const ListKeyRequest request = ListKeyRequest::of(*event);
     const bool along =
-        request.kind == ListKeyRequest::Move &&
-        (request.step == Step::Left || request.step == Step::Right || request.step == Step::Home ||
-         request.step == Step::End || request.step == Step::Next || request.step == Step::Previous);
+        request.kind == ListKeyRequest::Move && (request.step == Step::Left || request.step == Step::Right ||
+                                                 request.step == Step::Home || request.step == Step::End);
     const QScopedValueRollback<bool> moving(movingAlong_, along);
     QTableView::keyPressEvent(event);
-}
-
-bool ListboxView::focusNextPrevChild(bool next)
-{
-    if (!isVisible())
-        return true;
-    return QTableView::focusNextPrevChild(next);
 }
 
 bool ListboxView::startInView(int column) const

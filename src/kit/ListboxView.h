@@ -23,18 +23,13 @@ public:
     // its far end, showing no text and no other column. So a cell whose start is in view brings
     // only its row into view, the columns left where they stand, and so does a cell the user
     // clicked, which is in view sideways already; any other is scrolled to its start. The user's own
-    // moves along a row (Left, Right, Home, End, Tab) scroll to the cell they reach as ever.
+    // moves along a row (Left, Right, Home, End) scroll to the cell they reach as ever.
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
-    // A list hidden with the focus in it (its page left) is asked to pass the focus on, which the
-    // view takes for a Tab among its cells: unseen and unasked, the current cell would move to the
-    // next column, past a row's end onto the next row. Hidden, the list keeps the focus and its
-    // current cell.
-    bool focusNextPrevChild(bool next) override;
 
     // On every scroll the framework asks the window system where the pointer is, to light the row
     // under it: a round trip to the X server, and a play scrolls the list at every refresh of the

@@ -107,9 +107,6 @@ INSTANTIATE_TEST_SUITE_P(
         ListKey{"ShiftDown", Qt::Key_Down, Qt::ShiftModifier, "", true, 2, {2}},
         ListKey{"CtrlUp", Qt::Key_Up, Qt::ControlModifier, "", true, 0, {0}},
         ListKey{"KeypadDown", Qt::Key_Down, Qt::KeypadModifier, "", true, 2, {2}},
-        // Back from the row's first cell to the last cell of the row above.
-        ListKey{"ShiftTab", Qt::Key_Tab, Qt::ShiftModifier, "", true, 0, {0}},
-        ListKey{"Backtab", Qt::Key_Backtab, Qt::ShiftModifier, "", true, 0, {0}},
         // The row searched for by its first cell; one no row starts with is asked all the same.
         ListKey{"TypedRow", Qt::Key_C, Qt::NoModifier, "c", true, 2, {2}},
         ListKey{"TypedNoRow", Qt::Key_Z, Qt::NoModifier, "z", true, 1, {1}},
@@ -120,7 +117,11 @@ INSTANTIATE_TEST_SUITE_P(
         ListKey{"End", Qt::Key_End, Qt::NoModifier, "", false, 1, {1}},
         ListKey{"Right", Qt::Key_Right, Qt::NoModifier, "", false, 1, {1}},
         ListKey{"Left", Qt::Key_Left, Qt::NoModifier, "", false, 1, {1}},
+        // Tab and Shift+Tab move the focus, not the rows.
         ListKey{"Tab", Qt::Key_Tab, Qt::NoModifier, "\t", false, 1, {1}},
+        ListKey{"ShiftTab", Qt::Key_Tab, Qt::ShiftModifier, "", false, 1, {1}},
+        ListKey{"Backtab", Qt::Key_Backtab, Qt::ShiftModifier, "", false, 1, {1}},
+        ListKey{"CtrlTab", Qt::Key_Tab, Qt::ControlModifier, "", false, 1, {1}},
         ListKey{"Return", Qt::Key_Return, Qt::NoModifier, "\r", false, 1, {1}},
         ListKey{"Escape", Qt::Key_Escape, Qt::NoModifier, "\x1b", false, 1, {1}},
         ListKey{"Copy", Qt::Key_C, Qt::ControlModifier, "\x03", false, 1, {1}},

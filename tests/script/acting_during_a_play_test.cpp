@@ -659,8 +659,9 @@ INSTANTIATE_TEST_SUITE_P(
                    Moment::BinaryLineOwed, passes(PassWithBA, PassWithBA), "Done all", PlayRunning},
         DuringPlay{"ShiftDownInBinaryListWhileALineIsOwed", keyInBinaryList(0, Qt::Key_Down, Qt::ShiftModifier),
                    Moment::BinaryLineOwed, passes(PassWithBA, PassWithBA), "Done all", PlayRunning},
+        // Shift+Tab moves the focus on, never the highlight: nothing to refuse.
         DuringPlay{"ShiftTabInBinaryListWhileALineIsOwed", keyInBinaryList(1, Qt::Key_Backtab, Qt::ShiftModifier),
-                   Moment::BinaryLineOwed, passes(PassWithBA, PassWithBA), "Done all", PlayRunning},
+                   Moment::BinaryLineOwed, passes(PassWithBA, PassWithBA), "Done all", {}},
         // Typed, a row's number is searched for; Ctrl+Space takes the highlight away.
         DuringPlay{"NumberTypedInBinaryListWhileALineIsOwed", keyInBinaryList(0, Qt::Key_2, {}, "2"),
                    Moment::BinaryLineOwed, passes(PassWithBA, PassWithBA), "Done all", PlayRunning},

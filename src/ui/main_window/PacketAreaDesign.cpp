@@ -68,7 +68,7 @@ std::vector<kit::DesignRecord> packetAreaDesign(WindowPages& pages)
         {"CheckBox132", Kind::CheckBox, kit::in(pages.manualControl), 0, 574, 592, 112, 20, "Use MCU",
          "Value=true Enabled=false", ""},
         {"TabPanel1", Kind::TabPanel, "", 0, 9, 115, 684, 376, captions, "SmallTabs=true Value=0", "Change",
-         -1, kit::into(pages.tabs)},
+         75, kit::into(pages.tabs)},
     };
 }
 
