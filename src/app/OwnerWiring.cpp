@@ -26,7 +26,6 @@ void wireOwners(shared::AppContext& c)
     replies.registerExecute = [](shared::AppContext& ctx, bool on) {
         ctx.pages->registers.execute->setEnabled(on);
     };
-    replies.clearScan = [](shared::AppContext& ctx, bool on) { ctx.pages->mcu.clearScan->setEnabled(on); };
     replies.stopPlayStep = [](shared::AppContext& ctx) { ctx.pages->script.stepTimer->stop(); };
     replies.reloadBinaryList = [](shared::AppContext& ctx) {
         const auto& area = ctx.pages->script;
@@ -45,7 +44,7 @@ void releaseOwners(shared::AppContext& c)
 {
     c.packetControls = nullptr;
     c.asked = {};
-    for (auto* notice : {&c.replies.portExecute, &c.replies.registerExecute, &c.replies.clearScan})
+    for (auto* notice : {&c.replies.portExecute, &c.replies.registerExecute})
         *notice = nullptr;
     for (auto* notice : {&c.replies.stopPlayStep, &c.replies.reloadBinaryList})
         *notice = nullptr;

@@ -102,6 +102,7 @@ shared::ReplyConsumers replyConsumers()
     consumers.scanWriteAnswered = &mcu::ScanReplies::writeAnswered;
     consumers.scanVersionRead = &mcu::ScanReplies::versionRead;
     consumers.scanGaveUp = &mcu::ScanReplies::gaveUp;
+    consumers.scanCut = &mcu::ClearScan::forgetCutScan;
     consumers.portOpened = &mcu::PortOpened::run;
     return consumers;
 }

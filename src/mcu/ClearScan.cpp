@@ -6,6 +6,7 @@
 #include "kit/CheckBox.h"
 #include "kit/Label.h"
 #include "kit/PopupMenu.h"
+#include "kit/ProgressBar.h"
 #include "kit/PushButton.h"
 #include "kit/TextField.h"
 #include "script/record/McuCommands.h"
@@ -29,7 +30,6 @@ void ClearScan::clear(shared::AppContext& c)
     // It releases every select line and clears the boxes: not under a request awaiting its reply.
     if (SlaveSelection::refusedUnderRequest(c))
         return;
-    auto& m = c.m;
     const auto& page = c.pages->mcu;
     if (page.clearScan->enabled() && script::record::Recorder::isOn(c))
         script::record::Recorder::record(
@@ -39,6 +39,29 @@ void ClearScan::clear(shared::AppContext& c)
     transport::PacketLog::clearBeforeRequest(c);
     SelectLines::run(c, SelectLines::releaseAllString());
 
+    forgetState(c);
+
+    // Each box that was ticked runs its own handler as it is released; with the mbed master the
+    // mask goes out once, after the last one.
+    SlaveMask::hold(c);
+    for (const ui::McuPage::SlaveRow& row : page.slaves)
+        row.select->setValue(false);
+    SlaveMask::release(c);
+    forgetRows(c);
+
+    page.scan->setEnabled(true);
+}
+
+void ClearScan::forgetCutScan(shared::AppContext& c)
+{
+    forgetState(c);
+    forgetRows(c);
+    c.pages->script.progress->setValue(0);
+}
+
+void ClearScan::forgetState(shared::AppContext& c)
+{
+    auto& m = c.m;
     for (const Slave& s : SlaveTable::slaves())
         m.*s.detected = 0;
     m.SLAVE_COUNT = 0;
@@ -46,22 +69,18 @@ void ClearScan::clear(shared::AppContext& c)
     m.DETECT_ACK = 0;
     m.SLAVE_SCAN_MODE = 0;
     m.SLAVE_VER_READ_MODE = 0;
+    m.SLAVE_SCAN_is_done = 0;
+}
 
-    // Each box that was ticked runs its own handler as it is released; with the mbed master the
-    // mask goes out once, after the last one.
-    SlaveMask::hold(c);
-    for (const ui::McuPage::SlaveRow& row : page.slaves) {
-        row.select->setValue(false);
+void ClearScan::forgetRows(shared::AppContext& c)
+{
+    for (const ui::McuPage::SlaveRow& row : c.pages->mcu.slaves) {
         row.select->setEnabled(false);
         row.version->setEnabled(true);
         row.version->setText(McuTexts::unknownVersion());
         row.version->setTextColor(0x000000);
         row.function->setEnabled(true);
     }
-    SlaveMask::release(c);
-
-    page.scan->setEnabled(true);
-    m.SLAVE_SCAN_is_done = 0;
 }
 
 } // namespace mcu

@@ -174,6 +174,9 @@ void McuRoles::choose(shared::AppContext& c, const Role& role)
         script::record::Recorder::record(
             c, {QLatin1String(role.command), QString(), QLatin1String(McuCommands::NoPushGroup)});
     script::record::Recorder::tickMark(c);
+    // The slave role goes on behind the master chosen before it, the one Connect locks in.
+    if (radio.value() && role.control != &ui::McuPage::slaveRole)
+        c.m.MBED_MASTER_IN_FORCE = role.control == &ui::McuPage::mbedMaster ? 1 : 0;
     const ui::WindowPages& pages = *c.pages;
     // A box that changes runs its own handler here, after the role row and the tick mark.
     if (chosen)

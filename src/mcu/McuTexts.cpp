@@ -37,6 +37,12 @@ QString McuTexts::selectionRefusedDuringScanMessage()
            QStringLiteral("終了するまで待ってから変更して下さい。");
 }
 
+QString McuTexts::selectionRefusedNotConnectedMessage()
+{
+    return QStringLiteral("No port is connected, so the mbed master's slave selection cannot change.") +
+           cr() + cr() + QStringLiteral("Choose the board's port in Connect first, then change it.");
+}
+
 QString McuTexts::done()
 {
     return QStringLiteral("Done");

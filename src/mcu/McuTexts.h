@@ -16,6 +16,9 @@ public:
     // The same change refused while a slave scan runs: the scan selects each slave in turn, and
     // ends by itself.
     static QString selectionRefusedDuringScanMessage();
+    // The same change refused while no port is open, with the slaves behind the mbed master: its
+    // mask could not be written.
+    static QString selectionRefusedNotConnectedMessage();
     static QString done();
     static QString unknownVersion();
 };

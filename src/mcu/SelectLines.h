@@ -22,11 +22,12 @@ public:
     // always sent them so); every pin still ends at its level.
     static QString selectString(int slave); // that slave's line low, the other seven high
     static QString releaseAllString();      // all eight high
-    // Connect's level line, in the nine strings' shape without the invisible character: the lines
-    // of the slaves in `lowMask` low, the others high. Slave 0 alone gives slave 0's select string
-    // without that character.
+    // Connect's level line, and a box tick's, in the nine strings' shape without the invisible
+    // character: the lines of the slaves in `lowMask` low, the others high. Slave 0 alone gives
+    // slave 0's select string without that character.
     static QString connectLevelLine(int lowMask = Slave0Only);
-    // One slave box: its own line alone, the call given twice, each ended by ";".
+    // One slave's line alone (a box cleared, a ticked box's after a scan), the call given twice,
+    // each ended by ";".
     static QString setOneLine(int slave, bool selected);
 
     static QString pinsToOutput();        // window open: each pin once

@@ -5,7 +5,6 @@
 #include "kit/CheckBox.h"
 #include "kit/Label.h"
 #include "kit/PushButton.h"
-#include "kit/RadioButton.h"
 #include "kit/TextField.h"
 #include "mcu/SlaveTable.h"
 #include "transport/PacketArea.h"
@@ -33,9 +32,14 @@ void SlaveMask::writeToMaster(shared::AppContext& c)
     writeToMaster(c, selected(c));
 }
 
+bool SlaveMask::carriesSelection(const shared::AppContext& c)
+{
+    return c.m.MBED_MASTER_IN_FORCE == 1;
+}
+
 void SlaveMask::writeToMaster(shared::AppContext& c, int mask)
 {
-    if (!c.pages->mcu.mbedMaster->value())
+    if (!carriesSelection(c))
         return;
     if (c.m.SLAVE_MASK_HOLD == 1) {
         c.m.SLAVE_MASK_ASKED = 1;

@@ -18,8 +18,12 @@ public:
     // Bit n for each slave that answered the scan and whose box is ticked.
     static int selected(shared::AppContext& context);
 
-    // With the mbed master on, writes the selected mask to it. While held, only notes that a
-    // write was asked for.
+    // Whether the slaves sit behind the mbed master, which selects them by this mask: the master
+    // connected decides, whichever role radio is on.
+    static bool carriesSelection(const shared::AppContext& context);
+
+    // With the slaves behind the mbed master, writes the selected mask to it. While held, only
+    // notes that a write was asked for.
     static void writeToMaster(shared::AppContext& context);
     // The same with a mask the caller sampled earlier (a box samples it before the pin map runs).
     static void writeToMaster(shared::AppContext& context, int mask);

@@ -6,6 +6,7 @@
 #include "kit/HandlerTable.h"
 #include "kit/PopupMenu.h"
 #include "kit/PushButton.h"
+#include "kit/SerialPort.h"
 #include "kit/TextField.h"
 #include "mcu/FunctionDisplay.h"
 #include "mcu/McuTexts.h"
@@ -15,6 +16,7 @@
 #include "mcu/SlaveTable.h"
 #include "script/record/Recorder.h"
 #include "shared/UserMessage.h"
+#include "transport/PacketArea.h"
 #include "transport/PacketLog.h"
 #include "transport/SendOperation.h"
 
@@ -58,7 +60,7 @@ void SlaveSelection::bind(kit::HandlerTable& table, shared::AppContext& context)
 void SlaveSelection::guardBoxes(shared::AppContext& c)
 {
     for (const ui::McuPage::SlaveRow& row : c.pages->mcu.slaves)
-        row.select->setChangeGuard([&c] { return !refusedUnderRequest(c); });
+        row.select->setChangeGuard([&c] { return !refusedUnderRequest(c) && !refusedUnsendable(c); });
 }
 
 bool SlaveSelection::refusedUnderRequest(shared::AppContext& c)
@@ -73,6 +75,18 @@ bool SlaveSelection::refusedUnderRequest(shared::AppContext& c)
         return true;
     shared::showMessage(c, scanning ? McuTexts::selectionRefusedDuringScanMessage()
                                     : McuTexts::selectionRefusedMessage());
+    return true;
+}
+
+bool SlaveSelection::refusedUnsendable(shared::AppContext& c)
+{
+    if (!SlaveMask::carriesSelection(c))
+        return false;
+    if (c.lineBusy.refused(c))
+        return true;
+    if (c.packetArea().serial->isOpen())
+        return false;
+    shared::showMessage(c, McuTexts::selectionRefusedNotConnectedMessage());
     return true;
 }
 
@@ -125,7 +139,9 @@ void SlaveSelection::boxChanged(shared::AppContext& c, int slave)
         }
     }
 
-    SelectLines::run(c, SelectLines::setOneLine(slave, ticked));
+    // A tick leaves exactly the ticked boxes' slaves selected, whatever Connect or a scan left low.
+    SelectLines::run(c, ticked ? SelectLines::connectLevelLine(tickedLines(c))
+                               : SelectLines::setOneLine(slave, false));
     FunctionDisplay::of(tally(c)).show(c);
     transport::PacketLog::clearBeforeRequest(c);
 

@@ -19,8 +19,8 @@ public:
     // Each slave's box Action and MouseEnter and popup Change, by SlaveTable's handler names.
     static void bind(kit::HandlerTable& table, shared::AppContext& context);
 
-    // The boxes ask before a user's click changes them (refusedUnderRequest). Once the window is
-    // built.
+    // The boxes ask before a user's click changes them (refusedUnderRequest, refusedUnsendable).
+    // Once the window is built.
     static void guardBoxes(shared::AppContext& context);
     // A request on the line, or one waiting to go out for a reply still owed, goes to the slaves
     // selected when it was sent, its resends too: until it is answered, given up or timed out, a
@@ -29,10 +29,14 @@ public:
     // that meets a request the user sent, or a scan the user started, is refused without a message
     // and waits its turn (SendOperation::rowWaitsTurn). False, and nothing shown, when neither holds.
     static bool refusedUnderRequest(shared::AppContext& context);
+    // With the slaves behind the mbed master a change is its mask write, which must go out at once:
+    // while a command of the "Firm." page holds the line, or no port is open, the change is
+    // refused, with a message that says why. False, and nothing shown, otherwise.
+    static bool refusedUnsendable(shared::AppContext& context);
 
     // A box changed. A tick beside a conflicting pair of other ticked slaves is refused and put
     // back silently; a clear always goes through, so the select line and the count never keep a
-    // slave whose box is cleared.
+    // slave whose box is cleared. A tick drives every line: low exactly for the ticked boxes.
     static void boxChanged(shared::AppContext& context, int slave);
     // Only the slaves that answered the last scan can be ticked.
     static void pointerEntered(shared::AppContext& context);

@@ -57,6 +57,7 @@ void Module1::assignStartValues()
     AVR_Pin_Map_mode = 0;
     SLAVE_MASK_HOLD = 0;
     SLAVE_MASK_ASKED = 0;
+    MBED_MASTER_IN_FORCE = 0;
     IREG_CHECK_COUNT = 0;
     IREG_selected_00 = 0;
     IREG_selected_01 = 0;

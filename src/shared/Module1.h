@@ -78,6 +78,9 @@ struct Module1
     // one, and asked for meanwhile, so that one write goes out after the last box.
     int SLAVE_MASK_HOLD = 0;
     int SLAVE_MASK_ASKED = 0;
+    // 1 while the slaves sit behind the mbed master: the last role chosen other than the slave
+    // role, which Connect locks in. Its mask carries the selection whichever role radio is on.
+    int MBED_MASTER_IN_FORCE = 0;
 
     // Internal and temporary registers
     int IREG_CHECK_COUNT = 0;

@@ -45,16 +45,17 @@ struct ReplyConsumers
     Step scanWriteAnswered;
     Step scanVersionRead;
     Step scanGaveUp;
+    // A slave scan cut short by a lost port: it is over, its position, marks and count forgotten.
+    Step scanCut;
     // A port of the port popup opened (the popup's row).
     std::function<void(AppContext&, int)> portOpened;
 
     // What the transport tells the tabs whose controls a request touches.
     using Enable = std::function<void(AppContext&, bool)>;
-    // The PIO tab's Execute, the register tab's Execute and CLR Scan, locked while a request of
-    // theirs is outstanding.
+    // The PIO tab's Execute and the register tab's Execute, locked while a request of theirs is
+    // outstanding.
     Enable portExecute;
     Enable registerExecute;
-    Enable clearScan;
     // The play's step timer stopped: after a Connect or a CLR log no step of a play is timed.
     Step stopPlayStep;
     // The Binary page's list loaded afresh with its first row chosen, as a Connect begins.

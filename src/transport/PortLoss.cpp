@@ -56,11 +56,11 @@ void PortLoss::abandonTransaction(shared::AppContext& c)
     if (m.IREG_READ_flag == 1)
         shared::ReplyConsumers::hand(c.replies.registerExecute, c, true);
     m.IREG_READ_flag = 0;
-    // A slave scan cannot take its next step; CLR Scan lets the user start it over once connected.
+    // A slave scan cannot take its next step: it is over, and the next "Scan Slave" begins afresh.
     if (m.SLAVE_SCAN_MODE == 1) {
         m.SLAVE_SCAN_MODE = 0;
         m.DETECT_ACK = 0;
-        shared::ReplyConsumers::hand(c.replies.clearScan, c, true);
+        shared::ReplyConsumers::hand(c.replies.scanCut, c);
     }
 }
 

@@ -259,7 +259,6 @@ TEST(ResolvedControls, WhatThePartsBelowAskReachesTheOwnersControls)
     const std::pair<const shared::ReplyConsumers::Enable*, const char*> buttons[] = {
         {&c.replies.portExecute, "PushButton14"},
         {&c.replies.registerExecute, "PushButton9"},
-        {&c.replies.clearScan, "PushButton13"},
     };
     for (const auto& [enable, name] : buttons)
         for (bool on : {true, false, true}) {

@@ -118,7 +118,7 @@ TEST_F(ClearScanTest, NextScanStartsAgainFromSlaveZero)
 TEST_F(ClearScanTest, HeldMaskWritesGoOutOnceAfterTheRelease)
 {
     auto& c = rig.context();
-    rig.get<kit::RadioButton>("RadioButton12").setValue(true, kit::Fire::Never);
+    rig.get<kit::RadioButton>("RadioButton12").setValue(true);
     mcu::SlaveMask::hold(c);
     for (int i = 0; i < 3; ++i)
         mcu::SlaveMask::writeToMaster(c);
@@ -142,7 +142,7 @@ TEST_F(ClearScanTest, HeldMaskWritesGoOutOnceAfterTheRelease)
     rig.fakes.serial.clearWritten();
     mcu::SlaveMask::hold(c);
     mcu::SlaveMask::release(c);
-    rig.get<kit::RadioButton>("RadioButton10").setValue(true, kit::Fire::Never);
+    rig.get<kit::RadioButton>("RadioButton10").setValue(true);
     mcu::SlaveMask::writeToMaster(c);
     EXPECT_TRUE(rig.frames().isEmpty());
 }

@@ -146,6 +146,8 @@ struct SessionCase
     bool mbed;
     Session session;
     int maskWrites; // the scan's eight write steps, and the mask writes of the box and the scan's end
+    // "Slave MCU ( AVR )" chosen once connected: the slaves stay behind the master connected.
+    bool slaveRole = false;
 };
 
 // What the board saw as a register write came, and what the host had selected then.
@@ -167,12 +169,16 @@ protected:
         port.setListIndex(0);
         timer().fire(); // the version probe, answered
         ASSERT_TRUE(rig.fakes.serial.deliverPending());
+        if (GetParam().slaveRole)
+            rig.get<kit::RadioButton>("RadioButton15").setValue(true);
         bay.setPresent(0, 0x10);
         bay.setPresent(2, 0x12);
         rig.fakes.board.setSlaveBay(&bay);
         rig.selectForWrite(0x00, QStringLiteral("5A"));
         rig.fakes.serial.onWrite = [this](const QByteArray& w) {
-            if (w.size() > 3 && quint8(w.at(0)) == 0x30 && quint8(w.at(2)) == 0x00)
+            // A register write, to the master's own registers or, in the slave role, a slave's.
+            const bool write = quint8(w.at(0)) == 0x30 || quint8(w.at(0)) == 0xB0;
+            if (write && w.size() > 3 && quint8(w.at(2)) == 0x00)
                 writes.append(
                     {testsupport::selectedSlaves(rig.fakes.shell.commands()), rig.fakes.board.reg(0xFE)});
             if (w.size() > 3 && quint8(w.at(0)) == 0x30 && quint8(w.at(2)) == 0xFE)
@@ -191,16 +197,7 @@ protected:
     {
         return rig.form().get<kit::CheckBox>(QStringLiteral("CheckBox%1").arg(7 + slave));
     }
-    // Every answer let in, the timer fired for each request left unanswered, until nothing is owed.
-    void answerAll()
-    {
-        for (int i = 0; i < 100; ++i) {
-            ASSERT_TRUE(rig.fakes.serial.deliverPending());
-            if (!timer().isRunning())
-                return;
-            timer().fire();
-        }
-    }
+    void answerAll() { ASSERT_TRUE(rig.answerAll()); }
     void scanByHand()
     {
         rig.get<kit::PushButton>("PushButton7").push();
@@ -277,15 +274,20 @@ TEST_P(ScanSelectWrite, EachWriteGoesToTheTickedSlave)
 
 INSTANTIATE_TEST_SUITE_P(
     Masters, ScanSelectWrite,
-    ::testing::Values(SessionCase{"RaspiScanThenTick", "RadioButton10", false, Session::ScanThenTick, 8},
-                      SessionCase{"RaspiTickThenScan", "RadioButton10", false, Session::TickThenScan, 8},
-                      SessionCase{"RaspiByHand", "RadioButton10", false, Session::ByHand, 8},
-                      SessionCase{"MbedScanThenTick", "RadioButton12", true, Session::ScanThenTick, 9},
-                      // The tick's mask, before the scan has found slave 2, selects no slave.
-                      SessionCase{"MbedTickThenScan", "RadioButton12", true, Session::TickThenScan, 10},
-                      SessionCase{"MbedByHand", "RadioButton12", true, Session::ByHand, 9},
-                      SessionCase{"RaspiLostPort", "RadioButton10", false, Session::LostPort, 8},
-                      // Connect writes no mask: the master kept the box's across the lost port.
-                      SessionCase{"MbedLostPort", "RadioButton12", true, Session::LostPort, 9},
-                      SessionCase{"RaspiLostPortPlay", "RadioButton10", false, Session::LostPortPlay, 8}),
+    ::testing::Values(
+        SessionCase{"RaspiScanThenTick", "RadioButton10", false, Session::ScanThenTick, 8},
+        SessionCase{"RaspiTickThenScan", "RadioButton10", false, Session::TickThenScan, 8},
+        SessionCase{"RaspiByHand", "RadioButton10", false, Session::ByHand, 8},
+        SessionCase{"MbedScanThenTick", "RadioButton12", true, Session::ScanThenTick, 9},
+        // The tick's mask, before the scan has found slave 2, selects no slave.
+        SessionCase{"MbedTickThenScan", "RadioButton12", true, Session::TickThenScan, 10},
+        SessionCase{"MbedByHand", "RadioButton12", true, Session::ByHand, 9},
+        // Played in the slave role: the tick's mask, and the scan's end, go to the
+        // mbed master connected.
+        SessionCase{"MbedSlaveRoleScanThenTick", "RadioButton12", true, Session::ScanThenTick, 9, true},
+        SessionCase{"MbedSlaveRoleTickThenScan", "RadioButton12", true, Session::TickThenScan, 10, true},
+        SessionCase{"RaspiLostPort", "RadioButton10", false, Session::LostPort, 8},
+        // Connect writes no mask: the master kept the box's across the lost port.
+        SessionCase{"MbedLostPort", "RadioButton12", true, Session::LostPort, 9},
+        SessionCase{"RaspiLostPortPlay", "RadioButton10", false, Session::LostPortPlay, 8}),
     [](const ::testing::TestParamInfo<SessionCase>& info) { return info.param.name; });

@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 namespace {
 
 // The slave boxes against the simulated master; slaves 0 and 2 answered the last scan unless a
@@ -38,6 +40,14 @@ protected:
     }
 
     QString selectLine(int slave, bool on) { return mcu::SelectLines::setOneLine(slave, on); }
+    // A tick's line: every line driven, low for the ticked boxes' slaves alone.
+    QString tickLine(std::initializer_list<int> ticked)
+    {
+        int lowMask = 0;
+        for (const int n : ticked)
+            lowMask |= 1 << n;
+        return mcu::SelectLines::connectLevelLine(lowMask);
+    }
     kit::Listbox& script() { return rig.get<kit::Listbox>("Listbox1"); }
     int count() { return rig.m().SELECT_SLAVE_COUNT; }
     int ticked()
@@ -55,8 +65,7 @@ TEST_F(SlaveSelectionTest, MbedMasterGetsTheMaskAfterEachChange)
 {
     mbed();
     rig.slaveBox(2).setValue(true);
-    EXPECT_EQ(rig.fakes.shell.commands(),
-              QStringList{QStringLiteral("gpio -g write 13 0;gpio -g write 13 0;")});
+    EXPECT_EQ(rig.fakes.shell.commands(), QStringList{tickLine({2})});
     EXPECT_EQ(rig.frames(), QStringList{QStringLiteral("30 30 FE 04 7D")});
     rig.fakes.serial.deliverPending();
     EXPECT_FALSE(rig.timer().isRunning()) << "the master acknowledged";
@@ -117,7 +126,7 @@ TEST_F(SlaveSelectionTest, OtherRolesOnlyDriveTheLine)
         rig.slaveBox(1).setValue(true, kit::Fire::Never);
         rig.slaveBox(1).setValue(false, kit::Fire::Always);
         rig.slaveBox(1).setValue(true, kit::Fire::Always);
-        EXPECT_EQ(rig.fakes.shell.commands().last(), selectLine(1, true));
+        EXPECT_EQ(rig.fakes.shell.commands().last(), tickLine({1}));
         EXPECT_TRUE(rig.frames().isEmpty());
         EXPECT_EQ(rig.get<kit::TextField>("TextField1").text(), QStringLiteral("3100FF"));
         rig.slaveBox(1).setValue(false, kit::Fire::Never);

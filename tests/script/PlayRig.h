@@ -51,6 +51,21 @@ struct PlayRig : AppRig
         return answered;
     }
 
+    // Every answer let in, the transaction timer fired for each request left unanswered, until
+    // nothing is owed; false when an answer did not come or the requests never ended.
+    bool answerAll(int limit = 100)
+    {
+        auto& timer = get<kit::Timer>("Timer1");
+        for (int i = 0; i < limit; ++i) {
+            if (!fakes.serial.deliverPending())
+                return false;
+            if (!timer.isRunning())
+                return true;
+            timer.fire();
+        }
+        return false;
+    }
+
     kit::Listbox& script() { return get<kit::Listbox>("Listbox1"); }
     // The "Command" cell of every script row, in order.
     QStringList commands()

@@ -616,9 +616,10 @@ INSTANTIATE_TEST_SUITE_P(
         DuringPlay{"SendThenRegistersExecutedBeforeAWrite", sendThenExecuteRegisters, Moment::BetweenRows,
                    passes(PassWith33Thrice, PassWith33Twice), "Done all", {AwaitingReply}, "0",
                    AfterNotes::Write},
-        // A slave row behind the user's request changes the selection once its reply has come.
+        // A slave row behind the user's request changes the selection once its reply has come: the
+        // ticked box's slave alone, not slave 0 beside it as Connect left it.
         DuringPlay{"SendBeforeASlaveTicked", send, Moment::BetweenRows,
-                   passes(PassWith33Twice, OnePass), "Done all", {}, "0", AfterNotes::TickSlave, QList<int>{0, 2}},
+                   passes(PassWith33Twice, OnePass), "Done all", {}, "0", AfterNotes::TickSlave, QList<int>{2}},
         DuringPlay{"SendBeforeAScan", send, Moment::BetweenRows,
                    passes(PassWith33Twice, OnePass), "Done all", {OneSlaveFound, OneSlaveFound}, "0",
                    AfterNotes::Scan, QList<int>{2}, ScanFrames},
