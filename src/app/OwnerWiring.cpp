@@ -21,7 +21,7 @@ void wireOwners(shared::AppContext& c)
     auto& asked = c.asked;
     auto& replies = c.replies;
     asked.raspiMaster = [](const shared::AppContext& ctx) { return ctx.pages->mcu.raspiMaster->value(); };
-    asked.characterEntry = &peripherals::lcd::CharacterList::takeEntry;
+    asked.characterEntry = &peripherals::lcd::CharacterList::takeFromScript;
     replies.portExecute = [](shared::AppContext& ctx, bool on) { ctx.pages->pio.execute->setEnabled(on); };
     replies.registerExecute = [](shared::AppContext& ctx, bool on) {
         ctx.pages->registers.execute->setEnabled(on);

@@ -311,12 +311,17 @@ void Listbox::showSelection(bool follow)
 
 void Listbox::takeShownSelection()
 {
-    selection_.clear();
+    std::vector<int> shown;
     for (const QItemSelectionRange& range : view_->selectionModel()->selection())
         for (int r = range.top(); r <= range.bottom(); ++r)
-            selection_.push_back(r);
-    std::sort(selection_.begin(), selection_.end());
-    selection_.erase(std::unique(selection_.begin(), selection_.end()), selection_.end());
+            shown.push_back(r);
+    if (shown.empty() && requiresSelection_ && !selection_.empty()) {
+        showSelection(false);
+        return;
+    }
+    std::sort(shown.begin(), shown.end());
+    shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
+    selection_ = std::move(shown);
 }
 
 void Listbox::takeShownCurrent(int row)
@@ -408,6 +413,8 @@ bool Listbox::applyProp(const QString& key, const QString& value)
         view_->horizontalHeader()->setVisible(toBool(value));
     else if (key == QLatin1String("EnableDragReorder"))
         setDragReorder(toBool(value));
+    else if (key == QLatin1String("RequiresSelection"))
+        setRequiresSelection(toBool(value));
     else if (key == QLatin1String("SelectionType"))
         view_->setSelectionMode(toInt(value) == 1 ? QAbstractItemView::ExtendedSelection
                                                    : QAbstractItemView::SingleSelection);
@@ -415,7 +422,7 @@ bool Listbox::applyProp(const QString& key, const QString& value)
         if (const int h = toInt(value); h > 0)
             view_->verticalHeader()->setDefaultSectionSize(h);
     } else if (key == QLatin1String("HeadingIndex") || key == QLatin1String("EnableDrag") ||
-               key == QLatin1String("RequiresSelection") || key == QLatin1String("ColumnsResizable"))
+               key == QLatin1String("ColumnsResizable"))
         rememberDesignProp(key, value);
     else
         return Control::applyProp(key, value);

@@ -77,6 +77,12 @@ public:
     void setSelected(int row, bool on);
     void scrollToRow(int row);
 
+    // With RequiresSelection, the user cannot leave the list without a selected row: a click
+    // below the rows, a Ctrl+click on the selected row or Ctrl+Space leaves it selected. The
+    // program may still select none.
+    bool requiresSelection() const { return requiresSelection_; }
+    void setRequiresSelection(bool on) { requiresSelection_ = on; }
+
     bool dragReorder() const { return dragReorder_; }
     void setDragReorder(bool on) { dragReorder_ = on; }
 
@@ -134,6 +140,7 @@ private:
     int index_ = -1;
     std::vector<int> selection_; // ascending; what the view shows is drawn from it
     bool dragReorder_ = false;
+    bool requiresSelection_ = false;
     int pressRow_ = -1;
     QPoint pressPoint_;
     // Ends the press wherever the button is let go.

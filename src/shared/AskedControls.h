@@ -13,7 +13,8 @@ struct AppContext;
 struct AskedControls
 {
     std::function<bool(const AppContext&)> raspiMaster;
-    // False when the list has no such row; nothing is recorded.
+    // False when the list has no such row. While recording, an entry that changes is recorded as a
+    // click on it.
     std::function<bool(AppContext&, int row)> characterEntry;
 
     bool isRaspiMaster(const AppContext& c) const { return raspiMaster && raspiMaster(c); }

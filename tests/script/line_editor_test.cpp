@@ -696,7 +696,7 @@ TEST_F(LineEditorTest, DoubleClickOnACharacterRowShowsTheEntryOnTheLcdTab)
     const int row = add(r);
     click(row);
     characters.clickCell(1, 1);
-    // The double-click edits the script: it records no choice of an entry, even while recording.
+    // While recording, the entry it changes is recorded as a click on it.
     rig.m().RECORD_AUTO_PLAY = 1;
     script().doubleClick();
     EXPECT_EQ(tabs.value(), 8);
@@ -706,13 +706,19 @@ TEST_F(LineEditorTest, DoubleClickOnACharacterRowShowsTheEntryOnTheLcdTab)
     EXPECT_EQ(rig.m().Selected_LCD_char, q("Entry three"));
     EXPECT_EQ(rig.m().Char_Len, 11);
     EXPECT_TRUE(rig.m().Temp_LCD_4C_stream.startsWith(q("4C454C6E")));
-    // Recorded, the tab change alone.
-    ASSERT_EQ(script().listCount(), row + 2);
+    // Recorded, the tab change and the entry chosen.
+    ASSERT_EQ(script().listCount(), row + 3);
     EXPECT_EQ(cell(row + 1, 2), q("TabPanel_is_LCD"));
+    EXPECT_EQ(cell(row + 2, 2), q("Select_LCD_Char_from_List"));
+    EXPECT_EQ(cell(row + 2, 4), q("3"));
 
-    // An entry the list does not have selects nothing.
+    // The entry already in force, or one the list does not have, records nothing.
+    click(row);
+    script().doubleClick();
+    EXPECT_EQ(script().listCount(), row + 3);
     script().setCell(row, 4, q("4000"));
     script().doubleClick();
+    EXPECT_EQ(script().listCount(), row + 3);
     EXPECT_EQ(rig.m().Selected_LCD_Line, 3);
     EXPECT_EQ(characters.listIndex(), 3);
     EXPECT_EQ(rig.m().Selected_LCD_char, q("Entry three"));

@@ -50,15 +50,39 @@ struct RowPointer
 
     // A click in the middle of what the list shows of `row`'s cell in `column`, and the time the
     // view waits to know it for no double click.
-    static void click(kit::Listbox& list, int row, int column)
+    static void click(kit::Listbox& list, int row, int column, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::mouseClick(list.view()->viewport(), Qt::LeftButton, modifiers, cellPoint(list, row, column));
+        QTest::qWait(QApplication::doubleClickInterval() + 150);
+    }
+    // The same in the empty space below the last row (the list shows fewer rows than it has room
+    // for).
+    static void clickBelowRows(kit::Listbox& list)
     {
         QTableView* view = list.view();
-        const QRect shown = view->visualRect(list.model().index(row, column)) & view->viewport()->rect();
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, shown.center());
+        const int last = view->visualRect(list.model().index(list.listCount() - 1, 0)).bottom();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          QPoint(10, (last + view->viewport()->height()) / 2));
+        QTest::qWait(QApplication::doubleClickInterval() + 150);
+    }
+    // A double-click there: the click, then the second press the window system reports as double,
+    // and its release.
+    static void doubleClick(kit::Listbox& list, int row, int column)
+    {
+        QWidget* viewport = list.view()->viewport();
+        const QPoint at = cellPoint(list, row, column);
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
         QTest::qWait(QApplication::doubleClickInterval() + 150);
     }
 
 private:
+    static QPoint cellPoint(const kit::Listbox& list, int row, int column)
+    {
+        const QTableView* view = list.view();
+        return (view->visualRect(list.model().index(row, column)) & view->viewport()->rect()).center();
+    }
     static QPoint pressPoint(const kit::Listbox& list, int row)
     {
         return list.view()->visualRect(list.model().index(row, 0)).center();

@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <optional>
+
 namespace peripherals::lcd {
 
 namespace {
@@ -28,16 +30,21 @@ void message(shared::AppContext& c, const QString& text)
     shared::showMessage(c, text);
 }
 
-// The character-list row a click stands for: the clicked one, or while a single step plays, the
-// row the current script row's Val1 names. -1 when there is no script row to read.
-int chosenRow(shared::AppContext& c, int clickedRow)
+// The entry a click or a key chooses instead of its own row: while a single step plays a character
+// row, the entry that row names (Val1, an empty cell reading as 0). None while a step plays any
+// other row (a write waiting for its reply, a binary row sending its lines), between steps and
+// after a step of the last row.
+std::optional<int> stepRow(const shared::AppContext& c)
 {
-    if (c.m.Auto_Play_Mode != StepMode)
-        return clickedRow;
+    if (c.m.Auto_Play_Mode != StepMode || c.m.SET_PON != 1)
+        return std::nullopt;
     const auto& script = *c.pages->script.scriptList;
     const int row = c.m.EXECUTING_LIST_LINE;
     if (row < 0 || row >= script.listCount())
-        return -1;
+        return std::nullopt;
+    const QString command = script.cell(row, script::record::Command);
+    if (command.compare(LcdCommands::selectCommand(), Qt::CaseInsensitive) != 0)
+        return std::nullopt;
     return script::TextNumber::truncated(script.cell(row, script::record::Val1));
 }
 
@@ -72,18 +79,21 @@ void CharacterList::bind(kit::HandlerTable& table, shared::AppContext& context)
 
 void CharacterList::guard(shared::AppContext& c)
 {
-    // While a single step plays, a click chooses the entry the script row names, whatever row it is
-    // on; so does a key, and the list then shows that entry rather than the row the key would go to
-    // (where the script row names none, the list stays as it is). The view is left out of it: the
-    // entry is shown before the key could move the highlight elsewhere.
+    // While a single step plays a character row, a click chooses the entry that row names, whatever
+    // row it is on; so does a key, and the list then shows that entry rather than the row the key
+    // would go to (where the script row names none, the list stays as it is). The view is left out
+    // of it: the entry is shown before the key could move the highlight elsewhere.
     kit::Listbox& list = *c.pages->lcd.characters;
     list.setKeyMoveGuard([&c] {
-        if (c.m.Auto_Play_Mode != StepMode)
+        if (!stepRow(c))
             return true;
         choose(c, -1);
         return false;
     });
     list.setUserMoveFollower([&c] { follow(c); });
+    // The highlighted row is the entry in force: nothing the user does to the list leaves it
+    // showing none.
+    list.setRequiresSelection(true);
 }
 
 void CharacterList::follow(shared::AppContext& c)
@@ -146,17 +156,37 @@ bool CharacterList::takeEntry(shared::AppContext& c, int row)
     return true;
 }
 
-bool CharacterList::choose(shared::AppContext& c, int clickedRow)
+bool CharacterList::takeRecorded(shared::AppContext& c, int row)
 {
     // A row that names no entry (a stepped script row pointing past the list) leaves the entry
     // chosen before in force; nothing is recorded for it.
-    auto& list = *c.pages->lcd.characters;
-    const int row = chosenRow(c, clickedRow);
     const bool taken = takeEntry(c, row);
-    if (taken && list.enabled() && script::record::Recorder::isOn(c))
+    if (taken && c.pages->lcd.characters->enabled() && script::record::Recorder::isOn(c))
         script::record::Recorder::record(
             c, {LcdCommands::selectCommand(), QString::number(row), LcdCommands::noPushGroup()});
     script::record::Recorder::tickMark(c);
+    return taken;
+}
+
+bool CharacterList::takeFromScript(shared::AppContext& c, int row)
+{
+    // Recorded as a click on the entry when it changes the one in force, so that a "Set char."
+    // recorded after it plays back what it wrote.
+    const int before = c.m.Selected_LCD_Line;
+    const QString text = c.m.Selected_LCD_char;
+    const auto& list = *c.pages->lcd.characters;
+    if (row < 0 || row >= list.listCount())
+        return false;
+    if (row == before && list.cell(row, EntryColumn) == text)
+        return takeEntry(c, row);
+    return takeRecorded(c, row);
+}
+
+bool CharacterList::choose(shared::AppContext& c, int clickedRow)
+{
+    auto& list = *c.pages->lcd.characters;
+    const int row = stepRow(c).value_or(clickedRow);
+    const bool taken = takeRecorded(c, row);
     if (row == clickedRow)
         return false;
     // Stepping took another row than the one clicked, or none: the list shows the entry in force,

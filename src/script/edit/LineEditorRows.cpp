@@ -176,9 +176,9 @@ void LineEditorRows::doubleClick(shared::AppContext& c)
         return;
     const int entry = LineEditorRules::whole(list.cell(*row, record::Val1));
     c.pages->tabs->setValue(LcdTab);
-    // The entry shown chosen is the one "Set char." writes, as after a click on it, but this is the
-    // script's edit, not a panel action: nothing is recorded. The character list may not be loaded:
-    // nothing then names the entry.
+    // The entry shown chosen is the one "Set char." writes, as after a click on it, and an entry
+    // changed so is recorded as that click, so a play writes what the recording wrote. The
+    // character list may not be loaded: nothing then names the entry.
     if (c.asked.takeCharacterEntry(c, entry))
         c.pages->lcd.characters->setListIndex(entry, kit::Fire::Never);
 }

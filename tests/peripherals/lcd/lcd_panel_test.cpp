@@ -350,11 +350,13 @@ TEST(LcdPanel, AStepTakesTheEntryTheScriptRowNames)
         int scriptRow;
         int entry; // -1: the entry chosen before stays
     };
-    const Case cases[] = {{"2", 0, 2}, {"", 0, 0}, {"3.7", 0, 3}, {"9", 0, -1}, {"-1", 0, -1}, {"2", 1, -1}};
+    // Past the last script row the step names none, and the click chooses its own row.
+    const Case cases[] = {{"2", 0, 2}, {"", 0, 0}, {"3.7", 0, 3}, {"9", 0, -1}, {"-1", 0, -1}, {"2", 1, 0}};
     for (const Case& c : cases) {
         LcdRig rig;
         rig.characters().clickCell(1, 1);
         rig.addRow(QStringLiteral("Select_LCD_Char_from_List"), Push0, QLatin1String(c.val1));
+        rig.m().SET_PON = 1;
         rig.m().Auto_Play_Mode = 1;
         rig.m().EXECUTING_LIST_LINE = c.scriptRow;
         rig.m().RECORD_AUTO_PLAY = 1;
@@ -405,6 +407,7 @@ TEST(LcdPanel, AKeyThatMovesTheHighlightChoosesAsAClickDoes)
         list.clickCell(1, 1);
         if (c.stepVal1) {
             rig.addRow(QStringLiteral("Select_LCD_Char_from_List"), Push0, QLatin1String(c.stepVal1));
+            rig.m().SET_PON = 1;
             rig.m().Auto_Play_Mode = 1;
             rig.m().EXECUTING_LIST_LINE = 0;
         }
