@@ -11,6 +11,7 @@
 #include "script/TextNumber.h"
 #include "transport/PacketArea.h"
 #include "transport/PortConnect.h"
+#include "transport/VersionProbe.h"
 #include "transport/TransportTexts.h"
 #include "shared/UserMessage.h"
 #include "ui/main_window/WindowPages.h"
@@ -151,7 +152,7 @@ ReplayOutcome PushReplayers::connectFromVal1(shared::AppContext& c, const Replay
         if (ports.listIndex() != index || !serial.isOpen())
             return ReplayOutcome::Done;
     }
-    if (transport::PortConnect::probeDue(c))
+    if (transport::VersionProbe::awaitedByRow(c))
         c.play.noteRequestToCome();
     else
         play::Continuation::unlessAwaiting(c);

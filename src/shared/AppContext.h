@@ -72,6 +72,7 @@ struct AppContext
         // Taken for a running play (PlayMachine::ownsRequestTakenNow): its reply moves the play on
         // and its failure ends it. One the user sent between the play's rows does neither.
         bool played = false;
+        bool probe = false; // the version probe, whatever packet number it carries
         // Sent, but waiting for a reply still owed to an earlier request before it goes out.
         bool held = false;
         qint64 sentAt = 0;     // ticks, when it went out
@@ -82,6 +83,16 @@ struct AppContext
         // a push tells what that push sent, whatever an earlier request left standing.
         unsigned taken = 0;
     } line;
+    // The run's version probe, from the first Connect until it goes out.
+    struct VersionProbe
+    {
+        bool armed = false; // a Connect has asked for it; it goes while timer_action_state is 0
+        qint64 dueAt = 0;   // ticks: a second after that Connect
+        // The transaction timer runs for the probe's second, not for a request's time-out.
+        bool delaying = false;
+        bool forPlay = false; // a played Connect row waits for its reply
+        bool sending = false; // the Send now running is the probe's
+    } probe;
     // What the board may still send for requests given up, which the next request waits for.
     OwedReplies owed;
     // Where the transport hands each judged reply on: the register tab, the play, the slave scan.

@@ -6,11 +6,11 @@
 #include "kit/PopupMenu.h"
 #include "kit/PushButton.h"
 #include "kit/SerialPort.h"
-#include "kit/Timer.h"
 #include "shared/ReplyConsumers.h"
 #include "transport/TransportTexts.h"
 #include "shared/UserMessage.h"
 #include "transport/PacketArea.h"
+#include "transport/VersionProbe.h"
 
 namespace transport {
 
@@ -60,11 +60,6 @@ void PortConnect::refreshPortList(shared::AppContext& c)
     popup.setListIndex(chosen, kit::Fire::Never);
 }
 
-bool PortConnect::probeDue(const shared::AppContext& c)
-{
-    return c.m.timer_action_state == 0 && c.packetArea().transactionTimer->isRunning();
-}
-
 void PortConnect::connect(shared::AppContext& c)
 {
     auto& m = c.m;
@@ -98,14 +93,8 @@ void PortConnect::connect(shared::AppContext& c)
     shared::ReplyConsumers::hand(c.replies.portOpened, c, index);
 
     shared::ReplyConsumers::hand(c.replies.stopPlayStep, c);
-    // Only the first Connect of a run probes the version. Arming the timer again later would make
-    // its firing a false time-out (and a resend) of a request that has long been answered.
-    if (m.timer_action_state == 0) {
-        auto& timer = *c.packetArea().transactionTimer;
-        timer.setPeriod(ProbeDelayMs);
-        timer.setMode(1);
-        timer.start();
-    }
+    // Only the first Connect of a run asks for the version, a second from now.
+    VersionProbe::arm(c);
     c.packetArea().status->setText(TransportTexts::waitForTransaction());
     c.packetArea().send->setEnabled(true);
     shared::ReplyConsumers::hand(c.replies.portExecute, c, true);

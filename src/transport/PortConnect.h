@@ -19,9 +19,6 @@ public:
     static void fillPortList(shared::AppContext& context);    // PopupMenu1_Open
     static void refreshPortList(shared::AppContext& context); // PopupMenu1_DropDown
     static void connect(shared::AppContext& context);         // PopupMenu1_Change
-    // The run's first Connect has armed the version probe, and it has not gone out yet.
-    static bool probeDue(const shared::AppContext& context);
-    static constexpr int ProbeDelayMs = 1000;
 };
 
 } // namespace transport

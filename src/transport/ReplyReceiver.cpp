@@ -9,6 +9,7 @@
 #include "transport/ReplyJudge.h"
 #include "transport/SendOperation.h"
 #include "transport/TransactionStep.h"
+#include "transport/VersionProbe.h"
 #include "shared/UserMessage.h"
 #include "transport/PacketArea.h"
 
@@ -81,6 +82,7 @@ void ReplyReceiver::receive(shared::AppContext& c)
     if (m.SET_PON == 1)
         shared::ReplyConsumers::hand(c.replies.playEventEnd, c, event);
     SendOperation::handLineFree(c);
+    VersionProbe::resume(c);
 
     // Last, when every state change of the event is made: the box waits for the user, and
     // nothing the event does may hang on what the user does meanwhile.

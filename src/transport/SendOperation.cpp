@@ -14,6 +14,7 @@
 #include "transport/ReplyJudge.h"
 #include "transport/Request.h"
 #include "transport/TransportTexts.h"
+#include "transport/VersionProbe.h"
 #include "shared/UserMessage.h"
 #include "platform/TickClock.h"
 #include "transport/PacketArea.h"
@@ -56,7 +57,8 @@ void SendOperation::resend(shared::AppContext& c)
 
 bool SendOperation::awaitingReply(const shared::AppContext& c)
 {
-    return c.m.Executing_Command == 1 && c.packetArea().transactionTimer->isRunning();
+    // The timer running for the version probe's second times nothing out.
+    return c.m.Executing_Command == 1 && c.packetArea().transactionTimer->isRunning() && !c.probe.delaying;
 }
 
 bool SendOperation::awaitingRegisterRead(const shared::AppContext& c)
@@ -74,6 +76,7 @@ bool SendOperation::refusedWhileAwaiting(shared::AppContext& c)
 
 bool SendOperation::refusedPress(shared::AppContext& c)
 {
+    VersionProbe::goFirst(c);
     if (!awaitingReply(c))
         return false;
     if (!rowWaitsTurn(c))
@@ -163,6 +166,7 @@ bool SendOperation::holding(shared::AppContext& c)
 bool SendOperation::refusedNew(shared::AppContext& c)
 {
     auto& m = c.m;
+    VersionProbe::goFirst(c);
     const bool awaiting = awaitingReply(c);
     // A slave scan keeps its own way with a closed port: each step times out and the scan runs
     // to its end, where a refused step would leave it waiting for good.
@@ -231,6 +235,8 @@ void SendOperation::send(shared::AppContext& c)
         period = ScanTimeoutMs;
     else if (isReadRequest(t))
         period = ReadTimeoutMs;
+    // The request takes the timer: the version probe's second, if it ran, goes on after it.
+    c.probe.delaying = false;
     timer.setPeriod(period);
     timer.setMode(1);
     c.packetArea().status->setText(TransportTexts::waitForTransaction());
@@ -256,13 +262,15 @@ void SendOperation::send(shared::AppContext& c)
         m.Executing_Command = 0;
         refuse(c, TransportTexts::cannotSendMessage());
         sendButton.setEnabled(true);
+        VersionProbe::resume(c);
         return;
     }
 
     c.line.text = t;
     if (!resending) {
         ++c.line.taken;
-        c.line.played = c.play.ownsRequestTakenNow(m);
+        c.line.played = VersionProbe::takenForPlay(c);
+        c.line.probe = c.probe.sending;
     }
     c.line.registerFlag = m.IREG_READ_flag;
     c.line.scan = m.SLAVE_SCAN_MODE == 1;
@@ -364,6 +372,7 @@ void SendOperation::clearLog(shared::AppContext& c)
     // user's scan given up.
     else if (givingUp && !besidePlay(c))
         shared::ReplyConsumers::hand(c.replies.requestGivenUp, c);
+    VersionProbe::resume(c);
     handLineFree(c);
 }
 

@@ -37,7 +37,7 @@ public:
     static void resend(shared::AppContext& context);
     // Whether a request is on its way and unanswered: sent, and its transaction timer running.
     // Neither tells alone: a slave scan whose last probe went unanswered leaves Executing_Command
-    // at 1, and the timer also runs before the version probe is sent.
+    // at 1, and the timer also runs for the version probe's second, which times nothing out.
     static bool awaitingReply(const shared::AppContext& context);
     // Whether that request is a read of the register tab's: its reply goes into the ticked
     // register rows, copied or compared in the compare mode chosen.

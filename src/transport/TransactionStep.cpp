@@ -159,7 +159,7 @@ void TransactionStep::addConvertedCode(shared::AppContext& c)
 
 void TransactionStep::showVersion(shared::AppContext& c)
 {
-    if (!ReplyJudge::isVersionProbe(c.line.text))
+    if (!c.line.probe && !ReplyJudge::isVersionProbe(c.line.text))
         return;
     auto& version = *c.packetArea().version;
     version.setText(ReplyJudge::versionText(c.packetArea().rxHex->text()));

@@ -4,13 +4,12 @@
 #include "shared/HandlerBinding.h"
 #include "kit/Label.h"
 #include "kit/PushButton.h"
-#include "kit/RadioButton.h"
-#include "kit/TextField.h"
 #include "transport/PacketNumber.h"
 #include "shared/ReplyConsumers.h"
 #include "transport/Request.h"
 #include "transport/SendOperation.h"
 #include "transport/TransportTexts.h"
+#include "transport/VersionProbe.h"
 #include "shared/UserMessage.h"
 #include "transport/PacketArea.h"
 
@@ -36,24 +35,20 @@ void TransactionTimer::bind(kit::HandlerTable& table, shared::AppContext& contex
 
 void TransactionTimer::fired(shared::AppContext& c)
 {
+    if (VersionProbe::delayOver(c))
+        return;
+    timedOut(c);
+    VersionProbe::resume(c);
+}
+
+void TransactionTimer::timedOut(shared::AppContext& c)
+{
     auto& m = c.m;
-    auto& tx = *c.packetArea().tx;
     auto& send = *c.packetArea().send;
 
     // The reply a request waited for has not come within its time-out: nothing waits for it now.
     if (c.line.held) {
         SendOperation::releaseHeld(c);
-        return;
-    }
-
-    if (m.timer_action_state == 0) {
-        // The probe through the master carries the current packet number; the direct one always F.
-        if (c.asked.isRaspiMaster(c))
-            tx.setText(QStringLiteral("B1") + c.packetArea().nextPacket->text() + QStringLiteral("1FF00"));
-        else
-            tx.setText(QStringLiteral("31F0FF"));
-        m.timer_action_state = 1;
-        send.push();
         return;
     }
 

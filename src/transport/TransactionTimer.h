@@ -9,8 +9,9 @@ struct AppContext;
 
 namespace transport {
 
-// The transaction timer (PacketArea::transactionTimer): its first firing after the first Connect
-// sends the version probe; every later firing is the time-out of the outstanding request.
+// The transaction timer (PacketArea::transactionTimer): a firing that ends the version probe's
+// second sends the probe (VersionProbe); every other firing is the time-out of the request on the
+// line.
 class TransactionTimer
 {
 public:
@@ -18,6 +19,9 @@ public:
     static void fired(shared::AppContext& context); // Timer1_Action
 
     static constexpr int MaxReadResends = 10;
+
+private:
+    static void timedOut(shared::AppContext& context);
 };
 
 } // namespace transport

@@ -533,6 +533,9 @@ TEST_F(MotorPanelTest, PeriodFieldStoresTheWholePagePulseFieldOnlyReadsIt)
 
 TEST_F(MotorPanelTest, ARecordedSessionPlaysItsSendersAgain)
 {
+    // The version probe answered long ago: nothing else is to go out.
+    rig.m().timer_action_state = 1;
+    rig.get<kit::Timer>("Timer1").stop();
     motorOnly();
     recording(0);
     rig.fakes.clock.set(60);

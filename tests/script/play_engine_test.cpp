@@ -246,6 +246,9 @@ TEST_F(PlayEngineTest, RewindEndsThePlayAndGoesBackToTheStartRow)
 
 TEST_F(PlayEngineTest, StopDuringAnOutstandingWriteEndsThePlayAndALateAckMovesNothing)
 {
+    // The version probe answered long ago: nothing else is to go out.
+    rig.m().timer_action_state = 1;
+    rig.get<kit::Timer>("Timer1").stop();
     rig.addRow(Exec, RegPush);
     rig.addRow(Exec, RegPush);
     frame();

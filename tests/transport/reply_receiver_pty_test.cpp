@@ -10,6 +10,7 @@
 #include "support/PtyBoard.h"
 #include "transport/PacketLog.h"
 #include "transport/ReplyJudge.h"
+#include "transport/VersionProbe.h"
 
 #include <QTest>
 
@@ -54,10 +55,10 @@ protected:
 TEST_F(ReceiverPtyTest, VersionProbeAnsweredWith21ShowsTheVersion)
 {
     pty.board().setVersion(0x21);
-    // As Connect leaves it: the first firing sends the probe.
+    // As Connect leaves it: the timer's firing a second later sends the probe.
+    transport::VersionProbe::arm(application->context());
     auto& timer = get<kit::Timer>("Timer1");
-    timer.setMode(1);
-    timer.start();
+    ASSERT_TRUE(timer.isRunning());
     timer.fire();
     ASSERT_TRUE(labelShows("Label10", "2.1")) << get<kit::Label>("Label10").text().toStdString();
     EXPECT_EQ(get<kit::Label>("Label10").textColor(), 0x0000FFu);

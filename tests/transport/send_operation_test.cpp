@@ -144,6 +144,9 @@ TEST_F(SendTest, ANewRequestWhileOneAwaitsItsReplyIsRefusedAndTheWaitingOneGoesO
 
 TEST_F(SendTest, RefusedTextLeavesNoTransactionOpen)
 {
+    // The version probe answered long ago: nothing else is to go out.
+    rig.m().timer_action_state = 1;
+    rig.get<kit::Timer>("Timer1").stop();
     for (const char* tx : {"", "31F0F", "31G0FF", "31 0FF", "3"}) {
         rig.fakes.dialogs.clear();
         rig.get<kit::TextField>("TextField41").setText(QStringLiteral("before"));
@@ -163,6 +166,9 @@ TEST_F(SendTest, RefusedTextLeavesNoTransactionOpen)
 
 TEST_F(SendTest, ClearLogAbandonsTheTransaction)
 {
+    // The version probe answered long ago: nothing else is to go out.
+    rig.m().timer_action_state = 1;
+    rig.get<kit::Timer>("Timer1").stop();
     send(QStringLiteral("31F0FF"));
     rig.m().conv_rcv_hex_stream = QStringLiteral("21");
     rig.m().one_block_string_count = 2;

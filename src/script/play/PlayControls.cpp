@@ -21,6 +21,7 @@
 #include "script/edit/Relabel.h"
 #include "script/edit/CommandInserter.h"
 #include "transport/SendOperation.h"
+#include "transport/VersionProbe.h"
 #include "shared/UserMessage.h"
 #include "transport/PacketArea.h"
 #include "ui/main_window/WindowPages.h"
@@ -302,6 +303,7 @@ void PlayControls::end(shared::AppContext& c, const QString& status)
     m.Auto_Play_Mode = 5;
     m.EXECUTION_ENABLE = 0;
     c.pages->script.executor->setEnabled(false);
+    transport::VersionProbe::playEnded(c);
 }
 
 void PlayControls::recordingClicked(shared::AppContext& c, int index)
