@@ -11,6 +11,7 @@
 #include "mcu/SlaveSelection.h"
 #include "peripherals/lcd/CharacterList.h"
 #include "registers/AwaitedRegisterRead.h"
+#include "script/edit/LineEditorRows.h"
 #include "script/files/BinaryScriptList.h"
 #include "ui/main_window/WindowPages.h"
 #include "platform/ElapsedTickClock.h"
@@ -74,6 +75,7 @@ void Application::open()
     mcu::SlaveSelection::guardBoxes(context_);
     registers::AwaitedRegisterRead::guard(context_);
     script::files::BinaryScriptList::guard(context_);
+    script::edit::LineEditorRows::followKeys(context_);
     peripherals::lcd::CharacterList::guard(context_);
     context_.form->setManualTimers(manualTimers_);
     window_->setMenuBar(MainMenuBar::build(window_.get(), context_));

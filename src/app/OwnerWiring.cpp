@@ -7,6 +7,7 @@
 #include "kit/RadioButton.h"
 #include "kit/Timer.h"
 #include "peripherals/lcd/CharacterList.h"
+#include "script/edit/LineEditorRows.h"
 #include "ui/main_window/WindowPages.h"
 #include "shared/AppContext.h"
 #include "transport/PacketArea.h"
@@ -22,6 +23,7 @@ void wireOwners(shared::AppContext& c)
     auto& replies = c.replies;
     asked.raspiMaster = [](const shared::AppContext& ctx) { return ctx.pages->mcu.raspiMaster->value(); };
     asked.characterEntry = &peripherals::lcd::CharacterList::takeFromScript;
+    asked.recordedRow = &script::edit::LineEditorRows::load;
     replies.portExecute = [](shared::AppContext& ctx, bool on) { ctx.pages->pio.execute->setEnabled(on); };
     replies.registerExecute = [](shared::AppContext& ctx, bool on) {
         ctx.pages->registers.execute->setEnabled(on);

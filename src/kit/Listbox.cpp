@@ -77,6 +77,7 @@ Listbox::Listbox(Form& form, const QString& name) : Control(form, name, Kind::Li
     button_ = std::make_unique<HeldButton>(viewport_, [this] {
         pressRow_ = -1;
         dragging_ = false;
+        pressLost_ = true;
     });
     // The view reports what the user's clicks and keys did; what the program does is shown in it
     // quietly.
@@ -470,6 +471,7 @@ bool Listbox::filterEvent(QObject* watched, QEvent* event)
         pressRow_ = at.isValid() ? at.row() : -1;
         pressPoint_ = me->position().toPoint();
         dragging_ = false;
+        pressLost_ = false;
         button_->press();
         if (at.isValid() && me->button() == Qt::LeftButton) {
             const QPoint p = me->position().toPoint();
@@ -480,12 +482,19 @@ bool Listbox::filterEvent(QObject* watched, QEvent* event)
     }
     case QEvent::MouseMove: {
         auto* me = static_cast<QMouseEvent*>(event);
+        // A press that ended while the window was away selects no row it is dragged over after.
+        if (pressLost_ && (me->buttons() & Qt::LeftButton))
+            return true;
+        pressLost_ = false;
         if (!dragReorder_ || pressRow_ < 0 || !(me->buttons() & Qt::LeftButton))
             return false;
         dragging_ = true;
         return true; // no drag-selecting while rows are being moved
     }
     case QEvent::MouseButtonRelease: {
+        // Its press has ended already: the view does not take this release for the end of one.
+        if (std::exchange(pressLost_, false))
+            return true;
         button_->letGo();
         const int from = std::exchange(pressRow_, -1);
         if (!dragging_)

@@ -146,6 +146,9 @@ private:
     // Ends the press wherever the button is let go.
     std::unique_ptr<HeldButton> button_;
     bool dragging_ = false;
+    // The press ended where the list never saw it (the window deactivated or blocked) while the
+    // button may still be held: what the pointer does until it is let go selects nothing.
+    bool pressLost_ = false;
     bool selecting_ = false;
     int refreshesNotFollowed_ = 0;
     std::function<bool()> mayMove_;

@@ -285,6 +285,46 @@ TEST_F(Lists, APressLetGoWhereTheListNeverSeesItEndsThere)
     }
 }
 
+// The button pressed on a row, the window left for another while it is held, then the pointer
+// dragged over other rows and let go on one of them: the press ended when the window went away, so
+// nothing more is selected, no row moves and the list's current row stays; the next press is a
+// press as ever.
+TEST_F(Lists, APressEndedWhileTheWindowWasAwaySelectsNothingMore)
+{
+    for (const char* props :
+         {"ColumnCount=4 ColumnWidths=\"60,0,220\" EnableDragReorder=true SelectionType=1",
+          "ColumnCount=4 ColumnWidths=\"60,0,220\" SelectionType=1",
+          "ColumnCount=4 ColumnWidths=\"60,0,220\" EnableDragReorder=true"}) {
+        SCOPED_TRACE(props);
+        auto& list = remakeList(props);
+        canvas->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(canvas.get()));
+        log.clear();
+        testsupport::RowPointer::pressAndMove(list, 1, {});
+        const QStringList pressed = log;
+        ASSERT_EQ(selection(list), Rows{1});
+        {
+            QWidget other;
+            other.show();
+            other.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        }
+        QWidget* viewport = list.view()->viewport();
+        const QPoint onto = list.view()->visualRect(list.model().index(3, 0)).center();
+        QTest::mouseMove(viewport, onto - QPoint(0, 9));
+        QTest::mouseMove(viewport, onto);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, onto);
+        EXPECT_EQ(log, pressed) << "nothing more is told: " << log.join(' ').toStdString();
+        EXPECT_EQ(selection(list), Rows{1});
+        EXPECT_EQ(list.listIndex(), 1);
+        EXPECT_EQ(firstCells(list), (QStringList{"a", "b", "c", "d"}));
+
+        testsupport::RowPointer::click(list, 2, 0);
+        EXPECT_EQ(selection(list), Rows{2}) << "the next press selects its row";
+        EXPECT_EQ(list.listIndex(), 2);
+    }
+}
+
 // A cell of a list whose columns are wider than the list made current, by a click, a key or the
 // program, or the list hidden with the focus in it and shown again (its page left and come back
 // to): once the view has acted, the columns stand where they stood while the cell's start is in

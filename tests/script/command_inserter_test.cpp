@@ -262,7 +262,7 @@ TEST_F(CommandMenu, RowsWithoutACommandInsertNothing)
         EXPECT_EQ(commands(), (QStringList{"row0", "row1", "row2"}));
         EXPECT_EQ(m().Offset_Label_No, 6);
         EXPECT_EQ(m().NEED_RELABEL, 0);
-        EXPECT_EQ(m().Selected_Line, 0);
+        EXPECT_EQ(m().Selected_Line, 1) << "the selected line stays on the row the list shows";
         EXPECT_EQ(menu().listIndex(), 0);
         EXPECT_TRUE(messages().isEmpty());
     }
@@ -296,7 +296,8 @@ TEST_F(CommandMenu, NoSelectedRowShowsTheGuardMessage)
     EXPECT_EQ(menu().listIndex(), 6);
 }
 
-// The insertion point joins the rows the user selected; the new row is not selected itself.
+// The insertion point joins the rows the user selected, and so does the new row, which the list then
+// shows current.
 TEST_F(CommandMenu, SelectedRowsStayAndTheInsertionPointJoinsThem)
 {
     using Rows = std::vector<int>;
@@ -308,10 +309,10 @@ TEST_F(CommandMenu, SelectedRowsStayAndTheInsertionPointJoinsThem)
         int newRow;
         Rows highlightedAfter;
     } cases[] = {
-        {"insertion point among the selected rows", {0, 2}, 2, 3, {0, 2}},
-        {"insertion point not selected", {0, 4}, 2, 3, {0, 2, 5}},
-        {"several selected, insertion point past the end", {1, 3}, 5, 5, {1, 3}},
-        {"the last row", {4}, 4, 5, {4}},
+        {"insertion point among the selected rows", {0, 2}, 2, 3, {0, 2, 3}},
+        {"insertion point not selected", {0, 4}, 2, 3, {0, 2, 3, 5}},
+        {"several selected, insertion point past the end", {1, 3}, 5, 5, {1, 3, 5}},
+        {"the last row", {4}, 4, 5, {4, 5}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -325,6 +326,7 @@ TEST_F(CommandMenu, SelectedRowsStayAndTheInsertionPointJoinsThem)
         EXPECT_EQ(list().cell(c.newRow, script::record::Command), "CLR_Fail_count");
         EXPECT_EQ(m().Selected_Line, c.newRow);
         EXPECT_EQ(list().selectedRows(), c.highlightedAfter);
+        EXPECT_EQ(list().listIndex(), c.newRow) << "the new row is the one the list shows current";
         EXPECT_TRUE(messages().isEmpty());
     }
 }
@@ -482,13 +484,14 @@ TEST_F(CommandRemoval, RemovesABlockFromEitherEnd)
     const struct
     {
         int selected;
-        int after;
-    } cases[] = {{1, 1}, {3, 3}};
+        int after; // the row that followed the removed one
+    } cases[] = {{1, 1}, {3, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.selected);
         removeAt(c.selected);
         EXPECT_EQ(commands(), (QStringList{"row0", "row2", "row4", "row5"}));
         EXPECT_EQ(m().Selected_Line, c.after);
+        EXPECT_EQ(list().listIndex(), c.after) << "the list shows the selected line";
         EXPECT_EQ(m().Offset_Label_No, 6);
         // The removed labels keep their entries.
         EXPECT_EQ(labels().cell(4, 2), "1");
@@ -511,8 +514,9 @@ TEST_F(CommandRemoval, RemovesASingleRowButNeverTheLastRow)
         int selectedAfter;
     } cases[] = {
         {"a single row", 0, 4, {"row0", "While_(Fail_count_=_0)", "row2", "End_While", "row5"}, 4},
-        {"the last row", 0, 5, {"row0", "While_(Fail_count_=_0)", "row2", "End_While", "row4", "row5"}, 0},
-        {"a block whose closing row is the last row", 2, 3, {"row0", "While_(Fail_count_=_0)", "row2", "End_While"}, 0},
+        // Nothing removed: the selected line stays.
+        {"the last row", 0, 5, {"row0", "While_(Fail_count_=_0)", "row2", "End_While", "row4", "row5"}, 5},
+        {"a block whose closing row is the last row", 2, 3, {"row0", "While_(Fail_count_=_0)", "row2", "End_While"}, 3},
         {"the same block from its opening row", 2, 1, {"row0", "row2"}, 1},
     };
     for (const auto& c : cases) {
@@ -523,6 +527,7 @@ TEST_F(CommandRemoval, RemovesASingleRowButNeverTheLastRow)
         removeAt(c.selected);
         EXPECT_EQ(commands(), c.after);
         EXPECT_EQ(m().Selected_Line, c.selectedAfter);
+        EXPECT_EQ(list().listIndex(), c.selectedAfter) << "the list shows the selected line";
         EXPECT_EQ(m().NEED_RELABEL, 0);
         EXPECT_EQ(menu().listIndex(), 0);
         EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
@@ -587,7 +592,7 @@ TEST_F(CommandRemoval, NothingToRemove)
     list().setListIndex(0);
     choose(156);
     EXPECT_EQ(list().listCount(), rows);
-    EXPECT_EQ(m().Selected_Line, 0);
+    EXPECT_EQ(m().Selected_Line, rows) << "nothing removed, nothing moved";
     EXPECT_TRUE(messages().isEmpty());
 
     list().deleteAllRows();

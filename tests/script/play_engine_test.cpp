@@ -426,7 +426,7 @@ TEST_F(PlayEngineTest, FramingIsAddedOnceAndRelabellingComesFirst)
     EXPECT_EQ(labels.cell(1, 2), QStringLiteral("4"));
     EXPECT_EQ(rig.m().Offset_Label_No, 2);
     EXPECT_EQ(rig.m().NEED_RELABEL, 0);
-    EXPECT_EQ(rig.m().Selected_Line, 5);
+    EXPECT_EQ(rig.m().Selected_Line, 1) << "row A stays the selected one";
 
     // A second click adds nothing.
     rig.click(script::play::PlayControls::Stop);

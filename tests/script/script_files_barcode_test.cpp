@@ -65,7 +65,7 @@ TEST_F(BarCodeLoader, ReplacesTheScriptAndRestartsTheLabels)
     EXPECT_EQ(rig.m().Offset_Label_No, 2);
     EXPECT_EQ(rig.m().Max_Label_No, 0);
     EXPECT_EQ(rig.m().Label_No_pointer, 1);
-    EXPECT_EQ(rig.m().Selected_Line, 10);
+    EXPECT_EQ(rig.m().Selected_Line, 9) << "the last row loaded";
     EXPECT_EQ(labelRowOf(0), u("0"));
     EXPECT_EQ(labelRowOf(1), u("1"));
     EXPECT_EQ(messages(), QStringList{u("スクリプトの読み込みが成功しました。")});

@@ -43,7 +43,7 @@ TEST_F(LoadScript, FillsAnEmptyListInFileOrder)
 
     EXPECT_EQ(column(0), (QStringList{"0", "1", "2"}));
     EXPECT_EQ(column(2), (QStringList{"A", "B", "C"}));
-    EXPECT_EQ(rig.m().Selected_Line, 3);
+    EXPECT_EQ(rig.m().Selected_Line, 2) << "the last row loaded";
     EXPECT_EQ(script().selectedRows(), (std::vector<int>{0, 1, 2})) << "every loaded row is selected";
     EXPECT_EQ(messages(), QStringList{u("スクリプトの読み込みが成功しました。")});
     EXPECT_EQ(rig.fakes.dialogs.openFilters(), QStringList{u("text/plain")});
@@ -76,7 +76,7 @@ TEST_F(LoadScript, InsertsAfterTheCurrentRowWithLabelsMovedPastThoseInUse)
     EXPECT_EQ(rig.m().Offset_Label_No, 14);
     EXPECT_EQ(rig.m().Max_Label_No, 0);
     EXPECT_EQ(rig.m().Label_No_pointer, 11);
-    EXPECT_EQ(rig.m().Selected_Line, 10);
+    EXPECT_EQ(rig.m().Selected_Line, 7) << "the last row loaded";
     EXPECT_EQ(rig.m().NEED_RELABEL, 0);
     EXPECT_EQ(labels().cell(12, 1), QString()) << "label names are not copied into the table";
 }
@@ -102,7 +102,7 @@ TEST_F(LoadScript, AfterTheLastRowTheLinesAreAppended)
     loadScript(u("two.txt"));
     EXPECT_EQ(column(2), (QStringList{"R0", "R1", "A", "B", "A", "B"}));
     EXPECT_EQ(script().selectedRows(), (std::vector<int>{3, 4, 5}));
-    EXPECT_EQ(rig.m().Selected_Line, 6);
+    EXPECT_EQ(rig.m().Selected_Line, 5) << "the last row loaded";
 }
 
 // The row clicked last is the insertion point; exactly one selected row lets the load go on.
@@ -384,7 +384,7 @@ TEST_F(LoadScript, TheListEndsSelectedAndScrolledAsBefore)
     EXPECT_EQ(shown, (std::vector<int>{50, 51, 52, 53}));
     EXPECT_EQ(view->verticalScrollBar()->value(), scrolled);
     EXPECT_EQ(column(2).mid(50, 5), (QStringList{"Old", "A", "B", "C", "Old"}));
-    EXPECT_EQ(rig.m().Selected_Line, 63);
+    EXPECT_EQ(rig.m().Selected_Line, 53) << "the last row loaded, the list's current row";
 }
 
 // A cell of megabytes is shown cut in the list, and its row keeps it whole for the line editor,

@@ -117,7 +117,7 @@ TEST_F(ScriptMenu, RelabelRecordsTheRowOfEveryLabel)
     EXPECT_EQ(labelRowOf(7), u("kept"));
     EXPECT_EQ(labels().cell(4, 0), QString()) << "only column 2 is written";
     EXPECT_EQ(labels().listCount(), 16384) << "nothing is written outside the table";
-    EXPECT_EQ(rig.m().Selected_Line, 6);
+    EXPECT_EQ(rig.m().Selected_Line, 0) << "the selected line stays";
     EXPECT_EQ(rig.m().NEED_RELABEL, 0);
     EXPECT_EQ(menu().listIndex(), 0);
     EXPECT_TRUE(messages().isEmpty());
@@ -153,7 +153,7 @@ TEST_F(ScriptMenu, SaveAddsStartAndEndRowsOnlyWhenTheScriptLacksAStart)
     EXPECT_EQ(labelRowOf(6), u("0"));
     EXPECT_EQ(labelRowOf(7), u("2"));
     EXPECT_EQ(rig.m().Offset_Label_No, 8);
-    EXPECT_EQ(rig.m().Selected_Line, 3);
+    EXPECT_EQ(rig.m().Selected_Line, 1) << "the selected line goes down with its row";
     EXPECT_EQ(rig.fakes.dialogs.saveSuggestions(), QStringList{u("auto_play.txt")});
     EXPECT_EQ(read(u("one.txt")), QByteArray("OFF,Start_of_script,XX,100,,,,,6,PLAY_panel_and_Push_0,\n"
                                              "OFF,REG_W,XX,05,12,,,,,REG_panel_and_Push_1,\n"
@@ -183,8 +183,9 @@ TEST_F(ScriptMenu, OnlyTheFirstRowIsLookedAt)
     EXPECT_EQ(column(2).mid(2), (QStringList{u("End_of_script"), u("End_of_script")}));
 }
 
-// A relabelling, a save or a load leaves the selected line past the rows. A row recorded next goes
-// before the End_of_script of a framed script, not after it; an unframed one takes it at its end.
+// A relabelling, a save or a load leaves the selected line on the row the list shows: the last row
+// before End_of_script, or the End_of_script row itself after a load. A row recorded next goes after
+// the one, before the other, never after End_of_script; an unframed list takes it at its end.
 // Either way the next save writes it inside the frame and the next play adds no second pair.
 TEST_F(ScriptMenu, ARowRecordedAfterARelabelSaveOrLoadStaysInsideTheFrame)
 {
@@ -227,7 +228,7 @@ TEST_F(ScriptMenu, ARowRecordedAfterARelabelSaveOrLoadStaysInsideTheFrame)
             if (framed)
                 addRow("*,OFF,End_of_script,XX,,,,,,1,PLAY_panel_and_Push_0,");
             rig.m().Offset_Label_No = framed ? 2 : 0;
-            script().clickCell(1, 2);
+            script().clickCell(framed ? 2 : 1, 2);
 
             a.act();
             ASSERT_EQ(column(2), framed || a.framesTheList ? framedRows : framedRows.mid(1, 2));

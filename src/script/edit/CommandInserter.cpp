@@ -9,6 +9,7 @@
 #include "script/edit/CommandInserterRows.h"
 #include "script/edit/CommandMenuTable.h"
 #include "script/edit/CommandMenuTexts.h"
+#include "script/edit/LineEditorRows.h"
 #include "script/edit/Relabel.h"
 #include "script/ScriptMenuRows.h"
 #include "script/record/Recorder.h"
@@ -94,7 +95,9 @@ void CommandInserter::choose(shared::AppContext& c)
         }
     }
 
-    int remembered = 0;
+    // The selected line stays where it is unless a command is put in or taken out.
+    int remembered = m.Selected_Line;
+    bool ran = false;
     list.setSelected(m.Selected_Line, true);
     if (chosen != CommandMenuTable::TitleRow) {
         m.Checked_script = 0;
@@ -109,8 +112,10 @@ void CommandInserter::choose(shared::AppContext& c)
 
     if (item && item->action != Action::Remove)
         m.Selected_Line = Rows::insertAfter(list, m.Selected_Line);
-    if (item && run(c, *item))
+    if (item && run(c, *item)) {
         remembered = m.Selected_Line;
+        ran = true;
+    }
 
     c.pages->script.scriptMenu->setListIndex(ScriptMenuRows::Separator);
     relabelRows(list, labelTable(c));
@@ -118,6 +123,10 @@ void CommandInserter::choose(shared::AppContext& c)
     m.NEED_RELABEL = 0;
     backToTitle(c);
     m.Selected_Line = remembered;
+    // The last row written, or the row that took the removed one's place, is the one the list shows
+    // and the line editor works on.
+    if (ran)
+        LineEditorRows::select(c, remembered);
 }
 
 QString CommandInserter::refusal(const shared::AppContext& c, const CommandMenuItem& item)
@@ -147,7 +156,12 @@ bool CommandInserter::run(shared::AppContext& c, const CommandMenuItem& item)
         writeBinaryRow(c, item);
         return true;
     case Action::Remove:
-        return Rows::removeCommand(scriptList(c), labelTable(c), c.m.Selected_Line) > 0;
+        // The row that followed the removed one takes its place as the selected line.
+        if (const auto next = Rows::removeCommand(scriptList(c), labelTable(c), c.m.Selected_Line)) {
+            c.m.Selected_Line = *next;
+            return true;
+        }
+        return false;
     }
     return false;
 }

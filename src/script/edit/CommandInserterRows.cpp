@@ -27,7 +27,7 @@ void CommandInserterRows::write(kit::Listbox& list, int row, const Cells& cells)
 int CommandInserterRows::insertAfter(kit::Listbox& list, int after)
 {
     const int count = list.listCount();
-    const int row = record::Recorder::insertionPoint(count, after);
+    const int row = record::Recorder::insertionRow(list, after);
     if (row >= count)
         list.addRow(QString());
     else
@@ -75,21 +75,21 @@ std::optional<int> CommandInserterRows::partnerRow(const kit::Listbox& list, con
     return int(at);
 }
 
-int CommandInserterRows::removeCommand(kit::Listbox& list, kit::Listbox& labelTable, int row)
+std::optional<int> CommandInserterRows::removeCommand(kit::Listbox& list, kit::Listbox& labelTable, int row)
 {
     // The last row stays: it is usually the End_of_script row that every play needs last.
     if (row < 0 || row >= list.listCount() - 1)
-        return 0;
+        return std::nullopt;
     relabelRows(list, labelTable);
     const auto partner = partnerRow(list, labelTable, row);
     if (!partner) {
         list.removeRow(row);
-        return 1;
+        return row;
     }
     // The higher row first, so that the lower index still names its row.
     list.removeRow(std::max(row, *partner));
     list.removeRow(std::min(row, *partner));
-    return 2;
+    return *partner < row ? row - 1 : row;
 }
 
 } // namespace script::edit

@@ -30,8 +30,10 @@ public:
     };
     static void write(kit::Listbox& list, int row, const Cells& cells);
 
-    // Makes an empty row right after row `after` and returns its index. An `after` at or past the
-    // last row appends, one before the first row inserts at the top: no cell lands outside the list.
+    // Makes an empty row right after row `after` and returns its index, where a recorded row would
+    // go (Recorder::insertionRow): an `after` at or past the last row appends, or in a framed script
+    // goes before its End_of_script; one before the first row inserts at the top. No cell lands
+    // outside the list.
     static int insertAfter(kit::Listbox& list, int after);
 
     // Whether the pair `opening`, `opening` + 1 still has both rows in a label table of `tableRows`.
@@ -42,8 +44,9 @@ public:
     // Removes script row `row`, together with the other row of its block when the label table,
     // brought up to date first, names a row that still carries the partner label. Any other row
     // (one without a label, a binary-script row, a block row whose partner has gone) goes alone.
-    // Returns the number of rows removed: none when `row` is the last row or not a row of the list.
-    static int removeCommand(kit::Listbox& list, kit::Listbox& labelTable, int row);
+    // Returns where the row that followed `row` now stands; nothing, and nothing removed, when `row`
+    // is the last row or not a row of the list.
+    static std::optional<int> removeCommand(kit::Listbox& list, kit::Listbox& labelTable, int row);
 
     // The row that carries the partner label of row `row`'s label, as the label table gives it.
     static std::optional<int> partnerRow(const kit::Listbox& list, const kit::Listbox& labelTable, int row);

@@ -68,6 +68,22 @@ void LineEditorRows::bind(kit::HandlerTable& table, shared::AppContext& context)
                   });
 }
 
+void LineEditorRows::followKeys(shared::AppContext& c)
+{
+    // A click has loaded its row before the list makes it current. During a play the list shows the
+    // play's row, and the selected line is taken from it when the play is over.
+    // A key moved with Ctrl leaves the highlight behind; the row the editor works on is highlighted.
+    scriptList(c).setUserMoveFollower([&c] {
+        auto& list = scriptList(c);
+        const int row = list.listIndex();
+        if (c.m.SET_PON == 1 || !has(list, row) || row == c.m.Selected_Line)
+            return;
+        if (!list.selected(row))
+            list.setSelected(row, true);
+        load(c, row);
+    });
+}
+
 std::optional<int> LineEditorRows::selectedRow(const shared::AppContext& c)
 {
     if (!has(scriptList(c), c.m.Selected_Line))
@@ -130,6 +146,21 @@ void LineEditorRows::load(shared::AppContext& c, int row)
         field->setText(list->cell(row, cell));
 
     showLabel(c, LineEditorRules::whole(list->cell(row, record::LabelNo)));
+}
+
+void LineEditorRows::select(shared::AppContext& c, int row)
+{
+    if (!has(scriptList(c), row))
+        return;
+    scriptList(c).setSelected(row, true);
+    load(c, row);
+}
+
+void LineEditorRows::takeCurrentRow(shared::AppContext& c)
+{
+    const int row = scriptList(c).listIndex();
+    if (has(scriptList(c), row))
+        load(c, row);
 }
 
 void LineEditorRows::moveTo(shared::AppContext& c, int row)

@@ -46,7 +46,7 @@ void relabel(shared::AppContext& c)
 {
     c.m.NEED_RELABEL = 0;
     const auto& area = c.pages->script;
-    c.m.Selected_Line = relabelRows(*area.scriptList, *area.labelTable);
+    relabelRows(*area.scriptList, *area.labelTable);
 }
 
 } // namespace script::edit

@@ -31,7 +31,7 @@ std::optional<int> labelTableRow(double value, int tableRows);
 int relabelRows(const kit::Listbox& scriptList, kit::Listbox& labelTable);
 
 // "ReLabel script" on the window's lists, as the menu and the play control make it: the pending
-// mark is cleared and Module1.Selected_Line is left at the number of rows.
+// mark is cleared. The selected line stays the row the list shows.
 void relabel(shared::AppContext& c);
 
 } // namespace script::edit

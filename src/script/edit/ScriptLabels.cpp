@@ -41,6 +41,9 @@ void ScriptLabels::addFraming(shared::AppContext& c)
     auto& list = *c.pages->script.scriptList;
     auto& labels = *c.pages->script.labelTable;
     const int label = c.m.Offset_Label_No;
+    // The selected line goes down with its row, as the list's current row does.
+    if (c.m.Selected_Line >= 0 && c.m.Selected_Line < list.listCount())
+        ++c.m.Selected_Line;
     list.insertRow(0, startRow(label));
     list.addRow(endRow(label + 1));
     // Label numbers index the table directly; a number it has no row for is written nowhere.

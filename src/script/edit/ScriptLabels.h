@@ -21,7 +21,7 @@ public:
     // The script list is framed (ScriptFrame::framed), as the recorder finds it too.
     static bool isFramed(const shared::AppContext& context);
     // Inserts the Start_of_script row at the top and appends the End_of_script row, with the
-    // next free label pair.
+    // next free label pair; the selected line stays on its row.
     static void addFraming(shared::AppContext& context);
     // The twelve cells of a framing row for label number `label`.
     static QStringList startRow(int label);

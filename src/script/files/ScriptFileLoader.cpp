@@ -5,6 +5,7 @@
 #include "kit/PopupMenu.h"
 #include "platform/Dialogs.h"
 #include "ui/main_window/WindowPages.h"
+#include "script/edit/LineEditorRows.h"
 #include "script/edit/Relabel.h"
 #include "script/files/ScriptFileFormat.h"
 #include "script/ScriptMenuRows.h"
@@ -114,11 +115,11 @@ void ScriptFileLoader::insertLines(shared::AppContext& c, const QStringList& lin
     }
     if (list.columnCount() < columns)
         list.setColumnCount(int(columns));
-    // Every row goes after the current one, as recording places its rows, and ends selected with
-    // the others; an insertion point past the end (the row count, as a relabelling leaves it)
-    // appends.
-    if (!rows.empty()) {
-        const int first = record::Recorder::insertionPoint(list.listCount(), m.Selected_Line);
+    // Every row goes after the current one, where recording puts its rows, and ends selected with
+    // the others. The last one is the current row: the selected line, which the line editor shows.
+    const bool added = !rows.empty();
+    if (added) {
+        const int first = record::Recorder::insertionRow(list, m.Selected_Line);
         m.Selected_Line = first + int(rows.size()) - 1;
         list.insertSelectedRows(first, std::move(rows));
     }
@@ -126,7 +127,9 @@ void ScriptFileLoader::insertLines(shared::AppContext& c, const QStringList& lin
         m.Offset_Label_No = offsetAfterLoad(m.Offset_Label_No, m.Max_Label_No);
     m.Max_Label_No = 0;
 
-    m.Selected_Line = edit::relabelRows(list, table);
+    edit::relabelRows(list, table);
+    if (added)
+        edit::LineEditorRows::load(c, m.Selected_Line);
     ScriptFileStore::tell(c, ScriptFileTexts::loadedMessage());
     c.pages->script.scriptMenu->setListIndex(ScriptMenuRows::Separator);
 }

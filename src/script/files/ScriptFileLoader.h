@@ -29,8 +29,9 @@ public:
     static std::optional<QStringList> readScript(shared::AppContext& c, const QString& path);
 
     // The load itself, on lines already read: every line becomes a script row inserted after
-    // Module1.Selected_Line in file order, its label moved past the labels in use; then the label
-    // table is brought up to date, success is told and the script menu is put back to rest. The
+    // Module1.Selected_Line in file order (where a recorded row would go), its label moved past the
+    // labels in use, and the last one becomes the selected line; then the label table is brought up
+    // to date, success is told and the script menu is put back to rest. The
     // bar-code loader enters here too. An empty list starts again from its designed width.
     static void insertLines(shared::AppContext& c, const QStringList& lines);
 

@@ -11,6 +11,7 @@
 #include "platform/TickClock.h"
 #include "script/TextNumber.h"
 #include "script/edit/CommandInserter.h"
+#include "script/edit/LineEditorRows.h"
 #include "script/play/Continuation.h"
 #include "script/play/DispatchTable.h"
 #include "script/play/PlayControls.h"
@@ -102,9 +103,11 @@ void Executor::run(shared::AppContext& c)
     const bool requestToCome = c.play.takeRequestToCome();
     // Only the row's own request is waited for: one an earlier play or the user left on the line
     // sends no reply this row could take.
-    if (m.SET_PON != 1)
+    if (m.SET_PON != 1) {
         c.play.on(shared::PlayMachine::Event::Ended);
-    else if (last.push && (last.holds || requestToCome))
+        // The row the play showed last is the one the user goes on from.
+        edit::LineEditorRows::takeCurrentRow(c);
+    } else if (last.push && (last.holds || requestToCome))
         c.play.on(shared::PlayMachine::Event::Sent);
     else
         // The row neither sent a request nor handed the play on (its action refused, or did

@@ -20,6 +20,7 @@
 #include "script/edit/ScriptLabels.h"
 #include "script/edit/Relabel.h"
 #include "script/edit/CommandInserter.h"
+#include "script/edit/LineEditorRows.h"
 #include "transport/SendOperation.h"
 #include "transport/VersionProbe.h"
 #include "shared/UserMessage.h"
@@ -237,8 +238,10 @@ void PlayControls::rewind(shared::AppContext& c)
     area.progress->setValue(0);
     m.Selected_Line = start;
     auto& list = *area.scriptList;
-    if (list.listCount() > 0)
+    if (list.listCount() > 0) {
         list.setListIndex(start);
+        edit::LineEditorRows::takeCurrentRow(c);
+    }
     enableRecordingAndLoad(c, true);
     area.failCount->setText(QStringLiteral("0"));
     area.failCount->setTextColor(0x000000);
@@ -304,6 +307,7 @@ void PlayControls::end(shared::AppContext& c, const QString& status)
     m.EXECUTION_ENABLE = 0;
     c.pages->script.executor->setEnabled(false);
     transport::VersionProbe::playEnded(c);
+    edit::LineEditorRows::takeCurrentRow(c);
 }
 
 void PlayControls::recordingClicked(shared::AppContext& c, int index)

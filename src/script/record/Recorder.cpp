@@ -27,16 +27,21 @@ int Recorder::insertionPoint(int count, int selected)
     return qMax(0, selected + 1);
 }
 
+int Recorder::insertionRow(const kit::Listbox& list, int selected)
+{
+    const int count = list.listCount();
+    const int r = insertionPoint(count, selected);
+    // A framed script ends at its End_of_script row: a row after it would play after the panels are
+    // given back, and the next play would wrap a second pair around the script.
+    return r == count && ScriptFrame::framed(list) ? count - 1 : r;
+}
+
 int Recorder::record(shared::AppContext& c, const RecordedRow& row)
 {
     auto& list = *c.pages->script.scriptList;
     auto& m = c.m;
     const int count = list.listCount();
-    int r = insertionPoint(count, m.Selected_Line);
-    // A framed script ends at its End_of_script row: a row after it would play after the panels are
-    // given back, and the next play would wrap a second pair around the script.
-    if (r == count && ScriptFrame::framed(list))
-        r = count - 1;
+    const int r = insertionRow(list, m.Selected_Line);
     if (r >= count)
         list.addRow(QString());
     else
@@ -53,6 +58,8 @@ int Recorder::record(shared::AppContext& c, const RecordedRow& row)
     list.setCell(r, Ticks, row.ticks ? ticksSinceMark(c) : QString());
     list.setCell(r, ComGrNo, row.group);
     list.setCell(r, BitWidth, row.bitWidth);
+    // The row the list now shows selected is the one the line editor shows and writes.
+    c.asked.showRecordedRow(c, r);
     return r;
 }
 

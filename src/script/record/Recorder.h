@@ -5,6 +5,9 @@
 namespace shared {
 struct AppContext;
 }
+namespace kit {
+class Listbox;
+}
 
 namespace script::record {
 
@@ -29,9 +32,8 @@ enum Column
 class Recorder
 {
 public:
-    // Inserts the row after the selected script row (appending when the list is empty or the
-    // selected row is the last one or lies past it; in a framed script, ScriptFrame, such a row
-    // goes before the closing End_of_script instead), selects it and writes its cells. Ticks count
+    // Inserts the row after the selected script row (insertionRow), selects it and writes its
+    // cells. Ticks count
     // from Module1.Temp_TICK_Time; moving that mark on is the caller's step (tickMark), since
     // handlers differ in whether and when they take it. Returns the new row's index.
     static int record(shared::AppContext& context, const RecordedRow& row);
@@ -45,6 +47,10 @@ public:
     // Where a row would go: the index of the new row for a list of `count` rows whose selected
     // row is `selected`. Never outside 0..count.
     static int insertionPoint(int count, int selected);
+    // Where whatever the user adds to the script goes (a recorded row, a loaded script, an inserted
+    // command): at insertionPoint, except that in a framed script (ScriptFrame) nothing goes after
+    // the closing End_of_script; with that row selected, or a row past it, it goes just before it.
+    static int insertionRow(const kit::Listbox& scriptList, int selected);
 
     static bool isOn(const shared::AppContext& context);
     // The tick count now (1/60 s since start).
