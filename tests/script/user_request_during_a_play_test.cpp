@@ -6,9 +6,11 @@
 #include "kit/Timer.h"
 #include "script/PlayRig.h"
 #include "script/play/Executor.h"
+#include "script/play/PlayTexts.h"
 #include "support/PacedBoard.h"
 #include "support/SimBoard.h"
 #include "support/SlaveBay.h"
+#include "transport/ReplyTexts.h"
 #include "transport/SendOperation.h"
 #include "transport/TransactionTimer.h"
 #include "transport/TransportTexts.h"
@@ -48,10 +50,11 @@ enum class Next
 enum class Outcome
 {
     Answered,
-    AnsweredLate,  // its reply comes 2 s after its time-out: a read's after one resend, a write's
-                   // after its "ZR"
-    NeverAnswered, // a read given up after its resends, a write timed out
-    ClearedLog,    // "CLR log" pressed while the play's next row waits, its reply still on its way
+    AnsweredLate,     // its reply comes 2 s after its time-out: a read's after one resend, a write's
+                      // after its "ZR"
+    NeverAnswered,    // a read given up after its resends, a write timed out
+    ClearedLog,       // "CLR log" pressed while the play's next row waits, its reply still on its way
+    AnsweredOnResend, // a read whose first try goes unanswered, its first resend answered
 };
 
 struct Case
@@ -61,12 +64,23 @@ struct Case
     Outcome outcome;
 };
 
-std::string name(const Case& c)
+const char* name(Act act)
 {
     static const char* const acts[] = {"RegistersRead", "CompareRead", "Send"};
+    return acts[int(act)];
+}
+
+const char* name(Outcome outcome)
+{
+    static const char* const outcomes[] = {"Answered", "AnsweredLate", "NeverAnswered", "ClearedLog",
+                                           "AnsweredOnResend"};
+    return outcomes[int(outcome)];
+}
+
+std::string name(const Case& c)
+{
     static const char* const nexts[] = {"BeforeAValue", "BeforeARegisterTicked", "BeforeASlave"};
-    static const char* const outcomes[] = {"Answered", "AnsweredLate", "NeverAnswered", "ClearedLog"};
-    return std::string(acts[int(c.act)]) + nexts[int(c.next)] + outcomes[int(c.outcome)];
+    return std::string(name(c.act)) + nexts[int(c.next)] + name(c.outcome);
 }
 
 void PrintTo(const Case& c, std::ostream* os)
@@ -88,10 +102,11 @@ constexpr quint8 UsersRegister = 0x05;
 
 constexpr int ReadTries = 1 + transport::TransactionTimer::MaxReadResends;
 
-class UserRequestDuringAPlay : public ::testing::TestWithParam<Case>
+// The script and the board, with the play's turn before row TurnRow for the user to press in.
+class PlayTurnRig : public ::testing::Test
 {
 protected:
-    void SetUp() override
+    void build(Next next, bool failStop)
     {
         rig.open();
         // So that only the play's requests and the user's go out.
@@ -105,7 +120,7 @@ protected:
         rig.addRow(QStringLiteral("IREG_operation_is_RD"), RegSet);
         for (int r = 2; r < TurnRow; ++r)
             rig.addRow(QStringLiteral("IREG_02_data_set"), RegSet, QStringLiteral("55"));
-        switch (GetParam().next) {
+        switch (next) {
         case Next::Value:
             rig.addRow(QStringLiteral("IREG_02_data_set"), RegSet, QStringLiteral("55"));
             break;
@@ -123,7 +138,7 @@ protected:
         rig.frame();
         ASSERT_EQ(rig.script().cell(TurnRow + 1, script::record::Command),
                   QLatin1String("IREG_operation_is_WR"));
-        rig.get<kit::CheckBox>("CheckBox106").setValue(GetParam().act == Act::CompareRead);
+        rig.get<kit::CheckBox>("CheckBox106").setValue(failStop);
         rig.get<kit::TextField>("TextField76").setText(QString::number(Passes));
         rig.fakes.board.clearLogs();
     }
@@ -139,25 +154,26 @@ protected:
 
     // The user's request: each of its tries is one reply of the board's, counted from 0, the
     // first the board sends since the play began (the play sends nothing before its turn).
-    void act(PacedBoard& line)
+    void act(PacedBoard& line, Act act, Outcome outcome)
     {
-        const Case c = GetParam();
-        const bool read = c.act != Act::Send;
-        if (c.outcome == Outcome::NeverAnswered) {
+        const bool read = act != Act::Send;
+        if (outcome == Outcome::NeverAnswered) {
             for (int i = 0; i < (read ? ReadTries : 1); ++i)
                 line.replace(i, QByteArray());
-        } else if (c.outcome == Outcome::AnsweredLate) {
+        } else if (outcome == Outcome::AnsweredLate) {
             line.hold(0, (read ? transport::SendOperation::ReadTimeoutMs
                                : transport::SendOperation::WriteTimeoutMs) +
                              2000);
+        } else if (outcome == Outcome::AnsweredOnResend) {
+            line.replace(0, QByteArray());
         }
-        if (c.act == Act::Send) {
+        if (act == Act::Send) {
             rig.get<kit::TextField>("TextField1")
                 .setText(QStringLiteral("30") + rig.get<kit::Label>("Label44").text() +
                          QStringLiteral("00577"));
             rig.get<kit::PushButton>("PushButton1").push();
         } else {
-            if (c.act == Act::CompareRead)
+            if (act == Act::CompareRead)
                 rig.get<kit::PopupMenu>("PopupMenu45").setListIndex(2);
             rig.get<kit::PushButton>("PushButton9").push();
         }
@@ -173,8 +189,8 @@ protected:
     // The board's bytes as they come, the play's turns taken between them, each time-out run out
     // at its time when nothing comes before it. While the user's request is not over, the play's
     // next row waits, highlighted, and nothing of the panel the play set changes but what the
-    // reply fills in.
-    void runToEnd(PacedBoard& line)
+    // reply fills in; with `clearLog`, "CLR log" is pressed once the row waits.
+    void runToEnd(PacedBoard& line, bool clearLog = false)
     {
         auto& timer = rig.get<kit::Timer>("Timer1");
         bool owed = usersRequestOwed();
@@ -197,7 +213,7 @@ protected:
                 EXPECT_EQ(rig.status(), QLatin1String("Executing"));
                 EXPECT_EQ(value02().text(), QLatin1String("55")) << "no row sets a value meanwhile";
                 // Given up once the row waits for it, its reply still on its way.
-                if (GetParam().outcome == Outcome::ClearedLog) {
+                if (clearLog) {
                     rig.get<kit::PushButton>("PushButton2").push();
                     continue;
                 }
@@ -237,6 +253,12 @@ protected:
     QString valueAtTheEnd;
 };
 
+class UserRequestDuringAPlay : public PlayTurnRig, public ::testing::WithParamInterface<Case>
+{
+protected:
+    void SetUp() override { build(GetParam().next, GetParam().act == Act::CompareRead); }
+};
+
 } // namespace
 
 TEST_P(UserRequestDuringAPlay, ThePlayWaitsThenGoesOnAsLeftAloneAndTakesNothingOfIt)
@@ -251,8 +273,8 @@ TEST_P(UserRequestDuringAPlay, ThePlayWaitsThenGoesOnAsLeftAloneAndTakesNothingO
     ASSERT_TRUE(rig.context().play.resumePending());
     ASSERT_EQ(rig.m().EXECUTING_LIST_LINE, TurnRow);
     ASSERT_EQ(value02().text(), QLatin1String("55"));
-    act(line);
-    runToEnd(line);
+    act(line, c.act, c.outcome);
+    runToEnd(line, c.outcome == Outcome::ClearedLog);
 
     // The user's reply filled the panel as a press's does: a read copied, a compare left the value.
     const bool answered = c.outcome == Outcome::Answered || c.outcome == Outcome::AnsweredLate;
@@ -306,4 +328,127 @@ std::vector<Case> everyCase()
 }
 
 INSTANTIATE_TEST_SUITE_P(Play, UserRequestDuringAPlay, ::testing::ValuesIn(everyCase()),
+                         [](const auto& info) { return name(info.param); });
+
+namespace {
+
+// The play ended while the user's request is still owed: the request goes on as it would have
+// had no play run, its resends, its time-out message and its reply its own.
+enum class End
+{
+    Stop,     // || clicked
+    Rewind,   // |← clicked
+    FailStop, // "Fail Stop" ticked, the fail count raised by the row before the turn
+};
+
+struct Ending
+{
+    End end;
+    Act act;
+    Outcome outcome;
+};
+
+std::string name(const Ending& e)
+{
+    static const char* const ends[] = {"Stop", "Rewind", "FailStop"};
+    return std::string(ends[int(e.end)]) + name(e.act) + name(e.outcome);
+}
+
+void PrintTo(const Ending& e, std::ostream* os)
+{
+    *os << name(e);
+}
+
+class UserRequestWhenAPlayEnds : public PlayTurnRig, public ::testing::WithParamInterface<Ending>
+{
+protected:
+    void SetUp() override { build(Next::Value, GetParam().end == End::FailStop); }
+
+    // What the play's status line says once it has ended so.
+    QString ended()
+    {
+        using script::play::PlayTexts;
+        switch (GetParam().end) {
+        case End::Stop:
+            return PlayTexts::stopped();
+        case End::Rewind:
+            return PlayTexts::waiting();
+        case End::FailStop:
+            break;
+        }
+        return PlayTexts::endedAt(
+            PlayTexts::failStop(),
+            PlayTexts::shownRowNumber(rig.script().cell(TurnRow, script::record::ExeNo), TurnRow));
+    }
+};
+
+} // namespace
+
+TEST_P(UserRequestWhenAPlayEnds, GoesOnAsIfNoPlayHadRun)
+{
+    const Ending e = GetParam();
+    const bool read = e.act != Act::Send;
+    PacedBoard line(rig.fakes.serial, rig.fakes.clock, {4, 0, -1, 0});
+    line.deliverWithoutTurns(true);
+    rig.click(script::play::PlayControls::PlayAll);
+    ASSERT_EQ(rig.m().EXECUTING_LIST_LINE, TurnRow);
+    act(line, e.act, e.outcome);
+    switch (e.end) {
+    case End::Stop:
+        rig.click(script::play::PlayControls::Stop);
+        break;
+    case End::Rewind:
+        rig.click(script::play::PlayControls::Rewind);
+        break;
+    case End::FailStop:
+        // The fail count as a failing check in the row before the turn leaves it: the play ends
+        // before its next row, once its turn is over.
+        rig.get<kit::Label>("Label64").setText(QStringLiteral("1"));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !rig.context().play.resumePending(); }, 1000));
+        break;
+    }
+    EXPECT_EQ(rig.status(), ended());
+    EXPECT_EQ(rig.m().SET_PON, 0);
+    EXPECT_TRUE(transport::SendOperation::awaitingReply(rig.context())) << "the request is still awaited";
+    EXPECT_FALSE(rig.get<kit::PushButton>("PushButton1").enabled()) << "Send waits for its reply";
+    runToEnd(line);
+
+    // Every try of the user's went out, and nothing more of the play's.
+    const int tries = e.outcome == Outcome::NeverAnswered ? (read ? ReadTries : 1) : 2;
+    EXPECT_EQ(rig.fakes.board.frames().size(), tries);
+    EXPECT_TRUE(playsWrites().empty());
+    EXPECT_FALSE(transport::SendOperation::awaitingReply(rig.context()));
+    EXPECT_EQ(rig.status(), ended());
+    EXPECT_TRUE(line.quiet());
+
+    const QString condition = rig.get<kit::Label>("Label6").text();
+    QStringList messages;
+    if (e.outcome == Outcome::AnsweredOnResend) {
+        EXPECT_EQ(condition, transport::ReplyTexts::readSuccess());
+        // The reply copied into the ticked row; |← unticked it first, as it clears the tab.
+        EXPECT_EQ(value02().text(), QLatin1String(e.end == End::Rewind ? "00" : "44"));
+        EXPECT_TRUE(rig.get<kit::PushButton>("PushButton9").enabled());
+    } else if (read) {
+        EXPECT_EQ(condition, transport::TransportTexts::readFailed());
+        messages << transport::TransportTexts::readUnansweredMessage();
+    } else {
+        EXPECT_EQ(condition, transport::TransportTexts::timedOut());
+        messages << transport::TransportTexts::writeTimedOutMessage();
+    }
+    EXPECT_TRUE(rig.get<kit::PushButton>("PushButton1").enabled());
+    EXPECT_EQ(rig.messages(), messages) << rig.messages().join(QLatin1Char('|')).toStdString();
+}
+
+std::vector<Ending> everyEnding()
+{
+    std::vector<Ending> out;
+    for (End end : {End::Stop, End::Rewind, End::FailStop})
+        for (auto [act, outcome] : {std::pair{Act::RegistersRead, Outcome::NeverAnswered},
+                                    std::pair{Act::Send, Outcome::NeverAnswered},
+                                    std::pair{Act::RegistersRead, Outcome::AnsweredOnResend}})
+            out.push_back({end, act, outcome});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Play, UserRequestWhenAPlayEnds, ::testing::ValuesIn(everyEnding()),
                          [](const auto& info) { return name(info.param); });

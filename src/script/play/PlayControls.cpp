@@ -293,13 +293,18 @@ void PlayControls::endOnGivenUp(shared::AppContext& c)
 void PlayControls::end(shared::AppContext& c, const QString& status)
 {
     auto& m = c.m;
+    // A request the user sent during the play is not the play's: it goes on as it would have
+    // without the play, with its resends, its time-out message and its reply.
+    const bool usersRequest = Continuation::behindUsersRequest(c);
     m.SET_PON = 0;
     c.play.cancelResume();
     c.play.on(shared::PlayMachine::Event::Ended);
-    // The open transaction's time-out must not run: no resend, no message after a stop.
-    c.packetArea().transactionTimer->stop();
-    c.packetArea().send->setEnabled(true);
-    c.pages->registers.execute->setEnabled(true);
+    if (!usersRequest) {
+        // The play's open transaction's time-out must not run: no resend, no message after a stop.
+        c.packetArea().transactionTimer->stop();
+        c.packetArea().send->setEnabled(true);
+        c.pages->registers.execute->setEnabled(true);
+    }
     m.Execute_loop_counter = std::numeric_limits<int>::max();
     showStatus(c, PlayTexts::StoppedColor, status);
     enableRecordingAndLoad(c, true);
