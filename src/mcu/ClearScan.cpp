@@ -30,6 +30,12 @@ void ClearScan::clear(shared::AppContext& c)
     // It releases every select line and clears the boxes: not under a request awaiting its reply.
     if (SlaveSelection::refusedUnderRequest(c))
         return;
+    // With the mbed master, clearing a ticked box is a mask write that must go out at once: refused
+    // as that box's own change is, before anything is forgotten, and a play ends on its row.
+    if (SlaveSelection::tickedCount(c) > 0 && SlaveSelection::refusedUnsendable(c)) {
+        c.play.noteRefusal();
+        return;
+    }
     const auto& page = c.pages->mcu;
     if (page.clearScan->enabled() && script::record::Recorder::isOn(c))
         script::record::Recorder::record(

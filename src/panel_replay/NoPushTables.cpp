@@ -48,6 +48,20 @@ ReplayAction press(const char* command, ReplayAction::ControlOf button)
     return {QLatin1String(command), ReplayAction::Press, std::move(button)};
 }
 
+// A press whose handler refused it (PlayMachine::noteRefusal) and said why: the play ends on the row.
+ReplayOutcome pressUnlessRefused(shared::AppContext& c, const ReplayAction&, const ReplayControl& control,
+                                 const QString&)
+{
+    c.play.takeRefusal();
+    control.as<kit::PushButton>().push();
+    return c.play.takeRefusal() ? ReplayOutcome::Refused : ReplayOutcome::Done;
+}
+
+QStringList toldAlready(const QString&)
+{
+    return {};
+}
+
 ReplayAction fromVal1(const QString& command, ReplayAction::ControlOf popup, Match match = Match::Whole)
 {
     return {command, ReplayAction::ChooseFromVal1, std::move(popup), 0, match};
@@ -332,7 +346,13 @@ QList<ReplayAction> buildMcu()
     t.append({QLatin1String(play::PlaySwitches::FailStopOff), ReplayAction::Untick, failStop});
     t.append(body(QLatin1String(play::PlaySettings::StartRowCommand), &startRow, 0));
     // "CLR Scan" records in this group; its mbed mask write is awaited like a Push row's.
-    t.append(press(mcu::McuCommands::ClearScan, memberOf(&WindowPages::mcu, &ui::McuPage::clearScan)));
+    ReplayAction clear =
+        press(mcu::McuCommands::ClearScan, memberOf(&WindowPages::mcu, &ui::McuPage::clearScan));
+    clear.kind = ReplayAction::Body;
+    clear.controlAs = ReplayAction::Press;
+    clear.body = &pressUnlessRefused;
+    clear.refusal = &toldAlready;
+    t.append(clear);
     return t;
 }
 

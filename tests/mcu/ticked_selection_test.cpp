@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -305,6 +307,75 @@ std::vector<TickCase> tickCases()
 }
 
 INSTANTIATE_TEST_SUITE_P(Ticks, TickedSelection, ::testing::ValuesIn(tickCases()),
+                         [](const auto& info) { return caseName(info.param); });
+
+// "CLR Scan" clears the boxes, each clear a change of the selection: with the mbed master, while an
+// update holds the line or the port is closed, it is refused as that change would be, before it
+// changes anything. The RasPi master's lines need no port: there the clear goes through.
+class ClearScanBeside : public TickedSelection
+{
+};
+
+TEST_P(ClearScanBeside, ClearsTheBoxesOnlyWhenTheMaskCanGoOut)
+{
+    const TickCase& k = GetParam();
+    change({{2, true}});
+    request();
+    auto& clear = rig.get<kit::PushButton>("PushButton13");
+    ASSERT_TRUE(clear.enabled());
+
+    enterWhen();
+    rig.fakes.serial.clearWritten();
+    if (k.how == How::ByHand) {
+        QTest::mouseClick(clear.widget(), Qt::LeftButton);
+        answerAll();
+    } else {
+        rig.script().deleteAllRows();
+        rig.addRow(QStringLiteral("CLR_scan_slave"), QStringLiteral("MCU_panel_and_Push_0"));
+        ASSERT_TRUE(rig.playAll());
+    }
+    const bool refused = refusing();
+    EXPECT_EQ(ticked(), refused ? QList<int>{2} : QList<int>{});
+    EXPECT_EQ(rig.m().SLAVE_COUNT, refused ? 2 : 0);
+    EXPECT_EQ(rig.m().SLV_DET_2, refused ? 1 : 0);
+    EXPECT_EQ(versionLabel(2).text(), refused ? QStringLiteral("1.2") : mcu::McuTexts::unknownVersion());
+    EXPECT_EQ(box(2).enabled(), refused);
+    EXPECT_EQ(rig.fakes.dialogs.messages(), refused ? QStringList{refusal()} : QStringList{});
+    if (k.how == How::Played) {
+        EXPECT_EQ(rig.status(), refused ? QStringLiteral("Refused #%1").arg(rig.m().EXECUTING_LIST_LINE)
+                                        : QStringLiteral("Done all"));
+    }
+    for (const QByteArray& w : rig.fakes.serial.writes()) {
+        EXPECT_FALSE(w.size() > 2 && quint8(w.at(2)) == MaskRegister) << "no mask write went out";
+    }
+    if (k.master == Master::Raspi) {
+        EXPECT_TRUE(testsupport::selectedSlaves(rig.fakes.shell.commands()).isEmpty())
+            << "every line released";
+    }
+    leaveWhen();
+    if (k.master == Master::Raspi)
+        return;
+
+    // The master still selects the slave whose box stays ticked.
+    request();
+    ASSERT_EQ(writes.size(), 2) << "each request went out";
+    EXPECT_EQ(writes.last().boxes, QList<int>{2});
+    EXPECT_EQ(writes.last().mask, maskOf({2}));
+}
+
+std::vector<TickCase> clearCases()
+{
+    std::vector<TickCase> out;
+    for (const Master master : {Master::Raspi, Master::Mbed})
+        for (const How how : {How::ByHand, How::Played})
+            for (const When when : {When::DuringUpdate, When::PortClosed})
+                // No play starts while an update runs, nor an update during a play.
+                if (how == How::ByHand || when != When::DuringUpdate)
+                    out.push_back({master, TickRole::Master, how, when});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Clears, ClearScanBeside, ::testing::ValuesIn(clearCases()),
                          [](const auto& info) { return caseName(info.param); });
 
 // A scan cut short by a lost port, while one of its steps for slave 3 is on the line: once the
