@@ -3,6 +3,7 @@
 #include "kit/TabPanel.h"
 #include "script/files/ScriptFileTexts.h"
 #include "script/play/PlayControls.h"
+#include "script/play/PlaySwitches.h"
 #include "script/record/Recorder.h"
 #include "support/RowPointer.h"
 
@@ -267,6 +268,72 @@ TEST_F(SelectedRow, AKeyThatMovesTheHighlightSelectsTheRow)
             EXPECT_EQ(script().cell(r, record::Break), u(r == k.row ? "ON" : "OFF")) << "row " << r;
         rig.get<kit::PopupMenu>("PopupMenu44").setListIndex(1);
     }
+}
+
+// A start row entered in "Start Exe.No." outside a play is the selected row, as a click on it
+// makes it: the line editor shows it, and its Break, Val1, "Label Name" and "Inherit Values" go
+// into it.
+TEST_F(SelectedRow, TheStartRowEnteredIsTheRowTheLineEditorShowsAndWrites)
+{
+    const QString Return = testsupport::cr();
+    const QString Tab = QString(QChar(9));
+    const struct
+    {
+        const char* name;
+        int clicked;
+        const char* entered;
+        const QString& key;
+        int shown;
+    } cases[] = {
+        {"Return", 1, "4", Return, 4},
+        {"Tab", 4, "1", Tab, 1},
+        {"Return onto End_of_script", 0, "5", Return, 5},
+        {"Tab onto Start_of_script", 5, "0", Tab, 0},
+    };
+    struct Act
+    {
+        const char* name;
+        std::function<void()> act;
+        int column;
+        const char* value;
+    };
+    auto& inherit = rig.get<kit::CheckBox>("CheckBox139");
+    const Act acts[] = {
+        {"Break ON", [this] { rig.get<kit::PopupMenu>("PopupMenu44").setListIndex(2); }, record::Break, "ON"},
+        {"Val1", [this] { enter("TextField209", "99"); }, record::Val1, "99"},
+        {"Label Name", [this] { enter("TextField215", "named"); }, record::LabelName, "named"},
+        // A box that is not enabled takes no click.
+        {"Inherit Values",
+         [&inherit] {
+             if (inherit.enabled())
+                 inherit.click();
+         },
+         record::Result, script::play::PlaySwitches::InheritMark},
+    };
+    for (const auto& k : cases)
+        for (const Act& a : acts) {
+            SCOPED_TRACE(std::string(k.name) + ", then " + a.name);
+            makeScript();
+            click(k.clicked);
+            field("TextField197").setText(u(k.entered));
+            field("TextField197").typeKey(k.key);
+            expectOneSelectedRow(k.shown);
+            const QString command = script().cell(k.shown, record::Command);
+            const bool framing = command == u("Start_of_script") || command == u("End_of_script");
+            EXPECT_EQ(field("TextField209").text(), script().cell(k.shown, record::Val1));
+            EXPECT_EQ(inherit.enabled(), framing);
+            EXPECT_FALSE(inherit.value());
+
+            QStringList expected = rows();
+            a.act();
+            // "Inherit Values" belongs to the framing rows alone.
+            if (a.column != record::Result || framing) {
+                QStringList cells = expected.at(k.shown).split(',');
+                cells[a.column] = u(a.value);
+                expected[k.shown] = cells.join(',');
+            }
+            EXPECT_EQ(rows(), expected);
+        }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "ui/main_window/WindowPages.h"
 #include "script/record/McuCommands.h"
 #include "script/TextNumber.h"
+#include "script/edit/LineEditorRows.h"
 #include "script/record/Recorder.h"
 
 #include <limits>
@@ -80,8 +81,13 @@ bool PlaySettings::startRowKey(shared::AppContext& c, const QString& key)
     const StartRowEntry entry = correctStartRow(c);
     // A running pass goes on row by row: the user's start row counts from the next pass, which
     // takes the field afresh, and from the next play.
-    if (c.m.SET_PON != 1)
+    if (c.m.SET_PON != 1) {
         makeCurrentRow(c, entry);
+        // The start row is the selected one, as after a click on it: the line editor shows it and
+        // its changes go into it.
+        if (entry.apply)
+            edit::LineEditorRows::load(c, entry.row);
+    }
     auto& field = *c.pages->script.startRow;
     // No tick mark follows this row: the next row's Ticks still count from the action before.
     if (field.enabled() && record::Recorder::isOn(c))
