@@ -183,6 +183,43 @@ TEST_F(Window2Test, AcceptedEntriesShowTheFinalAngleAndAppendTheirRow)
     EXPECT_EQ(rig.script().listCount(), 8);
 }
 
+// A framed script keeps its End_of_script last: the window's rows go in just before it, and the
+// row shown selected stays the selected line, End_of_script or a row above the new ones.
+TEST(Window2, InAFramedScriptTheRowsGoBeforeEndOfScript)
+{
+    for (const int selected : {4, 1}) {
+        SCOPED_TRACE(selected);
+        testsupport::PlayRig framed;
+        framed.open();
+        for (int r = 0; r < 3; ++r)
+            framed.addRow(QStringLiteral("Row%1").arg(r), QStringLiteral("REG_panel_and_Push_0"));
+        framed.frame();
+        ASSERT_EQ(framed.script().listCount(), 5);
+        framed.script().setListIndex(selected);
+        framed.m().Selected_Line = selected;
+        framed.m().RECORD_AUTO_PLAY = 1;
+        framed.get<kit::PushButton>("PushButton46").push();
+        auto& form = peripherals::motor::Window2::existing(framed.context())->form();
+        form.get<kit::TextField>(QStringLiteral("TextField1")).setText(QStringLiteral("1.8"));
+        form.get<kit::TextField>(QStringLiteral("TextField1")).typeKey(Return);
+        form.get<kit::TextField>(QStringLiteral("TextField2")).setText(QStringLiteral("10"));
+        form.get<kit::TextField>(QStringLiteral("TextField2")).typeKey(Return);
+
+        EXPECT_EQ(framed.commands(),
+                  (QStringList{"Start_of_script", "Row0", "Row1", "Row2", "Motor_00_deg_step_set",
+                               "Motor_00_Gear_ratio_set", "End_of_script"}));
+        EXPECT_EQ(framed.script().cell(4, script::record::ExeNo), QStringLiteral("5"));
+        EXPECT_EQ(framed.script().cell(5, script::record::ExeNo), QStringLiteral("6"));
+        const int shown = selected == 4 ? 6 : selected;
+        EXPECT_EQ(framed.script().listIndex(), shown);
+        EXPECT_EQ(framed.m().Selected_Line, shown);
+        // The next play frames nothing again.
+        framed.click(script::play::PlayControls::Stop);
+        EXPECT_EQ(framed.script().listCount(), 7);
+        EXPECT_EQ(framed.script().cell(6, script::record::Command), QStringLiteral("End_of_script"));
+    }
+}
+
 // The final angle is a read-out of six digits; the row keeps the ratio as typed.
 TEST_F(Window2Test, TheFinalAngleShowsSixDigitsAndTheRowEveryTypedOne)
 {

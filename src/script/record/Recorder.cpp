@@ -67,16 +67,21 @@ int Recorder::append(shared::AppContext& c, const QString& command, const QStrin
 {
     auto& list = *c.pages->script.scriptList;
     const int count = list.listCount();
+    // A framed script keeps its End_of_script last, so the row goes in just before it.
+    const int r = ScriptFrame::framed(list) ? count - 1 : count;
     QStringList cells(12);
-    cells[ExeNo] = QString::number(count + 1);
+    cells[ExeNo] = QString::number(r + 1);
     cells[Break] = QStringLiteral("OFF");
     cells[Command] = command;
     cells[Compare] = c.m.COMP_MODE;
     cells[Val1] = val1;
     cells[Ticks] = ticksSinceMark(c);
     cells[LabelName] = QStringLiteral("7100");
-    list.addRow(cells);
-    return count;
+    list.insertRow(r, cells);
+    // The list's selection moves down with the rows below the new one; so does the selected line.
+    if (r < count && c.m.Selected_Line >= r)
+        ++c.m.Selected_Line;
+    return r;
 }
 
 bool Recorder::isOn(const shared::AppContext& c)

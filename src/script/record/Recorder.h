@@ -38,10 +38,11 @@ public:
     // handlers differ in whether and when they take it. Returns the new row's index.
     static int record(shared::AppContext& context, const RecordedRow& row);
 
-    // The mechanical settings window's rows: appended at the end whatever is selected, numbered
-    // (Exe.No. = row count + 1), with the compare mode in force and the label name "7100", and
-    // without a command group, so that a play stops there. Neither the selection nor
-    // Module1.Selected_Line nor the tick mark moves. Returns the new row's index.
+    // The mechanical settings window's rows: appended at the end whatever is selected (in a framed
+    // script just before its End_of_script), numbered by their place (Exe.No. = index + 1), with
+    // the compare mode in force and the label name "7100", and without a command group, so that a
+    // play stops there. The selected row, Module1.Selected_Line with it, and the tick mark stay
+    // where they were. Returns the new row's index.
     static int append(shared::AppContext& context, const QString& command, const QString& val1);
 
     // Where a row would go: the index of the new row for a list of `count` rows whose selected
