@@ -111,9 +111,8 @@ void RegisterAccess::execute(shared::AppContext& c)
     // Only a request that goes out marks its reply as the register tab's: left set by a refusal,
     // the next read of any other kind (a scan probe) would be judged as a register read.
     m.IREG_READ_flag = 1;
-    const auto& area = c.packetArea();
-    area.tx->setText(r.request);
-    area.send->push();
+    c.packetArea().tx->setText(r.request);
+    transport::SendOperation::sendRegisterRequest(c);
 }
 
 void RegisterAccess::operationChanged(shared::AppContext& c)

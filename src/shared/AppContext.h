@@ -67,6 +67,8 @@ struct AppContext
     {
         QString text;
         int registerFlag = 0;
+        // The register tab's Execute is pushing Send for its request, which carries the flag it set.
+        bool registerFlagGiven = false;
         bool resending = false;
         bool scan = false; // sent by a slave scan, which expects silence from slaves not there
         // Taken for a running play (PlayMachine::ownsRequestTakenNow): its reply moves the play on

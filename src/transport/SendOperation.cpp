@@ -55,6 +55,13 @@ void SendOperation::resend(shared::AppContext& c)
     c.line.resending = false;
 }
 
+void SendOperation::sendRegisterRequest(shared::AppContext& c)
+{
+    c.line.registerFlagGiven = true;
+    c.packetArea().send->push();
+    c.line.registerFlagGiven = false;
+}
+
 bool SendOperation::awaitingReply(const shared::AppContext& c)
 {
     // The timer running for the version probe's second times nothing out.
@@ -208,6 +215,11 @@ void SendOperation::send(shared::AppContext& c)
     auto& m = c.m;
     const bool resending = std::exchange(c.line.resending, false);
     if (!resending) {
+        // Only the register tab's own request goes out with its flag: one left set by an earlier
+        // request (a write timed out, a read that a stopped play left owed) would pour this
+        // request's reply into the register rows.
+        if (!std::exchange(c.line.registerFlagGiven, false) && m.IREG_READ_flag == 1)
+            m.IREG_READ_flag = 0;
         if (refusedNew(c))
             return;
         // A new transaction: the resends of an earlier one, abandoned or failed, are not its own,

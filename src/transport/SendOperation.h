@@ -35,6 +35,9 @@ public:
     // Sends the request on the line again as the same transaction: its resend count goes on.
     // Every other push of Send starts a new transaction, counted from 0.
     static void resend(shared::AppContext& context);
+    // Sends the TX field's request as the register tab's own, with the IREG_READ_flag its Execute
+    // set: its reply alone goes to the register rows. Any other push of Send drops a flag of 1.
+    static void sendRegisterRequest(shared::AppContext& context);
     // Whether a request is on its way and unanswered: sent, and its transaction timer running.
     // Neither tells alone: a slave scan whose last probe went unanswered leaves Executing_Command
     // at 1, and the timer also runs for the version probe's second, which times nothing out.

@@ -51,8 +51,6 @@ void send(shared::AppContext& c)
     else
         tx.setText(QStringLiteral("31F0FF"));
     c.m.timer_action_state = 1;
-    // No register read: its reply goes into no register row, whatever a write before it left.
-    c.m.IREG_READ_flag = 0;
     c.probe.delaying = false;
     c.probe.sending = true;
     c.packetArea().send->push();

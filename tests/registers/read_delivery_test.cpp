@@ -38,10 +38,9 @@ protected:
     void registerRead(const QByteArray& data, int mode)
     {
         rig.get<kit::PopupMenu>("PopupMenu45").setListIndex(mode, kit::Fire::Never);
-        rig.m().IREG_READ_flag = 1;
-        rig.send(QStringLiteral("31") + label("Label44").text() +
-                 QString::number(qMax(0, int(data.size()) - 1), 16).toUpper() +
-                 QString(QStringLiteral("00")).repeated(qMax(1, int(data.size()))));
+        rig.sendRegisterRequest(QStringLiteral("31") + label("Label44").text() +
+                                QString::number(qMax(0, int(data.size()) - 1), 16).toUpper() +
+                                QString(QStringLiteral("00")).repeated(qMax(1, int(data.size()))));
         rig.receive(testsupport::reply(data));
     }
 };
@@ -99,8 +98,7 @@ TEST_F(CompareTest, ModesColourTheRowsAndCountOneFailurePerRead)
         r.get<kit::TextField>("TextField9").setText(QLatin1String(k.field));
         r.get<kit::TextField>("TextField10").setText(QLatin1String(k.field));
         r.get<kit::PopupMenu>("PopupMenu45").setListIndex(k.mode, kit::Fire::Never);
-        r.m().IREG_READ_flag = 1;
-        r.send(QStringLiteral("31F10001"));
+        r.sendRegisterRequest(QStringLiteral("31F10001"));
         r.receive(testsupport::reply(QByteArray(2, char(k.received))));
         const std::string what = std::string(k.field) + " mode " + std::to_string(k.mode);
         EXPECT_EQ(r.get<kit::TextField>("TextField9").textColor(), k.row0) << what;
@@ -149,9 +147,8 @@ TEST_F(CompareTest, VerdictGoesIntoThePlayingRow)
         r.get<kit::CheckBox>("CheckBox20").setValue(true, kit::Fire::Never);
         r.get<kit::TextField>("TextField14").setText(k.fails ? QStringLiteral("99") : QStringLiteral("12"));
         r.get<kit::PopupMenu>("PopupMenu45").setListIndex(2, kit::Fire::Never);
-        r.m().IREG_READ_flag = 1;
         r.get<kit::PushButton>("PushButton9").setEnabled(false);
-        r.send(QStringLiteral("31F10500"));
+        r.sendRegisterRequest(QStringLiteral("31F10500"));
         r.receiveHex("1234AE");
         auto& list = r.get<kit::Listbox>("Listbox1");
         const std::string what = "mode " + std::to_string(k.playMode);
@@ -210,8 +207,7 @@ TEST_F(CompareTest, WhileRecordingARowNotRecordedByExecuteGetsNothing)
         r.m().EXECUTING_LIST_LINE = 0;
         r.get<kit::CheckBox>("CheckBox15").setValue(true, kit::Fire::Never);
         r.get<kit::PopupMenu>("PopupMenu45").setListIndex(2, kit::Fire::Never);
-        r.m().IREG_READ_flag = 1;
-        r.send(QStringLiteral("31F000"));
+        r.sendRegisterRequest(QStringLiteral("31F000"));
         r.receiveHex("123E");
         auto& list = r.get<kit::Listbox>("Listbox1");
         for (int row = 0; row < list.listCount(); ++row)
@@ -230,8 +226,7 @@ TEST_F(CompareTest, PlayingRowOutsideTheListIsSkipped)
         ReceiverRig r;
         r.setScript({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
         r.play(3, row);
-        r.m().IREG_READ_flag = 1;
-        r.send(QStringLiteral("31F000"));
+        r.sendRegisterRequest(QStringLiteral("31F000"));
         r.receiveHex("123E");
         auto& list = r.get<kit::Listbox>("Listbox1");
         EXPECT_EQ(list.listCount(), 3);
@@ -262,9 +257,8 @@ TEST_F(CompareTest, RegisterFlagEndsWithItsTransaction)
         ReceiverRig r;
         r.get<kit::CheckBox>("CheckBox15").setValue(true, kit::Fire::Never);
         r.get<kit::TextField>("TextField9").setText(QStringLiteral("AA"));
-        r.m().IREG_READ_flag = 1;
         r.get<kit::PushButton>("PushButton9").setEnabled(false);
-        r.send(QLatin1String(k.tx));
+        r.sendRegisterRequest(QLatin1String(k.tx));
         for (const char* chunk : k.chunks)
             r.receiveHex(chunk);
         EXPECT_EQ(r.m().IREG_READ_flag, 0) << k.name;

@@ -120,9 +120,10 @@ TEST_P(HandOver, EachOutcomeGoesToItsConsumerOnly)
         m.SLAVE_VER_READ_MODE = k.scanStage;
         m.ACCESS_SLAVE_NUM = 3;
     }
-    m.IREG_READ_flag = k.registerFlag ? 1 : 0;
     m.SET_PON = k.playing ? 1 : 0;
-    if (*k.tx)
+    if (*k.tx && k.registerFlag)
+        rig.sendRegisterRequest(QLatin1String(k.tx));
+    else if (*k.tx)
         rig.send(QLatin1String(k.tx));
     for (const char* chunk : k.chunks)
         rig.receiveHex(chunk);
@@ -151,8 +152,7 @@ TEST(HandOverRead, TheRegisterReadGetsTheJudgedReplysBytes)
     shared::ReplyConsumers consumers;
     consumers.registerRead = [&handed](shared::AppContext&, const QList<int>& bytes) { handed = bytes; };
     ReceiverRig rig(std::move(consumers));
-    rig.m().IREG_READ_flag = 1;
-    rig.send(QStringLiteral("31F1FF00"));
+    rig.sendRegisterRequest(QStringLiteral("31F1FF00"));
     rig.receiveHex("1234AE");
     EXPECT_EQ(handed, (QList<int>{0x12, 0x34, 0xAE}));
 }

@@ -73,6 +73,14 @@ struct ReceiverRig
         get<kit::PushButton>("PushButton1").setEnabled(true);
         get<kit::PushButton>("PushButton1").push();
     }
+    // The register tab's request, sent as its Execute sends it, marked as the register tab's.
+    void sendRegisterRequest(const QString& tx)
+    {
+        m().IREG_READ_flag = 1;
+        get<kit::TextField>("TextField1").setText(tx);
+        get<kit::PushButton>("PushButton1").setEnabled(true);
+        transport::SendOperation::sendRegisterRequest(context);
+    }
     // One chunk from the line, handled in its own data-available event.
     void receive(const QByteArray& bytes)
     {

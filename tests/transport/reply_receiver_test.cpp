@@ -357,10 +357,9 @@ TEST_F(ReceiverTest, FinalFailureStopsThePlayAndShowsItsMessageLast)
 {
     rig.setScript({QStringLiteral("Execute_IREG_ACCSESS"), QStringLiteral("End_of_script")});
     rig.play(3, 0);
-    rig.m().IREG_READ_flag = 1;
     button("PushButton9").setEnabled(false);
     button("PushButton14").setEnabled(false);
-    rig.send(QStringLiteral("30F005AA"));
+    rig.sendRegisterRequest(QStringLiteral("30F005AA"));
     for (int i = 0; i < 5; ++i)
         rig.receiveHex("00");
     EXPECT_EQ(rig.m().retry_count, 5);
