@@ -96,8 +96,9 @@ public:
 
     // Asked before a key the user presses in the list moves its current row or changes its
     // selection: an arrow or page key, Ctrl+Home or Ctrl+End, Space or Select, a typed character
-    // the view searches the rows by, the select-all shortcut where many rows may be selected. Refused, the key goes no further and the list stays as it is; telling
-    // the user why is the guard's. A key that moves the current cell within its row is not asked.
+    // the view searches the rows by, the select-all shortcut where many rows may be selected.
+    // Refused, the key goes no further and the list stays as it is; telling the user why is the
+    // guard's. A key that moves the current cell within its row is not asked.
     void setKeyMoveGuard(std::function<bool()> mayMove) { mayMove_ = std::move(mayMove); }
     // Told once the user's key or pointer has moved the current row to another row (after Change),
     // never when the program moves it: for a list whose highlighted row must be the one in force.
